@@ -1,0 +1,89 @@
+#include "texts/DoelDatabaseFout.h"
+#include "testsupport/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace Kern;
+
+TEST(DoelDatabaseFout, NietGevondenZetAlleenHetPad)
+{
+    const auto fout = DoelDatabaseFoutException::NietGevonden("/data/astrologie.db");
+    EXPECT_EQ(fout.Soort(), DoelDatabaseFoutSoort::NietGevonden);
+    EXPECT_EQ(fout.Pad(), QString("/data/astrologie.db"));
+    EXPECT_FALSE(fout.Tabel());
+    EXPECT_FALSE(fout.GevondenVersie());
+    EXPECT_FALSE(fout.VerwachteVersie());
+    EXPECT_TRUE(fout.Kolommen().isEmpty());
+    EXPECT_EQ(fout.Bericht(), "Database niet gevonden: /data/astrologie.db");
+}
+
+TEST(DoelDatabaseFout, OnbekendSchemaZetBeideVersies)
+{
+    const auto fout = DoelDatabaseFoutException::OnbekendSchema(20, 21);
+    EXPECT_EQ(fout.Soort(), DoelDatabaseFoutSoort::OnbekendSchema);
+    EXPECT_EQ(fout.GevondenVersie(), 20);
+    EXPECT_EQ(fout.VerwachteVersie(), 21);
+    EXPECT_FALSE(fout.Pad());
+    EXPECT_FALSE(fout.Tabel());
+    EXPECT_EQ(fout.Bericht(),
+              QString::fromUtf8("De database heeft schemaversie 20; dit importprogramma is gemaakt voor versie 21. "
+                                "Werk Quenvaris of het importprogramma bij \xE2\x80\x94 importeren tegen een onbekend "
+                                "schema is niet veilig."));
+    EXPECT_STREQ(fout.what(), fout.Bericht().toUtf8().constData());
+}
+
+TEST(DoelDatabaseFout, TabelOntbreekt)
+{
+    const auto fout = DoelDatabaseFoutException::TabelOntbreekt("Mappen");
+    EXPECT_EQ(fout.Soort(), DoelDatabaseFoutSoort::TabelOntbreekt);
+    EXPECT_EQ(fout.Tabel(), QString("Mappen"));
+    EXPECT_TRUE(fout.Kolommen().isEmpty());
+    EXPECT_EQ(fout.Bericht(), "Tabel 'Mappen' ontbreekt. Is dit wel een Quenvaris-database?");
+}
+
+struct KolommenGeval {
+    const char* naam;
+    std::optional<QStringList> kolommen;
+    QStringList verwacht;
+    const char* bericht;
+};
+
+// Case tables print their name only, so test names stay readable.
+inline void PrintTo(const KolommenGeval& geval, std::ostream* os)
+{
+    *os << geval.naam;
+}
+
+
+class DoelDatabaseFoutKolommen : public ::testing::TestWithParam<KolommenGeval> {};
+
+TEST_P(DoelDatabaseFoutKolommen, HoudtDeKolommenInVolgorde)
+{
+    const KolommenGeval& geval = GetParam();
+    const auto fout = DoelDatabaseFoutException::KolommenOntbreken("Personen", geval.kolommen);
+    EXPECT_EQ(fout.Soort(), DoelDatabaseFoutSoort::KolommenOntbreken);
+    EXPECT_EQ(fout.Tabel(), QString("Personen"));
+    EXPECT_EQ(fout.Kolommen(), geval.verwacht);
+    EXPECT_EQ(fout.Bericht(), QString::fromUtf8(geval.bericht));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, DoelDatabaseFoutKolommen,
+    ::testing::Values(
+        KolommenGeval{"ZonderLijst", std::nullopt, {},
+                      "Tabel 'Personen' mist de kolom(men) . Het schema van Quenvaris is gewijzigd; werk het "
+                      "importprogramma bij."},
+        KolommenGeval{"TweeKolommen", QStringList{"Geboortedatum", "Achternaam"}, {"Geboortedatum", "Achternaam"},
+                      "Tabel 'Personen' mist de kolom(men) Geboortedatum, Achternaam. Het schema van Quenvaris is "
+                      "gewijzigd; werk het importprogramma bij."}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(GedeeldeEnums, NulBetekentSucces)
+{
+    EXPECT_EQ(static_cast<int>(SlotUitkomst::Verkregen), 0);
+    EXPECT_EQ(static_cast<int>(ImportUitkomst::Voltooid), 0);
+    EXPECT_EQ(static_cast<int>(ImportUitkomst::SchijfVol), 8);
+    EXPECT_EQ(static_cast<int>(SchijfRol::Doeldatabase), 1);
+    EXPECT_EQ(static_cast<int>(TekstVeldSoort::Notities), 14);
+    EXPECT_EQ(static_cast<int>(TekstDatumVolgorde::JaarMaandDag), 2);
+}
