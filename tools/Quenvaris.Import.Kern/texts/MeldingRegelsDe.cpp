@@ -1,0 +1,17 @@
+#include "texts/MeldingRegels.h"
+
+#include "basis/Fouten.h"
+
+namespace Kern::MeldingRegelsDe {
+
+QString Regel(const Melding& melding)
+{
+    return QStringLiteral("Melding %1").arg(static_cast<qint32>(melding.Soort));
+}
+
+QString SoortNaam(MeldingSoort soort)
+{
+    return QStringLiteral("melding %1").arg(static_cast<qint32>(soort));
+}
+
+} // namespace Kern::MeldingRegelsDe
