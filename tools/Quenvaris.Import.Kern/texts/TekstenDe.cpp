@@ -20,6 +20,13 @@ QString Getal(qint64 aantal)
     return QString::number(aantal);
 }
 
+QString BackupNogBeschikbaar(const std::optional<QString>& backupPad)
+{
+    if (!backupPad)
+        return {};
+    return u" Das vor dem Import angelegte Backup steht weiterhin unter "_s + *backupPad + u" bereit."_s;
+}
+
 } // namespace
 
 TekstenDe::TekstenDe()
@@ -96,6 +103,12 @@ QString TekstenDe::BronGevonden(qint32 personen, qint32 mappen, qint32 afgeleid)
 QString TekstenDe::BronWaarvanVerweesd(qint32 verweesd) const
 {
     return u" (davon "_s + Getal(verweesd) + u" verwaist)"_s;
+}
+
+QString TekstenDe::BronAutomatischGevondenGekozen(const QString& bronNaam, const QString& pad) const
+{
+    return u"Diese Datei wurde automatisch am üblichen Ort von "_s + bronNaam + u" gefunden: "_s + pad
+        + u". Nicht die richtige? Wählen Sie selbst eine andere Datei."_s;
 }
 
 QString TekstenDe::ToewijzingKolomZonderKop(qint32 nummer) const { return u"Spalte "_s + Getal(nummer); }
@@ -210,6 +223,29 @@ QString TekstenDe::ImportVoltooid(qint32 personen, qint32 horoscopen, qint32 map
                        u"war."_s);
 }
 
+QString TekstenDe::AanmakenMislukt(const QString& pad, const QString& melding) const
+{
+    return u"Unter "_s + pad
+        + u" wurde keine bestehende Quenvaris-Datenbank gefunden, und es konnte auch keine neue angelegt werden. "_s
+        + melding;
+}
+
+QString TekstenDe::SchrijvenMislukt(const QString& melding, const std::optional<QString>& backupPad) const
+{
+    QString tekst = u"Das Schreiben ist fehlgeschlagen und wurde vollständig zurückgenommen; die Datenbank ist "
+                    u"unverändert. "_s
+        + melding;
+    if (backupPad)
+        tekst += u" Falls trotzdem etwas nicht stimmt, steht das Backup unter "_s + *backupPad + u" bereit."_s;
+    return tekst;
+}
+
+QString TekstenDe::ImportGeannuleerd(const std::optional<QString>& backupPad) const
+{
+    return u"Der Import wurde abgebrochen und vollständig zurückgenommen; die Datenbank ist unverändert."_s
+        + BackupNogBeschikbaar(backupPad);
+}
+
 QString TekstenDe::SchijfruimteTekort(SchijfRol rol, const QString& pad, qint64 nodig, qint64 vrij) const
 {
     return (rol == SchijfRol::Werkbestand ? u"Für die temporäre Arbeitsdatei ("_s : u"Für die Datenbank ("_s) + pad
@@ -223,6 +259,18 @@ QString TekstenDe::DoelVrijeRuimte(qint64 vrij, qint64 nodig) const
 {
     return u"Freier Speicherplatz auf dem Datenträger der Datenbank: "_s + Groottetekst::Formatteer(vrij, Cultuur())
         + u". Für diesen Import benötigt: "_s + Groottetekst::Formatteer(nodig, Cultuur()) + u"."_s;
+}
+
+QString TekstenDe::SchijfVolTijdensSchrijven(const std::optional<QString>& backupPad, SchijfRol rol) const
+{
+    return (rol == SchijfRol::Werkbestand
+                ? u"Der Datenträger mit der temporären Arbeitsdatei des Imports ist beim Schreiben voll geworden. "
+                  u"Das Schreiben wurde vollständig zurückgenommen; die Datenbank ist unverändert. Schaffen Sie auf "
+                  u"diesem Datenträger etwas Platz und versuchen Sie es erneut."_s
+                : u"Der Datenträger ist beim Schreiben voll geworden. Das Schreiben wurde vollständig "
+                  u"zurückgenommen; die Datenbank ist unverändert. Schaffen Sie etwas Platz und versuchen Sie es "
+                  u"erneut."_s)
+        + BackupNogBeschikbaar(backupPad);
 }
 
 QString TekstenDe::VoortgangPersonen(qint64 gedaan, qint64 totaal) const

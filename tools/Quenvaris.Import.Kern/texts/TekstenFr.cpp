@@ -29,6 +29,14 @@ QString Grootte(qint64 bytes, const QLocale& cultuur)
     return Groottetekst::Formatteer(bytes, cultuur, Groottetekst::FranseEenheden());
 }
 
+QString BackupNogBeschikbaar(const std::optional<QString>& backupPad)
+{
+    if (!backupPad)
+        return {};
+    return u" La sauvegarde faite avant l'importation est toujours disponible à l'emplacement "_s + *backupPad
+        + u"."_s;
+}
+
 } // namespace
 
 TekstenFr::TekstenFr()
@@ -105,6 +113,13 @@ QString TekstenFr::BronGevonden(qint32 personen, qint32 mappen, qint32 afgeleid)
 QString TekstenFr::BronWaarvanVerweesd(qint32 verweesd) const
 {
     return u" (dont "_s + Getal(verweesd) + (Enkelvoud(verweesd) ? u" orphelin)"_s : u" orphelins)"_s);
+}
+
+QString TekstenFr::BronAutomatischGevondenGekozen(const QString& bronNaam, const QString& pad) const
+{
+    return u"Ce fichier a été trouvé automatiquement à l'endroit où "_s + bronNaam
+        + u" range habituellement ses données\u00A0: "_s + pad
+        + u". Ce n'est pas le bon\u202F? Choisissez vous-même un autre fichier."_s;
 }
 
 QString TekstenFr::ToewijzingKolomZonderKop(qint32 nummer) const { return u"Colonne "_s + Getal(nummer); }
@@ -218,6 +233,28 @@ QString TekstenFr::ImportVoltooid(qint32 personen, qint32 horoscopen, qint32 map
                      : u" Une nouvelle base de données a été créée\u202F; il n'y avait encore rien à sauvegarder."_s);
 }
 
+QString TekstenFr::AanmakenMislukt(const QString& pad, const QString& melding) const
+{
+    return u"Aucune base de données Quenvaris existante n'a été trouvée à l'emplacement "_s + pad
+        + u", et il n'a pas été possible d'en créer une nouvelle. "_s + melding;
+}
+
+QString TekstenFr::SchrijvenMislukt(const QString& melding, const std::optional<QString>& backupPad) const
+{
+    QString tekst = u"L'écriture a échoué et a été entièrement annulée\u202F; la base de données est inchangée. "_s
+        + melding;
+    if (backupPad)
+        tekst += u" Si quelque chose semble encore incorrect, la sauvegarde est disponible à l'emplacement "_s
+            + *backupPad + u"."_s;
+    return tekst;
+}
+
+QString TekstenFr::ImportGeannuleerd(const std::optional<QString>& backupPad) const
+{
+    return u"L'importation a été annulée et tout a été remis en l'état\u202F; la base de données est inchangée."_s
+        + BackupNogBeschikbaar(backupPad);
+}
+
 QString TekstenFr::SchijfruimteTekort(SchijfRol rol, const QString& pad, qint64 nodig, qint64 vrij) const
 {
     return (rol == SchijfRol::Werkbestand
@@ -231,6 +268,17 @@ QString TekstenFr::DoelVrijeRuimte(qint64 vrij, qint64 nodig) const
 {
     return u"Espace libre sur le disque de la base de données\u00A0: "_s + Grootte(vrij, Cultuur())
         + u". Espace nécessaire pour cette importation\u00A0: "_s + Grootte(nodig, Cultuur()) + u"."_s;
+}
+
+QString TekstenFr::SchijfVolTijdensSchrijven(const std::optional<QString>& backupPad, SchijfRol rol) const
+{
+    return (rol == SchijfRol::Werkbestand
+                ? u"Le disque contenant le fichier de travail temporaire de l'importation s'est rempli pendant "
+                  u"l'écriture. L'écriture a été entièrement annulée\u202F; la base de données est inchangée. "
+                  u"Libérez de l'espace sur ce disque et réessayez."_s
+                : u"Le disque s'est rempli pendant l'écriture. L'écriture a été entièrement annulée\u202F; la "
+                  u"base de données est inchangée. Libérez de l'espace et réessayez."_s)
+        + BackupNogBeschikbaar(backupPad);
 }
 
 QString TekstenFr::VoortgangPersonen(qint64 gedaan, qint64 totaal) const

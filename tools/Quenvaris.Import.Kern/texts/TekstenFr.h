@@ -42,6 +42,7 @@ public:
     QString BronRegelTeGroot(qint64 grensMib) const override;
     QString BronGevonden(qint32 personen, qint32 mappen, qint32 afgeleid) const override;
     QString BronWaarvanVerweesd(qint32 verweesd) const override;
+    QString BronAutomatischGevondenGekozen(const QString& bronNaam, const QString& pad) const override;
 
     QString ToewijzingKolomZonderKop(qint32 nummer) const override;
     QString TekstVeldSoortNaam(TekstVeldSoort soort) const override;
@@ -58,8 +59,12 @@ public:
     QString DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) const override;
     QString ImportVoltooid(qint32 personen, qint32 horoscopen, qint32 mappen,
                            const std::optional<QString>& backupPad) const override;
+    QString AanmakenMislukt(const QString& pad, const QString& melding) const override;
+    QString SchrijvenMislukt(const QString& melding, const std::optional<QString>& backupPad) const override;
+    QString ImportGeannuleerd(const std::optional<QString>& backupPad) const override;
     QString SchijfruimteTekort(SchijfRol rol, const QString& pad, qint64 nodig, qint64 vrij) const override;
     QString DoelVrijeRuimte(qint64 vrij, qint64 nodig) const override;
+    QString SchijfVolTijdensSchrijven(const std::optional<QString>& backupPad, SchijfRol rol) const override;
 
     QString VoortgangPersonen(qint64 gedaan, qint64 totaal) const override;
 

@@ -176,6 +176,15 @@ INSTANTIATE_TEST_SUITE_P(
         SamenstellingGeval{"GeannuleerdMetBackup", "en", [](T t) { return t.ImportGeannuleerd(u"/b/x.db"_s); },
                            u"The import was cancelled and fully rolled back; the database is unchanged. The backup "
                            u"made before the import is still available at /b/x.db."_s},
+        SamenstellingGeval{"AanmakenMisluktDePadVoorHetWerkwoord", "de",
+                           [](T t) { return t.AanmakenMislukt(u"/d"_s, u"Kein Zugriff."_s); },
+                           u"Unter /d wurde keine bestehende Quenvaris-Datenbank gefunden, und es konnte auch keine "
+                           u"neue angelegt werden. Kein Zugriff."_s},
+        SamenstellingGeval{"GeannuleerdDeBackupBereit", "de", [](T t) { return t.ImportGeannuleerd(u"/b"_s); },
+                           u"Der Import wurde abgebrochen und vollständig zurückgenommen; die Datenbank ist "
+                           u"unverändert. Das vor dem Import angelegte Backup steht weiterhin unter /b bereit."_s},
+        SamenstellingGeval{"GeannuleerdNlZonderBackup", "nl", [](T t) { return t.ImportGeannuleerd(std::nullopt); },
+                           u"De import is geannuleerd en volledig teruggedraaid; de database is ongewijzigd."_s},
         SamenstellingGeval{"SchrijvenMisluktZonderBackup", "en",
                            [](T t) { return t.SchrijvenMislukt(u"Schijffout."_s, std::nullopt); },
                            u"Writing failed and was fully rolled back; the database is unchanged. Schijffout."_s},
@@ -286,6 +295,15 @@ INSTANTIATE_TEST_SUITE_P(
                            u"Quick*Chart, ZODX or AAF."_s},
         SamenstellingGeval{"BestandUitlegZodxNl", "nl", [](T t) { return t.BestandUitleg(u"via-zodx"_s); },
                            u"Kies het .zodx-bestand dat je hebt gekregen. Er wordt alleen uit gelezen."_s},
+        SamenstellingGeval{"AutomatischGevondenDe", "de",
+                           [](T t) { return t.BronAutomatischGevondenGekozen(u"AAF"_s, u"/a.aaf"_s); },
+                           u"Diese Datei wurde automatisch am üblichen Ort von AAF gefunden: /a.aaf. Nicht die "
+                           u"richtige? Wählen Sie selbst eine andere Datei."_s},
+        SamenstellingGeval{"AutomatischGevondenFr", "fr",
+                           [](T t) { return t.BronAutomatischGevondenGekozen(u"AAF"_s, u"/a.aaf"_s); },
+                           u"Ce fichier a été trouvé automatiquement à l'endroit où AAF range habituellement ses "
+                           u"données\u00A0: /a.aaf. Ce n'est pas le bon\u202F? Choisissez vous-même un autre "
+                           u"fichier."_s},
         SamenstellingGeval{"AutomatischGevondenEn", "en",
                            [](T t) { return t.BronAutomatischGevondenGekozen(u"AAF"_s, u"/a.aaf"_s); },
                            u"This file was found automatically at the usual location for AAF: /a.aaf. Not the right "
