@@ -15,11 +15,6 @@ bool Enkelvoud(qint64 aantal)
     return aantal == 1;
 }
 
-QString Getal(qint64 aantal)
-{
-    return QString::number(aantal);
-}
-
 QString BackupNogBeschikbaar(const std::optional<QString>& backupPad)
 {
     if (!backupPad)
@@ -36,7 +31,7 @@ TekstenDe::TekstenDe()
 
 QString TekstenDe::Stap(qint32 nummer, qint32 totaal, const QString& titel)
 {
-    return u"Schritt "_s + Getal(nummer) + u" von "_s + Getal(totaal) + u": "_s + titel;
+    return u"Schritt "_s + TekstOpbouw::Getal(nummer) + u" von "_s + TekstOpbouw::Getal(totaal) + u": "_s + titel;
 }
 
 QString TekstenDe::TaalCode() const { return u"de"_s; }
@@ -81,28 +76,28 @@ QString TekstenDe::ProgrammaNaam(const QString& sleutel) const
 
 QString TekstenDe::BronRecordTeGroot(qint64 recordMib, qint64 grensMib) const
 {
-    return u"Diese Datei wurde nicht gelesen: Eine Person oder ein Ordner ist zu groß ("_s + Getal(recordMib)
-        + u" MiB; die Grenze liegt bei "_s + Getal(grensMib)
+    return u"Diese Datei wurde nicht gelesen: Eine Person oder ein Ordner ist zu groß ("_s + TekstOpbouw::Getal(recordMib)
+        + u" MiB; die Grenze liegt bei "_s + TekstOpbouw::Getal(grensMib)
         + u" MiB pro Person oder Ordner). Es wurde nichts importiert."_s;
 }
 
 QString TekstenDe::BronRegelTeGroot(qint64 grensMib) const
 {
-    return u"Diese Datei wurde nicht gelesen: Eine Zeile ist zu lang (die Grenze liegt bei "_s + Getal(grensMib)
+    return u"Diese Datei wurde nicht gelesen: Eine Zeile ist zu lang (die Grenze liegt bei "_s + TekstOpbouw::Getal(grensMib)
         + u" MiB Text pro Zeile). Es wurde nichts importiert."_s;
 }
 
 QString TekstenDe::BronGevonden(qint32 personen, qint32 mappen, qint32 afgeleid) const
 {
     // "Ordner" has one form for both numbers.
-    return Getal(personen) + (Enkelvoud(personen) ? u" Person, "_s : u" Personen, "_s) + Getal(mappen)
-        + u" Ordner und "_s + Getal(afgeleid)
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" Person, "_s : u" Personen, "_s) + TekstOpbouw::Getal(mappen)
+        + u" Ordner und "_s + TekstOpbouw::Getal(afgeleid)
         + (Enkelvoud(afgeleid) ? u" abgeleitetes Horoskop gefunden"_s : u" abgeleitete Horoskope gefunden"_s);
 }
 
 QString TekstenDe::BronWaarvanVerweesd(qint32 verweesd) const
 {
-    return u" (davon "_s + Getal(verweesd) + u" verwaist)"_s;
+    return u" (davon "_s + TekstOpbouw::Getal(verweesd) + u" verwaist)"_s;
 }
 
 QString TekstenDe::BronAutomatischGevondenGekozen(const QString& bronNaam, const QString& pad) const
@@ -111,7 +106,7 @@ QString TekstenDe::BronAutomatischGevondenGekozen(const QString& bronNaam, const
         + u". Nicht die richtige? Wählen Sie selbst eine andere Datei."_s;
 }
 
-QString TekstenDe::ToewijzingKolomZonderKop(qint32 nummer) const { return u"Spalte "_s + Getal(nummer); }
+QString TekstenDe::ToewijzingKolomZonderKop(qint32 nummer) const { return u"Spalte "_s + TekstOpbouw::Getal(nummer); }
 
 QString TekstenDe::TekstVeldSoortNaam(TekstVeldSoort soort) const
 {
@@ -147,7 +142,7 @@ QString TekstenDe::ToewijzingDatumVolgordeNaam(TekstDatumVolgorde volgorde) cons
 
 QString TekstenDe::ToewijzingAantalPersonen(qint32 aantal) const
 {
-    return u"Mit dieser Zuordnung "_s + (Enkelvoud(aantal) ? u"wird "_s : u"werden "_s) + Getal(aantal)
+    return u"Mit dieser Zuordnung "_s + (Enkelvoud(aantal) ? u"wird "_s : u"werden "_s) + TekstOpbouw::Getal(aantal)
         + (Enkelvoud(aantal) ? u" Person gelesen."_s : u" Personen gelesen."_s);
 }
 
@@ -159,20 +154,20 @@ QString TekstenDe::PersonenAchtervoegsel(qint32 aantal) const
 QString TekstenDe::Samenvatting(qint32 personen, qint32 horoscopen, qint32 radix, qint32 afgeleid,
                                 qint32 nieuweMappen) const
 {
-    return Getal(personen) + (Enkelvoud(personen) ? u" Person · "_s : u" Personen · "_s) + Getal(horoscopen)
-        + (Enkelvoud(horoscopen) ? u" Horoskop ("_s : u" Horoskope ("_s) + Getal(radix)
-        + (Enkelvoud(radix) ? u" Radix + "_s : u" Radizes + "_s) + Getal(afgeleid) + u" abgeleitete) · "_s
-        + Getal(nieuweMappen) + u" neue Ordner"_s;
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" Person · "_s : u" Personen · "_s) + TekstOpbouw::Getal(horoscopen)
+        + (Enkelvoud(horoscopen) ? u" Horoskop ("_s : u" Horoskope ("_s) + TekstOpbouw::Getal(radix)
+        + (Enkelvoud(radix) ? u" Radix + "_s : u" Radizes + "_s) + TekstOpbouw::Getal(afgeleid) + u" abgeleitete) · "_s
+        + TekstOpbouw::Getal(nieuweMappen) + u" neue Ordner"_s;
 }
 
 QString TekstenDe::SamenvattingHergebruikt(qint32 hergebruikt) const
 {
-    return u", "_s + Getal(hergebruikt) + u" weiterverwendet"_s;
+    return u", "_s + TekstOpbouw::Getal(hergebruikt) + u" weiterverwendet"_s;
 }
 
 QString TekstenDe::SamenvattingBerekend(qint32 berekend) const
 {
-    return u" · "_s + Getal(berekend)
+    return u" · "_s + TekstOpbouw::Getal(berekend)
         + (Enkelvoud(berekend) ? u" Zeitpunkt selbst berechnet"_s : u" Zeitpunkte selbst berechnet"_s);
 }
 
@@ -192,13 +187,12 @@ QString TekstenDe::SlotToelichting(SlotUitkomst uitkomst, const QString& procesN
 
 QString TekstenDe::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) const
 {
-    const auto versie = [](std::optional<qint32> v) { return v ? Getal(*v) : QString(); };
     switch (fout.Soort()) {
     case DoelDatabaseFoutSoort::NietGevonden:
         return u"Unter "_s + fout.Pad().value_or(QString()) + u" wurde keine Datenbank gefunden."_s;
     case DoelDatabaseFoutSoort::OnbekendSchema:
-        return u"Die Datenbank hat Schemaversion "_s + versie(fout.GevondenVersie())
-            + u"; dieses Importprogramm ist für Version "_s + versie(fout.VerwachteVersie())
+        return u"Die Datenbank hat Schemaversion "_s + TekstOpbouw::Getal(fout.GevondenVersie())
+            + u"; dieses Importprogramm ist für Version "_s + TekstOpbouw::Getal(fout.VerwachteVersie())
             + u" gebaut. Aktualisieren Sie Quenvaris oder das Importprogramm: Ein Import gegen ein unbekanntes "
               u"Schema ist nicht sicher."_s;
     case DoelDatabaseFoutSoort::TabelOntbreekt:
@@ -215,8 +209,8 @@ QString TekstenDe::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) 
 QString TekstenDe::ImportVoltooid(qint32 personen, qint32 horoscopen, qint32 mappen,
                                   const std::optional<QString>& backupPad) const
 {
-    return Getal(personen) + (Enkelvoud(personen) ? u" Person, "_s : u" Personen, "_s) + Getal(horoscopen)
-        + (Enkelvoud(horoscopen) ? u" Horoskop und "_s : u" Horoskope und "_s) + Getal(mappen)
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" Person, "_s : u" Personen, "_s) + TekstOpbouw::Getal(horoscopen)
+        + (Enkelvoud(horoscopen) ? u" Horoskop und "_s : u" Horoskope und "_s) + TekstOpbouw::Getal(mappen)
         + u" neue Ordner importiert."_s
         + (backupPad ? u" Backup: "_s + *backupPad
                      : u" Es wurde eine neue Datenbank angelegt; es gab noch nichts, wovon ein Backup zu machen "
@@ -312,7 +306,7 @@ QString TekstenDe::RapportBackup() const { return u"BACKUP"_s; }
 
 QString TekstenDe::RapportWaarschuwingen(qint32 aantal) const
 {
-    return u"WARNUNGEN ("_s + Getal(aantal) + u")"_s;
+    return u"WARNUNGEN ("_s + TekstOpbouw::Getal(aantal) + u")"_s;
 }
 
 QString TekstenDe::RapportMeldingenAfgekapt(qint32 getoond, qint64 totaal) const

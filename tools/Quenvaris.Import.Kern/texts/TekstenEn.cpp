@@ -17,11 +17,6 @@ bool Enkelvoud(qint64 aantal)
     return aantal == 1;
 }
 
-QString Getal(qint64 aantal)
-{
-    return QString::number(aantal);
-}
-
 QString BackupNogBeschikbaar(const std::optional<QString>& backupPad)
 {
     if (!backupPad)
@@ -43,7 +38,7 @@ TekstenEn::TekstenEn(QLocale cultuur)
 
 QString TekstenEn::Stap(qint32 nummer, qint32 totaal, const QString& titel)
 {
-    return u"Step "_s + Getal(nummer) + u" of "_s + Getal(totaal) + u": "_s + titel;
+    return u"Step "_s + TekstOpbouw::Getal(nummer) + u" of "_s + TekstOpbouw::Getal(totaal) + u": "_s + titel;
 }
 
 QString TekstenEn::TaalCode() const { return u"en"_s; }
@@ -230,13 +225,13 @@ QString TekstenEn::BronNietHerkend() const
 
 QString TekstenEn::BronRecordTeGroot(qint64 recordMib, qint64 grensMib) const
 {
-    return u"This file was not read: one person or folder is too large ("_s + Getal(recordMib)
-        + u" MiB; the limit is "_s + Getal(grensMib) + u" MiB per person or folder). Nothing was imported."_s;
+    return u"This file was not read: one person or folder is too large ("_s + TekstOpbouw::Getal(recordMib)
+        + u" MiB; the limit is "_s + TekstOpbouw::Getal(grensMib) + u" MiB per person or folder). Nothing was imported."_s;
 }
 
 QString TekstenEn::BronRegelTeGroot(qint64 grensMib) const
 {
-    return u"This file was not read: one line is too long (the limit is "_s + Getal(grensMib)
+    return u"This file was not read: one line is too long (the limit is "_s + TekstOpbouw::Getal(grensMib)
         + u" MiB of text per line). Nothing was imported."_s;
 }
 
@@ -287,14 +282,14 @@ QString TekstenEn::BronAutomatischGevondenOnbekend(const QString& bronNaam, cons
 
 QString TekstenEn::BronGevonden(qint32 personen, qint32 mappen, qint32 afgeleid) const
 {
-    return u"Found "_s + Getal(personen) + (Enkelvoud(personen) ? u" person, "_s : u" people, "_s) + Getal(mappen)
-        + (Enkelvoud(mappen) ? u" folder and "_s : u" folders and "_s) + Getal(afgeleid)
+    return u"Found "_s + TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" person, "_s : u" people, "_s) + TekstOpbouw::Getal(mappen)
+        + (Enkelvoud(mappen) ? u" folder and "_s : u" folders and "_s) + TekstOpbouw::Getal(afgeleid)
         + (Enkelvoud(afgeleid) ? u" derived chart"_s : u" derived charts"_s);
 }
 
 QString TekstenEn::BronWaarvanVerweesd(qint32 verweesd) const
 {
-    return u" ("_s + Getal(verweesd) + u" of them orphaned)"_s;
+    return u" ("_s + TekstOpbouw::Getal(verweesd) + u" of them orphaned)"_s;
 }
 
 QString TekstenEn::BronTekstHerkend() const
@@ -358,7 +353,7 @@ QString TekstenEn::ToewijzingKopregelToelichting() const
     return u"This is a guess based on the first line; adjust it if it is wrong."_s;
 }
 
-QString TekstenEn::ToewijzingKolomZonderKop(qint32 nummer) const { return u"Column "_s + Getal(nummer); }
+QString TekstenEn::ToewijzingKolomZonderKop(qint32 nummer) const { return u"Column "_s + TekstOpbouw::Getal(nummer); }
 
 QString TekstenEn::TekstVeldSoortNaam(TekstVeldSoort soort) const
 {
@@ -414,7 +409,7 @@ QString TekstenEn::ToewijzingDatumOnleesbaar() const { return u"unreadable"_s; }
 
 QString TekstenEn::ToewijzingAantalPersonen(qint32 aantal) const
 {
-    return u"With this mapping, "_s + Getal(aantal) + (Enkelvoud(aantal) ? u" person is read."_s : u" people are read."_s);
+    return u"With this mapping, "_s + TekstOpbouw::Getal(aantal) + (Enkelvoud(aantal) ? u" person is read."_s : u" people are read."_s);
 }
 
 QString TekstenEn::ToewijzingGeenPersonen() const
@@ -459,20 +454,20 @@ QString TekstenEn::PersonenAchtervoegsel(qint32 aantal) const
 QString TekstenEn::Samenvatting(qint32 personen, qint32 horoscopen, qint32 radix, qint32 afgeleid,
                                 qint32 nieuweMappen) const
 {
-    return Getal(personen) + (Enkelvoud(personen) ? u" person · "_s : u" people · "_s) + Getal(horoscopen)
-        + (Enkelvoud(horoscopen) ? u" chart ("_s : u" charts ("_s) + Getal(radix)
-        + (Enkelvoud(radix) ? u" birth chart + "_s : u" birth charts + "_s) + Getal(afgeleid) + u" derived) · "_s
-        + Getal(nieuweMappen) + (Enkelvoud(nieuweMappen) ? u" new folder"_s : u" new folders"_s);
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" person · "_s : u" people · "_s) + TekstOpbouw::Getal(horoscopen)
+        + (Enkelvoud(horoscopen) ? u" chart ("_s : u" charts ("_s) + TekstOpbouw::Getal(radix)
+        + (Enkelvoud(radix) ? u" birth chart + "_s : u" birth charts + "_s) + TekstOpbouw::Getal(afgeleid) + u" derived) · "_s
+        + TekstOpbouw::Getal(nieuweMappen) + (Enkelvoud(nieuweMappen) ? u" new folder"_s : u" new folders"_s);
 }
 
 QString TekstenEn::SamenvattingHergebruikt(qint32 hergebruikt) const
 {
-    return u", "_s + Getal(hergebruikt) + u" reused"_s;
+    return u", "_s + TekstOpbouw::Getal(hergebruikt) + u" reused"_s;
 }
 
 QString TekstenEn::SamenvattingBerekend(qint32 berekend) const
 {
-    return u" · "_s + Getal(berekend)
+    return u" · "_s + TekstOpbouw::Getal(berekend)
         + (Enkelvoud(berekend) ? u" moment calculated here"_s : u" moments calculated here"_s);
 }
 
@@ -519,13 +514,12 @@ QString TekstenEn::SlotToelichting(SlotUitkomst uitkomst, const QString& procesN
 
 QString TekstenEn::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) const
 {
-    const auto versie = [](std::optional<qint32> v) { return v ? Getal(*v) : QString(); };
     switch (fout.Soort()) {
     case DoelDatabaseFoutSoort::NietGevonden:
         return u"No database was found at "_s + fout.Pad().value_or(QString()) + u"."_s;
     case DoelDatabaseFoutSoort::OnbekendSchema:
-        return u"The database has schema version "_s + versie(fout.GevondenVersie())
-            + u"; this import program is built for version "_s + versie(fout.VerwachteVersie())
+        return u"The database has schema version "_s + TekstOpbouw::Getal(fout.GevondenVersie())
+            + u"; this import program is built for version "_s + TekstOpbouw::Getal(fout.VerwachteVersie())
             + u". Update Quenvaris or the import program: importing against an unknown schema is not safe."_s;
     case DoelDatabaseFoutSoort::TabelOntbreekt:
         return u"Table ‘"_s + fout.Tabel().value_or(QString()) + u"’ is missing. Is this really a Quenvaris database?"_s;
@@ -539,8 +533,8 @@ QString TekstenEn::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) 
 QString TekstenEn::ImportVoltooid(qint32 personen, qint32 horoscopen, qint32 mappen,
                                   const std::optional<QString>& backupPad) const
 {
-    return u"Imported "_s + Getal(personen) + (Enkelvoud(personen) ? u" person, "_s : u" people, "_s)
-        + Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" chart and "_s : u" charts and "_s) + Getal(mappen)
+    return u"Imported "_s + TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" person, "_s : u" people, "_s)
+        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" chart and "_s : u" charts and "_s) + TekstOpbouw::Getal(mappen)
         + (Enkelvoud(mappen) ? u" new folder."_s : u" new folders."_s)
         + (backupPad ? u" Backup: "_s + *backupPad
                      : u" A new database was created; there was nothing yet to make a backup of."_s);
@@ -675,7 +669,7 @@ QString TekstenEn::RapportBackupUitleg() const { return u"Restore via File → B
 
 QString TekstenEn::RapportWaarschuwingen(qint32 aantal) const
 {
-    return u"WARNINGS ("_s + Getal(aantal) + u")"_s;
+    return u"WARNINGS ("_s + TekstOpbouw::Getal(aantal) + u")"_s;
 }
 
 QString TekstenEn::RapportMeldingenAfgekapt(qint32 getoond, qint64 totaal) const

@@ -19,11 +19,6 @@ bool Enkelvoud(qint64 aantal)
     return aantal < 2;
 }
 
-QString Getal(qint64 aantal)
-{
-    return QString::number(aantal);
-}
-
 QString Grootte(qint64 bytes, const QLocale& cultuur)
 {
     return Groottetekst::Formatteer(bytes, cultuur, Groottetekst::FranseEenheden());
@@ -46,7 +41,7 @@ TekstenFr::TekstenFr()
 
 QString TekstenFr::Stap(qint32 nummer, qint32 totaal, const QString& titel)
 {
-    return u"Étape "_s + Getal(nummer) + u" sur "_s + Getal(totaal) + u"\u00A0: "_s + titel;
+    return u"Étape "_s + TekstOpbouw::Getal(nummer) + u" sur "_s + TekstOpbouw::Getal(totaal) + u"\u00A0: "_s + titel;
 }
 
 QString TekstenFr::TaalCode() const { return u"fr"_s; }
@@ -92,27 +87,27 @@ QString TekstenFr::ProgrammaNaam(const QString& sleutel) const
 
 QString TekstenFr::BronRecordTeGroot(qint64 recordMib, qint64 grensMib) const
 {
-    return u"Ce fichier n'a pas été lu\u00A0: une personne ou un dossier est trop volumineux ("_s + Getal(recordMib)
-        + u" Mio\u202F; la limite est de "_s + Getal(grensMib)
+    return u"Ce fichier n'a pas été lu\u00A0: une personne ou un dossier est trop volumineux ("_s + TekstOpbouw::Getal(recordMib)
+        + u" Mio\u202F; la limite est de "_s + TekstOpbouw::Getal(grensMib)
         + u" Mio par personne ou par dossier). Rien n'a été importé."_s;
 }
 
 QString TekstenFr::BronRegelTeGroot(qint64 grensMib) const
 {
-    return u"Ce fichier n'a pas été lu\u00A0: une ligne est trop longue (la limite est de "_s + Getal(grensMib)
+    return u"Ce fichier n'a pas été lu\u00A0: une ligne est trop longue (la limite est de "_s + TekstOpbouw::Getal(grensMib)
         + u" Mio de texte par ligne). Rien n'a été importé."_s;
 }
 
 QString TekstenFr::BronGevonden(qint32 personen, qint32 mappen, qint32 afgeleid) const
 {
-    return Getal(personen) + (Enkelvoud(personen) ? u" personne, "_s : u" personnes, "_s) + Getal(mappen)
-        + (Enkelvoud(mappen) ? u" dossier et "_s : u" dossiers et "_s) + Getal(afgeleid)
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" personne, "_s : u" personnes, "_s) + TekstOpbouw::Getal(mappen)
+        + (Enkelvoud(mappen) ? u" dossier et "_s : u" dossiers et "_s) + TekstOpbouw::Getal(afgeleid)
         + (Enkelvoud(afgeleid) ? u" thème dérivé trouvés"_s : u" thèmes dérivés trouvés"_s);
 }
 
 QString TekstenFr::BronWaarvanVerweesd(qint32 verweesd) const
 {
-    return u" (dont "_s + Getal(verweesd) + (Enkelvoud(verweesd) ? u" orphelin)"_s : u" orphelins)"_s);
+    return u" (dont "_s + TekstOpbouw::Getal(verweesd) + (Enkelvoud(verweesd) ? u" orphelin)"_s : u" orphelins)"_s);
 }
 
 QString TekstenFr::BronAutomatischGevondenGekozen(const QString& bronNaam, const QString& pad) const
@@ -122,7 +117,7 @@ QString TekstenFr::BronAutomatischGevondenGekozen(const QString& bronNaam, const
         + u". Ce n'est pas le bon\u202F? Choisissez vous-même un autre fichier."_s;
 }
 
-QString TekstenFr::ToewijzingKolomZonderKop(qint32 nummer) const { return u"Colonne "_s + Getal(nummer); }
+QString TekstenFr::ToewijzingKolomZonderKop(qint32 nummer) const { return u"Colonne "_s + TekstOpbouw::Getal(nummer); }
 
 QString TekstenFr::TekstVeldSoortNaam(TekstVeldSoort soort) const
 {
@@ -158,7 +153,7 @@ QString TekstenFr::ToewijzingDatumVolgordeNaam(TekstDatumVolgorde volgorde) cons
 
 QString TekstenFr::ToewijzingAantalPersonen(qint32 aantal) const
 {
-    return u"Avec cette attribution, "_s + Getal(aantal)
+    return u"Avec cette attribution, "_s + TekstOpbouw::Getal(aantal)
         + (Enkelvoud(aantal) ? u" personne est lue."_s : u" personnes sont lues."_s);
 }
 
@@ -170,21 +165,21 @@ QString TekstenFr::PersonenAchtervoegsel(qint32 aantal) const
 QString TekstenFr::Samenvatting(qint32 personen, qint32 horoscopen, qint32 radix, qint32 afgeleid,
                                 qint32 nieuweMappen) const
 {
-    return Getal(personen) + (Enkelvoud(personen) ? u" personne · "_s : u" personnes · "_s) + Getal(horoscopen)
-        + (Enkelvoud(horoscopen) ? u" thème ("_s : u" thèmes ("_s) + Getal(radix)
-        + (Enkelvoud(radix) ? u" thème natal + "_s : u" thèmes natals + "_s) + Getal(afgeleid)
-        + (Enkelvoud(afgeleid) ? u" dérivé) · "_s : u" dérivés) · "_s) + Getal(nieuweMappen)
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" personne · "_s : u" personnes · "_s) + TekstOpbouw::Getal(horoscopen)
+        + (Enkelvoud(horoscopen) ? u" thème ("_s : u" thèmes ("_s) + TekstOpbouw::Getal(radix)
+        + (Enkelvoud(radix) ? u" thème natal + "_s : u" thèmes natals + "_s) + TekstOpbouw::Getal(afgeleid)
+        + (Enkelvoud(afgeleid) ? u" dérivé) · "_s : u" dérivés) · "_s) + TekstOpbouw::Getal(nieuweMappen)
         + (Enkelvoud(nieuweMappen) ? u" nouveau dossier"_s : u" nouveaux dossiers"_s);
 }
 
 QString TekstenFr::SamenvattingHergebruikt(qint32 hergebruikt) const
 {
-    return u", "_s + Getal(hergebruikt) + (Enkelvoud(hergebruikt) ? u" réutilisé"_s : u" réutilisés"_s);
+    return u", "_s + TekstOpbouw::Getal(hergebruikt) + (Enkelvoud(hergebruikt) ? u" réutilisé"_s : u" réutilisés"_s);
 }
 
 QString TekstenFr::SamenvattingBerekend(qint32 berekend) const
 {
-    return u" · "_s + Getal(berekend) + (Enkelvoud(berekend) ? u" moment calculé ici"_s : u" moments calculés ici"_s);
+    return u" · "_s + TekstOpbouw::Getal(berekend) + (Enkelvoud(berekend) ? u" moment calculé ici"_s : u" moments calculés ici"_s);
 }
 
 QString TekstenFr::SlotToelichting(SlotUitkomst uitkomst, const QString& procesNaam) const
@@ -203,13 +198,12 @@ QString TekstenFr::SlotToelichting(SlotUitkomst uitkomst, const QString& procesN
 
 QString TekstenFr::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) const
 {
-    const auto versie = [](std::optional<qint32> v) { return v ? Getal(*v) : QString(); };
     switch (fout.Soort()) {
     case DoelDatabaseFoutSoort::NietGevonden:
         return u"Aucune base de données n'a été trouvée à l'emplacement "_s + fout.Pad().value_or(QString()) + u"."_s;
     case DoelDatabaseFoutSoort::OnbekendSchema:
-        return u"La base de données a la version de schéma "_s + versie(fout.GevondenVersie())
-            + u"\u202F; ce programme d'importation est conçu pour la version "_s + versie(fout.VerwachteVersie())
+        return u"La base de données a la version de schéma "_s + TekstOpbouw::Getal(fout.GevondenVersie())
+            + u"\u202F; ce programme d'importation est conçu pour la version "_s + TekstOpbouw::Getal(fout.VerwachteVersie())
             + u". Mettez à jour Quenvaris ou le programme d'importation\u00A0: importer avec un schéma inconnu "
               u"n'est pas sûr."_s;
     case DoelDatabaseFoutSoort::TabelOntbreekt:
@@ -226,8 +220,8 @@ QString TekstenFr::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) 
 QString TekstenFr::ImportVoltooid(qint32 personen, qint32 horoscopen, qint32 mappen,
                                   const std::optional<QString>& backupPad) const
 {
-    return Getal(personen) + (Enkelvoud(personen) ? u" personne, "_s : u" personnes, "_s) + Getal(horoscopen)
-        + (Enkelvoud(horoscopen) ? u" thème et "_s : u" thèmes et "_s) + Getal(mappen)
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" personne, "_s : u" personnes, "_s) + TekstOpbouw::Getal(horoscopen)
+        + (Enkelvoud(horoscopen) ? u" thème et "_s : u" thèmes et "_s) + TekstOpbouw::Getal(mappen)
         + (Enkelvoud(mappen) ? u" nouveau dossier importés."_s : u" nouveaux dossiers importés."_s)
         + (backupPad ? u" Sauvegarde\u00A0: "_s + *backupPad
                      : u" Une nouvelle base de données a été créée\u202F; il n'y avait encore rien à sauvegarder."_s);
@@ -320,7 +314,7 @@ QString TekstenFr::RapportBackup() const { return u"SAUVEGARDE"_s; }
 
 QString TekstenFr::RapportWaarschuwingen(qint32 aantal) const
 {
-    return u"AVERTISSEMENTS ("_s + Getal(aantal) + u")"_s;
+    return u"AVERTISSEMENTS ("_s + TekstOpbouw::Getal(aantal) + u")"_s;
 }
 
 QString TekstenFr::RapportMeldingenAfgekapt(qint32 getoond, qint64 totaal) const

@@ -15,11 +15,6 @@ bool Enkelvoud(qint64 aantal)
     return aantal == 1;
 }
 
-QString Getal(qint64 aantal)
-{
-    return QString::number(aantal);
-}
-
 QString BackupNogBeschikbaar(const std::optional<QString>& backupPad)
 {
     if (!backupPad)
@@ -36,7 +31,7 @@ TekstenNl::TekstenNl()
 
 QString TekstenNl::Stap(qint32 nummer, qint32 totaal, const QString& titel)
 {
-    return u"Stap "_s + Getal(nummer) + u" van "_s + Getal(totaal) + u": "_s + titel;
+    return u"Stap "_s + TekstOpbouw::Getal(nummer) + u" van "_s + TekstOpbouw::Getal(totaal) + u": "_s + titel;
 }
 
 QString TekstenNl::TaalCode() const { return u"nl"_s; }
@@ -228,13 +223,13 @@ QString TekstenNl::BronNietHerkend() const
 
 QString TekstenNl::BronRecordTeGroot(qint64 recordMib, qint64 grensMib) const
 {
-    return u"Dit bestand is niet gelezen: één persoon of map is te groot ("_s + Getal(recordMib)
-        + u" MiB; de grens is "_s + Getal(grensMib) + u" MiB per persoon of map). Er is niets geïmporteerd."_s;
+    return u"Dit bestand is niet gelezen: één persoon of map is te groot ("_s + TekstOpbouw::Getal(recordMib)
+        + u" MiB; de grens is "_s + TekstOpbouw::Getal(grensMib) + u" MiB per persoon of map). Er is niets geïmporteerd."_s;
 }
 
 QString TekstenNl::BronRegelTeGroot(qint64 grensMib) const
 {
-    return u"Dit bestand is niet gelezen: één regel is te lang (de grens is "_s + Getal(grensMib)
+    return u"Dit bestand is niet gelezen: één regel is te lang (de grens is "_s + TekstOpbouw::Getal(grensMib)
         + u" MiB tekst per regel). Er is niets geïmporteerd."_s;
 }
 
@@ -285,14 +280,14 @@ QString TekstenNl::BronAutomatischGevondenOnbekend(const QString& bronNaam, cons
 
 QString TekstenNl::BronGevonden(qint32 personen, qint32 mappen, qint32 afgeleid) const
 {
-    return Getal(personen) + (Enkelvoud(personen) ? u" persoon, "_s : u" personen, "_s) + Getal(mappen)
-        + (Enkelvoud(mappen) ? u" map en "_s : u" mappen en "_s) + Getal(afgeleid)
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" persoon, "_s : u" personen, "_s) + TekstOpbouw::Getal(mappen)
+        + (Enkelvoud(mappen) ? u" map en "_s : u" mappen en "_s) + TekstOpbouw::Getal(afgeleid)
         + (Enkelvoud(afgeleid) ? u" afgeleide horoscoop gevonden"_s : u" afgeleide horoscopen gevonden"_s);
 }
 
 QString TekstenNl::BronWaarvanVerweesd(qint32 verweesd) const
 {
-    return u" (waarvan "_s + Getal(verweesd) + u" verweesd)"_s;
+    return u" (waarvan "_s + TekstOpbouw::Getal(verweesd) + u" verweesd)"_s;
 }
 
 QString TekstenNl::BronTekstHerkend() const
@@ -358,7 +353,7 @@ QString TekstenNl::ToewijzingKopregelToelichting() const
     return u"Dit is een schatting op basis van de eerste regel; pas het aan als het niet klopt."_s;
 }
 
-QString TekstenNl::ToewijzingKolomZonderKop(qint32 nummer) const { return u"Kolom "_s + Getal(nummer); }
+QString TekstenNl::ToewijzingKolomZonderKop(qint32 nummer) const { return u"Kolom "_s + TekstOpbouw::Getal(nummer); }
 
 QString TekstenNl::TekstVeldSoortNaam(TekstVeldSoort soort) const
 {
@@ -414,7 +409,7 @@ QString TekstenNl::ToewijzingDatumOnleesbaar() const { return u"onleesbaar"_s; }
 
 QString TekstenNl::ToewijzingAantalPersonen(qint32 aantal) const
 {
-    return u"Met deze toewijzing "_s + (Enkelvoud(aantal) ? u"wordt "_s : u"worden "_s) + Getal(aantal)
+    return u"Met deze toewijzing "_s + (Enkelvoud(aantal) ? u"wordt "_s : u"worden "_s) + TekstOpbouw::Getal(aantal)
         + (Enkelvoud(aantal) ? u" persoon gelezen."_s : u" personen gelezen."_s);
 }
 
@@ -461,20 +456,20 @@ QString TekstenNl::PersonenAchtervoegsel(qint32 aantal) const
 QString TekstenNl::Samenvatting(qint32 personen, qint32 horoscopen, qint32 radix, qint32 afgeleid,
                                 qint32 nieuweMappen) const
 {
-    return Getal(personen) + (Enkelvoud(personen) ? u" persoon · "_s : u" personen · "_s) + Getal(horoscopen)
-        + (Enkelvoud(horoscopen) ? u" horoscoop ("_s : u" horoscopen ("_s) + Getal(radix)
-        + (Enkelvoud(radix) ? u" radix + "_s : u" radices + "_s) + Getal(afgeleid) + u" afgeleide) · "_s
-        + Getal(nieuweMappen) + (Enkelvoud(nieuweMappen) ? u" nieuwe map"_s : u" nieuwe mappen"_s);
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" persoon · "_s : u" personen · "_s) + TekstOpbouw::Getal(horoscopen)
+        + (Enkelvoud(horoscopen) ? u" horoscoop ("_s : u" horoscopen ("_s) + TekstOpbouw::Getal(radix)
+        + (Enkelvoud(radix) ? u" radix + "_s : u" radices + "_s) + TekstOpbouw::Getal(afgeleid) + u" afgeleide) · "_s
+        + TekstOpbouw::Getal(nieuweMappen) + (Enkelvoud(nieuweMappen) ? u" nieuwe map"_s : u" nieuwe mappen"_s);
 }
 
 QString TekstenNl::SamenvattingHergebruikt(qint32 hergebruikt) const
 {
-    return u", "_s + Getal(hergebruikt) + u" hergebruikt"_s;
+    return u", "_s + TekstOpbouw::Getal(hergebruikt) + u" hergebruikt"_s;
 }
 
 QString TekstenNl::SamenvattingBerekend(qint32 berekend) const
 {
-    return u" · "_s + Getal(berekend) + (Enkelvoud(berekend) ? u" moment zelf berekend"_s : u" momenten zelf berekend"_s);
+    return u" · "_s + TekstOpbouw::Getal(berekend) + (Enkelvoud(berekend) ? u" moment zelf berekend"_s : u" momenten zelf berekend"_s);
 }
 
 QString TekstenNl::DoelUitleg() const
@@ -521,13 +516,12 @@ QString TekstenNl::SlotToelichting(SlotUitkomst uitkomst, const QString& procesN
 
 QString TekstenNl::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) const
 {
-    const auto versie = [](std::optional<qint32> v) { return v ? Getal(*v) : QString(); };
     switch (fout.Soort()) {
     case DoelDatabaseFoutSoort::NietGevonden:
         return u"Er is geen database gevonden op "_s + fout.Pad().value_or(QString()) + u"."_s;
     case DoelDatabaseFoutSoort::OnbekendSchema:
-        return u"De database heeft schemaversie "_s + versie(fout.GevondenVersie())
-            + u"; dit importprogramma is gemaakt voor versie "_s + versie(fout.VerwachteVersie())
+        return u"De database heeft schemaversie "_s + TekstOpbouw::Getal(fout.GevondenVersie())
+            + u"; dit importprogramma is gemaakt voor versie "_s + TekstOpbouw::Getal(fout.VerwachteVersie())
             + u". Werk Quenvaris of het importprogramma bij: importeren tegen een onbekend schema is niet veilig."_s;
     case DoelDatabaseFoutSoort::TabelOntbreekt:
         return u"Tabel ‘"_s + fout.Tabel().value_or(QString()) + u"’ ontbreekt. Is dit wel een Quenvaris-database?"_s;
@@ -542,8 +536,8 @@ QString TekstenNl::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) 
 QString TekstenNl::ImportVoltooid(qint32 personen, qint32 horoscopen, qint32 mappen,
                                   const std::optional<QString>& backupPad) const
 {
-    return Getal(personen) + (Enkelvoud(personen) ? u" persoon, "_s : u" personen, "_s) + Getal(horoscopen)
-        + (Enkelvoud(horoscopen) ? u" horoscoop en "_s : u" horoscopen en "_s) + Getal(mappen)
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" persoon, "_s : u" personen, "_s) + TekstOpbouw::Getal(horoscopen)
+        + (Enkelvoud(horoscopen) ? u" horoscoop en "_s : u" horoscopen en "_s) + TekstOpbouw::Getal(mappen)
         + (Enkelvoud(mappen) ? u" nieuwe map geïmporteerd."_s : u" nieuwe mappen geïmporteerd."_s)
         + (backupPad ? u" Backup: "_s + *backupPad
                      : u" Er is een nieuwe database aangemaakt; er was nog niets om een backup van te maken."_s);
@@ -684,7 +678,7 @@ QString TekstenNl::RapportBackupUitleg() const
 
 QString TekstenNl::RapportWaarschuwingen(qint32 aantal) const
 {
-    return u"WAARSCHUWINGEN ("_s + Getal(aantal) + u")"_s;
+    return u"WAARSCHUWINGEN ("_s + TekstOpbouw::Getal(aantal) + u")"_s;
 }
 
 QString TekstenNl::RapportMeldingenAfgekapt(qint32 getoond, qint64 totaal) const
