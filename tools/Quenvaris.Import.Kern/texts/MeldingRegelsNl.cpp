@@ -256,7 +256,7 @@ QString Regel(const Melding& m)
     case MeldingSoort::NieuweMapLeegOvergeslagen:
         return u"‘"_s + o + u"’ is niet aangemaakt: de map bleef leeg (geen personen, geen submappen, geen pincode)."_s;
     case MeldingSoort::ExportMappenVervallen:
-        return u"Dit formaat kent geen mappen, dus de indeling in "_s + d + u" "_s + Meervoud(m.Detail, u"map"_s, u"mappen"_s) + u" gaat niet mee. Iedereen die erin zit wel."_s;
+        return u"Dit formaat kent geen mappen, dus de indeling in "_s + d + u" "_s + Meervoud(m.Detail, u"map"_s, u"mappen"_s) + u" gaat niet mee. Iedereen die erin zit, gaat wel mee."_s;
     case MeldingSoort::ExportAfgeleideVervallen:
         return u"Dit formaat bevat alleen geboortegegevens, dus "_s + d + u" "_s + Meervoud(m.Detail, u"afgeleide horoscoop"_s, u"afgeleide horoscopen"_s) + u" (revoluties, directies, composieten) "_s + Meervoud(m.Detail, u"gaat"_s, u"gaan"_s) + u" niet mee."_s;
     case MeldingSoort::ExportTekenNietInTekenset:

@@ -110,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
         ZinGeval{"MappenNulEn", en, melding(MeldingSoort::ExportMappenVervallen, std::nullopt, u"0"_s),
                  u"This format has no folders, so the arrangement into 0 folders does not come along. Everyone in them does."_s},
         ZinGeval{"MappenNulNl", nl, melding(MeldingSoort::ExportMappenVervallen, std::nullopt, u"0"_s),
-                 u"Dit formaat kent geen mappen, dus de indeling in 0 mappen gaat niet mee. Iedereen die erin zit wel."_s},
+                 u"Dit formaat kent geen mappen, dus de indeling in 0 mappen gaat niet mee. Iedereen die erin zit, gaat wel mee."_s},
         ZinGeval{"MappenEenNl", nl, melding(MeldingSoort::ExportMappenVervallen, std::nullopt, u"1"_s),
-                 u"Dit formaat kent geen mappen, dus de indeling in 1 map gaat niet mee. Iedereen die erin zit wel."_s},
+                 u"Dit formaat kent geen mappen, dus de indeling in 1 map gaat niet mee. Iedereen die erin zit, gaat wel mee."_s},
         // Forms chosen on Detail or Aanvulling.
         ZinGeval{"OnbekendeMapZonderDetailEn", en, melding(MeldingSoort::OnbekendeMap, u"Jan"_s),
                  u"Jan refers to a folder that is not in the file; it goes to the top level or the fallback folder."_s},
