@@ -246,7 +246,10 @@ TEST_P(PerTaal, ElkeSoortHeeftEenZinEnEenNaam)
     for (int waarde = 0; waarde < AantalMeldingSoorten; ++waarde) {
         SCOPED_TRACE(naamVanSoort(waarde));
         EXPECT_FALSE(taal.regel(melding(soortVan(waarde), std::nullopt)).isEmpty());
-        EXPECT_FALSE(taal.regel(melding(soortVan(waarde), u"ONDERWERP"_s, u"7"_s, 42, u"3"_s)).isEmpty());
+        const QString zin = taal.regel(melding(soortVan(waarde), u"ONDERWERP"_s, u"7"_s, 42, u"3"_s));
+        EXPECT_FALSE(zin.isEmpty());
+        // A quote that is opened is closed again.
+        EXPECT_EQ(zin.count(u'‘'), zin.count(u'’')) << zin.toStdString();
         EXPECT_FALSE(taal.soortNaam(soortVan(waarde)).trimmed().isEmpty());
     }
 }
