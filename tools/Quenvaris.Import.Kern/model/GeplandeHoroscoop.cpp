@@ -28,16 +28,9 @@ QString GeplandeHoroscoop::SoortNaam(BronHoroscoopSoort soort)
     return namen[static_cast<size_t>(waarde)];
 }
 
-bool GeplandeHoroscoop::operator==(const GeplandeHoroscoop& a) const noexcept
+bool GeplandeHoroscoop::operator==(const GeplandeHoroscoop& ander) const noexcept
 {
-    using RecordRegels::Gelijk;
-    return Soort == a.Soort && Label == a.Label && MomentUtc == a.MomentUtc && TijdzoneId == a.TijdzoneId
-        && Gelijk(Breedtegraad, a.Breedtegraad) && Gelijk(Lengtegraad, a.Lengtegraad) && Plaatsnaam == a.Plaatsnaam
-        && Gelijk(DirectieWaarde, a.DirectieWaarde) && DirectieMethode == a.DirectieMethode
-        && MomentZelfBerekend == a.MomentZelfBerekend && Gelijk(Hoogte, a.Hoogte) && Vraag == a.Vraag
-        && HeersersOverrideJson == a.HeersersOverrideJson && HeersersOverrideVersie == a.HeersersOverrideVersie
-        && Notities == a.Notities && Volgnummer == a.Volgnummer && Ouder1 == a.Ouder1 && Ouder2 == a.Ouder2
-        && OudersExpliciet == a.OudersExpliciet && ZodiacSysteem == a.ZodiacSysteem && Ayanamsa == a.Ayanamsa;
+    return RecordRegels::GelijkeLeden(Leden(), ander.Leden());
 }
 
 QString GeplandeHoroscoop::NaarTekst() const
@@ -69,10 +62,7 @@ QString GeplandeHoroscoop::NaarTekst() const
 
 size_t qHash(const GeplandeHoroscoop& h, size_t seed) noexcept
 {
-    return RecordRegels::HashVan(seed, h.Soort, h.Label, h.MomentUtc, h.TijdzoneId, h.Breedtegraad, h.Lengtegraad,
-                                 h.Plaatsnaam, h.DirectieWaarde, h.DirectieMethode, h.MomentZelfBerekend, h.Hoogte,
-                                 h.Vraag, h.HeersersOverrideJson, h.HeersersOverrideVersie, h.Notities, h.Volgnummer,
-                                 h.Ouder1, h.Ouder2, h.OudersExpliciet, h.ZodiacSysteem, h.Ayanamsa);
+    return RecordRegels::HashLeden(h.Leden(), seed);
 }
 
 } // namespace Kern

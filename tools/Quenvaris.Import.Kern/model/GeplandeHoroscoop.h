@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <tuple>
 
 namespace Kern {
 
@@ -58,6 +59,15 @@ struct GeplandeHoroscoop {
     static QString SoortNaam(BronHoroscoopSoort soort);
 
     bool operator==(const GeplandeHoroscoop& ander) const noexcept;
+    // Every declared member, in declaration order: what equality and the hash cover.
+    auto Leden() const noexcept
+    {
+        return std::tie(Soort, Label, MomentUtc, TijdzoneId, Breedtegraad, Lengtegraad, Plaatsnaam, DirectieWaarde,
+                        DirectieMethode, MomentZelfBerekend, Hoogte, Vraag, HeersersOverrideJson,
+                        HeersersOverrideVersie, Notities, Volgnummer, Ouder1, Ouder2, OudersExpliciet, ZodiacSysteem,
+                        Ayanamsa);
+    }
+
     QString NaarTekst() const;
 };
 
