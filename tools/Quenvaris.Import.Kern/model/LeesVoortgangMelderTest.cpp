@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Geval, NaarMibOmhoog,
                          testing::Values(MibGeval{"Nul", 0, 0}, MibGeval{"EenByte", 1, 1},
                                          MibGeval{"PreciesEen", 1'048'576, 1}, MibGeval{"EenDaarboven", 1'048'577, 2},
                                          MibGeval{"Grens", BronGrenzen::GrootsteRecord, 64},
+                                         MibGeval{"VlakOnderDeTop", std::numeric_limits<qint64>::max() - 1'048'575,
+                                                  8'796'093'022'207},
                                          MibGeval{"Bovenaan", std::numeric_limits<qint64>::max(),
                                                   8'796'093'022'208}),
                          [](const auto& info) { return std::string(info.param.naam); });
