@@ -38,4 +38,10 @@ GeannuleerdFout::GeannuleerdFout()
 {
 }
 
+SqliteFout::SqliteFout(int code, QString bericht)
+    : Fout(std::move(bericht))
+    , m_code(code)
+{
+}
+
 } // namespace Kern
