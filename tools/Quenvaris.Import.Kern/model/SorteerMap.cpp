@@ -1,0 +1,86 @@
+#include "model/SorteerMap.h"
+
+#include "basis/FoutSoort.h"
+#include "basis/Fouten.h"
+#include "basis/KorteTypeNaam.h"
+#include "basis/Spoor.h"
+#include "model/QuenvarisDoel.h"
+#include "platform/EigenMap.h"
+#include "platform/Pad.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+#include <sqlite3.h>
+
+namespace Kern {
+
+QString SorteerMap::Map(const QString& root)
+{
+    return Pad::Combineer(root, QStringLiteral("sorteer"));
+}
+
+bool SorteerMap::ZetVoorDitProces(const std::optional<QString>& root)
+{
+    try {
+        const QString werkRoot = root.value_or(QuenvarisDoel::WerkMap());
+        const QString map = Map(werkRoot);
+        EigenMap::Maak(map);
+        EigenMap::Controleer(werkRoot);
+        // The one place where a path goes into SQL text: the pragma takes no
+        // parameters, so the path is quoted as an SQL string literal.
+        QString literal = map;
+        literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+        Voer(QStringLiteral("PRAGMA temp_store_directory = '") + literal + QLatin1Char('\''));
+        return true;
+    } catch (const Fout& fout) {
+        if (!IsEenVan<SqliteFout, InOutFout, ToegangGeweigerdFout, ArgumentFout, NietOndersteundFout>(fout))
+            throw;
+        Spoor::Waarschuwing(QStringLiteral("[Werkmap] De map voor de sorteerbestanden kon niet worden ingesteld (")
+                            + KorteTypeNaam(fout) + QStringLiteral(")."));
+    }
+    return false;
+}
+
+int SorteerMap::RuimOp(const std::optional<QString>& root)
+{
+    const QString werkRoot = root.value_or(QuenvarisDoel::WerkMap());
+    const QString map = Map(werkRoot);
+    if (!QFileInfo(map).isDir())
+        return 0;
+    try {
+        EigenMap::Controleer(werkRoot);
+    } catch (const Fout&) {
+        return 0;
+    }
+    // A listing that fails gives an empty list and so ends the clean-up.
+    const QStringList bestanden =
+        QDir(map).entryList({QStringLiteral("etilqs_*")}, QDir::Files | QDir::Hidden | QDir::System);
+    int verwijderd = 0;
+    for (const QString& naam : bestanden) {
+        if (QFile::remove(Pad::Combineer(map, naam)))
+            ++verwijderd;
+    }
+    return verwijderd;
+}
+
+void SorteerMap::Voer(const QString& sql)
+{
+    sqlite3* verbinding = nullptr;
+    const int geopend = sqlite3_open_v2(":memory:", &verbinding, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> sluiter(verbinding, &sqlite3_close);
+    if (geopend != SQLITE_OK)
+        throw SqliteFout(geopend, QString::fromUtf8(sqlite3_errstr(geopend)));
+    char* melding = nullptr;
+    const int uitkomst = sqlite3_exec(verbinding, sql.toUtf8().constData(), nullptr, nullptr, &melding);
+    if (uitkomst != SQLITE_OK) {
+        const QString tekst = QString::fromUtf8(melding != nullptr ? melding : sqlite3_errstr(uitkomst));
+        sqlite3_free(melding);
+        throw SqliteFout(uitkomst, tekst);
+    }
+}
+
+} // namespace Kern
