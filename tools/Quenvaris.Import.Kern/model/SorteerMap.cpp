@@ -28,8 +28,9 @@ bool SorteerMap::ZetVoorDitProces(const std::optional<QString>& root)
     try {
         const QString werkRoot = root.value_or(QuenvarisDoel::WerkMap());
         const QString map = Map(werkRoot);
-        EigenMap::Maak(map);
+        EigenMap::Maak(werkRoot);
         EigenMap::Controleer(werkRoot);
+        EigenMap::Maak(map);
         // The one place where a path goes into SQL text: the pragma takes no
         // parameters, so the path is quoted as an SQL string literal.
         QString literal = map;

@@ -6,6 +6,8 @@
 #include "testsupport/QtPrinters.h"
 #include "testsupport/WerkRoot.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUuid>
@@ -92,4 +94,18 @@ TEST_F(WerkmapProcesTest, EenLosSlotVanEenLevendProcesBlijftTotHetSterft)
     DoodHouder();
     Werkmap::RuimOp(m_root.Pad());
     EXPECT_FALSE(QFileInfo::exists(slot));
+}
+
+TEST_F(WerkmapProcesTest, EenKindprocesErftHetSlotNiet)
+{
+    std::unique_ptr<Werkmap> eigen = Werkmap::Maak(m_root.Pad());
+    const QString eigenSlot = QFileInfo(eigen->Pad() + QStringLiteral(".lock")).canonicalFilePath();
+    StartHouder(QStringLiteral("slot"), m_root.In(QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".lock")));
+
+    // An inherited description would keep the lock alive after this process ended.
+    const QDir beschrijvingen(QStringLiteral("/proc/%1/fd").arg(m_houder.processId()));
+    const QStringList nummers = beschrijvingen.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    ASSERT_FALSE(nummers.isEmpty());
+    for (const QString& nummer : nummers)
+        EXPECT_NE(QFile::symLinkTarget(beschrijvingen.filePath(nummer)), eigenSlot);
 }
