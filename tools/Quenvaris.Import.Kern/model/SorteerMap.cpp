@@ -50,13 +50,8 @@ int SorteerMap::RuimOp(const std::optional<QString>& root)
 {
     const QString werkRoot = root.value_or(QuenvarisDoel::WerkMap());
     const QString map = Map(werkRoot);
-    if (!QFileInfo(map).isDir())
+    if (!EigenMap::IsEigen(werkRoot) || !QFileInfo(map).isDir())
         return 0;
-    try {
-        EigenMap::Controleer(werkRoot);
-    } catch (const Fout&) {
-        return 0;
-    }
     // A listing that fails gives an empty list and so ends the clean-up.
     const QStringList bestanden =
         QDir(map).entryList({QStringLiteral("etilqs_*")}, QDir::Files | QDir::Hidden | QDir::System);

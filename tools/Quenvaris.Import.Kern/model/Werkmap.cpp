@@ -124,13 +124,10 @@ void Werkmap::Dispose() noexcept
 
 int Werkmap::RuimOp(const QString& root)
 {
-    if (!QFileInfo(root).isDir())
+    // A root that does not exist has nothing to clear; one that is not the user's
+    // own is never cleared.
+    if (!EigenMap::IsEigen(root))
         return 0;
-    try {
-        EigenMap::Controleer(root);
-    } catch (const Fout&) {
-        return 0;
-    }
     const QDir map(root);
     int verwijderd = 0;
     // Both lists are taken in full before anything is removed. A folder that

@@ -184,13 +184,18 @@ TEST_F(WerkmapTest, EenRootDieEenKoppelingIsWordtGeweigerd)
 {
     QTemporaryDir elders;
     const QString verweesd = QDir(elders.path()).filePath(guid);
+    const QString sorteerbestand = QDir(elders.path()).filePath(QStringLiteral("sorteer/etilqs_1"));
     ASSERT_TRUE(QDir().mkpath(verweesd));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(sorteerbestand).path()));
+    QFile(sorteerbestand).open(QIODevice::WriteOnly);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(m_root.Pad()).path()));
     ASSERT_TRUE(QFile::link(elders.path(), m_root.Pad()));
 
     EXPECT_THROW(Werkmap::Maak(m_root.Pad()), ToegangGeweigerdFout);
     EXPECT_EQ(Werkmap::RuimOp(m_root.Pad()), 0);
+    EXPECT_EQ(SorteerMap::RuimOp(m_root.Pad()), 0);
     EXPECT_TRUE(QFileInfo(verweesd).isDir());
+    EXPECT_TRUE(QFileInfo::exists(sorteerbestand));
 }
 
 // Lets taking a lock go wrong in chosen ways; counts the attempts.

@@ -50,6 +50,13 @@ void Controleer(const QString& pad)
     Weiger(pad, Onderzoek(pad));
 }
 
+bool IsEigen(const QString& pad) noexcept
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(pad).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::geteuid();
+}
+
 QString PriveOnder(const QString& basis)
 {
     const QString pad = Pad::Combineer(basis, QStringLiteral("quenvaris-%1").arg(::geteuid()));

@@ -14,6 +14,10 @@ void Maak(const QString& pad);
 // folder, or that another user owns. InOutFout when it cannot be inspected.
 void Controleer(const QString& pad);
 
+// True when the folder exists and Controleer accepts it; for clean-ups, which
+// leave a folder they cannot trust alone instead of failing.
+bool IsEigen(const QString& pad) noexcept;
+
 // The user's private folder inside `basis` ("quenvaris-" and the user's number):
 // created with mode 0700 when missing, refused as by Controleer, and narrowed to
 // mode 0700 when it is ours but open to others. Gives its path.

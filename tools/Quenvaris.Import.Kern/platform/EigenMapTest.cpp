@@ -75,6 +75,11 @@ TEST(EigenMap, ControleerWeigertKoppelingEnBestand)
     EXPECT_THROW(EigenMap::Controleer(koppeling), ToegangGeweigerdFout);
     EXPECT_THROW(EigenMap::Controleer(bestand), ToegangGeweigerdFout);
     EXPECT_THROW(EigenMap::Controleer(QDir(basis.path()).filePath(QStringLiteral("weg"))), InOutFout);
+
+    EXPECT_TRUE(EigenMap::IsEigen(basis.path()));
+    EXPECT_FALSE(EigenMap::IsEigen(koppeling));
+    EXPECT_FALSE(EigenMap::IsEigen(bestand));
+    EXPECT_FALSE(EigenMap::IsEigen(QDir(basis.path()).filePath(QStringLiteral("weg"))));
 }
 
 TEST(EigenMap, EenMapVanEenAndereGebruikerWordtGeweigerd)
@@ -87,6 +92,7 @@ TEST(EigenMap, EenMapVanEenAndereGebruikerWordtGeweigerd)
     ASSERT_EQ(::chown(QFile::encodeName(vreemd).constData(), 4242, 4242), 0);
 
     EXPECT_THROW(EigenMap::Controleer(vreemd), ToegangGeweigerdFout);
+    EXPECT_FALSE(EigenMap::IsEigen(vreemd));
     EXPECT_THROW(EigenMap::PriveOnder(basis.path()), ToegangGeweigerdFout);
 }
 
