@@ -38,10 +38,4 @@ GeannuleerdFout::GeannuleerdFout()
 {
 }
 
-SqliteFout::SqliteFout(int code, QString bericht)
-    : Fout(std::move(bericht))
-    , m_code(code)
-{
-}
-
 } // namespace Kern

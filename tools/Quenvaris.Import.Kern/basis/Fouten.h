@@ -89,16 +89,6 @@ public:
     using Fout::Fout;
 };
 
-// SQLite refused a statement or a connection; Code is SQLite's result code.
-class SqliteFout : public Fout {
-public:
-    SqliteFout(int code, QString bericht);
-    int Code() const noexcept { return m_code; }
-
-private:
-    int m_code;
-};
-
 // An arithmetic result does not fit its type.
 class OverloopFout : public Fout {
 public:

@@ -1,6 +1,7 @@
 #include "basis/KorteTypeNaam.h"
 
 #include "basis/Fouten.h"
+#include "basis/Sqlite.h"
 #include "testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ using namespace Kern;
 TEST(KorteTypeNaam, NoemtDeEigenKlasseZonderNaamruimte)
 {
     EXPECT_EQ(KorteTypeNaam(InOutFout(QStringLiteral("x"))), QStringLiteral("InOutFout"));
-    EXPECT_EQ(KorteTypeNaam(SqliteFout(1, QStringLiteral("x"))), QStringLiteral("SqliteFout"));
+    EXPECT_EQ(KorteTypeNaam(SqliteFout(1, 1, QStringLiteral("x"))), QStringLiteral("SqliteFout"));
     const Fout& alsBasis = ToegangGeweigerdFout(QStringLiteral("x"));
     EXPECT_EQ(KorteTypeNaam(alsBasis), QStringLiteral("ToegangGeweigerdFout"));
     EXPECT_EQ(KorteTypeNaam(std::runtime_error("x")), QStringLiteral("runtime_error"));

@@ -4,6 +4,7 @@
 #include "basis/Fouten.h"
 #include "basis/KorteTypeNaam.h"
 #include "basis/Spoor.h"
+#include "basis/Sqlite.h"
 #include "model/QuenvarisDoel.h"
 #include "platform/EigenMap.h"
 #include "platform/Pad.h"
@@ -11,10 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <memory>
-
-#include <sqlite3.h>
 
 namespace Kern {
 
@@ -65,18 +62,8 @@ int SorteerMap::RuimOp(const std::optional<QString>& root)
 
 void SorteerMap::Voer(const QString& sql)
 {
-    sqlite3* verbinding = nullptr;
-    const int geopend = sqlite3_open_v2(":memory:", &verbinding, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> sluiter(verbinding, &sqlite3_close);
-    if (geopend != SQLITE_OK)
-        throw SqliteFout(geopend, QString::fromUtf8(sqlite3_errstr(geopend)));
-    char* melding = nullptr;
-    const int uitkomst = sqlite3_exec(verbinding, sql.toUtf8().constData(), nullptr, nullptr, &melding);
-    if (uitkomst != SQLITE_OK) {
-        const QString tekst = QString::fromUtf8(melding != nullptr ? melding : sqlite3_errstr(uitkomst));
-        sqlite3_free(melding);
-        throw SqliteFout(uitkomst, tekst);
-    }
+    SqliteVerbinding verbinding(QStringLiteral(":memory:"));
+    verbinding.VoerUit(sql);
 }
 
 } // namespace Kern

@@ -1,5 +1,6 @@
 #include "model/SorteerMap.h"
 
+#include "basis/Sqlite.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/SpoorOpvanger.h"
 #include "testsupport/WerkRoot.h"
@@ -8,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
 
 using namespace Kern;
 
@@ -17,16 +17,9 @@ namespace {
 // What a fresh connection reports as SQLite's temporary directory.
 QString TijdelijkeMapVanSqlite()
 {
-    sqlite3* db = nullptr;
-    sqlite3_open(":memory:", &db);
-    sqlite3_stmt* opdracht = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA temp_store_directory", -1, &opdracht, nullptr);
-    QString map;
-    if (sqlite3_step(opdracht) == SQLITE_ROW)
-        map = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(opdracht, 0)));
-    sqlite3_finalize(opdracht);
-    sqlite3_close(db);
-    return map;
+    SqliteVerbinding verbinding(QStringLiteral(":memory:"));
+    SqliteOpdracht opdracht = verbinding.Bereid(QStringLiteral("PRAGMA temp_store_directory"));
+    return opdracht.Stap() ? opdracht.Tekst(0).value_or(QString()) : QString();
 }
 
 class SorteerMapTest : public ::testing::Test {
@@ -34,10 +27,7 @@ protected:
     // The setting is global to the library; later tests get SQLite's own default back.
     void TearDown() override
     {
-        sqlite3* db = nullptr;
-        sqlite3_open(":memory:", &db);
-        sqlite3_exec(db, "PRAGMA temp_store_directory = ''", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        SqliteVerbinding(QStringLiteral(":memory:")).VoerUit(QStringLiteral("PRAGMA temp_store_directory = ''"));
     }
 
     Kern::Test::WerkRoot m_root;
