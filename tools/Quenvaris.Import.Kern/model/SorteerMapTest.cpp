@@ -53,8 +53,8 @@ TEST_F(SorteerMapTest, EenMapDieNietKanWordenGemaaktGeeftOnwaarMetSpoorregel)
 
     EXPECT_FALSE(SorteerMap::ZetVoorDitProces(inDeWeg));
 
-    EXPECT_EQ(spoor.Regels(),
-              QStringList{QStringLiteral("[Werkmap] De map voor de sorteerbestanden kon niet worden ingesteld (InOutFout).")});
+    EXPECT_EQ(spoor.Regels(), QStringList{QStringLiteral(
+                                  "[Werkmap] De map voor de sorteerbestanden kon niet worden ingesteld (InOutFout).")});
     EXPECT_EQ(TijdelijkeMapVanSqlite(), QString());
 }
 

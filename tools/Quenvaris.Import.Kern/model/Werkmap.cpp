@@ -137,7 +137,8 @@ int Werkmap::RuimOp(const QString& root)
         if (IsGuidNaam(naam) && RuimMapOp(Pad::Combineer(root, naam)))
             ++verwijderd;
     }
-    const QStringList sloten = map.entryList({QStringLiteral("*") + slotExtensie}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList sloten =
+        map.entryList({QStringLiteral("*") + slotExtensie}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& naam : sloten) {
         const QString mapNaam = naam.chopped(slotExtensie.size());
         if (IsGuidNaam(mapNaam) && !QFileInfo(Pad::Combineer(root, mapNaam)).isDir())

@@ -31,8 +31,8 @@ bool WerkmapOpruiming::WachtOpOpruimenBijEinde(const std::optional<QString>& roo
         const QString werkRoot = root.value_or(QuenvarisDoel::WerkMap());
         const bool opgeruimd = Werkmap::WachtOpOpruimen(werkRoot, limiet.value_or(std::chrono::seconds(5)));
         if (!opgeruimd)
-            Spoor::Waarschuwing(QStringLiteral(
-                "[Werkmap] Een werkmap was bij het einde van het proces nog niet opgeruimd; de volgende start doet dat."));
+            Spoor::Waarschuwing(QStringLiteral("[Werkmap] Een werkmap was bij het einde van het proces nog niet "
+                                               "opgeruimd; de volgende start doet dat."));
         return opgeruimd;
     } catch (const Fout& fout) {
         if (!IsEenVan<InOutFout, ToegangGeweigerdFout, ArgumentFout, NietOndersteundFout>(fout))

@@ -100,7 +100,8 @@ TEST_F(WerkmapProcesTest, EenKindprocesErftHetSlotNiet)
 {
     std::unique_ptr<Werkmap> eigen = Werkmap::Maak(m_root.Pad());
     const QString eigenSlot = QFileInfo(eigen->Pad() + QStringLiteral(".lock")).canonicalFilePath();
-    StartHouder(QStringLiteral("slot"), m_root.In(QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".lock")));
+    StartHouder(QStringLiteral("slot"),
+                m_root.In(QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".lock")));
 
     // An inherited description would keep the lock alive after this process ended.
     const QDir beschrijvingen(QStringLiteral("/proc/%1/fd").arg(m_houder.processId()));

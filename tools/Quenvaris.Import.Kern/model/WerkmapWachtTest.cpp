@@ -14,8 +14,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString nietOpgeruimd =
-    QStringLiteral("[Werkmap] Een werkmap was bij het einde van het proces nog niet opgeruimd; de volgende start doet dat.");
+const QString nietOpgeruimd = QStringLiteral(
+    "[Werkmap] Een werkmap was bij het einde van het proces nog niet opgeruimd; de volgende start doet dat.");
 
 class WerkmapWachtTest : public ::testing::Test {
 protected:
