@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace Kern {
 
 // An open lock file that shows to every other process, and to every other open
