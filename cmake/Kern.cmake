@@ -14,3 +14,25 @@ function(qv_folder_tests folder)
     PROPERTIES ENVIRONMENT "QV_SHARED_DATA=${QV_SHARED_DATA};QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# Builds a file into a target as the byte array `Kern::<symbol>` with its length
+# `Kern::<symbol>Grootte`. The source is written at configure time; changing the
+# file runs the configure step again.
+function(qv_bytes_in_target target file symbol)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  file(READ ${file} _hex HEX)
+  string(REGEX REPLACE "(..)" "0x\\1," _hex "${_hex}")
+  string(REGEX REPLACE "((0x..,){16})" "\\1\n" _hex "${_hex}")
+  set(_out ${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp)
+  file(CONFIGURE OUTPUT ${_out} @ONLY CONTENT "// Made by the build from @file@.
+#include <cstddef>
+namespace Kern {
+extern const unsigned char @symbol@[];
+extern const std::size_t @symbol@Grootte;
+const unsigned char @symbol@[] = {
+@_hex@};
+const std::size_t @symbol@Grootte = sizeof(@symbol@);
+} // namespace Kern
+")
+  target_sources(${target} PRIVATE ${_out})
+endfunction()

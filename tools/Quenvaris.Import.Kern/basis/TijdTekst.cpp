@@ -1,0 +1,303 @@
+#include "basis/TijdTekst.h"
+
+#include <limits>
+
+namespace Kern {
+
+namespace {
+
+    // The most whole days a duration holds.
+    constexpr qint64 GrootsteDagen = std::numeric_limits<qint64>::max() / Duur::TicksPerDag;
+
+    void VoegGetalToe(QString& doel, qint64 waarde, int cijfers)
+    {
+        doel += QString::number(waarde).rightJustified(cijfers, u'0');
+    }
+
+    void VoegFractieToe(QString& doel, int fractieTicks, TijdTekst::Fractie fractie)
+    {
+        if (fractie == TijdTekst::Fractie::Geen)
+            return;
+        if (fractie == TijdTekst::Fractie::Ingekort && fractieTicks == 0)
+            return;
+        QString cijfers = QString::number(fractieTicks).rightJustified(7, u'0');
+        if (fractie == TijdTekst::Fractie::Ingekort) {
+            while (cijfers.endsWith(u'0'))
+                cijfers.chop(1);
+        }
+        doel += u'.';
+        doel += cijfers;
+    }
+
+    void VoegSoortToe(QString& doel, const DatumTijd& tijd)
+    {
+        if (tijd.Soort() == DatumTijdSoort::Utc)
+            doel += u'Z';
+    }
+
+    // Reads fields of ASCII digits and literal characters from the front of a
+    // text. A field that is not there fails the whole read: the reader stays
+    // failed and hands out zeros, so that a parser checks Gelukt() once at the end.
+    class Lezer {
+    public:
+        explicit Lezer(QStringView tekst)
+            : m_tekst(tekst)
+        {
+        }
+
+        bool Gelukt() const { return !m_mislukt; }
+        bool AanHetEinde() const { return m_pos == m_tekst.size(); }
+
+        // Takes the character when it stands next; never fails the read.
+        bool Neem(char16_t teken)
+        {
+            if (m_mislukt || AanHetEinde() || m_tekst[m_pos] != teken)
+                return false;
+            ++m_pos;
+            return true;
+        }
+
+        void Verwacht(char16_t teken)
+        {
+            if (!Neem(teken))
+                m_mislukt = true;
+        }
+
+        // Exactly `cijfers` digits.
+        qint64 Getal(int cijfers)
+        {
+            int gelezen = 0;
+            const qint64 waarde = Cijfers(cijfers, gelezen);
+            if (gelezen != cijfers)
+                m_mislukt = true;
+            return waarde;
+        }
+
+        // One to `grootste` digits; more digits fail. The count read goes to `gelezen`.
+        qint64 Cijfers(int grootste, int& gelezen)
+        {
+            gelezen = 0;
+            qint64 waarde = 0;
+            while (!m_mislukt && m_pos < m_tekst.size() && m_tekst[m_pos] >= u'0' && m_tekst[m_pos] <= u'9') {
+                if (gelezen == grootste) {
+                    m_mislukt = true;
+                    break;
+                }
+                waarde = waarde * 10 + (m_tekst[m_pos].unicode() - u'0');
+                ++gelezen;
+                ++m_pos;
+            }
+            if (gelezen == 0)
+                m_mislukt = true;
+            return m_mislukt ? 0 : waarde;
+        }
+
+        // A point and one to seven digits, as ticks; 0 when no point follows.
+        qint64 OptioneleFractie()
+        {
+            if (!Neem(u'.'))
+                return 0;
+            int gelezen = 0;
+            qint64 ticks = Cijfers(7, gelezen);
+            for (int i = gelezen; i < 7; ++i)
+                ticks *= 10;
+            return ticks;
+        }
+
+    private:
+        QStringView m_tekst;
+        qsizetype m_pos = 0;
+        bool m_mislukt = false;
+    };
+
+    std::optional<DatumTijd> LeesKlokTijd(Lezer& lezer)
+    {
+        const auto jaar = static_cast<int>(lezer.Getal(4));
+        lezer.Verwacht(u'-');
+        const auto maand = static_cast<int>(lezer.Getal(2));
+        lezer.Verwacht(u'-');
+        const auto dag = static_cast<int>(lezer.Getal(2));
+        lezer.Verwacht(u'T');
+        const auto uur = static_cast<int>(lezer.Getal(2));
+        lezer.Verwacht(u':');
+        const auto minuut = static_cast<int>(lezer.Getal(2));
+        lezer.Verwacht(u':');
+        const auto seconde = static_cast<int>(lezer.Getal(2));
+        const qint64 fractie = lezer.OptioneleFractie();
+        if (!lezer.Gelukt() || jaar < 1 || maand < 1 || maand > 12 || dag < 1
+            || dag > DatumTijd::DagenInMaand(jaar, maand) || uur > 23 || minuut > 59 || seconde > 59)
+            return std::nullopt;
+        return DatumTijd::VanTicks(DatumTijd(jaar, maand, dag, uur, minuut, seconde).Ticks() + fractie);
+    }
+
+    // +HH:MM or -HH:MM, at most 14 hours.
+    std::optional<Duur> LeesAfwijking(Lezer& lezer)
+    {
+        int teken = 1;
+        if (lezer.Neem(u'-'))
+            teken = -1;
+        else
+            lezer.Verwacht(u'+');
+        const qint64 uren = lezer.Getal(2);
+        lezer.Verwacht(u':');
+        const qint64 minuten = lezer.Getal(2);
+        if (!lezer.Gelukt() || minuten > 59)
+            return std::nullopt;
+        const Duur afwijking(teken * uren, teken * minuten, 0);
+        if (!Moment::IsGeldigeAfwijking(afwijking))
+            return std::nullopt;
+        return afwijking;
+    }
+
+} // namespace
+
+QString TijdTekst::FormatteerKlokTijd(const DatumTijd& tijd, Fractie fractie)
+{
+    QString tekst;
+    tekst.reserve(28);
+    VoegGetalToe(tekst, tijd.Jaar(), 4);
+    tekst += u'-';
+    VoegGetalToe(tekst, tijd.Maand(), 2);
+    tekst += u'-';
+    VoegGetalToe(tekst, tijd.Dag(), 2);
+    tekst += u'T';
+    VoegGetalToe(tekst, tijd.Uur(), 2);
+    tekst += u':';
+    VoegGetalToe(tekst, tijd.Minuut(), 2);
+    tekst += u':';
+    VoegGetalToe(tekst, tijd.Seconde(), 2);
+    VoegFractieToe(tekst, tijd.FractieTicks(), fractie);
+    return tekst;
+}
+
+QString TijdTekst::FormatteerRondreis(const DatumTijd& tijd)
+{
+    QString tekst = FormatteerKlokTijd(tijd, Fractie::Vast);
+    VoegSoortToe(tekst, tijd);
+    return tekst;
+}
+
+QString TijdTekst::FormatteerRondreis(const Moment& moment)
+{
+    return FormatteerKlokTijd(moment.KlokTijd(), Fractie::Vast) + FormatteerAfwijking(moment.Afwijking());
+}
+
+QString TijdTekst::FormatteerCompact(const DatumTijd& tijd)
+{
+    QString tekst = FormatteerKlokTijd(tijd, Fractie::Ingekort);
+    VoegSoortToe(tekst, tijd);
+    return tekst;
+}
+
+QString TijdTekst::FormatteerCompact(const Moment& moment)
+{
+    return FormatteerKlokTijd(moment.KlokTijd(), Fractie::Ingekort) + FormatteerAfwijking(moment.Afwijking());
+}
+
+QString TijdTekst::FormatteerAfwijking(Duur afwijking)
+{
+    QString tekst(afwijking.Ticks() < 0 ? u'-' : u'+');
+    // Work on the magnitude in ticks: the most negative duration has no positive twin.
+    const quint64 grootte = afwijking.Ticks() < 0 ? 0 - static_cast<quint64>(afwijking.Ticks())
+                                                  : static_cast<quint64>(afwijking.Ticks());
+    VoegGetalToe(tekst, static_cast<qint64>(grootte / Duur::TicksPerUur), 2);
+    tekst += u':';
+    VoegGetalToe(tekst, static_cast<qint64>(grootte / Duur::TicksPerMinuut % 60), 2);
+    return tekst;
+}
+
+QString TijdTekst::FormatteerDuur(Duur duur)
+{
+    const bool negatief = duur.Ticks() < 0;
+    const quint64 grootte = negatief ? 0 - static_cast<quint64>(duur.Ticks()) : static_cast<quint64>(duur.Ticks());
+    QString tekst;
+    if (negatief)
+        tekst += u'-';
+    const quint64 dagen = grootte / Duur::TicksPerDag;
+    if (dagen > 0) {
+        tekst += QString::number(dagen);
+        tekst += u'.';
+    }
+    VoegGetalToe(tekst, static_cast<qint64>(grootte / Duur::TicksPerUur % 24), 2);
+    tekst += u':';
+    VoegGetalToe(tekst, static_cast<qint64>(grootte / Duur::TicksPerMinuut % 60), 2);
+    tekst += u':';
+    VoegGetalToe(tekst, static_cast<qint64>(grootte / Duur::TicksPerSeconde % 60), 2);
+    const int fractie = static_cast<int>(grootte % Duur::TicksPerSeconde);
+    if (fractie != 0)
+        VoegFractieToe(tekst, fractie, Fractie::Vast);
+    return tekst;
+}
+
+std::optional<DatumTijd> TijdTekst::ProbeerKlokTijd(QStringView tekst)
+{
+    Lezer lezer(tekst);
+    auto tijd = LeesKlokTijd(lezer);
+    if (!tijd || !lezer.AanHetEinde())
+        return std::nullopt;
+    return tijd;
+}
+
+std::optional<DatumTijd> TijdTekst::ProbeerDatumTijd(QStringView tekst)
+{
+    Lezer lezer(tekst);
+    auto tijd = LeesKlokTijd(lezer);
+    if (!tijd)
+        return std::nullopt;
+    if (lezer.Neem(u'Z'))
+        tijd = tijd->MetSoort(DatumTijdSoort::Utc);
+    if (!lezer.AanHetEinde())
+        return std::nullopt;
+    return tijd;
+}
+
+std::optional<Moment> TijdTekst::ProbeerMoment(QStringView tekst)
+{
+    Lezer lezer(tekst);
+    const auto tijd = LeesKlokTijd(lezer);
+    if (!tijd)
+        return std::nullopt;
+    const auto afwijking = lezer.Neem(u'Z') ? std::optional<Duur>(Duur()) : LeesAfwijking(lezer);
+    if (!afwijking || !lezer.AanHetEinde())
+        return std::nullopt;
+    const qint64 utc = tijd->Ticks() - afwijking->Ticks();
+    if (utc < DatumTijd::KleinsteTicks || utc > DatumTijd::GrootsteTicks)
+        return std::nullopt;
+    return Moment(*tijd, *afwijking);
+}
+
+std::optional<Duur> TijdTekst::ProbeerDuur(QStringView tekst)
+{
+    Lezer lezer(tekst);
+    const bool negatief = lezer.Neem(u'-');
+    // The first number is the day count when a point follows it, else the hours.
+    int gelezen = 0;
+    const qint64 eerste = lezer.Cijfers(8, gelezen);
+    qint64 dagen = 0;
+    qint64 uren = eerste;
+    if (lezer.Neem(u'.')) {
+        dagen = eerste;
+        uren = lezer.Getal(2);
+    } else if (gelezen != 2) {
+        return std::nullopt;
+    }
+    lezer.Verwacht(u':');
+    const qint64 minuten = lezer.Getal(2);
+    lezer.Verwacht(u':');
+    const qint64 seconden = lezer.Getal(2);
+    const qint64 fractie = lezer.OptioneleFractie();
+    if (!lezer.Gelukt() || !lezer.AanHetEinde() || dagen > GrootsteDagen || uren > 23 || minuten > 59
+        || seconden > 59)
+        return std::nullopt;
+    // The magnitude is summed unsigned, so that the most negative duration, whose
+    // magnitude is one tick above the largest positive one, still reads.
+    const quint64 grootte = static_cast<quint64>(dagen) * Duur::TicksPerDag
+        + static_cast<quint64>(uren) * Duur::TicksPerUur + static_cast<quint64>(minuten) * Duur::TicksPerMinuut
+        + static_cast<quint64>(seconden) * Duur::TicksPerSeconde + static_cast<quint64>(fractie);
+    const quint64 grens = static_cast<quint64>(std::numeric_limits<qint64>::max()) + (negatief ? 1 : 0);
+    if (grootte > grens)
+        return std::nullopt;
+    return Duur(negatief ? static_cast<qint64>(0 - grootte) : static_cast<qint64>(grootte));
+}
+
+} // namespace Kern
