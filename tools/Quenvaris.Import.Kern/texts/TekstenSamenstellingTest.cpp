@@ -311,3 +311,42 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.naam); });
 
 } // namespace
+
+namespace {
+
+// Each table renders notices with the sentence table of its own language.
+struct MeldingTaalGeval {
+    const char* taal;
+    QString soortNaam;
+    QString tabelNaamInZin;
+};
+
+inline void PrintTo(const MeldingTaalGeval& geval, std::ostream* os)
+{
+    *os << geval.taal;
+}
+
+class TekstenMeldingen : public ::testing::TestWithParam<MeldingTaalGeval> {};
+
+TEST_P(TekstenMeldingen, GebruikenDeZinnenVanDeEigenTaal)
+{
+    const IImportTeksten& tabel = Taal::KiesVoor(QString::fromLatin1(GetParam().taal));
+    Melding melding;
+    melding.Soort = MeldingSoort::RizivuzidaRijOvergeslagen;
+    melding.Onderwerp = u"Persgrp"_s;
+    melding.Detail = u"kapot"_s;
+    if (!GetParam().soortNaam.isEmpty()) {
+        EXPECT_EQ(tabel.MeldingSoortNaam(melding.Soort), GetParam().soortNaam);
+    }
+    const QString zin = tabel.MeldingRegel(melding);
+    EXPECT_TRUE(zin.contains(GetParam().tabelNaamInZin)) << zin.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Talen, TekstenMeldingen,
+                         ::testing::Values(MeldingTaalGeval{"nl", u"rij overgeslagen"_s, u"‘mappen’"_s},
+                                           MeldingTaalGeval{"en", u"row skipped"_s, u"‘folders’"_s},
+                                           MeldingTaalGeval{"de", QString(), u"Ordnern"_s},
+                                           MeldingTaalGeval{"fr", QString(), u"dossiers"_s}),
+                         [](const auto& info) { return std::string(info.param.taal); });
+
+} // namespace
