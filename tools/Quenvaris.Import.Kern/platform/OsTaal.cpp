@@ -4,10 +4,7 @@
 
 namespace Kern {
 
-QString OsTaal::TaalCode()
-{
-    return TaalCodeVan(GebruikersLocaleNaam());
-}
+QString OsTaal::TaalCode() { return TaalCodeVan(GebruikersLocaleNaam()); }
 
 QString OsTaal::TaalCodeVan(const QString& localeNaam)
 {
@@ -24,9 +21,6 @@ QString OsTaal::TaalCodeVan(const QString& localeNaam)
     return QLocale::c().toLower(localeNaam.left(eind));
 }
 
-QString OsTaal::GebruikersLocaleNaam()
-{
-    return QLocale::system().name();
-}
+QString OsTaal::GebruikersLocaleNaam() { return QLocale::system().name(); }
 
 } // namespace Kern

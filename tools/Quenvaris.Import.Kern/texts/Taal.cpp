@@ -30,20 +30,11 @@ std::atomic<const IImportTeksten*>& HuidigeTabel()
 
 } // namespace
 
-const std::vector<const IImportTeksten*>& Taal::Alle()
-{
-    return Tabellen();
-}
+const std::vector<const IImportTeksten*>& Taal::Alle() { return Tabellen(); }
 
-const IImportTeksten& Taal::Huidig()
-{
-    return *HuidigeTabel().load();
-}
+const IImportTeksten& Taal::Huidig() { return *HuidigeTabel().load(); }
 
-void Taal::ZetHuidig(const IImportTeksten& teksten)
-{
-    HuidigeTabel().store(&teksten);
-}
+void Taal::ZetHuidig(const IImportTeksten& teksten) { HuidigeTabel().store(&teksten); }
 
 const IImportTeksten& Taal::Engels()
 {
@@ -55,10 +46,7 @@ const IImportTeksten& Taal::Engels()
     return *Alle().at(1);
 }
 
-const IImportTeksten& Taal::KiesVoorOs()
-{
-    return KiesVoor(OsTaal::TaalCode());
-}
+const IImportTeksten& Taal::KiesVoorOs() { return KiesVoor(OsTaal::TaalCode()); }
 
 const IImportTeksten& Taal::KiesVoor(const QString& taalCode)
 {

@@ -10,10 +10,7 @@ namespace Kern {
 
 namespace {
 
-bool Enkelvoud(qint64 aantal)
-{
-    return aantal == 1;
-}
+bool Enkelvoud(qint64 aantal) { return aantal == 1; }
 
 QString BackupNogBeschikbaar(const std::optional<QString>& backupPad)
 {
@@ -76,22 +73,22 @@ QString TekstenDe::ProgrammaNaam(const QString& sleutel) const
 
 QString TekstenDe::BronRecordTeGroot(qint64 recordMib, qint64 grensMib) const
 {
-    return u"Diese Datei wurde nicht gelesen: Eine Person oder ein Ordner ist zu groß ("_s + TekstOpbouw::Getal(recordMib)
-        + u" MiB; die Grenze liegt bei "_s + TekstOpbouw::Getal(grensMib)
+    return u"Diese Datei wurde nicht gelesen: Eine Person oder ein Ordner ist zu groß ("_s
+        + TekstOpbouw::Getal(recordMib) + u" MiB; die Grenze liegt bei "_s + TekstOpbouw::Getal(grensMib)
         + u" MiB pro Person oder Ordner). Es wurde nichts importiert."_s;
 }
 
 QString TekstenDe::BronRegelTeGroot(qint64 grensMib) const
 {
-    return u"Diese Datei wurde nicht gelesen: Eine Zeile ist zu lang (die Grenze liegt bei "_s + TekstOpbouw::Getal(grensMib)
-        + u" MiB Text pro Zeile). Es wurde nichts importiert."_s;
+    return u"Diese Datei wurde nicht gelesen: Eine Zeile ist zu lang (die Grenze liegt bei "_s
+        + TekstOpbouw::Getal(grensMib) + u" MiB Text pro Zeile). Es wurde nichts importiert."_s;
 }
 
 QString TekstenDe::BronGevonden(qint32 personen, qint32 mappen, qint32 afgeleid) const
 {
     // "Ordner" has one form for both numbers.
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" Person, "_s : u" Personen, "_s) + TekstOpbouw::Getal(mappen)
-        + u" Ordner und "_s + TekstOpbouw::Getal(afgeleid)
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" Person, "_s : u" Personen, "_s)
+        + TekstOpbouw::Getal(mappen) + u" Ordner und "_s + TekstOpbouw::Getal(afgeleid)
         + (Enkelvoud(afgeleid) ? u" abgeleitetes Horoskop gefunden"_s : u" abgeleitete Horoskope gefunden"_s);
 }
 
@@ -154,10 +151,10 @@ QString TekstenDe::PersonenAchtervoegsel(qint32 aantal) const
 QString TekstenDe::Samenvatting(qint32 personen, qint32 horoscopen, qint32 radix, qint32 afgeleid,
                                 qint32 nieuweMappen) const
 {
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" Person · "_s : u" Personen · "_s) + TekstOpbouw::Getal(horoscopen)
-        + (Enkelvoud(horoscopen) ? u" Horoskop ("_s : u" Horoskope ("_s) + TekstOpbouw::Getal(radix)
-        + (Enkelvoud(radix) ? u" Radix + "_s : u" Radizes + "_s) + TekstOpbouw::Getal(afgeleid) + u" abgeleitete) · "_s
-        + TekstOpbouw::Getal(nieuweMappen) + u" neue Ordner"_s;
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" Person · "_s : u" Personen · "_s)
+        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" Horoskop ("_s : u" Horoskope ("_s)
+        + TekstOpbouw::Getal(radix) + (Enkelvoud(radix) ? u" Radix + "_s : u" Radizes + "_s)
+        + TekstOpbouw::Getal(afgeleid) + u" abgeleitete) · "_s + TekstOpbouw::Getal(nieuweMappen) + u" neue Ordner"_s;
 }
 
 QString TekstenDe::SamenvattingHergebruikt(qint32 hergebruikt) const
@@ -209,9 +206,9 @@ QString TekstenDe::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) 
 QString TekstenDe::ImportVoltooid(qint32 personen, qint32 horoscopen, qint32 mappen,
                                   const std::optional<QString>& backupPad) const
 {
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" Person, "_s : u" Personen, "_s) + TekstOpbouw::Getal(horoscopen)
-        + (Enkelvoud(horoscopen) ? u" Horoskop und "_s : u" Horoskope und "_s) + TekstOpbouw::Getal(mappen)
-        + u" neue Ordner importiert."_s
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" Person, "_s : u" Personen, "_s)
+        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" Horoskop und "_s : u" Horoskope und "_s)
+        + TekstOpbouw::Getal(mappen) + u" neue Ordner importiert."_s
         + (backupPad ? u" Backup: "_s + *backupPad
                      : u" Es wurde eine neue Datenbank angelegt; es gab noch nichts, wovon ein Backup zu machen "
                        u"war."_s);
@@ -244,8 +241,7 @@ QString TekstenDe::SchijfruimteTekort(SchijfRol rol, const QString& pad, qint64 
 {
     return (rol == SchijfRol::Werkbestand ? u"Für die temporäre Arbeitsdatei ("_s : u"Für die Datenbank ("_s) + pad
         + u") ist zu wenig freier Speicherplatz vorhanden: Benötigt werden "_s
-        + Groottetekst::Formatteer(nodig, Cultuur()) + u", frei sind nur "_s
-        + Groottetekst::Formatteer(vrij, Cultuur())
+        + Groottetekst::Formatteer(nodig, Cultuur()) + u", frei sind nur "_s + Groottetekst::Formatteer(vrij, Cultuur())
         + u". Schaffen Sie etwas Platz und versuchen Sie es erneut; es wurde nichts importiert."_s;
 }
 
@@ -312,7 +308,8 @@ QString TekstenDe::RapportWaarschuwingen(qint32 aantal) const
 QString TekstenDe::RapportMeldingenAfgekapt(qint32 getoond, qint64 totaal) const
 {
     const qint64 rest = totaal - getoond;
-    return u"  … und "_s + TekstOpbouw::N0(Cultuur(), rest) + (Enkelvoud(rest) ? u" weitere Meldung"_s : u" weitere Meldungen"_s)
+    return u"  … und "_s + TekstOpbouw::N0(Cultuur(), rest)
+        + (Enkelvoud(rest) ? u" weitere Meldung"_s : u" weitere Meldungen"_s)
         + u". Wählen Sie „Bericht speichern“, um alle "_s + TekstOpbouw::N0(Cultuur(), totaal)
         + u" Meldungen in einer Datei zu erhalten."_s;
 }

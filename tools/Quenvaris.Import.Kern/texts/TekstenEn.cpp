@@ -12,10 +12,7 @@ namespace Kern {
 
 namespace {
 
-bool Enkelvoud(qint64 aantal)
-{
-    return aantal == 1;
-}
+bool Enkelvoud(qint64 aantal) { return aantal == 1; }
 
 QString BackupNogBeschikbaar(const std::optional<QString>& backupPad)
 {
@@ -226,7 +223,8 @@ QString TekstenEn::BronNietHerkend() const
 QString TekstenEn::BronRecordTeGroot(qint64 recordMib, qint64 grensMib) const
 {
     return u"This file was not read: one person or folder is too large ("_s + TekstOpbouw::Getal(recordMib)
-        + u" MiB; the limit is "_s + TekstOpbouw::Getal(grensMib) + u" MiB per person or folder). Nothing was imported."_s;
+        + u" MiB; the limit is "_s + TekstOpbouw::Getal(grensMib)
+        + u" MiB per person or folder). Nothing was imported."_s;
 }
 
 QString TekstenEn::BronRegelTeGroot(qint64 grensMib) const
@@ -282,9 +280,9 @@ QString TekstenEn::BronAutomatischGevondenOnbekend(const QString& bronNaam, cons
 
 QString TekstenEn::BronGevonden(qint32 personen, qint32 mappen, qint32 afgeleid) const
 {
-    return u"Found "_s + TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" person, "_s : u" people, "_s) + TekstOpbouw::Getal(mappen)
-        + (Enkelvoud(mappen) ? u" folder and "_s : u" folders and "_s) + TekstOpbouw::Getal(afgeleid)
-        + (Enkelvoud(afgeleid) ? u" derived chart"_s : u" derived charts"_s);
+    return u"Found "_s + TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" person, "_s : u" people, "_s)
+        + TekstOpbouw::Getal(mappen) + (Enkelvoud(mappen) ? u" folder and "_s : u" folders and "_s)
+        + TekstOpbouw::Getal(afgeleid) + (Enkelvoud(afgeleid) ? u" derived chart"_s : u" derived charts"_s);
 }
 
 QString TekstenEn::BronWaarvanVerweesd(qint32 verweesd) const
@@ -409,7 +407,8 @@ QString TekstenEn::ToewijzingDatumOnleesbaar() const { return u"unreadable"_s; }
 
 QString TekstenEn::ToewijzingAantalPersonen(qint32 aantal) const
 {
-    return u"With this mapping, "_s + TekstOpbouw::Getal(aantal) + (Enkelvoud(aantal) ? u" person is read."_s : u" people are read."_s);
+    return u"With this mapping, "_s + TekstOpbouw::Getal(aantal)
+        + (Enkelvoud(aantal) ? u" person is read."_s : u" people are read."_s);
 }
 
 QString TekstenEn::ToewijzingGeenPersonen() const
@@ -446,18 +445,16 @@ QString TekstenEn::VoorbeeldKop() const { return u"This is how it will look"_s; 
 QString TekstenEn::WaarschuwingenKop() const { return u"Warnings"_s; }
 QString TekstenEn::BestaatAl() const { return u"already exists, will be reused"_s; }
 
-QString TekstenEn::PersonenAchtervoegsel(qint32 aantal) const
-{
-    return Enkelvoud(aantal) ? u"person"_s : u"people"_s;
-}
+QString TekstenEn::PersonenAchtervoegsel(qint32 aantal) const { return Enkelvoud(aantal) ? u"person"_s : u"people"_s; }
 
 QString TekstenEn::Samenvatting(qint32 personen, qint32 horoscopen, qint32 radix, qint32 afgeleid,
                                 qint32 nieuweMappen) const
 {
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" person · "_s : u" people · "_s) + TekstOpbouw::Getal(horoscopen)
-        + (Enkelvoud(horoscopen) ? u" chart ("_s : u" charts ("_s) + TekstOpbouw::Getal(radix)
-        + (Enkelvoud(radix) ? u" birth chart + "_s : u" birth charts + "_s) + TekstOpbouw::Getal(afgeleid) + u" derived) · "_s
-        + TekstOpbouw::Getal(nieuweMappen) + (Enkelvoud(nieuweMappen) ? u" new folder"_s : u" new folders"_s);
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" person · "_s : u" people · "_s)
+        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" chart ("_s : u" charts ("_s)
+        + TekstOpbouw::Getal(radix) + (Enkelvoud(radix) ? u" birth chart + "_s : u" birth charts + "_s)
+        + TekstOpbouw::Getal(afgeleid) + u" derived) · "_s + TekstOpbouw::Getal(nieuweMappen)
+        + (Enkelvoud(nieuweMappen) ? u" new folder"_s : u" new folders"_s);
 }
 
 QString TekstenEn::SamenvattingHergebruikt(qint32 hergebruikt) const
@@ -522,7 +519,8 @@ QString TekstenEn::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) 
             + u"; this import program is built for version "_s + TekstOpbouw::Getal(fout.VerwachteVersie())
             + u". Update Quenvaris or the import program: importing against an unknown schema is not safe."_s;
     case DoelDatabaseFoutSoort::TabelOntbreekt:
-        return u"Table ‘"_s + fout.Tabel().value_or(QString()) + u"’ is missing. Is this really a Quenvaris database?"_s;
+        return u"Table ‘"_s + fout.Tabel().value_or(QString())
+            + u"’ is missing. Is this really a Quenvaris database?"_s;
     case DoelDatabaseFoutSoort::KolommenOntbreken:
         return u"Table ‘"_s + fout.Tabel().value_or(QString()) + u"’ is missing the column(s) "_s
             + fout.Kolommen().join(u", "_s) + u". Quenvaris's schema has changed; update the import program."_s;
@@ -534,16 +532,16 @@ QString TekstenEn::ImportVoltooid(qint32 personen, qint32 horoscopen, qint32 map
                                   const std::optional<QString>& backupPad) const
 {
     return u"Imported "_s + TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" person, "_s : u" people, "_s)
-        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" chart and "_s : u" charts and "_s) + TekstOpbouw::Getal(mappen)
-        + (Enkelvoud(mappen) ? u" new folder."_s : u" new folders."_s)
+        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" chart and "_s : u" charts and "_s)
+        + TekstOpbouw::Getal(mappen) + (Enkelvoud(mappen) ? u" new folder."_s : u" new folders."_s)
         + (backupPad ? u" Backup: "_s + *backupPad
                      : u" A new database was created; there was nothing yet to make a backup of."_s);
 }
 
 QString TekstenEn::AanmakenMislukt(const QString& pad, const QString& melding) const
 {
-    return u"No existing Quenvaris database was found at "_s + pad
-        + u", and a new one could not be created either. "_s + melding;
+    return u"No existing Quenvaris database was found at "_s + pad + u", and a new one could not be created either. "_s
+        + melding;
 }
 
 QString TekstenEn::BackupMislukt(const QString& melding) const
@@ -675,14 +673,12 @@ QString TekstenEn::RapportWaarschuwingen(qint32 aantal) const
 QString TekstenEn::RapportMeldingenAfgekapt(qint32 getoond, qint64 totaal) const
 {
     const qint64 rest = totaal - getoond;
-    return u"  … and "_s + TekstOpbouw::N0(m_cultuur, rest) + (Enkelvoud(rest) ? u" more message"_s : u" more messages"_s)
-        + u". Choose Save report to get all "_s + TekstOpbouw::N0(m_cultuur, totaal) + u" messages in a file."_s;
+    return u"  … and "_s + TekstOpbouw::N0(m_cultuur, rest)
+        + (Enkelvoud(rest) ? u" more message"_s : u" more messages"_s) + u". Choose Save report to get all "_s
+        + TekstOpbouw::N0(m_cultuur, totaal) + u" messages in a file."_s;
 }
 
-QString TekstenEn::OnverwachteFout() const
-{
-    return u"Something unexpected went wrong and the import was aborted."_s;
-}
+QString TekstenEn::OnverwachteFout() const { return u"Something unexpected went wrong and the import was aborted."_s; }
 
 QString TekstenEn::KiesRizivuzidaBestand() const { return u"Choose the source file"_s; }
 QString TekstenEn::KiesDatabase() const { return u"Choose the Quenvaris database"_s; }

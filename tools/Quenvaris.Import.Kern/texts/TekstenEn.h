@@ -114,7 +114,7 @@ public:
     QString BestaatAl() const override;
     QString PersonenAchtervoegsel(qint32 aantal) const override;
     QString Samenvatting(qint32 personen, qint32 horoscopen, qint32 radix, qint32 afgeleid,
-                                 qint32 nieuweMappen) const override;
+                         qint32 nieuweMappen) const override;
     QString SamenvattingHergebruikt(qint32 hergebruikt) const override;
     QString SamenvattingBerekend(qint32 berekend) const override;
     QString DoelUitleg() const override;
@@ -127,7 +127,7 @@ public:
     QString SlotToelichting(SlotUitkomst uitkomst, const QString& procesNaam) const override;
     QString DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) const override;
     QString ImportVoltooid(qint32 personen, qint32 horoscopen, qint32 mappen,
-                                   const std::optional<QString>& backupPad) const override;
+                           const std::optional<QString>& backupPad) const override;
     QString AanmakenMislukt(const QString& pad, const QString& melding) const override;
     QString BackupMislukt(const QString& melding) const override;
     QString SchrijvenMislukt(const QString& melding, const std::optional<QString>& backupPad) const override;
@@ -175,7 +175,6 @@ public:
     QString MeldingSoortNaam(MeldingSoort soort) const override;
     QString BezigRapportOpslaan() const override;
     QString RapportOpslaanMislukt(const QString& melding) const override;
-
 
 protected:
     // For the tables whose own wording is still being written: they answer the

@@ -14,10 +14,7 @@ namespace Kern {
 namespace {
 
 // French takes the singular for 0 as well as for 1.
-bool Enkelvoud(qint64 aantal)
-{
-    return aantal < 2;
-}
+bool Enkelvoud(qint64 aantal) { return aantal < 2; }
 
 QString Grootte(qint64 bytes, const QLocale& cultuur)
 {
@@ -28,8 +25,7 @@ QString BackupNogBeschikbaar(const std::optional<QString>& backupPad)
 {
     if (!backupPad)
         return {};
-    return u" La sauvegarde faite avant l'importation est toujours disponible à l'emplacement "_s + *backupPad
-        + u"."_s;
+    return u" La sauvegarde faite avant l'importation est toujours disponible à l'emplacement "_s + *backupPad + u"."_s;
 }
 
 } // namespace
@@ -87,21 +83,22 @@ QString TekstenFr::ProgrammaNaam(const QString& sleutel) const
 
 QString TekstenFr::BronRecordTeGroot(qint64 recordMib, qint64 grensMib) const
 {
-    return u"Ce fichier n'a pas été lu\u00A0: une personne ou un dossier est trop volumineux ("_s + TekstOpbouw::Getal(recordMib)
-        + u" Mio\u202F; la limite est de "_s + TekstOpbouw::Getal(grensMib)
+    return u"Ce fichier n'a pas été lu\u00A0: une personne ou un dossier est trop volumineux ("_s
+        + TekstOpbouw::Getal(recordMib) + u" Mio\u202F; la limite est de "_s + TekstOpbouw::Getal(grensMib)
         + u" Mio par personne ou par dossier). Rien n'a été importé."_s;
 }
 
 QString TekstenFr::BronRegelTeGroot(qint64 grensMib) const
 {
-    return u"Ce fichier n'a pas été lu\u00A0: une ligne est trop longue (la limite est de "_s + TekstOpbouw::Getal(grensMib)
-        + u" Mio de texte par ligne). Rien n'a été importé."_s;
+    return u"Ce fichier n'a pas été lu\u00A0: une ligne est trop longue (la limite est de "_s
+        + TekstOpbouw::Getal(grensMib) + u" Mio de texte par ligne). Rien n'a été importé."_s;
 }
 
 QString TekstenFr::BronGevonden(qint32 personen, qint32 mappen, qint32 afgeleid) const
 {
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" personne, "_s : u" personnes, "_s) + TekstOpbouw::Getal(mappen)
-        + (Enkelvoud(mappen) ? u" dossier et "_s : u" dossiers et "_s) + TekstOpbouw::Getal(afgeleid)
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" personne, "_s : u" personnes, "_s)
+        + TekstOpbouw::Getal(mappen) + (Enkelvoud(mappen) ? u" dossier et "_s : u" dossiers et "_s)
+        + TekstOpbouw::Getal(afgeleid)
         + (Enkelvoud(afgeleid) ? u" thème dérivé trouvés"_s : u" thèmes dérivés trouvés"_s);
 }
 
@@ -165,10 +162,11 @@ QString TekstenFr::PersonenAchtervoegsel(qint32 aantal) const
 QString TekstenFr::Samenvatting(qint32 personen, qint32 horoscopen, qint32 radix, qint32 afgeleid,
                                 qint32 nieuweMappen) const
 {
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" personne · "_s : u" personnes · "_s) + TekstOpbouw::Getal(horoscopen)
-        + (Enkelvoud(horoscopen) ? u" thème ("_s : u" thèmes ("_s) + TekstOpbouw::Getal(radix)
-        + (Enkelvoud(radix) ? u" thème natal + "_s : u" thèmes natals + "_s) + TekstOpbouw::Getal(afgeleid)
-        + (Enkelvoud(afgeleid) ? u" dérivé) · "_s : u" dérivés) · "_s) + TekstOpbouw::Getal(nieuweMappen)
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" personne · "_s : u" personnes · "_s)
+        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" thème ("_s : u" thèmes ("_s)
+        + TekstOpbouw::Getal(radix) + (Enkelvoud(radix) ? u" thème natal + "_s : u" thèmes natals + "_s)
+        + TekstOpbouw::Getal(afgeleid) + (Enkelvoud(afgeleid) ? u" dérivé) · "_s : u" dérivés) · "_s)
+        + TekstOpbouw::Getal(nieuweMappen)
         + (Enkelvoud(nieuweMappen) ? u" nouveau dossier"_s : u" nouveaux dossiers"_s);
 }
 
@@ -179,7 +177,8 @@ QString TekstenFr::SamenvattingHergebruikt(qint32 hergebruikt) const
 
 QString TekstenFr::SamenvattingBerekend(qint32 berekend) const
 {
-    return u" · "_s + TekstOpbouw::Getal(berekend) + (Enkelvoud(berekend) ? u" moment calculé ici"_s : u" moments calculés ici"_s);
+    return u" · "_s + TekstOpbouw::Getal(berekend)
+        + (Enkelvoud(berekend) ? u" moment calculé ici"_s : u" moments calculés ici"_s);
 }
 
 QString TekstenFr::SlotToelichting(SlotUitkomst uitkomst, const QString& procesNaam) const
@@ -203,7 +202,8 @@ QString TekstenFr::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) 
         return u"Aucune base de données n'a été trouvée à l'emplacement "_s + fout.Pad().value_or(QString()) + u"."_s;
     case DoelDatabaseFoutSoort::OnbekendSchema:
         return u"La base de données a la version de schéma "_s + TekstOpbouw::Getal(fout.GevondenVersie())
-            + u"\u202F; ce programme d'importation est conçu pour la version "_s + TekstOpbouw::Getal(fout.VerwachteVersie())
+            + u"\u202F; ce programme d'importation est conçu pour la version "_s
+            + TekstOpbouw::Getal(fout.VerwachteVersie())
             + u". Mettez à jour Quenvaris ou le programme d'importation\u00A0: importer avec un schéma inconnu "
               u"n'est pas sûr."_s;
     case DoelDatabaseFoutSoort::TabelOntbreekt:
@@ -220,8 +220,9 @@ QString TekstenFr::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) 
 QString TekstenFr::ImportVoltooid(qint32 personen, qint32 horoscopen, qint32 mappen,
                                   const std::optional<QString>& backupPad) const
 {
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" personne, "_s : u" personnes, "_s) + TekstOpbouw::Getal(horoscopen)
-        + (Enkelvoud(horoscopen) ? u" thème et "_s : u" thèmes et "_s) + TekstOpbouw::Getal(mappen)
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" personne, "_s : u" personnes, "_s)
+        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" thème et "_s : u" thèmes et "_s)
+        + TekstOpbouw::Getal(mappen)
         + (Enkelvoud(mappen) ? u" nouveau dossier importés."_s : u" nouveaux dossiers importés."_s)
         + (backupPad ? u" Sauvegarde\u00A0: "_s + *backupPad
                      : u" Une nouvelle base de données a été créée\u202F; il n'y avait encore rien à sauvegarder."_s);
@@ -235,8 +236,8 @@ QString TekstenFr::AanmakenMislukt(const QString& pad, const QString& melding) c
 
 QString TekstenFr::SchrijvenMislukt(const QString& melding, const std::optional<QString>& backupPad) const
 {
-    QString tekst = u"L'écriture a échoué et a été entièrement annulée\u202F; la base de données est inchangée. "_s
-        + melding;
+    QString tekst
+        = u"L'écriture a échoué et a été entièrement annulée\u202F; la base de données est inchangée. "_s + melding;
     if (backupPad)
         tekst += u" Si quelque chose semble encore incorrect, la sauvegarde est disponible à l'emplacement "_s
             + *backupPad + u"."_s;
@@ -320,7 +321,8 @@ QString TekstenFr::RapportWaarschuwingen(qint32 aantal) const
 QString TekstenFr::RapportMeldingenAfgekapt(qint32 getoond, qint64 totaal) const
 {
     const qint64 rest = totaal - getoond;
-    return u"  … et "_s + TekstOpbouw::N0(Cultuur(), rest) + (Enkelvoud(rest) ? u" autre message"_s : u" autres messages"_s)
+    return u"  … et "_s + TekstOpbouw::N0(Cultuur(), rest)
+        + (Enkelvoud(rest) ? u" autre message"_s : u" autres messages"_s)
         + u". Choisissez «\u00A0Enregistrer le rapport\u00A0» pour obtenir les "_s + TekstOpbouw::N0(Cultuur(), totaal)
         + u" messages dans un fichier."_s;
 }

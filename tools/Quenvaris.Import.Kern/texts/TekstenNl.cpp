@@ -10,10 +10,7 @@ namespace Kern {
 
 namespace {
 
-bool Enkelvoud(qint64 aantal)
-{
-    return aantal == 1;
-}
+bool Enkelvoud(qint64 aantal) { return aantal == 1; }
 
 QString BackupNogBeschikbaar(const std::optional<QString>& backupPad)
 {
@@ -59,7 +56,10 @@ QString TekstenNl::KopScheiding() const { return u": "_s; }
 QString TekstenNl::StapProgramma(qint32 n, qint32 t) const { return Stap(n, t, u"waar kom je vandaan?"_s); }
 QString TekstenNl::StapBron(qint32 n, qint32 t) const { return Stap(n, t, u"kies het bestand"_s); }
 QString TekstenNl::StapToewijzing(qint32 n, qint32 t) const { return Stap(n, t, u"wijs de kolommen toe"_s); }
-QString TekstenNl::StapAnalyse(qint32 n, qint32 t) const { return Stap(n, t, u"controleer wat er geïmporteerd wordt"_s); }
+QString TekstenNl::StapAnalyse(qint32 n, qint32 t) const
+{
+    return Stap(n, t, u"controleer wat er geïmporteerd wordt"_s);
+}
 QString TekstenNl::StapPincodes(qint32 n, qint32 t) const { return Stap(n, t, u"mappen met een pincode"_s); }
 QString TekstenNl::StapVragensteller(qint32 n, qint32 t) const { return Stap(n, t, u"wie stelde de vraag"_s); }
 QString TekstenNl::StapDoel(qint32 n, qint32 t) const { return Stap(n, t, u"kies de doeldatabase"_s); }
@@ -92,7 +92,10 @@ QString TekstenNl::VragenstellerNieuwe() const { return u"Nieuwe persoon"_s; }
 QString TekstenNl::VragenstellerOverslaan() const { return u"Overslaan (niet importeren)"_s; }
 QString TekstenNl::VragenstellerKiesWatermerk() const { return u"Kies een persoon"_s; }
 QString TekstenNl::VragenstellerNaamWatermerk() const { return u"Naam van de vragensteller"_s; }
-QString TekstenNl::VragenstellerVoorAlleVolgende() const { return u"Dezelfde vragensteller voor alle volgende uurhoeken"_s; }
+QString TekstenNl::VragenstellerVoorAlleVolgende() const
+{
+    return u"Dezelfde vragensteller voor alle volgende uurhoeken"_s;
+}
 QString TekstenNl::VragenstellerUitDezeImport() const { return u"uit deze import"_s; }
 QString TekstenNl::VragenstellerOnvolledig() const { return u"Kies een persoon of vul een naam in."_s; }
 QString TekstenNl::VragenstellerZoekLabel() const { return u"Zoek een persoon op naam"_s; }
@@ -224,7 +227,8 @@ QString TekstenNl::BronNietHerkend() const
 QString TekstenNl::BronRecordTeGroot(qint64 recordMib, qint64 grensMib) const
 {
     return u"Dit bestand is niet gelezen: één persoon of map is te groot ("_s + TekstOpbouw::Getal(recordMib)
-        + u" MiB; de grens is "_s + TekstOpbouw::Getal(grensMib) + u" MiB per persoon of map). Er is niets geïmporteerd."_s;
+        + u" MiB; de grens is "_s + TekstOpbouw::Getal(grensMib)
+        + u" MiB per persoon of map). Er is niets geïmporteerd."_s;
 }
 
 QString TekstenNl::BronRegelTeGroot(qint64 grensMib) const
@@ -274,14 +278,16 @@ QString TekstenNl::BronAutomatischGevondenGekozen(const QString& bronNaam, const
 QString TekstenNl::BronAutomatischGevondenOnbekend(const QString& bronNaam, const QString& pad) const
 {
     return u"Er stond een bestand van "_s + bronNaam + u" op de gebruikelijke plek, dus dat is alvast ingevuld: "_s
-        + pad + u". Niet wat je zoekt, misschien een oude installatie die je vergeten was? Kies dan zelf een ander "
-                u"bestand."_s;
+        + pad
+        + u". Niet wat je zoekt, misschien een oude installatie die je vergeten was? Kies dan zelf een ander "
+          u"bestand."_s;
 }
 
 QString TekstenNl::BronGevonden(qint32 personen, qint32 mappen, qint32 afgeleid) const
 {
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" persoon, "_s : u" personen, "_s) + TekstOpbouw::Getal(mappen)
-        + (Enkelvoud(mappen) ? u" map en "_s : u" mappen en "_s) + TekstOpbouw::Getal(afgeleid)
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" persoon, "_s : u" personen, "_s)
+        + TekstOpbouw::Getal(mappen) + (Enkelvoud(mappen) ? u" map en "_s : u" mappen en "_s)
+        + TekstOpbouw::Getal(afgeleid)
         + (Enkelvoud(afgeleid) ? u" afgeleide horoscoop gevonden"_s : u" afgeleide horoscopen gevonden"_s);
 }
 
@@ -456,10 +462,11 @@ QString TekstenNl::PersonenAchtervoegsel(qint32 aantal) const
 QString TekstenNl::Samenvatting(qint32 personen, qint32 horoscopen, qint32 radix, qint32 afgeleid,
                                 qint32 nieuweMappen) const
 {
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" persoon · "_s : u" personen · "_s) + TekstOpbouw::Getal(horoscopen)
-        + (Enkelvoud(horoscopen) ? u" horoscoop ("_s : u" horoscopen ("_s) + TekstOpbouw::Getal(radix)
-        + (Enkelvoud(radix) ? u" radix + "_s : u" radices + "_s) + TekstOpbouw::Getal(afgeleid) + u" afgeleide) · "_s
-        + TekstOpbouw::Getal(nieuweMappen) + (Enkelvoud(nieuweMappen) ? u" nieuwe map"_s : u" nieuwe mappen"_s);
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" persoon · "_s : u" personen · "_s)
+        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" horoscoop ("_s : u" horoscopen ("_s)
+        + TekstOpbouw::Getal(radix) + (Enkelvoud(radix) ? u" radix + "_s : u" radices + "_s)
+        + TekstOpbouw::Getal(afgeleid) + u" afgeleide) · "_s + TekstOpbouw::Getal(nieuweMappen)
+        + (Enkelvoud(nieuweMappen) ? u" nieuwe map"_s : u" nieuwe mappen"_s);
 }
 
 QString TekstenNl::SamenvattingHergebruikt(qint32 hergebruikt) const
@@ -469,7 +476,8 @@ QString TekstenNl::SamenvattingHergebruikt(qint32 hergebruikt) const
 
 QString TekstenNl::SamenvattingBerekend(qint32 berekend) const
 {
-    return u" · "_s + TekstOpbouw::Getal(berekend) + (Enkelvoud(berekend) ? u" moment zelf berekend"_s : u" momenten zelf berekend"_s);
+    return u" · "_s + TekstOpbouw::Getal(berekend)
+        + (Enkelvoud(berekend) ? u" moment zelf berekend"_s : u" momenten zelf berekend"_s);
 }
 
 QString TekstenNl::DoelUitleg() const
@@ -536,8 +544,9 @@ QString TekstenNl::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) 
 QString TekstenNl::ImportVoltooid(qint32 personen, qint32 horoscopen, qint32 mappen,
                                   const std::optional<QString>& backupPad) const
 {
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" persoon, "_s : u" personen, "_s) + TekstOpbouw::Getal(horoscopen)
-        + (Enkelvoud(horoscopen) ? u" horoscoop en "_s : u" horoscopen en "_s) + TekstOpbouw::Getal(mappen)
+    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" persoon, "_s : u" personen, "_s)
+        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" horoscoop en "_s : u" horoscopen en "_s)
+        + TekstOpbouw::Getal(mappen)
         + (Enkelvoud(mappen) ? u" nieuwe map geïmporteerd."_s : u" nieuwe mappen geïmporteerd."_s)
         + (backupPad ? u" Backup: "_s + *backupPad
                      : u" Er is een nieuwe database aangemaakt; er was nog niets om een backup van te maken."_s);
@@ -545,8 +554,9 @@ QString TekstenNl::ImportVoltooid(qint32 personen, qint32 horoscopen, qint32 map
 
 QString TekstenNl::AanmakenMislukt(const QString& pad, const QString& melding) const
 {
-    return u"Op "_s + pad + u" is geen bestaande Quenvaris-database gevonden, en er kon ook geen nieuwe worden "
-                            u"aangemaakt. "_s
+    return u"Op "_s + pad
+        + u" is geen bestaande Quenvaris-database gevonden, en er kon ook geen nieuwe worden "
+          u"aangemaakt. "_s
         + melding;
 }
 

@@ -46,15 +46,21 @@ INSTANTIATE_TEST_SUITE_P(
     Gevallen, TekstenOnbekendeWaarde,
     ::testing::Values(
         OnbekendGeval{"VeldSoortVoorbijHetEind", "soort", 15,
-                      [](const IImportTeksten& t, qint32 w) { return t.TekstVeldSoortNaam(static_cast<TekstVeldSoort>(w)); }},
+                      [](const IImportTeksten& t, qint32 w) {
+                          return t.TekstVeldSoortNaam(static_cast<TekstVeldSoort>(w));
+                      }},
         OnbekendGeval{"VeldSoortNegatief", "soort", -1,
-                      [](const IImportTeksten& t, qint32 w) { return t.TekstVeldSoortNaam(static_cast<TekstVeldSoort>(w)); }},
+                      [](const IImportTeksten& t, qint32 w) {
+                          return t.TekstVeldSoortNaam(static_cast<TekstVeldSoort>(w));
+                      }},
         OnbekendGeval{"DatumVolgorde", "volgorde", 3,
                       [](const IImportTeksten& t, qint32 w) {
                           return t.ToewijzingDatumVolgordeNaam(static_cast<TekstDatumVolgorde>(w));
                       }},
         OnbekendGeval{"ImportUitkomst", "uitkomst", 9,
-                      [](const IImportTeksten& t, qint32 w) { return t.UitkomstNaam(static_cast<ImportUitkomst>(w)); }},
+                      [](const IImportTeksten& t, qint32 w) {
+                          return t.UitkomstNaam(static_cast<ImportUitkomst>(w));
+                      }},
         OnbekendGeval{"SlotUitkomst", "uitkomst", 3,
                       [](const IImportTeksten& t, qint32 w) {
                           return t.SlotToelichting(static_cast<SlotUitkomst>(w), u"Quenvaris"_s);
