@@ -16,7 +16,8 @@ public:
     // Dutch, English, German and French, one instance each, built once.
     static const std::vector<const IImportTeksten*>& Alle();
 
-    // The current table; starts as KiesVoorOs(). Written on the UI thread only.
+    // The current table; starts as KiesVoorOs(). Written on the UI thread only,
+    // with a table from Alle(), which lives as long as the process.
     static const IImportTeksten& Huidig();
     static void ZetHuidig(const IImportTeksten& teksten);
 
