@@ -1,0 +1,23 @@
+#pragma once
+
+// Every member of the text interface except the two notice-line members, with
+// arguments that reach each of its forms, for tests that walk all texts of a table.
+
+#include "texts/IImportTeksten.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace Kern::Test {
+
+struct Lid {
+    const char* naam;
+    const char* aanroep;
+    std::function<QString(const IImportTeksten&)> tekst;
+};
+
+const std::vector<Lid>& TekstLeden();
+
+} // namespace Kern::Test
