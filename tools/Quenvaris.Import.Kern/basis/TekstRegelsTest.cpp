@@ -1,0 +1,85 @@
+#include "basis/TekstRegels.h"
+#include "testsupport/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unordered_set>
+
+using namespace Kern;
+
+namespace {
+
+struct NaamPaar {
+    const char* naam;
+    const char16_t* a;
+    const char16_t* b;
+    bool gelijk;
+};
+inline void PrintTo(const NaamPaar& g, std::ostream* os) { *os << g.naam; }
+
+class NegeerHoofdletters : public testing::TestWithParam<NaamPaar> {};
+
+TEST_P(NegeerHoofdletters, GelijkheidEnHashStemmenOvereen)
+{
+    const auto& g = GetParam();
+    const QString a = QString::fromUtf16(g.a);
+    const QString b = QString::fromUtf16(g.b);
+    EXPECT_EQ(TekstRegels::GelijkNegeerHoofdletters(a, b), g.gelijk);
+    EXPECT_EQ(TekstRegels::VergelijkNegeerHoofdletters(a, b) == 0, g.gelijk);
+    EXPECT_EQ(TekstRegels::VergelijkNegeerHoofdletters(b, a) == 0, g.gelijk);
+    if (g.gelijk)
+        EXPECT_EQ(TekstRegels::HashNegeerHoofdletters(a), TekstRegels::HashNegeerHoofdletters(b));
+    else
+        EXPECT_NE(TekstRegels::HashNegeerHoofdletters(a), TekstRegels::HashNegeerHoofdletters(b));
+    EXPECT_EQ(TekstRegels::BevatNegeerHoofdletters(QStringLiteral("<<") + a + QStringLiteral(">>"), b), g.gelijk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, NegeerHoofdletters,
+    testing::Values(NaamPaar{"Ascii", u"Anna", u"ANNA", true},
+                    NaamPaar{"Accent", u"\u00e9lodie", u"\u00c9LODIE", true},
+                    NaamPaar{"AccentTegenZonder", u"Elodie", u"\u00c9lodie", false},
+                    NaamPaar{"ScherpeSBlijft", u"Stra\u00dfe", u"STRASSE", false},
+                    NaamPaar{"Grieks", u"\u03a3\u03c9\u03ba\u03c1\u03ac\u03c4\u03b7\u03c2",
+                             u"\u03c3\u03a9\u039a\u03a1\u0386\u03a4\u0397\u03a3", true},
+                    NaamPaar{"Cyrillisch", u"\u0410\u043d\u043d\u0430", u"\u0430\u041d\u041d\u0410", true},
+                    NaamPaar{"BuitenHetBasisvlak", u"\U00010400x", u"\U00010428X", true},
+                    NaamPaar{"SpatiesTellen", u"Anna  Bos", u"anna bos", false},
+                    NaamPaar{"GeenNormalisatie", u"e\u0301", u"\u00e9", false},
+                    NaamPaar{"LosseSurrogaat", u"a\xd800", u"A\xd800", true}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(TekstRegels, OrdinaleVolgordeIsDieVanDeUtf16Eenheden)
+{
+    // Upper case before lower case, and a code point outside the basic plane
+    // (a surrogate pair) before U+FFFD, as code units order them.
+    EXPECT_LT(TekstRegels::VergelijkOrdinaal(u"Zeeman", u"anna"), 0);
+    EXPECT_LT(TekstRegels::VergelijkOrdinaal(u"\U0001F600", u"\uFFFD"), 0);
+    EXPECT_LT(TekstRegels::VergelijkOrdinaal(u"Jan", u"Jansen"), 0);
+    EXPECT_EQ(TekstRegels::VergelijkOrdinaal(u"\u00e9", u"\u00e9"), 0);
+    EXPECT_GT(TekstRegels::VergelijkNegeerHoofdletters(u"jansen", u"JAN"), 0);
+    EXPECT_LT(TekstRegels::VergelijkNegeerHoofdletters(u"ANNA", u"bob"), 0);
+}
+
+TEST(TekstRegels, HashtabelVindtSleutelsOngeachtHoofdletters)
+{
+    std::unordered_set<QString, NegeerHoofdlettersHash, NegeerHoofdlettersGelijk> namen{QStringLiteral("\u00c9mile")};
+    EXPECT_EQ(namen.count(QStringLiteral("\u00e9MILE")), 1u);
+    EXPECT_EQ(namen.count(QStringLiteral("Emile")), 0u);
+}
+
+TEST(TekstRegels, BevatEnLeegOfWit)
+{
+    EXPECT_TRUE(TekstRegels::BevatNegeerHoofdletters(u"Jansen", u""));
+    EXPECT_TRUE(TekstRegels::BevatNegeerHoofdletters(u"", u""));
+    EXPECT_FALSE(TekstRegels::BevatNegeerHoofdletters(u"Jan", u"Jans"));
+    EXPECT_TRUE(TekstRegels::BevatNegeerHoofdletters(u"van der Berg", u"DER"));
+
+    EXPECT_TRUE(TekstRegels::IsLeegOfWit(std::optional<QString>()));
+    EXPECT_TRUE(TekstRegels::IsLeegOfWit(std::optional<QString>(QString())));
+    EXPECT_TRUE(TekstRegels::IsLeegOfWit(std::optional<QString>(QStringLiteral(" \t\u00a0\u2003\n"))));
+    EXPECT_FALSE(TekstRegels::IsLeegOfWit(std::optional<QString>(QStringLiteral(" x "))));
+}
+
+} // namespace
