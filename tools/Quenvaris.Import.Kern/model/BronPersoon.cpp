@@ -1,0 +1,67 @@
+#include "model/BronPersoon.h"
+
+#include "basis/DiagnoseTekst.h"
+#include "basis/RecordRegels.h"
+#include "basis/TekstRegels.h"
+
+namespace Kern {
+
+QString BronPersoon::VolledigeNaam() const
+{
+    QString naam;
+    for (const auto* deel : {&Voornaam, &Tussenvoegsels, &Achternaam}) {
+        if (TekstRegels::IsLeegOfWit(*deel))
+            continue;
+        if (!naam.isEmpty())
+            naam += u' ';
+        naam += **deel;
+    }
+    return naam;
+}
+
+bool BronPersoon::HeeftBruikbareGeboortegegevens() const noexcept
+{
+    return LokaleGeboorteTijd && Breedtegraad && Lengtegraad;
+}
+
+bool BronPersoon::operator==(const BronPersoon& ander) const noexcept
+{
+    return Id == ander.Id && Voornaam == ander.Voornaam && Tussenvoegsels == ander.Tussenvoegsels
+        && Achternaam == ander.Achternaam && MapId == ander.MapId && LokaleGeboorteTijd == ander.LokaleGeboorteTijd
+        && Afwijking == ander.Afwijking && RecordRegels::Gelijk(Breedtegraad, ander.Breedtegraad)
+        && RecordRegels::Gelijk(Lengtegraad, ander.Lengtegraad) && GeboorteStad == ander.GeboorteStad
+        && GeboorteLand == ander.GeboorteLand && Notities == ander.Notities && TijdOnbekend == ander.TijdOnbekend
+        && RadixDetails == ander.RadixDetails && IsLosseUurhoek == ander.IsLosseUurhoek;
+}
+
+QString BronPersoon::NaarTekst() const
+{
+    return DiagnoseTekst(u"BronPersoon")
+        .Lid(u"Id", Id)
+        .Lid(u"Voornaam", Voornaam)
+        .Lid(u"Tussenvoegsels", Tussenvoegsels)
+        .Lid(u"Achternaam", Achternaam)
+        .Lid(u"MapId", MapId)
+        .Lid(u"LokaleGeboorteTijd", LokaleGeboorteTijd)
+        .Lid(u"Afwijking", Afwijking)
+        .Lid(u"Breedtegraad", Breedtegraad)
+        .Lid(u"Lengtegraad", Lengtegraad)
+        .Lid(u"GeboorteStad", GeboorteStad)
+        .Lid(u"GeboorteLand", GeboorteLand)
+        .Lid(u"Notities", Notities)
+        .Lid(u"TijdOnbekend", TijdOnbekend)
+        .Lid(u"RadixDetails", RadixDetails)
+        .Lid(u"IsLosseUurhoek", IsLosseUurhoek)
+        .Lid(u"VolledigeNaam", VolledigeNaam())
+        .Lid(u"HeeftBruikbareGeboortegegevens", HeeftBruikbareGeboortegegevens())
+        .Klaar();
+}
+
+size_t qHash(const BronPersoon& p, size_t seed) noexcept
+{
+    return RecordRegels::HashVan(seed, p.Id, p.Voornaam, p.Tussenvoegsels, p.Achternaam, p.MapId,
+                                 p.LokaleGeboorteTijd, p.Afwijking, p.Breedtegraad, p.Lengtegraad, p.GeboorteStad,
+                                 p.GeboorteLand, p.Notities, p.TijdOnbekend, p.RadixDetails, p.IsLosseUurhoek);
+}
+
+} // namespace Kern

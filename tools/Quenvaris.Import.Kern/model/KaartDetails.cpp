@@ -1,0 +1,50 @@
+#include "model/KaartDetails.h"
+
+#include "basis/DiagnoseTekst.h"
+#include "basis/RecordRegels.h"
+
+namespace Kern {
+
+bool KaartDetails::IsLeeg() const noexcept
+{
+    // A NaN direction value is a value, so only an exact zero counts as none.
+    return !TijdzoneId && !Hoogte && !Vraag && DirectieWaarde == 0.0 && (!DirectieMethode || DirectieMethode->isEmpty())
+        && !HeersersOverrideJson && (!Notities || Notities->empty()) && !RadixLabel && ZodiacSysteem == 0 && !IsLmt;
+}
+
+bool KaartDetails::operator==(const KaartDetails& ander) const noexcept
+{
+    return TijdzoneId == ander.TijdzoneId && RecordRegels::Gelijk(Hoogte, ander.Hoogte) && Vraag == ander.Vraag
+        && RecordRegels::Gelijk(DirectieWaarde, ander.DirectieWaarde) && DirectieMethode == ander.DirectieMethode
+        && HeersersOverrideJson == ander.HeersersOverrideJson && HeersersOverrideVersie == ander.HeersersOverrideVersie
+        && Notities == ander.Notities && RadixLabel == ander.RadixLabel && ZodiacSysteem == ander.ZodiacSysteem
+        && Ayanamsa == ander.Ayanamsa && IsLmt == ander.IsLmt;
+}
+
+QString KaartDetails::NaarTekst() const
+{
+    return DiagnoseTekst(u"KaartDetails")
+        .Lid(u"TijdzoneId", TijdzoneId)
+        .Lid(u"Hoogte", Hoogte)
+        .Lid(u"Vraag", Vraag)
+        .Lid(u"DirectieWaarde", DirectieWaarde)
+        .Lid(u"DirectieMethode", DirectieMethode)
+        .Lid(u"HeersersOverrideJson", HeersersOverrideJson)
+        .Lid(u"HeersersOverrideVersie", HeersersOverrideVersie)
+        .Lid(u"Notities", Notities, u"BronNotitie")
+        .Lid(u"RadixLabel", RadixLabel)
+        .Lid(u"ZodiacSysteem", ZodiacSysteem)
+        .Lid(u"Ayanamsa", Ayanamsa)
+        .Lid(u"IsLmt", IsLmt)
+        .Lid(u"IsLeeg", IsLeeg())
+        .Klaar();
+}
+
+size_t qHash(const KaartDetails& d, size_t seed) noexcept
+{
+    return RecordRegels::HashVan(seed, d.TijdzoneId, d.Hoogte, d.Vraag, d.DirectieWaarde, d.DirectieMethode,
+                                 d.HeersersOverrideJson, d.HeersersOverrideVersie, d.Notities, d.RadixLabel,
+                                 d.ZodiacSysteem, d.Ayanamsa, d.IsLmt);
+}
+
+} // namespace Kern
