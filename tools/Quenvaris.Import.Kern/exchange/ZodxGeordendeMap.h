@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <initializer_list>
+#include <utility>
+
+namespace Kern {
+
+// A map with text keys that remembers the order in which its keys were first added,
+// so a file's parameters and extensions are written back in the order they were
+// read. Keys compare exactly. Setting a key that is already there replaces its value
+// in place. Two maps are equal when they hold the same pairs in the same order.
+template <typename V>
+class ZodxGeordendeMap {
+public:
+    using Paar = std::pair<QString, V>;
+
+    ZodxGeordendeMap() = default;
+
+    ZodxGeordendeMap(std::initializer_list<Paar> paren)
+    {
+        for (const auto& paar : paren)
+            Zet(paar.first, paar.second);
+    }
+
+    void Zet(const QString& sleutel, V waarde)
+    {
+        if (const auto gevonden = m_index.constFind(sleutel); gevonden != m_index.cend()) {
+            m_paren[*gevonden].second = std::move(waarde);
+            return;
+        }
+        m_index.insert(sleutel, m_paren.size());
+        m_paren.append(Paar{sleutel, std::move(waarde)});
+    }
+
+    // The value of the key, or null when the map does not hold it.
+    const V* Zoek(QStringView sleutel) const
+    {
+        const auto gevonden = m_index.constFind(sleutel.toString());
+        return gevonden == m_index.cend() ? nullptr : &m_paren[*gevonden].second;
+    }
+
+    bool Bevat(QStringView sleutel) const { return Zoek(sleutel) != nullptr; }
+    qsizetype Aantal() const { return m_paren.size(); }
+    bool IsLeeg() const { return m_paren.isEmpty(); }
+
+    auto begin() const { return m_paren.cbegin(); }
+    auto end() const { return m_paren.cend(); }
+
+    bool operator==(const ZodxGeordendeMap& ander) const { return m_paren == ander.m_paren; }
+
+private:
+    QList<Paar> m_paren;
+    QHash<QString, qsizetype> m_index;
+};
+
+class ZodxRuweJson;
+
+// A chart's "parameters": parameter key to text value.
+using ZodxTekstMap = ZodxGeordendeMap<QString>;
+
+// "extensions" and "modifierExtensions": extension key to its JSON value.
+using ZodxJsonMap = ZodxGeordendeMap<ZodxRuweJson>;
+
+} // namespace Kern
