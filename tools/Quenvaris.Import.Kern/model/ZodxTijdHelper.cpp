@@ -59,6 +59,30 @@ const QRegularExpression& ZodxTijdHelper::UtcStempelPatroon()
     return patroon;
 }
 
+ZodxTime ZodxTijdHelper::Bouw(const DatumTijd& lokaal, Duur offset, const std::optional<QString>& tijdzoneId,
+                               bool onbekend, const std::optional<QString>& standaard)
+{
+    const DatumTijd klokTijd = lokaal.MetSoort(DatumTijdSoort::Ongespecificeerd);
+    ZodxTime tijd;
+    tijd.Utc = Moment::VanUtc(klokTijd - offset);
+    tijd.TimeZone = tijdzoneId;
+    tijd.LocalTime = TijdTekst::FormatteerKlokTijd(klokTijd, TijdTekst::Fractie::Ingekort);
+    tijd.UtcOffset = FormatteerOffset(offset);
+    tijd.Unknown = onbekend;
+    tijd.Standard = standaard;
+    return tijd;
+}
+
+bool ZodxTijdHelper::IsConsistent(const ZodxTime& tijd)
+{
+    const auto offset = ProbeerOffset(tijd.UtcOffset);
+    const auto lokaal = ProbeerLokaleTijd(tijd.LocalTime);
+    if (!offset || !lokaal)
+        return false;
+    const qint64 verschil = lokaal->Ticks() - offset->Ticks() - tijd.Utc.UtcTicks();
+    return std::abs(verschil) < Duur::TicksPerSeconde;
+}
+
 Duur ZodxTijdHelper::LmtAfwijking(double lengtegraad)
 {
     if (!std::isfinite(lengtegraad))

@@ -2,6 +2,7 @@
 
 #include "basis/DatumTijd.h"
 #include "basis/Duur.h"
+#include "exchange/ZodxTime.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -30,6 +31,16 @@ public:
     static const QRegularExpression& LokaleTijdPatroon();
     static const QRegularExpression& OffsetPatroon();
     static const QRegularExpression& UtcStempelPatroon();
+
+    // The exchange format's time record of a local time and its offset (the kind
+    // of the local time is dropped). ArgumentBuitenBereikFout when the local time
+    // minus the offset leaves the date-time range.
+    static ZodxTime Bouw(const DatumTijd& lokaal, Duur offset, const std::optional<QString>& tijdzoneId, bool onbekend,
+                         const std::optional<QString>& standaard);
+
+    // True when the record's local time minus its offset lies within a second of
+    // its UTC moment; false when either text does not parse.
+    static bool IsConsistent(const ZodxTime& tijd);
 
     // Four minutes of time per degree east, to the whole second (halves away from
     // zero), of the longitude brought into -180..180. Not a finite number raises

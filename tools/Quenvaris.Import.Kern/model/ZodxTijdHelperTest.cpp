@@ -256,6 +256,88 @@ INSTANTIATE_TEST_SUITE_P(
         BuitenBereikGeval{"MaandDertien", "-0044-13-15T09:00:00Z", "-0044-03-15T10:00:00", "+01:00", false}),
     NaamVan<BuitenBereikGeval>);
 
+// ---- the time record ----
+
+TEST(Bouw, MaaktDeTekstenEnHetUtcMoment)
+{
+    const ZodxTime tijd = ZodxTijdHelper::Bouw(DatumTijd(1990, 6, 15, 14, 30, 0, DatumTijdSoort::Utc),
+                                               Duur::VanUren(2), QStringLiteral("Europe/Amsterdam"), false,
+                                               std::nullopt);
+    EXPECT_TRUE(tijd.Utc.IsExactGelijk(Moment::VanUtc(DatumTijd(1990, 6, 15, 12, 30))));
+    EXPECT_EQ(tijd.LocalTime, QStringLiteral("1990-06-15T14:30:00"));
+    EXPECT_EQ(tijd.UtcOffset, QStringLiteral("+02:00"));
+    EXPECT_EQ(tijd.TimeZone, QStringLiteral("Europe/Amsterdam"));
+    EXPECT_FALSE(tijd.Unknown);
+    EXPECT_EQ(tijd.Standard, std::nullopt);
+    EXPECT_EQ(tijd.SourceCalendar, std::nullopt);
+    EXPECT_EQ(tijd.DstOffset, std::nullopt);
+    EXPECT_TRUE(ZodxTijdHelper::IsConsistent(tijd));
+}
+
+TEST(Bouw, SchrijftEenFractieEnEenOffsetInSeconden)
+{
+    // Local mean time of Amsterdam: +00:19:37, not a whole number of minutes.
+    const DatumTijd lokaal = DatumTijd(1800, 1, 1, 12) + Duur(2'500'000);
+    const ZodxTime tijd =
+        ZodxTijdHelper::Bouw(lokaal, ZodxTijdHelper::LmtAfwijking(4.9041), std::nullopt, true, QStringLiteral("lmt"));
+    EXPECT_EQ(tijd.LocalTime, QStringLiteral("1800-01-01T12:00:00.25"));
+    EXPECT_EQ(tijd.UtcOffset, QStringLiteral("+00:19:37"));
+    EXPECT_TRUE(tijd.Utc.IsExactGelijk(Moment::VanUtc(DatumTijd(1800, 1, 1, 11, 40, 23) + Duur(2'500'000))));
+    EXPECT_TRUE(tijd.Unknown);
+    EXPECT_EQ(tijd.Standard, QStringLiteral("lmt"));
+    EXPECT_EQ(tijd.TimeZone, std::nullopt);
+    EXPECT_TRUE(ZodxTijdHelper::IsConsistent(tijd));
+}
+
+TEST(Bouw, WeigertEenUtcMomentBuitenHetBereik)
+{
+    EXPECT_THROW(ZodxTijdHelper::Bouw(DatumTijd(1, 1, 1, 1), Duur::VanUren(2), std::nullopt, false, std::nullopt),
+                 ArgumentBuitenBereikFout);
+    EXPECT_THROW(ZodxTijdHelper::Bouw(DatumTijd(9999, 12, 31, 23), -Duur::VanUren(2), std::nullopt, false,
+                                      std::nullopt),
+                 ArgumentBuitenBereikFout);
+}
+
+struct ConsistentGeval {
+    const char* naam;
+    std::optional<QString> lokaal;
+    std::optional<QString> offset;
+    Duur utcVerschuiving; // added to the UTC moment that agrees with 1990-06-15T14:30:00+02:00
+    bool consistent;
+};
+inline void PrintTo(const ConsistentGeval& g, std::ostream* os) { *os << g.naam; }
+
+class IsConsistent : public testing::TestWithParam<ConsistentGeval> {};
+
+TEST_P(IsConsistent, VergelijktLokaalMinOffsetMetUtcOpEenSeconde)
+{
+    const auto& g = GetParam();
+    ZodxTime tijd;
+    tijd.Utc = Moment::VanUtc(DatumTijd(1990, 6, 15, 12, 30) + g.utcVerschuiving);
+    tijd.LocalTime = g.lokaal;
+    tijd.UtcOffset = g.offset;
+    EXPECT_EQ(ZodxTijdHelper::IsConsistent(tijd), g.consistent);
+}
+
+const QString Lokaal = QStringLiteral("1990-06-15T14:30:00");
+const QString Twee = QStringLiteral("+02:00");
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, IsConsistent,
+    testing::Values(ConsistentGeval{"Gelijk", Lokaal, Twee, Duur(), true},
+                    ConsistentGeval{"BijnaSecondeLater", Lokaal, Twee, Duur(9'999'999), true},
+                    ConsistentGeval{"BijnaSecondeEerder", Lokaal, Twee, Duur(-9'999'999), true},
+                    ConsistentGeval{"EenSecondeLater", Lokaal, Twee, Duur::VanSeconden(1), false},
+                    ConsistentGeval{"EenSecondeEerder", Lokaal, Twee, Duur::VanSeconden(-1), false},
+                    ConsistentGeval{"AndereOffset", Lokaal, QStringLiteral("+01:00"), Duur(), false},
+                    ConsistentGeval{"OffsetMetSeconden", Lokaal, QStringLiteral("+02:00:01"),
+                                    Duur::VanSeconden(-1), true},
+                    ConsistentGeval{"GeenOffset", Lokaal, std::nullopt, Duur(), false},
+                    ConsistentGeval{"GeenLokaleTijd", std::nullopt, Twee, Duur(), false},
+                    ConsistentGeval{"LokaleTijdMetZ", Lokaal + u'Z', Twee, Duur(), false},
+                    ConsistentGeval{"OngeldigeOffset", Lokaal, QStringLiteral("+2:00"), Duur(), false}),
+    NaamVan<ConsistentGeval>);
+
 // ---- patterns ----
 
 struct PatroonGeval {
