@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 using namespace Kern;
@@ -102,6 +104,35 @@ TEST(Duur, OnderdelenDragenHetTekenEnOverloopWordtGemeld)
     EXPECT_THROW(Duur::Kleinste() - Duur(1), OverloopFout);
     EXPECT_THROW(Duur::VanDagen(10'675'200), OverloopFout);
     EXPECT_NO_THROW(Duur::VanDagen(10'675'199));
+}
+
+struct AfrondGeval {
+    const char* naam;
+    double seconden;
+    qint64 verwacht;
+};
+inline void PrintTo(const AfrondGeval& g, std::ostream* os) { *os << g.naam; }
+
+class SecondenAfgerond : public testing::TestWithParam<AfrondGeval> {};
+
+TEST_P(SecondenAfgerond, RondtHelftenVanNulAf)
+{
+    EXPECT_EQ(Duur::VanSecondenAfgerond(GetParam().seconden), Duur::VanSeconden(GetParam().verwacht));
+}
+
+INSTANTIATE_TEST_SUITE_P(Geval, SecondenAfgerond,
+                         testing::Values(AfrondGeval{"Half", 0.5, 1}, AfrondGeval{"MinHalf", -0.5, -1},
+                                         AfrondGeval{"TweeEnHalf", 2.5, 3}, AfrondGeval{"MinTweeEnHalf", -2.5, -3},
+                                         AfrondGeval{"Onder", 1176.984, 1177}, AfrondGeval{"Boven", 1176.4999, 1176},
+                                         AfrondGeval{"Nul", -0.0, 0}),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(Duur, AfrondenWeigertNaNEnTeGroteWaarden)
+{
+    EXPECT_THROW(Duur::VanSecondenAfgerond(std::nan("")), ArgumentFout);
+    EXPECT_THROW(Duur::VanSecondenAfgerond(1e300), OverloopFout);
+    EXPECT_THROW(Duur::VanSecondenAfgerond(-std::numeric_limits<double>::infinity()), OverloopFout);
+    EXPECT_NO_THROW(Duur::VanSecondenAfgerond(922'337'203'685.0));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "basis/Fouten.h"
 
+#include <cmath>
+
 namespace Kern {
 
 namespace {
@@ -42,6 +44,20 @@ Duur Duur::VanSeconden(qint64 seconden) { return Duur(Vermenigvuldig(seconden, T
 Duur Duur::VanMilliseconden(qint64 milliseconden)
 {
     return Duur(Vermenigvuldig(milliseconden, TicksPerMilliseconde));
+}
+
+Duur Duur::VanSecondenAfgerond(double seconden)
+{
+    if (std::isnan(seconden))
+        throw ArgumentFout(QStringLiteral("seconden"), QStringLiteral("Het aantal seconden is geen getal."));
+    // std::round rounds halves away from zero. The bound is the largest whole
+    // number of seconds a duration holds; comparing before converting keeps the
+    // conversion defined.
+    const double heel = std::round(seconden);
+    constexpr double grens = static_cast<double>(std::numeric_limits<qint64>::max() / TicksPerSeconde);
+    if (heel > grens || heel < -grens)
+        WerpTeLang();
+    return VanSeconden(static_cast<qint64>(heel));
 }
 
 Duur Duur::Absoluut() const

@@ -33,6 +33,9 @@ public:
     static Duur VanMinuten(qint64 minuten);
     static Duur VanSeconden(qint64 seconden);
     static Duur VanMilliseconden(qint64 milliseconden);
+    // Whole seconds, rounded with halves away from zero (2.5 gives 3, -0.5 gives -1).
+    // NaN raises ArgumentFout; a result beyond the range raises OverloopFout.
+    static Duur VanSecondenAfgerond(double seconden);
 
     constexpr qint64 Ticks() const noexcept { return m_ticks; }
 

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 
 // Equality and hashing of record members as the data records need them:
@@ -27,6 +28,12 @@ inline bool Gelijk(double a, double b) noexcept
 inline bool Gelijk(const std::optional<double>& a, const std::optional<double>& b) noexcept
 {
     return a.has_value() == b.has_value() && (!a || Gelijk(*a, *b));
+}
+
+template <class T>
+bool Gelijk(const T& a, const T& b) noexcept(noexcept(a == b))
+{
+    return a == b;
 }
 
 inline size_t Hash(double waarde, size_t seed) noexcept
@@ -79,6 +86,22 @@ size_t HashVan(size_t seed, const T&... leden) noexcept
 {
     ((seed = seed ^ (Hash(leden, 0) + 0x9e37'79b9u + (seed << 6) + (seed >> 2))), ...);
     return seed;
+}
+
+// Member-wise equality and hash over the members a record lists with std::tie,
+// so that both always cover the same members.
+template <class... T>
+bool GelijkeLeden(const std::tuple<const T&...>& a, const std::tuple<const T&...>& b) noexcept
+{
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        return (Gelijk(std::get<I>(a), std::get<I>(b)) && ...);
+    }(std::index_sequence_for<T...>{});
+}
+
+template <class... T>
+size_t HashLeden(const std::tuple<const T&...>& leden, size_t seed) noexcept
+{
+    return std::apply([seed](const auto&... lid) { return HashVan(seed, lid...); }, leden);
 }
 
 } // namespace Kern::RecordRegels

@@ -105,6 +105,12 @@ quint64 TekstRegels::HashNegeerHoofdletters(QStringView tekst) noexcept
     return hash;
 }
 
+qint32 TekstRegels::Hash32NegeerHoofdletters(QStringView tekst) noexcept
+{
+    const quint64 hash = HashNegeerHoofdletters(tekst);
+    return static_cast<qint32>(static_cast<quint32>(hash ^ (hash >> 32)));
+}
+
 bool TekstRegels::IsLeegOfWit(const std::optional<QString>& tekst) noexcept
 {
     return !tekst || IsLeegOfWit(QStringView(*tekst));

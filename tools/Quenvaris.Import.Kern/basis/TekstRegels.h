@@ -24,6 +24,8 @@ public:
     // A hash under the ignore-case comparison. It is seeded per process, so it is
     // valid only within the running process and must never be stored.
     static quint64 HashNegeerHoofdletters(QStringView tekst) noexcept;
+    // The same hash folded to 32 bits, for stores that keep a 32-bit column.
+    static qint32 Hash32NegeerHoofdletters(QStringView tekst) noexcept;
 
     // Absent, empty or only white space.
     static bool IsLeegOfWit(const std::optional<QString>& tekst) noexcept;

@@ -28,10 +28,13 @@ TEST_P(NegeerHoofdletters, GelijkheidEnHashStemmenOvereen)
     EXPECT_EQ(TekstRegels::GelijkNegeerHoofdletters(a, b), g.gelijk);
     EXPECT_EQ(TekstRegels::VergelijkNegeerHoofdletters(a, b) == 0, g.gelijk);
     EXPECT_EQ(TekstRegels::VergelijkNegeerHoofdletters(b, a) == 0, g.gelijk);
-    if (g.gelijk)
+    if (g.gelijk) {
         EXPECT_EQ(TekstRegels::HashNegeerHoofdletters(a), TekstRegels::HashNegeerHoofdletters(b));
-    else
+        EXPECT_EQ(TekstRegels::Hash32NegeerHoofdletters(a), TekstRegels::Hash32NegeerHoofdletters(b));
+    } else {
         EXPECT_NE(TekstRegels::HashNegeerHoofdletters(a), TekstRegels::HashNegeerHoofdletters(b));
+        EXPECT_NE(TekstRegels::Hash32NegeerHoofdletters(a), TekstRegels::Hash32NegeerHoofdletters(b));
+    }
     EXPECT_EQ(TekstRegels::BevatNegeerHoofdletters(QStringLiteral("<<") + a + QStringLiteral(">>"), b), g.gelijk);
 }
 

@@ -35,8 +35,9 @@ namespace {
             doel += u'Z';
     }
 
-    // Reads fixed-width fields of ASCII digits and literal characters from the
-    // front of a text.
+    // Reads fields of ASCII digits and literal characters from the front of a
+    // text. A field that is not there fails the whole read: the reader stays
+    // failed and hands out zeros, so that a parser checks Gelukt() once at the end.
     class Lezer {
     public:
         explicit Lezer(QStringView tekst)
@@ -44,121 +45,105 @@ namespace {
         {
         }
 
+        bool Gelukt() const { return !m_mislukt; }
         bool AanHetEinde() const { return m_pos == m_tekst.size(); }
-        bool VolgtTeken(char16_t teken) const { return !AanHetEinde() && m_tekst[m_pos] == teken; }
 
-        bool Teken(char16_t teken)
+        // Takes the character when it stands next; never fails the read.
+        bool Neem(char16_t teken)
         {
-            if (!VolgtTeken(teken))
+            if (m_mislukt || AanHetEinde() || m_tekst[m_pos] != teken)
                 return false;
             ++m_pos;
             return true;
         }
 
-        // Exactly `cijfers` digits.
-        std::optional<qint64> Getal(int cijfers)
+        void Verwacht(char16_t teken)
         {
-            if (m_tekst.size() - m_pos < cijfers)
-                return std::nullopt;
-            qint64 waarde = 0;
-            for (int i = 0; i < cijfers; ++i) {
-                const char16_t c = m_tekst[m_pos + i].unicode();
-                if (c < u'0' || c > u'9')
-                    return std::nullopt;
-                waarde = waarde * 10 + (c - u'0');
-            }
-            m_pos += cijfers;
+            if (!Neem(teken))
+                m_mislukt = true;
+        }
+
+        // Exactly `cijfers` digits.
+        qint64 Getal(int cijfers)
+        {
+            int gelezen = 0;
+            const qint64 waarde = Cijfers(cijfers, gelezen);
+            if (gelezen != cijfers)
+                m_mislukt = true;
             return waarde;
         }
 
-        // One to `grootste` digits, as many as stand there; the count read goes to `gelezen`.
-        std::optional<qint64> Getal(int grootste, int& gelezen)
+        // One to `grootste` digits; more digits fail. The count read goes to `gelezen`.
+        qint64 Cijfers(int grootste, int& gelezen)
         {
             gelezen = 0;
             qint64 waarde = 0;
-            while (m_pos < m_tekst.size() && m_tekst[m_pos] >= u'0' && m_tekst[m_pos] <= u'9') {
-                if (gelezen == grootste)
-                    return std::nullopt;
+            while (!m_mislukt && m_pos < m_tekst.size() && m_tekst[m_pos] >= u'0' && m_tekst[m_pos] <= u'9') {
+                if (gelezen == grootste) {
+                    m_mislukt = true;
+                    break;
+                }
                 waarde = waarde * 10 + (m_tekst[m_pos].unicode() - u'0');
                 ++gelezen;
                 ++m_pos;
             }
             if (gelezen == 0)
-                return std::nullopt;
-            return waarde;
+                m_mislukt = true;
+            return m_mislukt ? 0 : waarde;
         }
 
-        // A fraction after the point: one to seven digits, as ticks.
-        std::optional<qint64> FractieTicks()
+        // A point and one to seven digits, as ticks; 0 when no point follows.
+        qint64 OptioneleFractie()
         {
+            if (!Neem(u'.'))
+                return 0;
             int gelezen = 0;
-            auto waarde = Getal(7, gelezen);
-            if (!waarde)
-                return std::nullopt;
+            qint64 ticks = Cijfers(7, gelezen);
             for (int i = gelezen; i < 7; ++i)
-                *waarde *= 10;
-            return waarde;
+                ticks *= 10;
+            return ticks;
         }
 
     private:
         QStringView m_tekst;
         qsizetype m_pos = 0;
+        bool m_mislukt = false;
     };
 
     std::optional<DatumTijd> LeesKlokTijd(Lezer& lezer)
     {
-        const auto jaar = lezer.Getal(4);
-        if (!jaar || !lezer.Teken(u'-'))
+        const auto jaar = static_cast<int>(lezer.Getal(4));
+        lezer.Verwacht(u'-');
+        const auto maand = static_cast<int>(lezer.Getal(2));
+        lezer.Verwacht(u'-');
+        const auto dag = static_cast<int>(lezer.Getal(2));
+        lezer.Verwacht(u'T');
+        const auto uur = static_cast<int>(lezer.Getal(2));
+        lezer.Verwacht(u':');
+        const auto minuut = static_cast<int>(lezer.Getal(2));
+        lezer.Verwacht(u':');
+        const auto seconde = static_cast<int>(lezer.Getal(2));
+        const qint64 fractie = lezer.OptioneleFractie();
+        if (!lezer.Gelukt() || jaar < 1 || maand < 1 || maand > 12 || dag < 1
+            || dag > DatumTijd::DagenInMaand(jaar, maand) || uur > 23 || minuut > 59 || seconde > 59)
             return std::nullopt;
-        const auto maand = lezer.Getal(2);
-        if (!maand || !lezer.Teken(u'-'))
-            return std::nullopt;
-        const auto dag = lezer.Getal(2);
-        if (!dag || !lezer.Teken(u'T'))
-            return std::nullopt;
-        const auto uur = lezer.Getal(2);
-        if (!uur || !lezer.Teken(u':'))
-            return std::nullopt;
-        const auto minuut = lezer.Getal(2);
-        if (!minuut || !lezer.Teken(u':'))
-            return std::nullopt;
-        const auto seconde = lezer.Getal(2);
-        if (!seconde)
-            return std::nullopt;
-        qint64 fractie = 0;
-        if (lezer.Teken(u'.')) {
-            const auto ticks = lezer.FractieTicks();
-            if (!ticks)
-                return std::nullopt;
-            fractie = *ticks;
-        }
-        const int j = static_cast<int>(*jaar);
-        const int m = static_cast<int>(*maand);
-        if (j < 1 || m < 1 || m > 12 || *dag < 1 || *dag > DatumTijd::DagenInMaand(j, m) || *uur > 23
-            || *minuut > 59 || *seconde > 59)
-            return std::nullopt;
-        const DatumTijd heel(j, m, static_cast<int>(*dag), static_cast<int>(*uur), static_cast<int>(*minuut),
-                             static_cast<int>(*seconde));
-        return DatumTijd::VanTicks(heel.Ticks() + fractie);
+        return DatumTijd::VanTicks(DatumTijd(jaar, maand, dag, uur, minuut, seconde).Ticks() + fractie);
     }
 
     // +HH:MM or -HH:MM, at most 14 hours.
     std::optional<Duur> LeesAfwijking(Lezer& lezer)
     {
-        int teken = 0;
-        if (lezer.Teken(u'+'))
-            teken = 1;
-        else if (lezer.Teken(u'-'))
+        int teken = 1;
+        if (lezer.Neem(u'-'))
             teken = -1;
         else
+            lezer.Verwacht(u'+');
+        const qint64 uren = lezer.Getal(2);
+        lezer.Verwacht(u':');
+        const qint64 minuten = lezer.Getal(2);
+        if (!lezer.Gelukt() || minuten > 59)
             return std::nullopt;
-        const auto uren = lezer.Getal(2);
-        if (!uren || !lezer.Teken(u':'))
-            return std::nullopt;
-        const auto minuten = lezer.Getal(2);
-        if (!minuten || *minuten > 59)
-            return std::nullopt;
-        const Duur afwijking(teken * *uren, teken * *minuten, 0);
+        const Duur afwijking(teken * uren, teken * minuten, 0);
         if (!Moment::IsGeldigeAfwijking(afwijking))
             return std::nullopt;
         return afwijking;
@@ -259,7 +244,7 @@ std::optional<DatumTijd> TijdTekst::ProbeerDatumTijd(QStringView tekst)
     auto tijd = LeesKlokTijd(lezer);
     if (!tijd)
         return std::nullopt;
-    if (lezer.Teken(u'Z'))
+    if (lezer.Neem(u'Z'))
         tijd = tijd->MetSoort(DatumTijdSoort::Utc);
     if (!lezer.AanHetEinde())
         return std::nullopt;
@@ -272,11 +257,7 @@ std::optional<Moment> TijdTekst::ProbeerMoment(QStringView tekst)
     const auto tijd = LeesKlokTijd(lezer);
     if (!tijd)
         return std::nullopt;
-    std::optional<Duur> afwijking;
-    if (lezer.Teken(u'Z'))
-        afwijking = Duur();
-    else
-        afwijking = LeesAfwijking(lezer);
+    const auto afwijking = lezer.Neem(u'Z') ? std::optional<Duur>(Duur()) : LeesAfwijking(lezer);
     if (!afwijking || !lezer.AanHetEinde())
         return std::nullopt;
     const qint64 utc = tijd->Ticks() - afwijking->Ticks();
@@ -288,45 +269,31 @@ std::optional<Moment> TijdTekst::ProbeerMoment(QStringView tekst)
 std::optional<Duur> TijdTekst::ProbeerDuur(QStringView tekst)
 {
     Lezer lezer(tekst);
-    const bool negatief = lezer.Teken(u'-');
+    const bool negatief = lezer.Neem(u'-');
     // The first number is the day count when a point follows it, else the hours.
     int gelezen = 0;
-    const auto eerste = lezer.Getal(8, gelezen);
-    if (!eerste)
-        return std::nullopt;
+    const qint64 eerste = lezer.Cijfers(8, gelezen);
     qint64 dagen = 0;
-    qint64 uren = *eerste;
-    if (lezer.Teken(u'.')) {
-        dagen = *eerste;
-        const auto u = lezer.Getal(2);
-        if (!u)
-            return std::nullopt;
-        uren = *u;
+    qint64 uren = eerste;
+    if (lezer.Neem(u'.')) {
+        dagen = eerste;
+        uren = lezer.Getal(2);
     } else if (gelezen != 2) {
         return std::nullopt;
     }
-    if (!lezer.Teken(u':'))
-        return std::nullopt;
-    const auto minuten = lezer.Getal(2);
-    if (!minuten || !lezer.Teken(u':'))
-        return std::nullopt;
-    const auto seconden = lezer.Getal(2);
-    if (!seconden)
-        return std::nullopt;
-    qint64 fractie = 0;
-    if (lezer.Teken(u'.')) {
-        const auto ticks = lezer.FractieTicks();
-        if (!ticks)
-            return std::nullopt;
-        fractie = *ticks;
-    }
-    if (!lezer.AanHetEinde() || dagen > GrootsteDagen || uren > 23 || *minuten > 59 || *seconden > 59)
+    lezer.Verwacht(u':');
+    const qint64 minuten = lezer.Getal(2);
+    lezer.Verwacht(u':');
+    const qint64 seconden = lezer.Getal(2);
+    const qint64 fractie = lezer.OptioneleFractie();
+    if (!lezer.Gelukt() || !lezer.AanHetEinde() || dagen > GrootsteDagen || uren > 23 || minuten > 59
+        || seconden > 59)
         return std::nullopt;
     // The magnitude is summed unsigned, so that the most negative duration, whose
     // magnitude is one tick above the largest positive one, still reads.
     const quint64 grootte = static_cast<quint64>(dagen) * Duur::TicksPerDag
-        + static_cast<quint64>(uren) * Duur::TicksPerUur + static_cast<quint64>(*minuten) * Duur::TicksPerMinuut
-        + static_cast<quint64>(*seconden) * Duur::TicksPerSeconde + static_cast<quint64>(fractie);
+        + static_cast<quint64>(uren) * Duur::TicksPerUur + static_cast<quint64>(minuten) * Duur::TicksPerMinuut
+        + static_cast<quint64>(seconden) * Duur::TicksPerSeconde + static_cast<quint64>(fractie);
     const quint64 grens = static_cast<quint64>(std::numeric_limits<qint64>::max()) + (negatief ? 1 : 0);
     if (grootte > grens)
         return std::nullopt;

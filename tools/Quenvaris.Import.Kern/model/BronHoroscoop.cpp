@@ -7,13 +7,7 @@ namespace Kern {
 
 bool BronHoroscoop::operator==(const BronHoroscoop& ander) const noexcept
 {
-    return PersoonId == ander.PersoonId && Volgnummer == ander.Volgnummer && Label == ander.Label
-        && Soort == ander.Soort && LokaalMoment == ander.LokaalMoment && Jaar == ander.Jaar
-        && Seizoenspunt == ander.Seizoenspunt && Harmonische == ander.Harmonische
-        && RecordRegels::Gelijk(Breedtegraad, ander.Breedtegraad) && RecordRegels::Gelijk(Lengtegraad, ander.Lengtegraad)
-        && Stad == ander.Stad && Land == ander.Land && MomentUtc == ander.MomentUtc && Details == ander.Details
-        && Ouder1 == ander.Ouder1 && Ouder2 == ander.Ouder2 && Ouder1OnvindbaarAlGemeld == ander.Ouder1OnvindbaarAlGemeld
-        && Ouder2OnvindbaarAlGemeld == ander.Ouder2OnvindbaarAlGemeld;
+    return RecordRegels::GelijkeLeden(Leden(), ander.Leden());
 }
 
 QString BronHoroscoop::NaarTekst() const
@@ -42,10 +36,7 @@ QString BronHoroscoop::NaarTekst() const
 
 size_t qHash(const BronHoroscoop& h, size_t seed) noexcept
 {
-    return RecordRegels::HashVan(seed, h.PersoonId, h.Volgnummer, h.Label, h.Soort, h.LokaalMoment, h.Jaar,
-                                 h.Seizoenspunt, h.Harmonische, h.Breedtegraad, h.Lengtegraad, h.Stad, h.Land,
-                                 h.MomentUtc, h.Details, h.Ouder1, h.Ouder2, h.Ouder1OnvindbaarAlGemeld,
-                                 h.Ouder2OnvindbaarAlGemeld);
+    return RecordRegels::HashLeden(h.Leden(), seed);
 }
 
 } // namespace Kern

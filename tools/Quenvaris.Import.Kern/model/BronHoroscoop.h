@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <tuple>
 
 namespace Kern {
 
@@ -45,6 +46,14 @@ struct BronHoroscoop {
     bool Ouder2OnvindbaarAlGemeld = false;
 
     bool operator==(const BronHoroscoop& ander) const noexcept;
+    // Every declared member, in declaration order: what equality and the hash cover.
+    auto Leden() const noexcept
+    {
+        return std::tie(PersoonId, Volgnummer, Label, Soort, LokaalMoment, Jaar, Seizoenspunt, Harmonische,
+                        Breedtegraad, Lengtegraad, Stad, Land, MomentUtc, Details, Ouder1, Ouder2,
+                        Ouder1OnvindbaarAlGemeld, Ouder2OnvindbaarAlGemeld);
+    }
+
     QString NaarTekst() const;
 };
 

@@ -26,12 +26,7 @@ bool BronPersoon::HeeftBruikbareGeboortegegevens() const noexcept
 
 bool BronPersoon::operator==(const BronPersoon& ander) const noexcept
 {
-    return Id == ander.Id && Voornaam == ander.Voornaam && Tussenvoegsels == ander.Tussenvoegsels
-        && Achternaam == ander.Achternaam && MapId == ander.MapId && LokaleGeboorteTijd == ander.LokaleGeboorteTijd
-        && Afwijking == ander.Afwijking && RecordRegels::Gelijk(Breedtegraad, ander.Breedtegraad)
-        && RecordRegels::Gelijk(Lengtegraad, ander.Lengtegraad) && GeboorteStad == ander.GeboorteStad
-        && GeboorteLand == ander.GeboorteLand && Notities == ander.Notities && TijdOnbekend == ander.TijdOnbekend
-        && RadixDetails == ander.RadixDetails && IsLosseUurhoek == ander.IsLosseUurhoek;
+    return RecordRegels::GelijkeLeden(Leden(), ander.Leden());
 }
 
 QString BronPersoon::NaarTekst() const
@@ -59,9 +54,7 @@ QString BronPersoon::NaarTekst() const
 
 size_t qHash(const BronPersoon& p, size_t seed) noexcept
 {
-    return RecordRegels::HashVan(seed, p.Id, p.Voornaam, p.Tussenvoegsels, p.Achternaam, p.MapId,
-                                 p.LokaleGeboorteTijd, p.Afwijking, p.Breedtegraad, p.Lengtegraad, p.GeboorteStad,
-                                 p.GeboorteLand, p.Notities, p.TijdOnbekend, p.RadixDetails, p.IsLosseUurhoek);
+    return RecordRegels::HashLeden(p.Leden(), seed);
 }
 
 } // namespace Kern

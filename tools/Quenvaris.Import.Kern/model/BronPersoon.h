@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <tuple>
 
 namespace Kern {
 
@@ -44,6 +45,14 @@ struct BronPersoon {
     bool HeeftBruikbareGeboortegegevens() const noexcept;
 
     bool operator==(const BronPersoon& ander) const noexcept;
+    // Every declared member, in declaration order: what equality and the hash cover.
+    auto Leden() const noexcept
+    {
+        return std::tie(Id, Voornaam, Tussenvoegsels, Achternaam, MapId, LokaleGeboorteTijd, Afwijking, Breedtegraad,
+                        Lengtegraad, GeboorteStad, GeboorteLand, Notities, TijdOnbekend, RadixDetails,
+                        IsLosseUurhoek);
+    }
+
     QString NaarTekst() const;
 };
 

@@ -14,11 +14,7 @@ bool KaartDetails::IsLeeg() const noexcept
 
 bool KaartDetails::operator==(const KaartDetails& ander) const noexcept
 {
-    return TijdzoneId == ander.TijdzoneId && RecordRegels::Gelijk(Hoogte, ander.Hoogte) && Vraag == ander.Vraag
-        && RecordRegels::Gelijk(DirectieWaarde, ander.DirectieWaarde) && DirectieMethode == ander.DirectieMethode
-        && HeersersOverrideJson == ander.HeersersOverrideJson && HeersersOverrideVersie == ander.HeersersOverrideVersie
-        && Notities == ander.Notities && RadixLabel == ander.RadixLabel && ZodiacSysteem == ander.ZodiacSysteem
-        && Ayanamsa == ander.Ayanamsa && IsLmt == ander.IsLmt;
+    return RecordRegels::GelijkeLeden(Leden(), ander.Leden());
 }
 
 QString KaartDetails::NaarTekst() const
@@ -42,9 +38,7 @@ QString KaartDetails::NaarTekst() const
 
 size_t qHash(const KaartDetails& d, size_t seed) noexcept
 {
-    return RecordRegels::HashVan(seed, d.TijdzoneId, d.Hoogte, d.Vraag, d.DirectieWaarde, d.DirectieMethode,
-                                 d.HeersersOverrideJson, d.HeersersOverrideVersie, d.Notities, d.RadixLabel,
-                                 d.ZodiacSysteem, d.Ayanamsa, d.IsLmt);
+    return RecordRegels::HashLeden(d.Leden(), seed);
 }
 
 } // namespace Kern

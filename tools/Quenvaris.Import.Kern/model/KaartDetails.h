@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <tuple>
 
 namespace Kern {
 
@@ -39,6 +40,13 @@ struct KaartDetails {
     bool IsLeeg() const noexcept;
 
     bool operator==(const KaartDetails& ander) const noexcept;
+    // Every declared member, in declaration order: what equality and the hash cover.
+    auto Leden() const noexcept
+    {
+        return std::tie(TijdzoneId, Hoogte, Vraag, DirectieWaarde, DirectieMethode, HeersersOverrideJson,
+                        HeersersOverrideVersie, Notities, RadixLabel, ZodiacSysteem, Ayanamsa, IsLmt);
+    }
+
     QString NaarTekst() const;
 };
 

@@ -1,0 +1,24 @@
+#include "model/BronLeesFoutException.h"
+
+#include <utility>
+
+namespace Kern {
+
+BronLeesFoutException::BronLeesFoutException(QString bericht, std::exception_ptr binnen)
+    : Fout(std::move(bericht))
+    , m_binnen(std::move(binnen))
+{
+}
+
+BronLeesFoutException::BronLeesFoutException(qint32 soort, QString bericht, qint64 recordMib, qint64 grensMib,
+                                             std::optional<QString> detail, std::exception_ptr binnen)
+    : Fout(std::move(bericht))
+    , m_soort(soort)
+    , m_recordMib(recordMib)
+    , m_grensMib(grensMib)
+    , m_detail(std::move(detail))
+    , m_binnen(std::move(binnen))
+{
+}
+
+} // namespace Kern
