@@ -54,6 +54,7 @@ struct ZodxChart {
 
     // Filled in by the reader after the record was read; never written, and a
     // JSON member of the same name has no effect on them.
+
     // Why the chart must be refused, found before it could be read.
     std::optional<ZodxKaartAfwijzing> Afwijzing{};
     // The chart had no usable sequence; Sequence is a placeholder.
@@ -73,6 +74,7 @@ struct ZodxChart {
     // Every member, reader-only ones included; lists and maps by identity.
     bool operator==(const ZodxChart&) const = default;
 
+    // Diagnostic form for traces and test output; nothing parses it.
     QString DiagnostischeTekst() const
     {
         return ZodxDiagnose("ZodxChart")

@@ -24,12 +24,14 @@ struct ZodxChartReference {
 
     // Filled in by the reader after the record was read; never written, and a
     // JSON member of the same name has no effect on them.
+
     // Members of the record that the format does not define.
     ZodxLijst<QString> OnbekendeLeden{};
 
     // Every member, reader-only ones included; lists and maps by identity.
     bool operator==(const ZodxChartReference&) const = default;
 
+    // Diagnostic form for traces and test output; nothing parses it.
     QString DiagnostischeTekst() const
     {
         return ZodxDiagnose("ZodxChartReference")

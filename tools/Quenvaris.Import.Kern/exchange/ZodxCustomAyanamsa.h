@@ -22,6 +22,7 @@ struct ZodxCustomAyanamsa {
 
     bool operator==(const ZodxCustomAyanamsa&) const = default;
 
+    // Diagnostic form for traces and test output; nothing parses it.
     QString DiagnostischeTekst() const
     {
         return ZodxDiagnose("ZodxCustomAyanamsa")

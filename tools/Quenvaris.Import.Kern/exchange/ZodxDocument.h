@@ -30,6 +30,7 @@ struct ZodxDocument {
     // Every member, reader-only ones included; lists and maps by identity.
     bool operator==(const ZodxDocument&) const = default;
 
+    // Diagnostic form for traces and test output; nothing parses it.
     QString DiagnostischeTekst() const
     {
         return ZodxDiagnose("ZodxDocument")

@@ -17,6 +17,7 @@ struct ZodxKaartAfwijzing {
 
     bool operator==(const ZodxKaartAfwijzing&) const = default;
 
+    // Diagnostic form for traces and test output; nothing parses it.
     QString DiagnostischeTekst() const
     {
         return ZodxDiagnose("ZodxKaartAfwijzing")

@@ -26,6 +26,7 @@ struct ZodxLocation {
 
     bool operator==(const ZodxLocation&) const = default;
 
+    // Diagnostic form for traces and test output; nothing parses it.
     QString DiagnostischeTekst() const
     {
         return ZodxDiagnose("ZodxLocation")

@@ -25,6 +25,7 @@ struct ZodxNote {
 
     // Filled in by the reader after the record was read; never written, and a
     // JSON member of the same name has no effect on them.
+
     // Members of the record that the format does not define.
     ZodxLijst<QString> OnbekendeLeden{};
     // Informative members that sanitising removed.
@@ -33,6 +34,7 @@ struct ZodxNote {
     // Every member, reader-only ones included; lists and maps by identity.
     bool operator==(const ZodxNote&) const = default;
 
+    // Diagnostic form for traces and test output; nothing parses it.
     QString DiagnostischeTekst() const
     {
         return ZodxDiagnose("ZodxNote")

@@ -23,6 +23,7 @@ struct ZodxQuenvarisRulerOverridesWaarde {
 
     bool operator==(const ZodxQuenvarisRulerOverridesWaarde&) const = default;
 
+    // Diagnostic form for traces and test output; nothing parses it.
     QString DiagnostischeTekst() const
     {
         return ZodxDiagnose("ZodxQuenvarisRulerOverridesWaarde")

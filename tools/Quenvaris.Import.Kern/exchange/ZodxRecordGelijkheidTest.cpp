@@ -138,16 +138,14 @@ TEST(ZodxRecordGelijkheid, LijstenEnMappenVergelijkenOpIdentiteit)
     EXPECT_EQ(*kaart.Parameters, *andere.Parameters);
 
     auto zelfdeLijsten = andere;
-    for (auto* k : {&zelfdeLijsten}) {
-        k->Parameters = kaart.Parameters;
-        k->Notes = kaart.Notes;
-        k->Parents = kaart.Parents;
-        k->Extensions = kaart.Extensions;
-        k->ModifierExtensions = kaart.ModifierExtensions;
-        k->OnbekendeLeden = kaart.OnbekendeLeden;
-        k->GenegeerdeLeden = kaart.GenegeerdeLeden;
-        k->ReferentieMeldingen = kaart.ReferentieMeldingen;
-    }
+    zelfdeLijsten.Parameters = kaart.Parameters;
+    zelfdeLijsten.Notes = kaart.Notes;
+    zelfdeLijsten.Parents = kaart.Parents;
+    zelfdeLijsten.Extensions = kaart.Extensions;
+    zelfdeLijsten.ModifierExtensions = kaart.ModifierExtensions;
+    zelfdeLijsten.OnbekendeLeden = kaart.OnbekendeLeden;
+    zelfdeLijsten.GenegeerdeLeden = kaart.GenegeerdeLeden;
+    zelfdeLijsten.ReferentieMeldingen = kaart.ReferentieMeldingen;
     EXPECT_EQ(zelfdeLijsten, kaart);
 
     const ZodxFolder map{.Id = 1, .Name = QString("Werk"), .OnbekendeLeden = ZodxGedeeld(QList<QString>{"x"})};

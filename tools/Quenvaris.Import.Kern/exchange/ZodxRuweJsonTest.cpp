@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JsonGeval{"Null", "null"}, JsonGeval{"Getal", "-1.5e+300"}, JsonGeval{"Tekst", R"("x\"y")"},
                       JsonGeval{"WitruimteErOmheen", " \r\n\t{ }\n"},
                       JsonGeval{"NietAsciiTekst", QString::fromUtf8("\"caf\xC3\xA9 \xF0\x9F\x8C\x99\"")},
-                      JsonGeval{"DiepGenest", QString(200, u'[') + QString(200, u']')}),
+                      JsonGeval{"DiepGenest", QString(100000, u'[') + QString(100000, u']')}),
     naamVan);
 
 class ZodxRuweJsonOngeldig : public ::testing::TestWithParam<JsonGeval> {};
@@ -50,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                       JsonGeval{"ObjectGevolgdDoorLedenVanDeOmhullende", R"({"a":1}, "format": "x")"},
                       JsonGeval{"AfsluitendeKomma", "[1,2,]"}, JsonGeval{"Commentaar", "/* x */ 1"},
                       JsonGeval{"EnkeleAanhalingstekens", "{'a': 1}"}, JsonGeval{"NaN", "NaN"},
-                      JsonGeval{"OnbeschermdRegeleinde", "\"a\nb\""}),
+                      JsonGeval{"OnbeschermdRegeleinde", "\"a\nb\""},
+                      JsonGeval{"NulTekenNaEenWaarde", QString("1") + QChar(u'\0') + QString("<script>")},
+                      JsonGeval{"NulTekenInEenTekst", QString("\"a") + QChar(u'\0') + QString("b\"")},
+                      JsonGeval{"ByteOrderMark", QString(QChar(0xFEFF)) + QString("{}")}),
     naamVan);
 
 TEST(ZodxRuweJson, GelijkBijDezelfdeTekst)

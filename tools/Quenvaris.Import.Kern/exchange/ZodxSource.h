@@ -20,6 +20,7 @@ struct ZodxSource {
 
     bool operator==(const ZodxSource&) const = default;
 
+    // Diagnostic form for traces and test output; nothing parses it.
     QString DiagnostischeTekst() const
     {
         return ZodxDiagnose("ZodxSource")

@@ -37,6 +37,7 @@ struct ZodxSubject {
 
     // Filled in by the reader after the record was read; never written, and a
     // JSON member of the same name has no effect on them.
+
     // Members of the record that the format does not define.
     ZodxLijst<QString> OnbekendeLeden{};
     // Informative members that sanitising removed.
@@ -45,6 +46,7 @@ struct ZodxSubject {
     // Every member, reader-only ones included; lists and maps by identity.
     bool operator==(const ZodxSubject&) const = default;
 
+    // Diagnostic form for traces and test output; nothing parses it.
     QString DiagnostischeTekst() const
     {
         return ZodxDiagnose("ZodxSubject")

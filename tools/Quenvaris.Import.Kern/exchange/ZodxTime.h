@@ -34,6 +34,7 @@ struct ZodxTime {
 
     bool operator==(const ZodxTime&) const = default;
 
+    // Diagnostic form for traces and test output; nothing parses it.
     QString DiagnostischeTekst() const
     {
         return ZodxDiagnose("ZodxTime")

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+namespace Kern {
+
+// The name of the failure's own class without its namespaces, such as "InOutFout"
+// or "bad_alloc", for trace lines that say which kind of failure occurred.
+QString KorteTypeNaam(const std::exception& fout);
+
+} // namespace Kern

@@ -1,0 +1,26 @@
+#include "texts/MeldingLijnen.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Kern {
+
+QString MeldingLijnen::RapportRegel(const IImportTeksten& teksten, const Melding& melding)
+{
+    return u"  ["_s + teksten.MeldingSoortNaam(melding.Soort) + u"] "_s + teksten.MeldingRegel(melding);
+}
+
+QString MeldingLijnen::GroepRegel(const IImportTeksten& teksten, const MeldingGroep& groep)
+{
+    const QString zin = teksten.MeldingRegel(groep.Eerste);
+    if (groep.Aantal == 1)
+        return zin;
+    return QString::number(groep.Aantal) + u"× "_s + teksten.MeldingSoortNaam(groep.Soort) + teksten.KopScheiding()
+        + zin;
+}
+
+QString MeldingLijnen::ExportRegel(const IImportTeksten& teksten, const Melding& melding)
+{
+    return teksten.MeldingRegel(melding);
+}
+
+} // namespace Kern

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "texts/Melding.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+// Pieces the four notice sentence tables share. Every language's words stay in
+// that language's own file; only the mechanics live here.
+namespace Kern::MeldingRegelsGedeeld {
+
+// A kind outside the known ones is a programming error: fails with an argument
+// failure that names the value. No sentence or name is made up for it.
+[[noreturn]] void WeigerSoort(MeldingSoort soort, const QString& paramNaam);
+void ControleerSoort(MeldingSoort soort, const QString& paramNaam);
+
+// An absent text inserts nothing.
+inline QString Tekst(const std::optional<QString>& tekst)
+{
+    return tekst.value_or(QString());
+}
+
+// A source person id as plain digits; nothing when absent.
+QString Getal(std::optional<qint32> id);
+
+// How a table shows a table of a Rizivuzida database: the three tables it knows
+// by the table's words, "?" when no table was named, any other name unchanged.
+// The comparison is exact, so "persnhor" is not "PersnHor".
+QString RizivuzidaTabel(const std::optional<QString>& tabel, const QString& mappen, const QString& personen,
+                        const QString& horoscopen);
+
+// What a language table brings to a sentence besides its words: its plural
+// rule, its names for Rizivuzida tables and the culture its counts are grouped in.
+struct RegelStijl {
+    using MeervoudFunctie = QString (*)(const std::optional<QString>& aantal, const QString& enkelvoud,
+                                        const QString& meervoud);
+    using TabelNaamFunctie = QString (*)(const std::optional<QString>& tabel);
+
+    QLocale Cultuur;
+    MeervoudFunctie Meervoud = nullptr;
+    TabelNaamFunctie TabelNaam = nullptr;
+
+    // A count that travels as text, grouped in this culture; absent gives nothing.
+    QString Aantal(const std::optional<QString>& aantal) const;
+};
+
+} // namespace Kern::MeldingRegelsGedeeld
+
+namespace Kern::MeldingRegelsEn {
+
+// The English sentence formed with another table's plural rule, table names and
+// culture. The German and French tables answer with it until their own sentences
+// exist, so a user of those tables never meets an empty or made-up line.
+QString RegelVolgens(const Melding& melding, const MeldingRegelsGedeeld::RegelStijl& stijl);
+
+} // namespace Kern::MeldingRegelsEn
