@@ -2,6 +2,7 @@
 // process: it lies in a folder "programma" whose parent holds
 // resources/zoneinfo64.res, a copy of the newer zone data (2026a).
 
+#include "model/FictieveVragensteller.h"
 #include "model/TzdbControle.h"
 #include "model/UitgebreideTzdbBron.h"
 #include "testsupport/QtPrinters.h"
@@ -44,6 +45,7 @@ TEST(TzdbLadingProces, LaadtDeNieuwereZonedataEenmaalVoorAlleDraden)
     const DatumTijd utc = amsterdam->NaarUtcLenient(DatumTijd(1800, 1, 1, 12));
     EXPECT_EQ(utc, DatumTijd(1800, 1, 1, 11, 42, 30));
     EXPECT_EQ(amsterdam->AfwijkingOp(utc), Duur(0, 17, 30));
+    EXPECT_TRUE(FictieveVragensteller::MomentUtc().IsExactGelijk(Moment::VanUtc(DatumTijd(1800, 1, 1, 11, 42, 30))));
 }
 
 } // namespace
