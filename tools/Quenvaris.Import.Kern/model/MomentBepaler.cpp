@@ -49,7 +49,8 @@ namespace {
     void ControleerJaar(int jaar)
     {
         if (jaar < 1 || jaar > 9999)
-            throw ArgumentBuitenBereikFout(QStringLiteral("jaar"), QStringLiteral("Het jaar moet tussen 1 en 9999 liggen."));
+            throw ArgumentBuitenBereikFout(QStringLiteral("jaar"),
+                                           QStringLiteral("Het jaar moet tussen 1 en 9999 liggen."));
     }
 
 } // namespace

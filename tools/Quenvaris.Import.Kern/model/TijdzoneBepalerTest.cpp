@@ -49,8 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TijdzoneBepaler, NegeertDeSoortVanDeLokaleTijd)
 {
     const DatumTijd lokaal(2024, 3, 31, 2, 30);
+    const DatumTijd utc = lokaal.MetSoort(DatumTijdSoort::Utc);
     EXPECT_EQ(TijdzoneBepaler().Bepaal(AmsterdamBreedte, AmsterdamLengte, lokaal, Duur()),
-              TijdzoneBepaler().Bepaal(AmsterdamBreedte, AmsterdamLengte, lokaal.MetSoort(DatumTijdSoort::Utc), Duur()));
+              TijdzoneBepaler().Bepaal(AmsterdamBreedte, AmsterdamLengte, utc, Duur()));
 }
 
 TEST(TijdzoneBepaler, GeeftNietsVoorGeweigerdeCoordinaten)

@@ -89,7 +89,8 @@ TEST(TijdzoneProvider, DientVeleDradenTegelijk)
     for (int d = 0; d < 8; ++d) {
         draden.emplace_back([&, d] {
             for (int i = 0; i < 200; ++i) {
-                const auto zone = provider.Zone(i % 2 ? QStringLiteral("Europe/Amsterdam") : QStringLiteral("Asia/Tokyo"));
+                const QString id = i % 2 ? QStringLiteral("Europe/Amsterdam") : QStringLiteral("Asia/Tokyo");
+                const auto zone = provider.Zone(id);
                 const Duur verwacht = i % 2 ? Duur(2 * Uur) : Duur(9 * Uur);
                 if (!zone || zone->AfwijkingOp(Utc(2024, 7, 1, 12)) != verwacht)
                     ++fouten[d];

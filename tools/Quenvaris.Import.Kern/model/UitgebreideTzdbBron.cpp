@@ -126,7 +126,8 @@ const TzdbLading& UitgebreideTzdbBron::Lading()
 std::optional<QString> UitgebreideTzdbBron::ZoekPadOmhoogVan(const QString& basisMap)
 {
     const QDir basis(QDir(basisMap).absolutePath());
-    const QString ernaast = QDir::cleanPath(basis.absoluteFilePath(QStringLiteral("../Resources/resources/") + BestandsNaam));
+    const QString ernaast =
+        QDir::cleanPath(basis.absoluteFilePath(QStringLiteral("../Resources/resources/") + BestandsNaam));
     if (QFileInfo(ernaast).isFile())
         return ernaast;
 
@@ -145,7 +146,11 @@ std::optional<QString> UitgebreideTzdbBron::ZoekPadOmhoogVan(const QString& basi
 
 TzdbStatus UitgebreideTzdbBron::Beoordeel(const QString& basisMap)
 {
-    const auto pad = ZoekPadOmhoogVan(basisMap);
+    return StatusVan(ZoekPadOmhoogVan(basisMap));
+}
+
+TzdbStatus UitgebreideTzdbBron::StatusVan(const std::optional<QString>& pad)
+{
     if (!pad)
         return TzdbStatus::Ontbreekt;
     return IsLeesbaar(*pad) ? TzdbStatus::Uitgebreid : TzdbStatus::Onleesbaar;
@@ -153,10 +158,11 @@ TzdbStatus UitgebreideTzdbBron::Beoordeel(const QString& basisMap)
 
 TzdbLading UitgebreideTzdbBron::Laad(const QString& basisMap)
 {
-    TzdbStatus status = Beoordeel(basisMap);
+    const auto pad = ZoekPadOmhoogVan(basisMap);
+    TzdbStatus status = StatusVan(pad);
     if (status == TzdbStatus::Uitgebreid) {
         UErrorCode fout = U_ZERO_ERROR;
-        u_setTimeZoneFilesDirectory(MapVoorIcu(*ZoekPadOmhoogVan(basisMap)).constData(), &fout);
+        u_setTimeZoneFilesDirectory(MapVoorIcu(*pad).constData(), &fout);
         if (U_FAILURE(fout))
             status = TzdbStatus::Onleesbaar;
     }
@@ -189,7 +195,11 @@ bool UitgebreideTzdbBron::IsLeesbaar(const QString& pad)
             if (U_FAILURE(fout) || lengte == 0)
                 return 1;
             quint32 som = 0;
-            return Doorloop(bundel.get(), 0, som) ? 0 : 1;
+            const bool gelezen = Doorloop(bundel.get(), 0, som);
+            // A volatile store, so that no read is optimised away.
+            volatile quint32 bewaard = som;
+            static_cast<void>(bewaard);
+            return gelezen ? 0 : 1;
         },
         ControleLimiet);
     return uitkomst == 0;

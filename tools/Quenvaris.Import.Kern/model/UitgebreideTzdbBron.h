@@ -32,6 +32,7 @@ public:
 
 private:
     static TzdbLading Laad(const QString& basisMap);
+    static TzdbStatus StatusVan(const std::optional<QString>& pad);
     // Whether the library can read the file. It has to be checked first: the
     // library trusts a zone file it is pointed at, and a damaged one crashes it.
     static bool IsLeesbaar(const QString& pad);
