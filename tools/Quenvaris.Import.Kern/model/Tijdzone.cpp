@@ -34,16 +34,21 @@ Tijdzone::Tijdzone(QString id, std::shared_ptr<const icu::BasicTimeZone> zone)
 
 Duur Tijdzone::AfwijkingOp(const DatumTijd& utc) const
 {
-    int32_t standaard = 0;
-    int32_t zomertijd = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    m_zone->getOffset(NaarUDate(utc), false, standaard, zomertijd, status);
-    if (U_FAILURE(status))
-        WerpZoneFout(m_id, status);
-    return Duur::VanMilliseconden(static_cast<qint64>(standaard) + zomertijd);
+    return AfwijkingOpMilliseconde(NaarUDate(utc));
 }
 
 DatumTijd Tijdzone::NaarUtcLenient(const DatumTijd& lokaal) const
+{
+    return (lokaal - AfwijkingVoorPlaatsing(lokaal)).MetSoort(DatumTijdSoort::Utc);
+}
+
+Duur Tijdzone::AfwijkingLenient(const DatumTijd& lokaal) const
+{
+    const Duur plaatsing = AfwijkingVoorPlaatsing(lokaal);
+    return AfwijkingOpMilliseconde(NaarUDate(lokaal) - static_cast<double>(plaatsing.Ticks() / TicksPerMs));
+}
+
+Duur Tijdzone::AfwijkingVoorPlaatsing(const DatumTijd& lokaal) const
 {
     // "Former" in both cases: a repeated reading takes the offset before the
     // change (the earlier instant), and a skipped one is read with the offset
@@ -55,8 +60,18 @@ DatumTijd Tijdzone::NaarUtcLenient(const DatumTijd& lokaal) const
                                status);
     if (U_FAILURE(status))
         WerpZoneFout(m_id, status);
-    const Duur afwijking = Duur::VanMilliseconden(static_cast<qint64>(standaard) + zomertijd);
-    return (lokaal - afwijking).MetSoort(DatumTijdSoort::Utc);
+    return Duur::VanMilliseconden(static_cast<qint64>(standaard) + zomertijd);
+}
+
+Duur Tijdzone::AfwijkingOpMilliseconde(double utc) const
+{
+    int32_t standaard = 0;
+    int32_t zomertijd = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    m_zone->getOffset(utc, false, standaard, zomertijd, status);
+    if (U_FAILURE(status))
+        WerpZoneFout(m_id, status);
+    return Duur::VanMilliseconden(static_cast<qint64>(standaard) + zomertijd);
 }
 
 } // namespace Kern

@@ -32,8 +32,16 @@ public:
     // occurs (clocks put forward) moves forward by the length of the gap. A UTC
     // kind; ArgumentBuitenBereikFout when the instant leaves the date-time range.
     DatumTijd NaarUtcLenient(const DatumTijd& lokaal) const;
+    // The offset in force at that instant; it never leaves the range, so a local
+    // time at either end of the calendar still has one.
+    Duur AfwijkingLenient(const DatumTijd& lokaal) const;
 
 private:
+    // The offset before a change, which places a local time leniently.
+    Duur AfwijkingVoorPlaatsing(const DatumTijd& lokaal) const;
+    // At a UTC instant in milliseconds from 1970.
+    Duur AfwijkingOpMilliseconde(double utc) const;
+
     QString m_id;
     std::shared_ptr<const icu::BasicTimeZone> m_zone;
 };

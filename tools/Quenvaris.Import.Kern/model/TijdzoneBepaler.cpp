@@ -16,7 +16,7 @@ std::optional<TijdzoneUitkomst> TijdzoneBepaler::Bepaal(double breedte, double l
     const auto zone = UitgebreideTzdbBron::Lading().Provider->Zone(*id);
     if (!zone)
         return std::nullopt;
-    const Duur offset = zone->AfwijkingOp(zone->NaarUtcLenient(lokaal));
+    const Duur offset = zone->AfwijkingLenient(lokaal);
     // Whole seconds, as sources write offsets.
     const Duur offsetInSeconden((offset.Ticks() / Duur::TicksPerSeconde) * Duur::TicksPerSeconde);
     return TijdzoneUitkomst{*id, offsetInSeconden, offsetVolgensBron};

@@ -54,6 +54,18 @@ TEST(TijdzoneBepaler, NegeertDeSoortVanDeLokaleTijd)
               TijdzoneBepaler().Bepaal(AmsterdamBreedte, AmsterdamLengte, utc, Duur()));
 }
 
+TEST(TijdzoneBepaler, GeeftOokAanDeRandVanDeKalenderEenOffset)
+{
+    // Five past midnight on 1 January of year 1 lies before year 1 in UTC.
+    const auto begin = TijdzoneBepaler().Bepaal(AmsterdamBreedte, AmsterdamLengte, DatumTijd(1, 1, 1, 0, 5), Duur());
+    ASSERT_TRUE(begin.has_value());
+    EXPECT_EQ(begin->OffsetVolgensZone, Duur(0, 17, 30));
+    // And New York's last evening of 9999 lies after it.
+    const auto einde = TijdzoneBepaler().Bepaal(40.7128, -74.0060, DatumTijd(9999, 12, 31, 23), Duur());
+    ASSERT_TRUE(einde.has_value());
+    EXPECT_EQ(einde->OffsetVolgensZone, -Duur::VanUren(5));
+}
+
 TEST(TijdzoneBepaler, GeeftNietsVoorGeweigerdeCoordinaten)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -39,6 +39,7 @@ TEST_P(LenientePlaatsing, KiestHetVroegsteMomentEnSchuiftOverEenGat)
     EXPECT_EQ(utc, g.utc) << (utc - g.utc).TotaalMinuten() << " minutes off";
     EXPECT_EQ(utc.Soort(), DatumTijdSoort::Utc);
     EXPECT_EQ(zone->AfwijkingOp(utc), g.afwijking);
+    EXPECT_EQ(zone->AfwijkingLenient(g.lokaal), g.afwijking);
 }
 
 INSTANTIATE_TEST_SUITE_P(
