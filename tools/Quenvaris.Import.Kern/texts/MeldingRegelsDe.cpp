@@ -324,7 +324,7 @@ QString Regel(const Melding& m)
     case MeldingSoort::ZodxEigenRekenwijzeGebruikt:
         return u"„"_s + o + u"“: Quenvaris kann dies nicht pro Horoskop speichern oder berechnen ("_s + d + u"); das Horoskop wurde importiert und mit Ihren eigenen Quenvaris-Einstellungen berechnet."_s;
     case MeldingSoort::ZodxKnoopVariantOnbekend:
-        return u"„"_s + o + u"“: „"_s + d + u"“ steht nicht im Register; behandelt, als fehlte das Feld, das Horoskop wurde normal importiert."_s;
+        return u"„"_s + o + u"“: „"_s + d + u"“ steht nicht im Register; es wurde so behandelt, als fehlte das Feld, und das Horoskop wurde normal importiert."_s;
     case MeldingSoort::ZodxInformatiefLidGenegeerd:
         return u"„"_s + o + u"“: „"_s + d + u"“ ist leer oder ungültig und wurde ignoriert, als fehlte es; der Datensatz wurde normal importiert."_s;
     case MeldingSoort::ZodxKnoopVariantGenegeerd:
@@ -348,7 +348,7 @@ QString Regel(const Melding& m)
     case MeldingSoort::ZodxZodiacSysteemOnbekend:
         return u"„"_s + o + u"“: „zodiacSystem“ hat einen unbekannten Wert („"_s + d + u"“); das Horoskop wurde importiert und tropisch berechnet."_s;
     case MeldingSoort::ZodxHuizenSysteemOnbekend:
-        return u"„"_s + o + u"“: „houseSystem“ hat einen unbekannten Wert („"_s + d + u"“); behandelt, als fehlte das Feld."_s;
+        return u"„"_s + o + u"“: „houseSystem“ hat einen unbekannten Wert („"_s + d + u"“); es wurde so behandelt, als fehlte das Feld."_s;
     case MeldingSoort::ZodxWortelSleutelOnbekend:
         return u"Die Datei enthält Schlüssel auf oberster Ebene, die Version 1 nicht definiert („"_s + d + u"“); sie wurden ignoriert und der Rest wurde normal gelesen."_s;
     case MeldingSoort::ZodxSleutelsNietBewaard:
@@ -394,7 +394,7 @@ QString Regel(const Melding& m)
     case MeldingSoort::GemiddeldePlaatselijkeTijd:
         return o + u" ist auf mittlere Ortszeit (LMT) eingestellt. Die Abweichung wurde aus der Länge berechnet (vier Minuten pro Grad); die Zeitgleichung wird nicht angewendet. Bitte prüfen Sie dieses Horoskop."_s;
     case MeldingSoort::ZodxLmtAfwijkendVanPlaats:
-        return u"„"_s + o + u"“: Die mittlere Ortszeit in der Datei weicht von der des Horoskop-Orts ab (Datei ≠ Ort: "_s + d + u"); Quenvaris berechnet sie selbst aus der Länge. Der Zeitpunkt („utc“) ist unverändert, die angezeigte Uhrzeit kann aber abweichen."_s;
+        return u"„"_s + o + u"“: Die mittlere Ortszeit in der Datei weicht von der am Ort des Horoskops ab (Datei ≠ Ort: "_s + d + u"); Quenvaris berechnet sie selbst aus der Länge. Der Zeitpunkt („utc“) ist unverändert, die angezeigte Uhrzeit kann aber abweichen."_s;
     case MeldingSoort::ZodxDstNietBewaard:
         if (d == u"1"_s)
             return u"1 Horoskop hatte einen Sommerzeitanteil („dstOffset“); Quenvaris kann ihn nicht speichern, daher wurde er nicht übernommen."_s;
