@@ -35,6 +35,7 @@ QString TekstenDe::TaalCode() const { return u"de"_s; }
 QLocale TekstenDe::Cultuur() const { return m_cultuur; }
 
 QString TekstenDe::VensterTitel() const { return u"Quenvaris: Daten importieren"_s; }
+
 QString TekstenDe::TzdbOntbreekt() const
 {
     return u"Die Zeitzonendatenbank (resources/tzdb.nzd) fehlt neben diesem Programm oder kann nicht gelesen "
@@ -49,6 +50,7 @@ QString TekstenDe::RapportTzdbIngebouwd() const
            u"verwendete die eingebauten Zeitzonendaten, deren Geschichte älterer Zeitzonen (vor 1970) weniger "
            u"vollständig ist."_s;
 }
+
 QString TekstenDe::KopScheiding() const { return u": "_s; }
 
 QString TekstenDe::StapProgramma(qint32 n, qint32 t) const { return Stap(n, t, u"woher kommen Ihre Daten?"_s); }
@@ -59,6 +61,7 @@ QString TekstenDe::StapPincodes(qint32 n, qint32 t) const { return Stap(n, t, u"
 QString TekstenDe::StapVragensteller(qint32 n, qint32 t) const { return Stap(n, t, u"wer die Frage stellte"_s); }
 QString TekstenDe::StapDoel(qint32 n, qint32 t) const { return Stap(n, t, u"Zieldatenbank wählen"_s); }
 QString TekstenDe::StapUitvoeren(qint32 n, qint32 t) const { return Stap(n, t, u"Import läuft"_s); }
+
 QString TekstenDe::PincodesUitleg() const
 {
     return u"Diese Ordner hatten eine PIN. Sie wurde nicht übernommen, und das ist Absicht: Ein vierstelliger Code "
@@ -95,7 +98,12 @@ QString TekstenDe::VragenstellerVoorAlleVolgende() const
 }
 
 QString TekstenDe::VragenstellerUitDezeImport() const { return u"aus diesem Import"_s; }
-QString TekstenDe::VragenstellerOnvolledig() const { return u"Wählen Sie eine Person oder geben Sie einen Namen ein."_s; }
+
+QString TekstenDe::VragenstellerOnvolledig() const
+{
+    return u"Wählen Sie eine Person oder geben Sie einen Namen ein."_s;
+}
+
 QString TekstenDe::VragenstellerZoekLabel() const { return u"Person nach Namen suchen"_s; }
 
 QString TekstenDe::VragenstellerZoekMeer(qint32 maximum) const
@@ -152,6 +160,7 @@ QString TekstenDe::ProgrammaUitleg() const
     return u"Wählen Sie das Programm, in dem Ihre Daten jetzt liegen. So wissen Sie gleich, nach welcher Datei Sie "
            u"suchen müssen, und wir berücksichtigen nur die Formate, die dazu passen."_s;
 }
+
 QString TekstenDe::ProgrammaNaam(const QString& sleutel) const
 {
     if (sleutel == u"rizivuzida")
@@ -164,6 +173,7 @@ QString TekstenDe::ProgrammaNaam(const QString& sleutel) const
         return u"Ein Programm, das AAF (Astrologisches Austauschformat) exportiert"_s;
     return u"Ich weiß es nicht"_s;
 }
+
 QString TekstenDe::ProgrammaToelichting(const QString& sleutel) const
 {
     if (sleutel == u"rizivuzida")
@@ -236,6 +246,7 @@ QString TekstenDe::BronRegelTeGroot(qint64 grensMib) const
     return u"Diese Datei wurde nicht gelesen: Eine Zeile ist zu lang (die Grenze liegt bei "_s
         + TekstOpbouw::Getal(grensMib) + u" MiB Text pro Zeile). Es wurde nichts importiert."_s;
 }
+
 QString TekstenDe::BronBestandNietLeesbaar(const QString& melding) const
 {
     return u"Die Datei konnte nicht gelesen werden: "_s + melding;
@@ -290,12 +301,14 @@ QString TekstenDe::BronAutomatischGevondenGekozen(const QString& bronNaam, const
     return u"Diese Datei wurde automatisch am üblichen Ort von "_s + bronNaam + u" gefunden: "_s + pad
         + u". Nicht die richtige? Wählen Sie selbst eine andere Datei."_s;
 }
+
 QString TekstenDe::BronAutomatischGevondenOnbekend(const QString& bronNaam, const QString& pad) const
 {
     return u"Am üblichen Ort lag eine Datei im Format "_s + bronNaam + u", deshalb wurde sie eingetragen: "_s + pad
         + u". Nicht das, was Sie suchen, vielleicht eine alte Installation, die Sie vergessen hatten? Wählen Sie "
           u"selbst eine andere Datei."_s;
 }
+
 QString TekstenDe::BronTekstHerkend() const
 {
     return u"Diese Datei ist keines der bekannten festen Formate, sieht aber nach reinem Text oder CSV aus. Im "
@@ -383,6 +396,7 @@ QString TekstenDe::TekstVeldSoortNaam(TekstVeldSoort soort) const
     }
     TekstOpbouw::OnbekendeWaarde(u"soort"_s, u"TekstVeldSoort"_s, static_cast<qint32>(soort));
 }
+
 QString TekstenDe::ToewijzingOmkerenTekenLabel() const
 {
     return u"Vorzeichen umkehren (West positiv statt der Quenvaris-eigenen Konvention Ost positiv)"_s;
@@ -410,6 +424,7 @@ QString TekstenDe::ToewijzingDatumVolgordeNaam(TekstDatumVolgorde volgorde) cons
     }
     TekstOpbouw::OnbekendeWaarde(u"volgorde"_s, u"TekstDatumVolgorde"_s, static_cast<qint32>(volgorde));
 }
+
 QString TekstenDe::ToewijzingDatumOnleesbaar() const { return u"unlesbar"_s; }
 
 QString TekstenDe::ToewijzingAantalPersonen(qint32 aantal) const
@@ -417,6 +432,7 @@ QString TekstenDe::ToewijzingAantalPersonen(qint32 aantal) const
     return u"Mit dieser Zuordnung "_s + (Enkelvoud(aantal) ? u"wird "_s : u"werden "_s) + TekstOpbouw::Getal(aantal)
         + (Enkelvoud(aantal) ? u" Person gelesen."_s : u" Personen gelesen."_s);
 }
+
 QString TekstenDe::ToewijzingGeenPersonen() const
 {
     return u"Mit dieser Zuordnung kann noch keine Person gelesen werden. Prüfen Sie die Spaltenzuordnung oben."_s;
@@ -475,6 +491,7 @@ QString TekstenDe::SamenvattingBerekend(qint32 berekend) const
     return u" · "_s + TekstOpbouw::Getal(berekend)
         + (Enkelvoud(berekend) ? u" Zeitpunkt selbst berechnet"_s : u" Zeitpunkte selbst berechnet"_s);
 }
+
 QString TekstenDe::DoelUitleg() const
 {
     return u"Die Daten werden der Quenvaris-Datenbank hinzugefügt. Bestehende Personen und Ordner bleiben "
@@ -557,6 +574,7 @@ QString TekstenDe::AanmakenMislukt(const QString& pad, const QString& melding) c
         + u" wurde keine bestehende Quenvaris-Datenbank gefunden, und es konnte auch keine neue angelegt werden. "_s
         + melding;
 }
+
 QString TekstenDe::BackupMislukt(const QString& melding) const
 {
     return u"Das Backup konnte nicht angelegt werden, daher wurde nichts importiert. "_s + melding;
@@ -603,6 +621,7 @@ QString TekstenDe::SchijfVolTijdensSchrijven(const std::optional<QString>& backu
                   u"erneut."_s)
         + BackupNogBeschikbaar(backupPad);
 }
+
 QString TekstenDe::Annuleren() const { return u"Abbrechen"_s; }
 QString TekstenDe::BezigLezen() const { return u"Die Datei wird gelesen…"_s; }
 QString TekstenDe::BezigVerkennen() const { return u"Die Textdatei wird untersucht…"_s; }
@@ -616,6 +635,7 @@ QString TekstenDe::VoortgangPersonen(qint64 gedaan, qint64 totaal) const
     return TekstOpbouw::N0(m_cultuur, gedaan) + u" von "_s + TekstOpbouw::N0(m_cultuur, totaal)
         + (Enkelvoud(totaal) ? u" Person"_s : u" Personen"_s);
 }
+
 QString TekstenDe::BronLezenGeannuleerd() const
 {
     return u"Das Lesen wurde abgebrochen. Wählen Sie die Datei erneut, um fortzufahren."_s;
@@ -681,6 +701,7 @@ QString TekstenDe::RapportNieuweMappen() const { return u"neue Ordner"_s; }
 QString TekstenDe::RapportPersonen() const { return u"Personen"_s; }
 QString TekstenDe::RapportHoroscopen() const { return u"Horoskope"_s; }
 QString TekstenDe::RapportBackup() const { return u"BACKUP"_s; }
+
 QString TekstenDe::RapportBackupUitleg() const
 {
     return u"Wiederherstellen in Quenvaris über Datei → Backup und Wiederherstellung."_s;
@@ -699,6 +720,7 @@ QString TekstenDe::RapportMeldingenAfgekapt(qint32 getoond, qint64 totaal) const
         + u". Wählen Sie „Bericht speichern“, um alle "_s + TekstOpbouw::N0(m_cultuur, totaal)
         + u" Meldungen in einer Datei zu erhalten."_s;
 }
+
 QString TekstenDe::OnverwachteFout() const
 {
     return u"Etwas Unerwartetes ist schiefgegangen, und der Import wurde abgebrochen."_s;

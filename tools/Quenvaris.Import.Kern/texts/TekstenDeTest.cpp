@@ -189,8 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
         Geval{"RapportTitel", de.RapportTitel(QDateTime(QDate(2026, 3, 5), QTime(14, 7))),
               u"Import: Donnerstag, 5. März 2026, 14:07"_s},
         Geval{"StapBron", de.StapBron(2, 5), u"Schritt 2 von 5: Datei wählen"_s},
-        Geval{"BronGevondenEen", de.BronGevonden(1, 0, 1), u"1 Person, 0 Ordner und 1 abgeleitetes Horoskop gefunden"_s},
-        Geval{"BronGevondenVeel", de.BronGevonden(2, 1, 0), u"2 Personen, 1 Ordner und 0 abgeleitete Horoskope gefunden"_s},
+        Geval{"BronGevondenEen", de.BronGevonden(1, 0, 1),
+              u"1 Person, 0 Ordner und 1 abgeleitetes Horoskop gefunden"_s},
+        Geval{"BronGevondenVeel", de.BronGevonden(2, 1, 0),
+              u"2 Personen, 1 Ordner und 0 abgeleitete Horoskope gefunden"_s},
         Geval{"AutomatischOnbekend", de.BronAutomatischGevondenOnbekend(u"AAF"_s, u"/a.aaf"_s),
               u"Am üblichen Ort lag eine Datei im Format AAF, deshalb wurde sie eingetragen: /a.aaf. Nicht das, was "
               u"Sie suchen, vielleicht eine alte Installation, die Sie vergessen hatten? Wählen Sie selbst eine "
