@@ -2,6 +2,7 @@
 
 #include "basis/Fouten.h"
 #include "basis/TekstRegels.h"
+#include "model/BronOpslagJsonContext.h"
 
 #include <QFile>
 
@@ -11,18 +12,7 @@ namespace Kern {
 
 namespace {
 
-// ---- blobs of persons and charts ------------------------------------------
-
-QByteArray PersoonNaarJson(const BronPersoon& persoon);
-BronPersoon PersoonUitJson(const QByteArray& json);
-QByteArray HoroscoopNaarJson(const BronHoroscoop& horoscoop);
-BronHoroscoop HoroscoopUitJson(const QByteArray& json);
-std::vector<MogelijkeDubbele> DubbelenUitGroep(const std::vector<std::tuple<qint64, qint32, QString>>& leden);
-// STUB-BEGIN
-QByteArray PersoonNaarJson(const BronPersoon&) { throw NietOndersteundFout(QString()); }
-BronPersoon PersoonUitJson(const QByteArray&) { throw NietOndersteundFout(QString()); }
-QByteArray HoroscoopNaarJson(const BronHoroscoop&) { throw NietOndersteundFout(QString()); }
-BronHoroscoop HoroscoopUitJson(const QByteArray&) { throw NietOndersteundFout(QString()); }
+// STUB-BEGIN until the name grouping arrives
 std::vector<MogelijkeDubbele> DubbelenUitGroep(const std::vector<std::tuple<qint64, qint32, QString>>&) { return {}; }
 // STUB-END
 
@@ -210,7 +200,7 @@ void WerkbestandOpslag::VoegPersoonToe(const BronPersoon& persoon)
         hash = TekstRegels::Hash32NegeerHoofdletters(naam);
     SqliteOpdracht& o = m_opdrachten->persoon;
     o.Bind("$volg", m_aantalPersonen)
-        .Bind("$data", PersoonNaarJson(persoon))
+        .Bind("$data", BronOpslagJsonContext::Schrijf(persoon))
         .Bind("$bron", persoon.Id)
         .Bind("$losse", persoon.IsLosseUurhoek ? 1 : 0)
         .Bind("$hash", hash)
@@ -227,7 +217,7 @@ qint64 WerkbestandOpslag::VoegHoroscoopToe(const BronHoroscoop& horoscoop)
 {
     const qint64 volg = m_aantalHoroscopen;
     SqliteOpdracht& o = m_opdrachten->horoscoop;
-    o.Bind("$volg", volg).Bind("$data", HoroscoopNaarJson(horoscoop)).Bind("$persoon", horoscoop.PersoonId);
+    o.Bind("$volg", volg).Bind("$data", BronOpslagJsonContext::Schrijf(horoscoop)).Bind("$persoon", horoscoop.PersoonId);
     o.VoerUit();
     ++m_aantalHoroscopen;
     return volg;
@@ -254,7 +244,7 @@ void WerkbestandOpslag::ZetOuders(qint64 horoscoop, const std::optional<BronKaar
 void WerkbestandOpslag::VervangHoroscoop(qint64 horoscoop, const BronHoroscoop& nieuw)
 {
     SqliteOpdracht& o = m_opdrachten->vervang;
-    o.Bind("$volg", horoscoop).Bind("$data", HoroscoopNaarJson(nieuw));
+    o.Bind("$volg", horoscoop).Bind("$data", BronOpslagJsonContext::Schrijf(nieuw));
     o.VoerUit();
 }
 
@@ -410,7 +400,7 @@ Reeks<T> WerkbestandOpslag::Rijen(QString sql, std::function<T(const SqliteOpdra
 namespace {
 BronPersoon LeesPersoon(const SqliteOpdracht& rij)
 {
-    return PersoonUitJson(rij.BlobZonderKopie(0));
+    return BronOpslagJsonContext::LeesPersoon(rij.BlobZonderKopie(0));
 }
 } // namespace
 
@@ -442,7 +432,7 @@ Reeks<BronPersoon> WerkbestandOpslag::LosseUurhoeken()
 
 BronHoroscoop WerkbestandOpslag::LeesHoroscoop(const SqliteOpdracht& rij)
 {
-    BronHoroscoop horoscoop = HoroscoopUitJson(rij.BlobZonderKopie(0));
+    BronHoroscoop horoscoop = BronOpslagJsonContext::LeesHoroscoop(rij.BlobZonderKopie(0));
     if (rij.Geheel(1) != 1)
         return horoscoop;
     // The exchange reader resolved the parents after the chart was stored; its
