@@ -454,8 +454,15 @@ std::vector<BronHoroscoop> WerkbestandOpslag::HoroscopenVan(qint32 persoonId)
         m_horoscopenVan = Maak(HoroscopenVanSql);
     SqliteOpdracht& o = *m_horoscopenVan;
     o.Bind("$persoon", persoonId);
-    while (o.Stap())
-        lijst.push_back(LeesHoroscoop(o));
+    try {
+        while (o.Stap())
+            lijst.push_back(LeesHoroscoop(o));
+    } catch (...) {
+        // The command is kept for the next call: it must not stay in the middle
+        // of a pass, where it would hold off dropping tables on this connection.
+        o.Reset();
+        throw;
+    }
     return lijst;
 }
 
