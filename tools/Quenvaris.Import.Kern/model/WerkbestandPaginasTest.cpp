@@ -10,6 +10,7 @@
 
 using namespace Kern;
 using Kern::Test::Horoscoop;
+using Kern::Test::Ids;
 using Kern::Test::Persoon;
 
 namespace {
@@ -22,14 +23,6 @@ BronPersoon PersoonVanGrootte(qint32 id, qint64 bytes)
     const qint64 basis = BronOpslagJsonContext::Schrijf(p).size();
     p.Notities = QString(static_cast<qsizetype>(bytes - basis), u'x');
     return p;
-}
-
-std::vector<qint32> Ids(const std::vector<BronPersoon>& personen)
-{
-    std::vector<qint32> ids;
-    for (const auto& p : personen)
-        ids.push_back(p.Id);
-    return ids;
 }
 
 std::vector<qint32> Volgnummers(const std::vector<BronHoroscoop>& horoscopen)

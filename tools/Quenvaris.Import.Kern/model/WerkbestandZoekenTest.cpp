@@ -11,18 +11,11 @@
 #include <vector>
 
 using namespace Kern;
+using Kern::Test::Ids;
 using Kern::Test::Persoon;
 using Kern::Test::PersoonVoorbeeld;
 
 namespace {
-
-std::vector<qint32> Ids(const std::vector<PersoonKop>& koppen)
-{
-    std::vector<qint32> ids;
-    for (const auto& k : koppen)
-        ids.push_back(k.Id);
-    return ids;
-}
 
 class WerkbestandZoeken : public testing::Test {
 protected:
