@@ -103,7 +103,8 @@ TEST_F(WerkbestandPaginas, HoroscopenKrijgenHunNummerEnKomenPerPersoonTerug)
     EXPECT_EQ(m_opslag.AantalHoroscopen(), 3);
     m_opslag.MaakIndexen();
 
-    EXPECT_EQ(m_opslag.HoroscopenPagina(0, 10), (std::vector<BronHoroscoop>{Horoscoop(1, 1), Horoscoop(2, 1), Horoscoop(1, 2)}));
+    EXPECT_EQ(m_opslag.HoroscopenPagina(0, 10),
+              (std::vector<BronHoroscoop>{Horoscoop(1, 1), Horoscoop(2, 1), Horoscoop(1, 2)}));
     EXPECT_EQ(Volgnummers(m_opslag.HoroscopenPagina(1, 1)), std::vector<qint32>{1});
     EXPECT_EQ(m_opslag.HoroscopenVan(1), (std::vector<BronHoroscoop>{Horoscoop(1, 1), Horoscoop(1, 2)}));
     EXPECT_EQ(m_opslag.HoroscopenVan(2), std::vector<BronHoroscoop>{Horoscoop(2, 1)});

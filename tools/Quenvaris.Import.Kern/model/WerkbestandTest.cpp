@@ -147,7 +147,8 @@ TEST_F(WerkbestandTest, MetVerbindingMagTerugroepenOpDezelfdeDraad)
 {
     Werkbestand bestand(std::nullopt, 1000, nullptr, 1024);
     VulTeKoppelen(bestand, 2);
-    const auto aantal = bestand.MetVerbinding([&](SqliteVerbinding&) { return bestand.TeKoppelen().NaarLijst().size(); });
+    const auto aantal =
+        bestand.MetVerbinding([&](SqliteVerbinding&) { return bestand.TeKoppelen().NaarLijst().size(); });
     EXPECT_EQ(aantal, 2u);
 }
 
@@ -176,7 +177,8 @@ TEST_F(WerkbestandTest, MakenOnderEenOnbruikbareRootGeeftLeesfoutSoort6EnLaatNie
     } catch (const BronLeesFoutException& f) {
         EXPECT_EQ(f.Soort(), BronLeesFoutException::Werkbestand);
         ASSERT_TRUE(f.Detail().has_value());
-        EXPECT_EQ(f.Bericht(), QStringLiteral("Kon het tijdelijke werkbestand niet maken of beschrijven: ") + *f.Detail());
+        EXPECT_EQ(f.Bericht(),
+                  QStringLiteral("Kon het tijdelijke werkbestand niet maken of beschrijven: ") + *f.Detail());
         EXPECT_TRUE(f.Binnen());
     }
     EXPECT_EQ(Inhoud(m_root.Pad()), QStringList{QStringLiteral("geen-map")});
