@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -234,4 +235,16 @@ TEST_F(WerkbestandTest, EenOnleesbareHoroscoopLaatGeenLezerOpenStaan)
     EXPECT_THROW(bestand.HoroscopenVan(0), FormaatFout);
     bestand.VoerUitWanneerVrij(QStringLiteral("DROP TABLE sel_1"));
     EXPECT_FALSE(TabelBestaat(bestand, QStringLiteral("sel_1")));
+}
+
+TEST(WerkbestandZonderWerkmap, DisposeVerwijdertHetBestandZelf)
+{
+    QTemporaryDir map;
+    const QString pad = QDir(map.path()).filePath(QStringLiteral("los.db"));
+    Werkbestand bestand(pad, 1000, nullptr, 1024);
+    bestand.VoegSubjectIdToe(1);
+    EXPECT_TRUE(QFileInfo::exists(pad));
+    bestand.Dispose();
+    EXPECT_FALSE(QFileInfo::exists(pad));
+    EXPECT_TRUE(QFileInfo::exists(map.path()));
 }
