@@ -7,6 +7,7 @@
 //   werkbestand_bench --benchmark_filter='BM_KaleLus/1000000/'
 
 #include "basis/Sqlite.h"
+#include "basis/TekstRegels.h"
 #include "model/BronOpslagJsonContext.h"
 #include "model/Werkbestand.h"
 
@@ -18,6 +19,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <vector>
 
 using namespace Kern;
 
@@ -90,7 +92,9 @@ void BM_Werkbestand(benchmark::State& state)
             bestand->VoegHoroscoopToe(MaakHoroscoop(id, 1));
             bestand->VoegHoroscoopToe(MaakHoroscoop(id, 2));
         }
+        const auto indexStart = std::chrono::steady_clock::now();
         bestand->MaakIndexen();
+        state.counters["indexen_s"] = Seconden(indexStart);
         const double laden = Seconden(start);
 
         const auto leesStart = std::chrono::steady_clock::now();
@@ -115,7 +119,7 @@ void BM_Werkbestand(benchmark::State& state)
 
 // The same rows and the same JSON, without the working file: one connection
 // with the same settings, one transaction, two prepared inserts, and a plain
-// SELECT over all rows that decodes them.
+// SELECT over all rows that decodes them page by page.
 void BM_KaleLus(benchmark::State& state)
 {
     const auto aantal = static_cast<qint32>(state.range(0));
@@ -145,7 +149,7 @@ void BM_KaleLus(benchmark::State& state)
             persoon.Bind("$volg", static_cast<qint64>(id))
                 .Bind("$data", BronOpslagJsonContext::Schrijf(p))
                 .Bind("$bron", id)
-                .Bind("$hash", static_cast<qint64>(qHash(naam)))
+                .Bind("$hash", static_cast<qint64>(TekstRegels::Hash32NegeerHoofdletters(naam)))
                 .Bind("$naam", naam)
                 .Bind("$map", p.MapId);
             persoon.VoerUit();
@@ -159,19 +163,27 @@ void BM_KaleLus(benchmark::State& state)
         const double laden = Seconden(start);
 
         const auto leesStart = std::chrono::steady_clock::now();
-        qint64 gelezen = 0;
-        SqliteOpdracht allePersonen = db.Bereid(QStringLiteral("SELECT data FROM persoon ORDER BY volg"));
-        while (allePersonen.Stap()) {
-            BronPersoon p = BronOpslagJsonContext::LeesPersoon(allePersonen.BlobZonderKopie(0));
-            benchmark::DoNotOptimize(p);
-            ++gelezen;
-        }
-        SqliteOpdracht alleHoroscopen = db.Bereid(QStringLiteral("SELECT data FROM horoscoop ORDER BY volg"));
-        while (alleHoroscopen.Stap()) {
-            BronHoroscoop h = BronOpslagJsonContext::LeesHoroscoop(alleHoroscopen.BlobZonderKopie(0));
-            benchmark::DoNotOptimize(h);
-            ++gelezen;
-        }
+        // One pass per table, decoded into pages of the same size as the working
+        // file's, so both hold the same number of records at a time.
+        const auto lees = [&db](const QString& sql, auto decodeer) {
+            qint64 rijen = 0;
+            std::vector<decltype(decodeer(QByteArray()))> pagina;
+            pagina.reserve(PaginaGrootte);
+            SqliteOpdracht alles = db.Bereid(sql);
+            while (alles.Stap()) {
+                pagina.push_back(decodeer(alles.BlobZonderKopie(0)));
+                if (static_cast<int>(pagina.size()) == PaginaGrootte) {
+                    benchmark::DoNotOptimize(pagina.data());
+                    pagina.clear();
+                }
+                ++rijen;
+            }
+            return rijen;
+        };
+        qint64 gelezen = lees(QStringLiteral("SELECT data FROM persoon ORDER BY volg"),
+                              [](const QByteArray& json) { return BronOpslagJsonContext::LeesPersoon(json); });
+        gelezen += lees(QStringLiteral("SELECT data FROM horoscoop ORDER BY volg"),
+                        [](const QByteArray& json) { return BronOpslagJsonContext::LeesHoroscoop(json); });
         const double lezen = Seconden(leesStart);
         Rapporteer(state, aantal, laden, lezen, gelezen);
     }
