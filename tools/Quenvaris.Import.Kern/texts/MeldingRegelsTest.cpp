@@ -263,6 +263,9 @@ TEST_P(PerTaal, NulKiestDeVormVanDeTaal)
     for (const auto soort : {MeldingSoort::ExportMappenVervallen, MeldingSoort::ExportAfgeleideVervallen,
                              MeldingSoort::ExportQuickchartTekensVervangen, MeldingSoort::ExportQuickchartAfgekapt}) {
         SCOPED_TRACE(naamVanSoort(static_cast<int>(soort)));
+        // German "Ordner" has one form for every count, so kind 37 has no number to choose there.
+        if (std::string(taal.naam) == "De" && soort == MeldingSoort::ExportMappenVervallen)
+            continue;
         QString nul = taal.regel(melding(soort, std::nullopt, u"0"_s));
         const QString een = taal.regel(melding(soort, std::nullopt, u"1"_s));
         ASSERT_EQ(nul.count(u'0'), 1) << nul.toStdString();

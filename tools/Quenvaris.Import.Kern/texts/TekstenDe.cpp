@@ -22,7 +22,7 @@ QString BackupNogBeschikbaar(const std::optional<QString>& backupPad)
 } // namespace
 
 TekstenDe::TekstenDe()
-    : TekstenEn(QLocale(QLocale::German, QLocale::Germany))
+    : m_cultuur(QLocale::German, QLocale::Germany)
 {
 }
 
@@ -32,8 +32,25 @@ QString TekstenDe::Stap(qint32 nummer, qint32 totaal, const QString& titel)
 }
 
 QString TekstenDe::TaalCode() const { return u"de"_s; }
+QLocale TekstenDe::Cultuur() const { return m_cultuur; }
 
 QString TekstenDe::VensterTitel() const { return u"Quenvaris: Daten importieren"_s; }
+
+QString TekstenDe::TzdbOntbreekt() const
+{
+    return u"Die Zeitzonendatenbank (resources/tzdb.nzd) fehlt neben diesem Programm oder kann nicht gelesen "
+           u"werden. Das Programm verwendet jetzt die eingebauten Zeitzonendaten, deren Geschichte älterer "
+           u"Zeitzonen (vor 1970) weniger vollständig ist; alte Geburtszeiten können daher anders ausfallen. "
+           u"Installieren Sie das Programm erneut mit der Datei von der Download-Seite."_s;
+}
+
+QString TekstenDe::RapportTzdbIngebouwd() const
+{
+    return u"Hinweis: Die Zeitzonendatenbank (resources/tzdb.nzd) fehlte oder war nicht lesbar. Dieser Import "
+           u"verwendete die eingebauten Zeitzonendaten, deren Geschichte älterer Zeitzonen (vor 1970) weniger "
+           u"vollständig ist."_s;
+}
+
 QString TekstenDe::KopScheiding() const { return u": "_s; }
 
 QString TekstenDe::StapProgramma(qint32 n, qint32 t) const { return Stap(n, t, u"woher kommen Ihre Daten?"_s); }
@@ -44,6 +61,79 @@ QString TekstenDe::StapPincodes(qint32 n, qint32 t) const { return Stap(n, t, u"
 QString TekstenDe::StapVragensteller(qint32 n, qint32 t) const { return Stap(n, t, u"wer die Frage stellte"_s); }
 QString TekstenDe::StapDoel(qint32 n, qint32 t) const { return Stap(n, t, u"Zieldatenbank wählen"_s); }
 QString TekstenDe::StapUitvoeren(qint32 n, qint32 t) const { return Stap(n, t, u"Import läuft"_s); }
+
+QString TekstenDe::PincodesUitleg() const
+{
+    return u"Diese Ordner hatten eine PIN. Sie wurde nicht übernommen, und das ist Absicht: Ein vierstelliger Code "
+           u"lässt sich aus jeder verschlüsselten Form, die man mitschickt, zurückrechnen; ihn mitzunehmen hieße "
+           u"also, den Code selbst in die Datei zu schreiben. Legen Sie hier einen neuen Code fest, oder lassen Sie "
+           u"das Feld leer, wenn der Ordner offen bleiben darf. Sie können ihn später jederzeit in Quenvaris "
+           u"ändern."_s;
+}
+
+QString TekstenDe::PincodeMapKop() const { return u"Ordner"_s; }
+QString TekstenDe::PincodeNieuweKop() const { return u"Neue PIN"_s; }
+QString TekstenDe::PincodeWatermerk() const { return u"4 Ziffern oder leer lassen"_s; }
+QString TekstenDe::PincodeOnvolledig() const { return u"Eine PIN besteht aus 4 Ziffern."_s; }
+
+QString TekstenDe::VragenstellerUitleg() const
+{
+    return u"Diese Stundenhoroskope haben in der Datei keinen Fragesteller. In Quenvaris gehört ein Stundenhoroskop "
+           u"zu einer Person, denn diese Person ist der Fragesteller. Wählen Sie für jedes Horoskop, wer die Frage "
+           u"gestellt hat: eine bestehende Person, eine neue Person, oder überspringen Sie das Horoskop. Eine neue "
+           u"Person erhält keine echten Geburtsdaten, sondern ein fiktives Radix (1. Januar 1800, 12:00 Uhr, "
+           u"Amsterdam), damit Quenvaris das Stundenhoroskop speichern kann. Eine Person wird nie stillschweigend "
+           u"gewählt."_s;
+}
+
+QString TekstenDe::VragenstellerBestaande() const { return u"Bestehende Person"_s; }
+QString TekstenDe::VragenstellerNieuwe() const { return u"Neue Person"_s; }
+QString TekstenDe::VragenstellerOverslaan() const { return u"Überspringen (nicht importieren)"_s; }
+QString TekstenDe::VragenstellerKiesWatermerk() const { return u"Person wählen"_s; }
+QString TekstenDe::VragenstellerNaamWatermerk() const { return u"Name des Fragestellers"_s; }
+
+QString TekstenDe::VragenstellerVoorAlleVolgende() const
+{
+    return u"Derselbe Fragesteller für alle folgenden Stundenhoroskope"_s;
+}
+
+QString TekstenDe::VragenstellerUitDezeImport() const { return u"aus diesem Import"_s; }
+
+QString TekstenDe::VragenstellerOnvolledig() const
+{
+    return u"Wählen Sie eine Person oder geben Sie einen Namen ein."_s;
+}
+
+QString TekstenDe::VragenstellerZoekLabel() const { return u"Person nach Namen suchen"_s; }
+
+QString TekstenDe::VragenstellerZoekMeer(qint32 maximum) const
+{
+    return u"Nur die ersten "_s + TekstOpbouw::N0(m_cultuur, maximum)
+        + u" Personen stehen in der Liste. Geben Sie weitere Buchstaben des Namens ein, um die Suche "
+          u"einzugrenzen."_s;
+}
+
+QString TekstenDe::VragenstellerZoekGeenResultaat() const { return u"Es gibt keine Person mit diesem Namen."_s; }
+
+QString TekstenDe::VragenstellerAllesVoorgesteld() const
+{
+    return u"Den Vorschlag für alle Stundenhoroskope ohne Auswahl übernehmen"_s;
+}
+
+QString TekstenDe::VragenstellerVeelUurhoeken(qint64 aantal) const
+{
+    return u"Diese Datei enthält "_s + TekstOpbouw::N0(m_cultuur, aantal)
+        + u" Stundenhoroskope ohne Fragesteller. Bei so vielen wurde nicht für jedes Horoskop ein Vorschlag "
+          u"eingetragen: Wählen Sie pro Horoskop, oder übernehmen Sie den Vorschlag (derselbe Name wie eine "
+          u"bestehende Person, sonst eine neue Person mit diesem Namen) für alle Horoskope ohne Auswahl."_s;
+}
+
+QString TekstenDe::VragenstellerNogTeKiezen(qint64 aantal) const
+{
+    return TekstOpbouw::N0(m_cultuur, aantal)
+        + (Enkelvoud(aantal) ? u" Stundenhoroskop hat noch keine Auswahl."_s
+                             : u" Stundenhoroskope haben noch keine Auswahl."_s);
+}
 
 QString TekstenDe::FictieveVragenstellerNotitieTitel() const { return u"Fiktive Geburtsdaten"_s; }
 
@@ -58,6 +148,19 @@ QString TekstenDe::Importeren() const { return u"Importieren"_s; }
 QString TekstenDe::Sluiten() const { return u"Schließen"_s; }
 QString TekstenDe::Bladeren() const { return u"Durchsuchen…"_s; }
 
+QString TekstenDe::ZodxInformatieLink() const { return u"Über das ZODX-Format"_s; }
+
+QString TekstenDe::ZodxInformatieOpenenMislukt(const QString& adres) const
+{
+    return u"Der Link konnte nicht geöffnet werden. Öffnen Sie "_s + adres + u" bitte selbst in Ihrem Browser."_s;
+}
+
+QString TekstenDe::ProgrammaUitleg() const
+{
+    return u"Wählen Sie das Programm, in dem Ihre Daten jetzt liegen. So wissen Sie gleich, nach welcher Datei Sie "
+           u"suchen müssen, und wir berücksichtigen nur die Formate, die dazu passen."_s;
+}
+
 QString TekstenDe::ProgrammaNaam(const QString& sleutel) const
 {
     if (sleutel == u"rizivuzida")
@@ -71,6 +174,66 @@ QString TekstenDe::ProgrammaNaam(const QString& sleutel) const
     return u"Ich weiß es nicht"_s;
 }
 
+QString TekstenDe::ProgrammaToelichting(const QString& sleutel) const
+{
+    if (sleutel == u"rizivuzida")
+        return u"Rizivuzida ist das Astrologieprogramm für Windows, das seine Daten in einer Datei namens Data.mdb "
+               u"ablegt. Wir suchen Data.mdb für Sie; die Datei liegt bei Ihren persönlichen Daten, nicht im "
+               u"Installationsordner. Ordner, Personen und abgeleitete Horoskope werden alle übernommen."_s;
+    if (sleutel == u"via-quickchart")
+        return u"Solar Fire, Astrolog und Planetdance können Quick*Chart schreiben. Suchen Sie in Ihrem Programm "
+               u"nach Export oder Quick*Chart; Sie erhalten eine Datei mit der Endung .qck. Quick*Chart kennt keine "
+               u"Ordner und keine abgeleiteten Horoskope."_s;
+    if (sleutel == u"via-zodx")
+        return u"So tauschen Sie Daten zwischen zwei Quenvaris-Installationen aus, und mit jedem anderen Programm, "
+               u"das das ZODX-Format exportiert. Lassen Sie einen Export erstellen und wählen Sie hier die Datei, "
+               u"die Sie erhalten. Neben Personen kann das Format auch Ordner und abgeleitete Horoskope enthalten, "
+               u"das ist aber optional: Was tatsächlich in der Datei steht, hängt davon ab, was das exportierende "
+               u"Programm ausgefüllt hat. Quenvaris füllt alles aus."_s;
+    if (sleutel == u"via-aaf")
+        return u"AAF wird unter anderem von Astrolog, SolaNova und AstroWorx unterstützt, und eine bekannte "
+               u"Astrologie-Website kann nur dieses Format exportieren. Suchen Sie in Ihrem Programm nach Export, "
+               u"Austausch oder AAF. Sie erhalten eine einzelne Textdatei mit Personen und Geburtsdaten. AAF kennt "
+               u"keine Ordner und keine abgeleiteten Horoskope."_s;
+    return u"Wählen Sie dann einfach Ihre Datei; wir versuchen, das Format am Inhalt zu erkennen. Ist es keines der "
+           u"bekannten Formate, aber reiner Text oder CSV, können Sie selbst angeben, was jede Spalte bedeutet. "
+           u"Klappt auch das nicht, prüfen Sie, ob Ihr Programm nach Quick*Chart, ZODX oder AAF exportieren kann."_s;
+}
+
+QString TekstenDe::BestandUitleg(const QString& sleutel) const
+{
+    if (sleutel == u"rizivuzida")
+        return u"Data.mdb liegt unter %APPDATA% in einem Ordner, der nach Ihrer Rizivuzida-Version benannt ist, "
+               u"zum Beispiel „Rizivuzida voor Windows 7“. Nicht im Installationsordner. Die Datei wird nur gelesen "
+               u"und bleibt unverändert."_s;
+    if (sleutel == u"via-quickchart")
+        return u"Wählen Sie die .qck-Datei, die Sie exportiert haben. Sie wird nur gelesen. In Planetdance ist "
+               u"dieser Export gut versteckt: Open → Rechtsklick auf einen Namen → Application → Import Export → "
+               u"QuickChart. Öffnen Sie dort das Exportmenü und wählen Sie zuerst Export Source (Ihre "
+               u"Planetdance-Datenbank), dann Export Destination (wohin gespeichert wird, mit .qck hinter dem "
+               u"Dateinamen), und klicken Sie auf Execute. Diese Menüpunkte bleiben auf Englisch, auch wenn "
+               u"Planetdance selbst in einer anderen Sprache läuft (geprüft 2026)."_s;
+    if (sleutel == u"via-zodx")
+        return u"Wählen Sie die .zodx-Datei, die Sie erhalten haben. Sie wird nur gelesen."_s;
+    if (sleutel == u"via-aaf")
+        return u"Wählen Sie die AAF-Datei, die Sie exportiert haben. Sie wird nur gelesen. Kommen Sie von der "
+               u"Astrologie-Website, die Ihre Horoskope online aufbewahrt? Der AAF-Text steht auf Ihrer Profilseite "
+               u"unter „Stored Astro Data“; fügen Sie ihn zuerst in eine Textdatei ein und speichern Sie diese als "
+               u".aaf."_s;
+    return u"Wählen Sie die Datei, aus der Sie importieren möchten; wir versuchen, das Format am Inhalt zu erkennen. "
+           u"Ist es reiner Text oder CSV, können Sie im nächsten Bildschirm angeben, was jede Spalte bedeutet. Die "
+           u"Datei wird nur gelesen."_s;
+}
+
+QString TekstenDe::BronWatermerk() const { return u"Pfad zur Quelldatei"_s; }
+QString TekstenDe::BronNogGeenBestand() const { return u"Noch keine Datei gewählt."_s; }
+
+QString TekstenDe::BronNietHerkend() const
+{
+    return u"Diese Datei wird als keines der unterstützten Formate erkannt und sieht auch nicht nach lesbarem Text "
+           u"aus."_s;
+}
+
 QString TekstenDe::BronRecordTeGroot(qint64 recordMib, qint64 grensMib) const
 {
     return u"Diese Datei wurde nicht gelesen: Eine Person oder ein Ordner ist zu groß ("_s
@@ -82,6 +245,42 @@ QString TekstenDe::BronRegelTeGroot(qint64 grensMib) const
 {
     return u"Diese Datei wurde nicht gelesen: Eine Zeile ist zu lang (die Grenze liegt bei "_s
         + TekstOpbouw::Getal(grensMib) + u" MiB Text pro Zeile). Es wurde nichts importiert."_s;
+}
+
+QString TekstenDe::BronBestandNietLeesbaar(const QString& melding) const
+{
+    return u"Die Datei konnte nicht gelesen werden: "_s + melding;
+}
+
+QString TekstenDe::BronBestandGeheugenTekort() const
+{
+    return u"Diese Datei passt nicht in den verfügbaren Arbeitsspeicher."_s;
+}
+
+QString TekstenDe::BronBestandGewijzigd() const
+{
+    return u"Die Datei hat sich geändert, während sie gelesen wurde. Es wurde nichts eingelesen. Warten Sie, bis das "
+           u"Programm, das sie aktualisiert, fertig ist, und wählen Sie die Datei dann erneut."_s;
+}
+
+QString TekstenDe::BronWerkbestandNietTeMaken(const QString& melding) const
+{
+    return u"Die temporäre Arbeitsdatei konnte nicht angelegt oder beschrieben werden ("_s + melding
+        + u"). Prüfen Sie, ob auf dem Datenträger Platz frei ist und ob der Ordner für temporäre Dateien "
+          u"beschreibbar ist. Es wurde nichts eingelesen."_s;
+}
+
+QString TekstenDe::BronBestandOnverwachteFout(const QString& melding) const
+{
+    return u"Das Lesen ist unerwartet fehlgeschlagen ("_s + melding
+        + u"). Es wurde nichts importiert. Versuchen Sie es erneut oder wählen Sie eine andere Datei."_s;
+}
+
+QString TekstenDe::PlanOnverwachteFout(const QString& melding) const
+{
+    return u"Der Importplan konnte nicht erstellt werden ("_s + melding
+        + u"). Es wurde nichts importiert. Gehen Sie zurück zur Wahl der Quelldatei und versuchen Sie es "
+          u"erneut."_s;
 }
 
 QString TekstenDe::BronGevonden(qint32 personen, qint32 mappen, qint32 afgeleid) const
@@ -101,6 +300,77 @@ QString TekstenDe::BronAutomatischGevondenGekozen(const QString& bronNaam, const
 {
     return u"Diese Datei wurde automatisch am üblichen Ort von "_s + bronNaam + u" gefunden: "_s + pad
         + u". Nicht die richtige? Wählen Sie selbst eine andere Datei."_s;
+}
+
+QString TekstenDe::BronAutomatischGevondenOnbekend(const QString& bronNaam, const QString& pad) const
+{
+    return u"Am üblichen Ort lag eine Datei im Format "_s + bronNaam + u", deshalb wurde sie eingetragen: "_s + pad
+        + u". Nicht das, was Sie suchen, vielleicht eine alte Installation, die Sie vergessen hatten? Wählen Sie "
+          u"selbst eine andere Datei."_s;
+}
+
+QString TekstenDe::BronTekstHerkend() const
+{
+    return u"Diese Datei ist keines der bekannten festen Formate, sieht aber nach reinem Text oder CSV aus. Im "
+           u"nächsten Bildschirm können Sie angeben, was jede Spalte bedeutet."_s;
+}
+
+QString TekstenDe::ToewijzingUitleg() const
+{
+    return u"Diese Datei passt zu keinem festen Format, sieht aber nach reinem Text aus. Unten stehen die ersten "
+           u"Zeilen; sagen Sie uns, was jede Spalte enthält, den Rest lesen wir dann selbst."_s;
+}
+
+QString TekstenDe::ToewijzingVoorbeeldKop() const { return u"So sieht Ihre Datei aus"_s; }
+QString TekstenDe::ToewijzingTekensetKop() const { return u"Zeichensatz"_s; }
+
+QString TekstenDe::ToewijzingTekensetAanname(const QString& tekenset) const
+{
+    return u"Wir vermuten "_s + tekenset
+        + u"; sicher ist das nicht. Sieht unten ein Akzent oder Umlaut falsch aus, wählen Sie die andere "
+          u"Möglichkeit."_s;
+}
+
+QString TekstenDe::ToewijzingTekensetZeker(const QString& tekenset) const
+{
+    return u"Erkannt als "_s + tekenset + u"."_s;
+}
+
+QString TekstenDe::ToewijzingTekensetHandmatig(const QString& herkend, const QString& gekozen) const
+{
+    return u"Erkannt wurde "_s + herkend + u", diese Wahl ist jetzt aber von Hand auf "_s + gekozen
+        + u" gesetzt."_s;
+}
+
+QString TekstenDe::ToewijzingTekensetUtf8() const { return u"UTF-8"_s; }
+QString TekstenDe::ToewijzingTekensetWindows1252() const { return u"Windows-1252 (ANSI)"_s; }
+QString TekstenDe::ToewijzingScheidingstekenKop() const { return u"Trennzeichen"_s; }
+QString TekstenDe::ToewijzingKomma() const { return u"Komma (,)"_s; }
+QString TekstenDe::ToewijzingPuntkomma() const { return u"Semikolon (;)"_s; }
+QString TekstenDe::ToewijzingTab() const { return u"Tabulator"_s; }
+QString TekstenDe::ToewijzingVasteBreedte() const { return u"Feste Breite"_s; }
+QString TekstenDe::ToewijzingVasteBreedteWatermerk() const { return u"Spaltenbreiten, zum Beispiel 20,10,8,8"_s; }
+
+QString TekstenDe::ToewijzingVasteBreedteUitleg() const
+{
+    return u"Geben Sie die Breite jeder Spalte in Zeichen an, durch Kommas getrennt, in derselben Reihenfolge wie "
+           u"in der Datei."_s;
+}
+
+QString TekstenDe::ToewijzingScheidingstekenOnzeker() const
+{
+    return u"Nicht jede Zeile ergibt mit diesem Trennzeichen gleich viele Spalten; prüfen Sie die Beispielzeilen "
+           u"unten."_s;
+}
+
+QString TekstenDe::ToewijzingKopregelLabel() const
+{
+    return u"Die erste Zeile ist eine Kopfzeile (Spaltennamen, keine Daten)"_s;
+}
+
+QString TekstenDe::ToewijzingKopregelToelichting() const
+{
+    return u"Das ist eine Vermutung anhand der ersten Zeile; ändern Sie sie, falls sie nicht stimmt."_s;
 }
 
 QString TekstenDe::ToewijzingKolomZonderKop(qint32 nummer) const { return u"Spalte "_s + TekstOpbouw::Getal(nummer); }
@@ -127,6 +397,24 @@ QString TekstenDe::TekstVeldSoortNaam(TekstVeldSoort soort) const
     TekstOpbouw::OnbekendeWaarde(u"soort"_s, u"TekstVeldSoort"_s, static_cast<qint32>(soort));
 }
 
+QString TekstenDe::ToewijzingOmkerenTekenLabel() const
+{
+    return u"Vorzeichen umkehren (West positiv statt der Quenvaris-eigenen Konvention Ost positiv)"_s;
+}
+
+QString TekstenDe::ToewijzingDatumVolgordeKop() const { return u"Datumsreihenfolge"_s; }
+
+QString TekstenDe::ToewijzingDatumEenOvergebleven() const
+{
+    return u"Anhand Ihres Beispiels bleibt nur eine Reihenfolge übrig, das ist aber keine Garantie für den Rest der "
+           u"Datei; bitte bestätigen Sie die richtige."_s;
+}
+
+QString TekstenDe::ToewijzingDatumNietTeBepalen() const
+{
+    return u"Die Reihenfolge lässt sich aus Ihrer Datei nicht ermitteln; wählen Sie unten selbst die richtige."_s;
+}
+
 QString TekstenDe::ToewijzingDatumVolgordeNaam(TekstDatumVolgorde volgorde) const
 {
     switch (volgorde) {
@@ -137,11 +425,47 @@ QString TekstenDe::ToewijzingDatumVolgordeNaam(TekstDatumVolgorde volgorde) cons
     TekstOpbouw::OnbekendeWaarde(u"volgorde"_s, u"TekstDatumVolgorde"_s, static_cast<qint32>(volgorde));
 }
 
+QString TekstenDe::ToewijzingDatumOnleesbaar() const { return u"unlesbar"_s; }
+
 QString TekstenDe::ToewijzingAantalPersonen(qint32 aantal) const
 {
     return u"Mit dieser Zuordnung "_s + (Enkelvoud(aantal) ? u"wird "_s : u"werden "_s) + TekstOpbouw::Getal(aantal)
         + (Enkelvoud(aantal) ? u" Person gelesen."_s : u" Personen gelesen."_s);
 }
+
+QString TekstenDe::ToewijzingGeenPersonen() const
+{
+    return u"Mit dieser Zuordnung kann noch keine Person gelesen werden. Prüfen Sie die Spaltenzuordnung oben."_s;
+}
+
+QString TekstenDe::ToewijzingMeldingenKop() const { return u"Meldungen"_s; }
+
+QString TekstenDe::Mappenstructuur() const { return u"Ordnerstruktur"_s; }
+QString TekstenDe::DoelMapKop() const { return u"Ordner für die importierten Personen"_s; }
+
+QString TekstenDe::GeenMappenUitleg() const
+{
+    return u"Dieses Quellformat kennt keine Ordner. Alle landen in einem einzigen Ordner; Sie können sie danach in "
+           u"Quenvaris verschieben."_s;
+}
+
+QString TekstenDe::BoomOvernemen() const { return u"Ordnerbaum wie in Rizivuzida übernehmen"_s; }
+QString TekstenDe::OnderEenNieuweMap() const { return u"Alles unter einen neuen Ordner stellen"_s; }
+
+QString TekstenDe::DiepteUitleg() const
+{
+    return u"Quenvaris kennt Ordner mit einer Ebene Unterordner. Ein umschließender Ordner wird deshalb selbst zum "
+           u"obersten Ordner."_s;
+}
+
+QString TekstenDe::AfgeleideMeenemen() const
+{
+    return u"Auch abgeleitete Horoskope importieren (Solar, Lunar, Ingress, Harmonik, Direktionen)"_s;
+}
+
+QString TekstenDe::VoorbeeldKop() const { return u"So wird es aussehen"_s; }
+QString TekstenDe::WaarschuwingenKop() const { return u"Warnungen"_s; }
+QString TekstenDe::BestaatAl() const { return u"existiert bereits, wird weiterverwendet"_s; }
 
 QString TekstenDe::PersonenAchtervoegsel(qint32 aantal) const
 {
@@ -167,6 +491,36 @@ QString TekstenDe::SamenvattingBerekend(qint32 berekend) const
     return u" · "_s + TekstOpbouw::Getal(berekend)
         + (Enkelvoud(berekend) ? u" Zeitpunkt selbst berechnet"_s : u" Zeitpunkte selbst berechnet"_s);
 }
+
+QString TekstenDe::DoelUitleg() const
+{
+    return u"Die Daten werden der Quenvaris-Datenbank hinzugefügt. Bestehende Personen und Ordner bleiben "
+           u"erhalten."_s;
+}
+
+QString TekstenDe::DoelWatermerk() const { return u"Pfad zu astrologie.db"_s; }
+
+QString TekstenDe::DoelGeschikt() const
+{
+    return u"Die Datenbank ist geeignet. Zuerst wird automatisch ein Backup angelegt."_s;
+}
+
+QString TekstenDe::DoelWordtAangemaakt(const QString& pad) const
+{
+    return u"Unter diesem Pfad wurde noch keine Datenbank gefunden. Eine neue, leere Datenbank wird angelegt "
+           u"unter: "_s
+        + pad + u". Es wird kein Backup angelegt. In einer leeren Datenbank gibt es noch nichts zu schützen."_s;
+}
+
+QString TekstenDe::QuenvarisDraaitNiet() const { return u"Quenvaris läuft nicht: Sie können fortfahren."_s; }
+
+QString TekstenDe::TijdensImportGeslotenUitleg() const
+{
+    return u"Quenvaris kann während des Imports nicht geöffnet werden. Das ist Absicht: Es wird in dieselbe "
+           u"Datenbank geschrieben."_s;
+}
+
+QString TekstenDe::OpnieuwControleren() const { return u"Erneut prüfen"_s; }
 
 QString TekstenDe::SlotToelichting(SlotUitkomst uitkomst, const QString& procesNaam) const
 {
@@ -221,6 +575,11 @@ QString TekstenDe::AanmakenMislukt(const QString& pad, const QString& melding) c
         + melding;
 }
 
+QString TekstenDe::BackupMislukt(const QString& melding) const
+{
+    return u"Das Backup konnte nicht angelegt werden, daher wurde nichts importiert. "_s + melding;
+}
+
 QString TekstenDe::SchrijvenMislukt(const QString& melding, const std::optional<QString>& backupPad) const
 {
     QString tekst = u"Das Schreiben ist fehlgeschlagen und wurde vollständig zurückgenommen; die Datenbank ist "
@@ -241,14 +600,14 @@ QString TekstenDe::SchijfruimteTekort(SchijfRol rol, const QString& pad, qint64 
 {
     return (rol == SchijfRol::Werkbestand ? u"Für die temporäre Arbeitsdatei ("_s : u"Für die Datenbank ("_s) + pad
         + u") ist zu wenig freier Speicherplatz vorhanden: Benötigt werden "_s
-        + Groottetekst::Formatteer(nodig, Cultuur()) + u", frei sind nur "_s + Groottetekst::Formatteer(vrij, Cultuur())
+        + Groottetekst::Formatteer(nodig, m_cultuur) + u", frei sind nur "_s + Groottetekst::Formatteer(vrij, m_cultuur)
         + u". Schaffen Sie etwas Platz und versuchen Sie es erneut; es wurde nichts importiert."_s;
 }
 
 QString TekstenDe::DoelVrijeRuimte(qint64 vrij, qint64 nodig) const
 {
-    return u"Freier Speicherplatz auf dem Datenträger der Datenbank: "_s + Groottetekst::Formatteer(vrij, Cultuur())
-        + u". Für diesen Import benötigt: "_s + Groottetekst::Formatteer(nodig, Cultuur()) + u"."_s;
+    return u"Freier Speicherplatz auf dem Datenträger der Datenbank: "_s + Groottetekst::Formatteer(vrij, m_cultuur)
+        + u". Für diesen Import benötigt: "_s + Groottetekst::Formatteer(nodig, m_cultuur) + u"."_s;
 }
 
 QString TekstenDe::SchijfVolTijdensSchrijven(const std::optional<QString>& backupPad, SchijfRol rol) const
@@ -263,15 +622,58 @@ QString TekstenDe::SchijfVolTijdensSchrijven(const std::optional<QString>& backu
         + BackupNogBeschikbaar(backupPad);
 }
 
+QString TekstenDe::Annuleren() const { return u"Abbrechen"_s; }
+QString TekstenDe::BezigLezen() const { return u"Die Datei wird gelesen…"_s; }
+QString TekstenDe::BezigVerkennen() const { return u"Die Textdatei wird untersucht…"_s; }
+QString TekstenDe::BezigVoorvertonen() const { return u"Die Vorschau wird vorbereitet…"_s; }
+QString TekstenDe::BezigPlannen() const { return u"Der Importplan wird vorbereitet…"_s; }
+QString TekstenDe::BezigToekennen() const { return u"Vorbereitung…"_s; }
+QString TekstenDe::BezigSchrijven() const { return u"Schreiben…"_s; }
+
 QString TekstenDe::VoortgangPersonen(qint64 gedaan, qint64 totaal) const
 {
-    return TekstOpbouw::N0(Cultuur(), gedaan) + u" von "_s + TekstOpbouw::N0(Cultuur(), totaal)
+    return TekstOpbouw::N0(m_cultuur, gedaan) + u" von "_s + TekstOpbouw::N0(m_cultuur, totaal)
         + (Enkelvoud(totaal) ? u" Person"_s : u" Personen"_s);
 }
 
+QString TekstenDe::BronLezenGeannuleerd() const
+{
+    return u"Das Lesen wurde abgebrochen. Wählen Sie die Datei erneut, um fortzufahren."_s;
+}
+
+QString TekstenDe::PlanGeannuleerd() const
+{
+    return u"Die Analyse wurde abgebrochen. Ändern Sie eine Einstellung, um erneut zu analysieren, oder gehen Sie "
+           u"zurück."_s;
+}
+
+QString TekstenDe::BezigMetImporteren() const { return u"Import läuft…"_s; }
+
+QString TekstenDe::BezigUitleg() const
+{
+    return u"Zuerst wird ein Backup angelegt, danach wird alles in einem einzigen Schritt geschrieben."_s;
+}
+
+QString TekstenDe::SluitWachtOpImport() const
+{
+    return u"Das Fenster wird geschlossen, sobald der Import abgeschlossen oder abgebrochen ist."_s;
+}
+
+QString TekstenDe::SluitWachtOpRapport() const
+{
+    return u"Das Fenster wird geschlossen, sobald der Bericht gespeichert oder das Speichern abgebrochen ist."_s;
+}
+
+QString TekstenDe::SluitWachtOpWerk() const
+{
+    return u"Das Fenster wird geschlossen, sobald die Arbeit beendet ist."_s;
+}
+
+QString TekstenDe::RapportOpslaan() const { return u"Bericht speichern…"_s; }
+
 QString TekstenDe::RapportTitel(const QDateTime& moment) const
 {
-    return u"Import: "_s + Cultuur().toString(moment, u"dddd, d. MMMM yyyy, HH:mm"_s);
+    return u"Import: "_s + m_cultuur.toString(moment, u"dddd, d. MMMM yyyy, HH:mm"_s);
 }
 
 QString TekstenDe::RapportBron() const { return u"Quelle"_s; }
@@ -300,6 +702,11 @@ QString TekstenDe::RapportPersonen() const { return u"Personen"_s; }
 QString TekstenDe::RapportHoroscopen() const { return u"Horoskope"_s; }
 QString TekstenDe::RapportBackup() const { return u"BACKUP"_s; }
 
+QString TekstenDe::RapportBackupUitleg() const
+{
+    return u"Wiederherstellen in Quenvaris über Datei → Backup und Wiederherstellung."_s;
+}
+
 QString TekstenDe::RapportWaarschuwingen(qint32 aantal) const
 {
     return u"WARNUNGEN ("_s + TekstOpbouw::Getal(aantal) + u")"_s;
@@ -308,13 +715,31 @@ QString TekstenDe::RapportWaarschuwingen(qint32 aantal) const
 QString TekstenDe::RapportMeldingenAfgekapt(qint32 getoond, qint64 totaal) const
 {
     const qint64 rest = totaal - getoond;
-    return u"  … und "_s + TekstOpbouw::N0(Cultuur(), rest)
+    return u"  … und "_s + TekstOpbouw::N0(m_cultuur, rest)
         + (Enkelvoud(rest) ? u" weitere Meldung"_s : u" weitere Meldungen"_s)
-        + u". Wählen Sie „Bericht speichern“, um alle "_s + TekstOpbouw::N0(Cultuur(), totaal)
+        + u". Wählen Sie „Bericht speichern“, um alle "_s + TekstOpbouw::N0(m_cultuur, totaal)
         + u" Meldungen in einer Datei zu erhalten."_s;
 }
 
+QString TekstenDe::OnverwachteFout() const
+{
+    return u"Etwas Unerwartetes ist schiefgegangen, und der Import wurde abgebrochen."_s;
+}
+
+QString TekstenDe::KiesRizivuzidaBestand() const { return u"Quelldatei wählen"_s; }
+QString TekstenDe::KiesDatabase() const { return u"Quenvaris-Datenbank wählen"_s; }
+QString TekstenDe::RizivuzidaDatabase() const { return u"Unterstützte Quelldateien"_s; }
+QString TekstenDe::QuenvarisDatabase() const { return u"Quenvaris-Datenbank"_s; }
+QString TekstenDe::AlleBestanden() const { return u"Alle Dateien"_s; }
+QString TekstenDe::Tekstbestand() const { return u"Textdatei"_s; }
+
 QString TekstenDe::MeldingRegel(const Melding& melding) const { return MeldingRegelsDe::Regel(melding); }
 QString TekstenDe::MeldingSoortNaam(MeldingSoort soort) const { return MeldingRegelsDe::SoortNaam(soort); }
+QString TekstenDe::BezigRapportOpslaan() const { return u"Der Bericht wird gespeichert…"_s; }
+
+QString TekstenDe::RapportOpslaanMislukt(const QString& melding) const
+{
+    return u"Der Bericht konnte nicht gespeichert werden: "_s + melding;
+}
 
 } // namespace Kern

@@ -1,0 +1,158 @@
+#include "model/UitgebreideTzdbBron.h"
+
+#include "testsupport/QtPrinters.h"
+#include "testsupport/TestData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Kern;
+
+namespace {
+
+const QString Bestand = UitgebreideTzdbBron::BestandsNaam;
+
+QByteArray NieuweZoneData()
+{
+    QFile bestand(Test::GedeeldeData(QStringLiteral("icu-tz-2026a/zoneinfo64.res")));
+    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+}
+
+// A folder tree in a temporary folder; the program's folder lies deep enough
+// that every folder the search looks at lies inside the tree.
+class TzdbZoekboom : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_map.isValid()); }
+
+    // a/b/c/d/e/f/g/h/programma: the program's folder and its eight nearest ancestors.
+    QString Programma() const { return Pad(QStringLiteral("a/b/c/d/e/f/g/h/programma")); }
+
+    QString Pad(const QString& relatief) const { return QDir(m_map.path()).filePath(relatief); }
+
+    QString Leg(const QString& relatief, const QByteArray& inhoud = "x") const
+    {
+        const QString pad = Pad(relatief);
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(pad).absolutePath()));
+        QFile bestand(pad);
+        EXPECT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.write(inhoud);
+        return QFileInfo(pad).absoluteFilePath();
+    }
+
+    QTemporaryDir m_map;
+};
+
+TEST_F(TzdbZoekboom, VindtNietsAlsErGeenBestandIs)
+{
+    QDir().mkpath(Programma());
+    EXPECT_EQ(UitgebreideTzdbBron::ZoekPadOmhoogVan(Programma()), std::nullopt);
+    EXPECT_EQ(UitgebreideTzdbBron::Beoordeel(Programma()), TzdbStatus::Ontbreekt);
+}
+
+TEST_F(TzdbZoekboom, ZoektInResourcesVanHetProgrammaEnZevenVoorouders)
+{
+    QDir().mkpath(Programma());
+    struct Plek {
+        const char* map;
+        bool gevonden;
+    };
+    for (const Plek plek : {Plek{"a/b/c/d/e/f/g/h/programma", true}, Plek{"a/b/c/d/e/f/g", true},
+                            Plek{"a/b/c/d/e/f/g/h", true}, Plek{"a/b", true}, Plek{"a", false}, Plek{"", false}}) {
+        const QString pad = Leg(QString::fromLatin1(plek.map) + QStringLiteral("/resources/") + Bestand);
+        const auto gevonden = UitgebreideTzdbBron::ZoekPadOmhoogVan(Programma());
+        if (plek.gevonden)
+            EXPECT_EQ(gevonden, pad) << plek.map;
+        else
+            EXPECT_EQ(gevonden, std::nullopt) << plek.map;
+        QFile::remove(pad);
+    }
+}
+
+TEST_F(TzdbZoekboom, GeeftDeDichtstbijzijndeVoorrang)
+{
+    Leg(QStringLiteral("a/b/c/d/e/f/resources/") + Bestand);
+    const QString dichtbij = Leg(QStringLiteral("a/b/c/d/e/f/g/h/resources/") + Bestand);
+    QDir().mkpath(Programma());
+    EXPECT_EQ(UitgebreideTzdbBron::ZoekPadOmhoogVan(Programma()), dichtbij);
+}
+
+TEST_F(TzdbZoekboom, GeeftResourcesNaastHetProgrammaVoorrangBovenDeMapErin)
+{
+    const QString binnen = Leg(QStringLiteral("a/b/c/d/e/f/g/h/programma/resources/") + Bestand);
+    const QString naast = Leg(QStringLiteral("a/b/c/d/e/f/g/h/Resources/resources/") + Bestand);
+    EXPECT_EQ(UitgebreideTzdbBron::ZoekPadOmhoogVan(Programma()), QDir::cleanPath(naast));
+    QFile::remove(naast);
+    EXPECT_EQ(UitgebreideTzdbBron::ZoekPadOmhoogVan(Programma()), binnen);
+}
+
+TEST_F(TzdbZoekboom, SlaatEenMapMetDeNaamVanHetBestandOver)
+{
+    QDir().mkpath(Programma() + QStringLiteral("/resources/") + Bestand);
+    const QString echt = Leg(QStringLiteral("a/b/c/d/e/f/g/resources/") + Bestand);
+    EXPECT_EQ(UitgebreideTzdbBron::ZoekPadOmhoogVan(Programma()), echt);
+}
+
+TEST_F(TzdbZoekboom, StoptBijDeWortel)
+{
+    // From a folder close to the root the search ends early without failing.
+    EXPECT_NO_THROW(UitgebreideTzdbBron::ZoekPadOmhoogVan(QDir::rootPath()));
+}
+
+struct InhoudGeval {
+    const char* naam;
+    std::function<QByteArray(const QByteArray&)> maak; // from a good zone file
+    TzdbStatus status;
+};
+inline void PrintTo(const InhoudGeval& g, std::ostream* os) { *os << g.naam; }
+
+class TzdbInhoud : public TzdbZoekboom, public testing::WithParamInterface<InhoudGeval> {};
+
+TEST_P(TzdbInhoud, WordtGekeurdVoordatDeBibliotheekHetBestandZiet)
+{
+    const QByteArray goed = NieuweZoneData();
+    ASSERT_GT(goed.size(), 100'000) << "the shared zone file is missing";
+    Leg(QStringLiteral("a/b/c/d/e/f/g/resources/") + Bestand, GetParam().maak(goed));
+    EXPECT_EQ(UitgebreideTzdbBron::Beoordeel(Programma()), GetParam().status);
+}
+
+QByteArray Rommel(qsizetype lengte)
+{
+    QByteArray data(lengte, '\0');
+    for (qsizetype i = 0; i < lengte; ++i)
+        data[i] = static_cast<char>((i * 7919 + 13) % 251);
+    return data;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, TzdbInhoud,
+    testing::Values(
+        InhoudGeval{"Goed", [](const QByteArray& goed) { return goed; }, TzdbStatus::Uitgebreid},
+        InhoudGeval{"Leeg", [](const QByteArray&) { return QByteArray(); }, TzdbStatus::Onleesbaar},
+        InhoudGeval{"Rommel", [](const QByteArray&) { return Rommel(150'000); }, TzdbStatus::Onleesbaar},
+        InhoudGeval{"Tekst", [](const QByteArray&) { return QByteArray("# tzdata 2026a\nZone Europe/Amsterdam\n"); },
+                    TzdbStatus::Onleesbaar},
+        InhoudGeval{"AlleenDeKop", [](const QByteArray& goed) { return goed.left(32); }, TzdbStatus::Onleesbaar},
+        InhoudGeval{"Afgebroken", [](const QByteArray& goed) { return goed.left(goed.size() / 2); },
+                    TzdbStatus::Onleesbaar},
+        InhoudGeval{"LaatsteWoordWeg", [](const QByteArray& goed) { return goed.left(goed.size() - 16); },
+                    TzdbStatus::Onleesbaar},
+        InhoudGeval{"KopMetRommel",
+                    [](const QByteArray& goed) { return goed.left(64) + Rommel(goed.size() - 64); },
+                    TzdbStatus::Onleesbaar}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST_F(TzdbZoekboom, WeigertEenAnderBestandVanDeBibliotheek)
+{
+    // A valid resource bundle of the same library, but without zone rules.
+    QFile anders(Kern::Test::GedeeldeData(QStringLiteral("icu-tz-2026a/metaZones.res")));
+    ASSERT_TRUE(anders.open(QIODevice::ReadOnly));
+    Leg(QStringLiteral("a/b/c/d/e/f/g/resources/") + Bestand, anders.readAll());
+    EXPECT_EQ(UitgebreideTzdbBron::Beoordeel(Programma()), TzdbStatus::Onleesbaar);
+}
+
+} // namespace

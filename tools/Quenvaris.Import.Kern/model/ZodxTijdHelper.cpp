@@ -1,0 +1,208 @@
+#include "model/ZodxTijdHelper.h"
+
+#include "basis/Fouten.h"
+#include "basis/TijdTekst.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace Kern {
+
+namespace {
+
+    constexpr int GrootsteJaar = 9999;
+
+    // One to a few ASCII digits, nothing else; none when empty or not all digits.
+    std::optional<qint64> LeesCijfers(QStringView tekst)
+    {
+        if (tekst.isEmpty() || tekst.size() > 9)
+            return std::nullopt;
+        qint64 waarde = 0;
+        for (const QChar c : tekst) {
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            waarde = waarde * 10 + (c.unicode() - u'0');
+        }
+        return waarde;
+    }
+
+    const QString UtcAchtervoegsel = QStringLiteral("+00:00");
+
+} // namespace
+
+const QRegularExpression& ZodxTijdHelper::UtcPatroon()
+{
+    static const QRegularExpression patroon(QStringLiteral(
+        R"(^(-(?!0000)[0-9]{4}|[0-9]{4})-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}(\.[0-9]{1,7})?(Z|\+00:00)\z)"));
+    return patroon;
+}
+
+const QRegularExpression& ZodxTijdHelper::LokaleTijdPatroon()
+{
+    static const QRegularExpression patroon(QStringLiteral(
+        R"(^(-(?!0000)[0-9]{4}|[0-9]{4})-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}(\.[0-9]{1,7})?\z)"));
+    return patroon;
+}
+
+const QRegularExpression& ZodxTijdHelper::OffsetPatroon()
+{
+    static const QRegularExpression patroon(QStringLiteral(R"(^[+-][0-9]{2}:[0-9]{2}(:[0-9]{2})?\z)"));
+    return patroon;
+}
+
+const QRegularExpression& ZodxTijdHelper::UtcStempelPatroon()
+{
+    static const QRegularExpression patroon(QStringLiteral(
+        R"(^(?!0000)[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}(\.[0-9]{1,7})?(Z|\+00:00)\z)"));
+    return patroon;
+}
+
+ZodxTime ZodxTijdHelper::Bouw(const DatumTijd& lokaal, Duur offset, const std::optional<QString>& tijdzoneId,
+                               bool onbekend, const std::optional<QString>& standaard)
+{
+    const DatumTijd klokTijd = lokaal.MetSoort(DatumTijdSoort::Ongespecificeerd);
+    ZodxTime tijd;
+    tijd.Utc = Moment::VanUtc(klokTijd - offset);
+    tijd.TimeZone = tijdzoneId;
+    tijd.LocalTime = TijdTekst::FormatteerKlokTijd(klokTijd, TijdTekst::Fractie::Ingekort);
+    tijd.UtcOffset = FormatteerOffset(offset);
+    tijd.Unknown = onbekend;
+    tijd.Standard = standaard;
+    return tijd;
+}
+
+bool ZodxTijdHelper::IsConsistent(const ZodxTime& tijd)
+{
+    const auto offset = ProbeerOffset(tijd.UtcOffset);
+    const auto lokaal = ProbeerLokaleTijd(tijd.LocalTime);
+    if (!offset || !lokaal)
+        return false;
+    const qint64 verschil = lokaal->Ticks() - offset->Ticks() - tijd.Utc.UtcTicks();
+    return std::abs(verschil) < Duur::TicksPerSeconde;
+}
+
+Duur ZodxTijdHelper::LmtAfwijking(double lengtegraad)
+{
+    if (!std::isfinite(lengtegraad))
+        throw ArgumentFout(QStringLiteral("lengtegraad"), QStringLiteral("De lengtegraad is geen getal."));
+    // fmod keeps the sign of the longitude; 180 and -180 themselves stay as they are.
+    double lengte = std::fmod(lengtegraad, 360.0);
+    if (lengte > 180.0)
+        lengte -= 360.0;
+    else if (lengte < -180.0)
+        lengte += 360.0;
+    return Duur::VanSeconden(static_cast<qint64>(std::round(lengte * 240.0)));
+}
+
+bool ZodxTijdHelper::PastInDateTimeOffset(Duur offset) noexcept
+{
+    return offset.Ticks() % Duur::TicksPerMinuut == 0;
+}
+
+QString ZodxTijdHelper::FormatteerOffset(Duur offset)
+{
+    QString tekst = TijdTekst::FormatteerAfwijking(offset);
+    const int seconden = std::abs(offset.Seconden());
+    if (seconden != 0)
+        tekst += u':' + QString::number(seconden).rightJustified(2, u'0');
+    return tekst;
+}
+
+std::optional<Duur> ZodxTijdHelper::ProbeerOffset(const std::optional<QString>& tekst)
+{
+    if (!tekst || tekst->size() < 6)
+        return std::nullopt;
+    const QChar teken = tekst->front();
+    if (teken != u'+' && teken != u'-')
+        return std::nullopt;
+    const QList<QStringView> delen = QStringView(*tekst).mid(1).split(u':');
+    if (delen.size() != 2 && delen.size() != 3)
+        return std::nullopt;
+    qint64 waarden[3] = {0, 0, 0};
+    for (qsizetype i = 0; i < delen.size(); ++i) {
+        const auto waarde = LeesCijfers(delen[i]);
+        if (!waarde || delen[i].size() != 2)
+            return std::nullopt;
+        waarden[i] = *waarde;
+    }
+    if (waarden[1] >= 60 || waarden[2] >= 60)
+        return std::nullopt;
+    const Duur grootte(waarden[0], waarden[1], waarden[2]);
+    if (grootte.Ticks() > GrootsteOffsetTicks)
+        return std::nullopt;
+    return teken == u'-' ? -grootte : grootte;
+}
+
+std::optional<DatumTijd> ZodxTijdHelper::ProbeerLokaleTijd(const std::optional<QString>& tekst)
+{
+    if (!tekst)
+        return std::nullopt;
+    return TijdTekst::ProbeerKlokTijd(*tekst);
+}
+
+QStringView ZodxTijdHelper::ZonderUtcAchtervoegsel(QStringView utcTekst)
+{
+    if (utcTekst.endsWith(u'Z'))
+        return utcTekst.chopped(1);
+    if (utcTekst.size() >= UtcAchtervoegsel.size() && utcTekst.endsWith(UtcAchtervoegsel))
+        return utcTekst.chopped(UtcAchtervoegsel.size());
+    return utcTekst;
+}
+
+bool ZodxTijdHelper::IsGeldigeKalenderTijd(QStringView utcTekst)
+{
+    return TijdTekst::ProbeerKlokTijd(ZonderUtcAchtervoegsel(utcTekst)).has_value();
+}
+
+std::optional<int> ZodxTijdHelper::JaarVan(QStringView tijdTekst)
+{
+    const bool negatief = tijdTekst.startsWith(u'-');
+    const QStringView rest = negatief ? tijdTekst.mid(1) : tijdTekst;
+    if (rest.size() < 4)
+        return std::nullopt;
+    const auto jaar = LeesCijfers(rest.left(4));
+    if (!jaar)
+        return std::nullopt;
+    return static_cast<int>(negatief ? -*jaar : *jaar);
+}
+
+QString ZodxTijdHelper::MetJaar(QStringView tijdTekst, int jaar)
+{
+    const qsizetype oudeJaarLengte = tijdTekst.startsWith(u'-') ? 5 : 4;
+    QString tekst;
+    if (jaar < 0)
+        tekst += u'-';
+    tekst += QString::number(std::abs(static_cast<qint64>(jaar))).rightJustified(4, u'0');
+    tekst += tijdTekst.mid(qMin(oudeJaarLengte, tijdTekst.size()));
+    return tekst;
+}
+
+bool ZodxTijdHelper::IsJuisteTijdBuitenBereik(QStringView utcTekst, QStringView lokaleTekst, QStringView offsetTekst)
+{
+    const auto offset = ProbeerOffset(offsetTekst.toString());
+    if (!offset)
+        return false;
+    const QStringView utc = ZonderUtcAchtervoegsel(utcTekst);
+    const auto utcJaar = JaarVan(utc);
+    const auto lokaalJaar = JaarVan(lokaleTekst);
+    if (!utcJaar || !lokaalJaar)
+        return false;
+
+    // The Gregorian calendar repeats every 400 years, weekdays and leap days
+    // included, so both texts move by the same whole cycles until the lower year
+    // lies in 1..401.
+    const int laagste = qMin(*utcJaar, *lokaalJaar);
+    const int verschuiving = 400 * ((1 - laagste) / 400 + 1);
+    if (qMax(*utcJaar, *lokaalJaar) + verschuiving > GrootsteJaar)
+        return false;
+    const auto utcTijd = ProbeerLokaleTijd(MetJaar(utc, *utcJaar + verschuiving));
+    const auto lokaleTijd = ProbeerLokaleTijd(MetJaar(lokaleTekst, *lokaalJaar + verschuiving));
+    if (!utcTijd || !lokaleTijd)
+        return false;
+    const qint64 verschil = lokaleTijd->Ticks() - offset->Ticks() - utcTijd->Ticks();
+    return std::abs(verschil) < Duur::TicksPerSeconde;
+}
+
+} // namespace Kern
