@@ -47,8 +47,8 @@ QString TekstenFr::VensterTitel() const { return u"Quenvaris\u00A0: importation 
 
 QString TekstenFr::TzdbOntbreekt() const
 {
-    return u"La base de données des fuseaux horaires (resources/tzdb.nzd) est absente à côté de ce programme ou "
-           u"ne peut pas être lue. Le programme utilise maintenant les données de fuseaux horaires intégrées, dont "
+    return u"La base de données des fuseaux horaires (resources/tzdb.nzd) est absente à côté de ce programme ou ne "
+           u"peut pas être lue. Le programme utilise maintenant les données de fuseaux horaires intégrées, dont "
            u"l'historique des anciens fuseaux (avant 1970) est moins complet, si bien que les heures de naissance "
            u"anciennes peuvent donner un autre résultat. Réinstallez le programme avec le fichier de la page de "
            u"téléchargement."_s;
@@ -75,10 +75,10 @@ QString TekstenFr::StapUitvoeren(qint32 n, qint32 t) const { return Stap(n, t, u
 QString TekstenFr::PincodesUitleg() const
 {
     return u"Ces dossiers étaient protégés par un code. Ce code n'a pas été repris, et c'est voulu\u00A0: un code à "
-           u"quatre chiffres peut être retrouvé à partir de n'importe quelle forme chiffrée envoyée avec lui, si "
-           u"bien que le transmettre reviendrait à mettre le code lui-même dans le fichier. Définissez ici un "
-           u"nouveau code, ou laissez le champ vide si le dossier peut rester ouvert. Vous pourrez toujours le "
-           u"modifier plus tard dans Quenvaris."_s;
+           u"quatre chiffres peut être retrouvé à partir de n'importe quelle forme chiffrée envoyée avec lui, si bien "
+           u"que le transmettre reviendrait à mettre le code lui-même dans le fichier. Définissez ici un nouveau code, "
+           u"ou laissez le champ vide si le dossier peut rester ouvert. Vous pourrez toujours le modifier plus tard "
+           u"dans Quenvaris."_s;
 }
 
 QString TekstenFr::PincodeMapKop() const { return u"Dossier"_s; }
@@ -88,12 +88,12 @@ QString TekstenFr::PincodeOnvolledig() const { return u"Un code se compose de 4 
 
 QString TekstenFr::VragenstellerUitleg() const
 {
-    return u"Ces thèmes horaires n'ont pas de consultant dans le fichier. Dans Quenvaris, un thème horaire "
-           u"appartient à une personne, car cette personne est le consultant. Pour chaque thème, choisissez qui a "
-           u"posé la question\u00A0: une personne existante, une nouvelle personne, ou ignorez le thème. Une nouvelle "
-           u"personne ne reçoit pas de vraies données de naissance mais un thème natal fictif (1er janvier 1800, "
-           u"12:00, Amsterdam), afin que Quenvaris puisse enregistrer le thème horaire. Une personne n'est jamais "
-           u"choisie à votre insu."_s;
+    return u"Ces thèmes horaires n'ont pas de consultant dans le fichier. Dans Quenvaris, un thème horaire appartient "
+           u"à une personne, car cette personne est le consultant. Pour chaque thème, choisissez qui a posé la "
+           u"question\u00A0: une personne existante, une nouvelle personne, ou ignorez le thème. Une nouvelle personne "
+           u"ne reçoit pas de vraies données de naissance mais un thème natal fictif (1er janvier 1800, 12:00, "
+           u"Amsterdam), afin que Quenvaris puisse enregistrer le thème horaire. Une personne n'est jamais choisie à "
+           u"votre insu."_s;
 }
 
 QString TekstenFr::VragenstellerBestaande() const { return u"Personne existante"_s; }
@@ -128,9 +128,9 @@ QString TekstenFr::VragenstellerAllesVoorgesteld() const
 QString TekstenFr::VragenstellerVeelUurhoeken(qint64 aantal) const
 {
     return u"Ce fichier contient "_s + TekstOpbouw::N0(m_cultuur, aantal)
-        + u" thèmes horaires isolés. Avec un tel nombre, aucune suggestion n'a été remplie thème par thème\u00A0: "
-          u"choisissez pour chaque thème, ou acceptez la suggestion (le même nom qu'une personne existante, sinon "
-          u"une nouvelle personne portant ce nom) pour tous les thèmes sans choix."_s;
+        + u" thèmes horaires isolés. Avec un tel nombre, aucune suggestion n'a été préremplie pour chaque thème\u00A0: "
+          u"choisissez thème par thème, ou acceptez la suggestion (le même nom qu'une personne existante, sinon une "
+          u"nouvelle personne portant ce nom) pour tous les thèmes sans choix."_s;
 }
 
 QString TekstenFr::VragenstellerNogTeKiezen(qint64 aantal) const
@@ -145,8 +145,8 @@ QString TekstenFr::FictieveVragenstellerNotitieTitel() const { return u"Données
 
 QString TekstenFr::FictieveVragenstellerNotitie() const
 {
-    return u"Données de naissance fictives\u00A0: cette personne n'a été enregistrée que comme consultant d'un "
-           u"thème horaire."_s;
+    return u"Données de naissance fictives\u00A0: cette personne n'a été enregistrée que comme consultant d'un thème "
+           u"horaire."_s;
 }
 
 QString TekstenFr::Vorige() const { return u"Précédent"_s; }
@@ -163,8 +163,8 @@ QString TekstenFr::ZodxInformatieOpenenMislukt(const QString& adres) const
 
 QString TekstenFr::ProgrammaUitleg() const
 {
-    return u"Choisissez le programme dans lequel se trouvent actuellement vos données. Vous savez ainsi tout de "
-           u"suite quel fichier chercher, et nous ne considérons que les formats qui vont avec."_s;
+    return u"Choisissez le programme dans lequel se trouvent actuellement vos données. Vous savez ainsi tout de suite "
+           u"quel fichier chercher, et nous ne considérons que les formats qui vont avec."_s;
 }
 
 QString TekstenFr::ProgrammaNaam(const QString& sleutel) const
@@ -183,10 +183,9 @@ QString TekstenFr::ProgrammaNaam(const QString& sleutel) const
 QString TekstenFr::ProgrammaToelichting(const QString& sleutel) const
 {
     if (sleutel == u"rizivuzida")
-        return u"Rizivuzida est le programme d'astrologie pour Windows qui conserve ses données dans un fichier "
-               u"nommé Data.mdb. Nous trouvons Data.mdb pour vous\u202F; il se trouve avec vos données personnelles, pas "
-               u"dans le dossier d'installation. Les dossiers, les personnes et les thèmes dérivés sont tous "
-               u"repris."_s;
+        return u"Rizivuzida est le programme d'astrologie pour Windows qui conserve ses données dans un fichier nommé "
+               u"Data.mdb. Nous trouvons Data.mdb pour vous\u202F; il se trouve avec vos données personnelles, pas "
+               u"dans le dossier d'installation. Les dossiers, les personnes et les thèmes dérivés sont tous repris."_s;
     if (sleutel == u"via-quickchart")
         return u"Solar Fire, Astrolog et Planetdance savent écrire le format Quick*Chart. Cherchez dans votre "
                u"programme Exporter ou Quick*Chart\u202F; vous obtenez un fichier dont le nom se termine par .qck. "
@@ -200,34 +199,34 @@ QString TekstenFr::ProgrammaToelichting(const QString& sleutel) const
     if (sleutel == u"via-aaf")
         return u"L'AAF est pris en charge notamment par Astrolog, SolaNova et AstroWorx, et un site web d'astrologie "
                u"bien connu ne sait exporter que ce format. Cherchez dans votre programme Exporter, Échanger ou AAF. "
-               u"Vous obtenez un seul fichier texte avec les personnes et leurs données de naissance. L'AAF ne "
-               u"connaît ni dossiers ni thèmes dérivés."_s;
-    return u"Choisissez alors simplement votre fichier\u202F; nous essayons de reconnaître le format d'après son contenu. "
-           u"S'il ne s'agit d'aucun des formats connus mais de texte brut ou de CSV, vous pouvez indiquer vous-même "
-           u"ce que signifie chaque colonne. Si même cela échoue, vérifiez si votre programme sait exporter au format "
-           u"Quick*Chart, ZODX ou AAF."_s;
+               u"Vous obtenez un seul fichier texte avec les personnes et leurs données de naissance. L'AAF ne connaît "
+               u"ni dossiers ni thèmes dérivés."_s;
+    return u"Choisissez alors simplement votre fichier\u202F; nous essayons de reconnaître le format d'après son "
+           u"contenu. S'il ne s'agit d'aucun des formats connus mais de texte brut ou de CSV, vous pouvez indiquer "
+           u"vous-même ce que signifie chaque colonne. Si même cela échoue, vérifiez si votre programme sait exporter "
+           u"au format Quick*Chart, ZODX ou AAF."_s;
 }
 
 QString TekstenFr::BestandUitleg(const QString& sleutel) const
 {
     if (sleutel == u"rizivuzida")
-        return u"Data.mdb se trouve sous %APPDATA%, dans un dossier qui porte le nom de votre version de "
-               u"Rizivuzida, par exemple «\u00A0Rizivuzida voor Windows 7\u00A0». Pas dans le dossier d'installation. Il est "
+        return u"Data.mdb se trouve sous %APPDATA%, dans un dossier qui porte le nom de votre version de Rizivuzida, "
+               u"par exemple «\u00A0Rizivuzida voor Windows 7\u00A0». Pas dans le dossier d'installation. Il est "
                u"seulement lu. Le fichier reste intact."_s;
     if (sleutel == u"via-quickchart")
         return u"Choisissez le fichier .qck que vous avez exporté. Il est seulement lu. Dans Planetdance, cet export "
-               u"est bien caché\u00A0: Open → clic droit sur un nom → Application → Import Export → QuickChart. Ouvrez-y "
-               u"le menu d'export et choisissez d'abord Export Source (votre base de données Planetdance), puis "
-               u"Export Destination (l'endroit où l'enregistrer, avec .qck après le nom du fichier), et cliquez sur "
-               u"Execute. Ces éléments de menu restent en anglais même lorsque Planetdance lui-même est dans une autre "
-               u"langue (vérifié en 2026)."_s;
+               u"est bien caché\u00A0: Open → clic droit sur un nom → Application → Import Export → QuickChart. "
+               u"Ouvrez-y le menu d'export et choisissez d'abord Export Source (votre base de données Planetdance), "
+               u"puis Export Destination (l'endroit où l'enregistrer, avec .qck après le nom du fichier), et cliquez "
+               u"sur Execute. Ces éléments de menu restent en anglais même lorsque Planetdance lui-même est dans une "
+               u"autre langue (vérifié en 2026)."_s;
     if (sleutel == u"via-zodx")
         return u"Choisissez le fichier .zodx que vous avez reçu. Il est seulement lu."_s;
     if (sleutel == u"via-aaf")
         return u"Choisissez le fichier AAF que vous avez exporté. Il est seulement lu. Vous venez du site web "
-               u"d'astrologie qui conserve vos thèmes en ligne\u202F? Le texte AAF se trouve sur votre page de profil sous "
-               u"«\u00A0Stored Astro Data\u00A0»\u202F; collez-le d'abord dans un fichier texte et enregistrez celui-ci avec "
-               u"l'extension .aaf."_s;
+               u"d'astrologie qui conserve vos thèmes en ligne\u202F? Le texte AAF se trouve sur votre page de profil "
+               u"sous «\u00A0Stored Astro Data\u00A0»\u202F; collez-le d'abord dans un fichier texte et enregistrez "
+               u"celui-ci avec l'extension .aaf."_s;
     return u"Choisissez le fichier à partir duquel vous voulez importer\u202F; nous essayons de reconnaître le format "
            u"d'après son contenu. S'il s'agit de texte brut ou de CSV, l'écran suivant vous permet d'indiquer ce que "
            u"signifie chaque colonne. Il est seulement lu."_s;
@@ -267,15 +266,15 @@ QString TekstenFr::BronBestandGeheugenTekort() const
 
 QString TekstenFr::BronBestandGewijzigd() const
 {
-    return u"Le fichier a été modifié pendant sa lecture. Rien n'a été lu. Attendez que le programme qui le met à "
-           u"jour ait terminé, puis choisissez à nouveau le fichier."_s;
+    return u"Le fichier a été modifié pendant sa lecture. Rien n'a été lu. Attendez que le programme qui le met à jour "
+           u"ait terminé, puis choisissez à nouveau le fichier."_s;
 }
 
 QString TekstenFr::BronWerkbestandNietTeMaken(const QString& melding) const
 {
     return u"Le fichier de travail temporaire n'a pas pu être créé ou écrit ("_s + melding
-        + u"). Vérifiez que le disque dispose d'espace libre et que le dossier des fichiers temporaires est "
-          u"accessible en écriture. Rien n'a été lu."_s;
+        + u"). Vérifiez que le disque dispose d'espace libre et que le dossier des fichiers temporaires est accessible "
+          u"en écriture. Rien n'a été lu."_s;
 }
 
 QString TekstenFr::BronBestandOnverwachteFout(const QString& melding) const
@@ -299,7 +298,8 @@ QString TekstenFr::BronAutomatischGevondenGekozen(const QString& bronNaam, const
 
 QString TekstenFr::BronAutomatischGevondenOnbekend(const QString& bronNaam, const QString& pad) const
 {
-    return u"Un fichier "_s + bronNaam + u" se trouvait à son emplacement habituel, il a donc été repris\u00A0: "_s + pad
+    return u"Un fichier "_s + bronNaam
+        + u" se trouvait à son emplacement habituel, il a donc été renseigné ici\u00A0: "_s + pad
         + u". Ce n'est pas celui que vous cherchez, peut-être une ancienne installation que vous aviez oubliée\u202F? "
           u"Choisissez vous-même un autre fichier."_s;
 }
@@ -319,14 +319,15 @@ QString TekstenFr::BronWaarvanVerweesd(qint32 verweesd) const
 
 QString TekstenFr::BronTekstHerkend() const
 {
-    return u"Ce fichier ne correspond à aucun des formats fixes connus, mais il ressemble à du texte brut ou à du "
-           u"CSV. L'écran suivant vous permet d'indiquer ce que signifie chaque colonne."_s;
+    return u"Ce fichier ne correspond à aucun des formats fixes connus, mais il ressemble à du texte brut ou à du CSV. "
+           u"L'écran suivant vous permet d'indiquer ce que signifie chaque colonne."_s;
 }
 
 QString TekstenFr::ToewijzingUitleg() const
 {
     return u"Ce fichier n'a pu être associé à aucun format fixe, mais il ressemble à du texte brut. Voici ses "
-           u"premières lignes\u202F; indiquez-nous ce que contient chaque colonne, et nous lirons le reste nous-mêmes."_s;
+           u"premières lignes\u202F; indiquez-nous ce que contient chaque colonne, et nous lirons le reste "
+           u"nous-mêmes."_s;
 }
 
 QString TekstenFr::ToewijzingVoorbeeldKop() const { return u"Voici à quoi ressemble votre fichier"_s; }
@@ -371,8 +372,8 @@ QString TekstenFr::ToewijzingVasteBreedteUitleg() const
 
 QString TekstenFr::ToewijzingScheidingstekenOnzeker() const
 {
-    return u"Avec ce séparateur, les lignes ne donnent pas toutes le même nombre de colonnes\u202F; vérifiez les lignes "
-           u"d'exemple ci-dessous."_s;
+    return u"Avec ce séparateur, les lignes ne donnent pas toutes le même nombre de colonnes\u202F; vérifiez les "
+           u"lignes d'exemple ci-dessous."_s;
 }
 
 QString TekstenFr::ToewijzingKopregelLabel() const
@@ -418,8 +419,8 @@ QString TekstenFr::ToewijzingDatumVolgordeKop() const { return u"Ordre de la dat
 
 QString TekstenFr::ToewijzingDatumEenOvergebleven() const
 {
-    return u"D'après votre échantillon, un seul ordre reste possible, mais ce n'est pas une garantie pour le reste "
-           u"du fichier\u202F; veuillez confirmer le bon ordre."_s;
+    return u"D'après votre échantillon, un seul ordre reste possible, mais ce n'est pas une garantie pour le reste du "
+           u"fichier\u202F; veuillez confirmer le bon ordre."_s;
 }
 
 QString TekstenFr::ToewijzingDatumNietTeBepalen() const
@@ -468,8 +469,8 @@ QString TekstenFr::OnderEenNieuweMap() const { return u"Tout placer sous un nouv
 
 QString TekstenFr::DiepteUitleg() const
 {
-    return u"Quenvaris prend en charge des dossiers avec un seul niveau de sous-dossiers. Un dossier englobant "
-           u"devient donc lui-même le dossier de premier niveau."_s;
+    return u"Quenvaris prend en charge des dossiers avec un seul niveau de sous-dossiers. Un dossier englobant devient "
+           u"donc lui-même le dossier de premier niveau."_s;
 }
 
 QString TekstenFr::AfgeleideMeenemen() const
@@ -523,8 +524,8 @@ QString TekstenFr::DoelGeschikt() const
 
 QString TekstenFr::DoelWordtAangemaakt(const QString& pad) const
 {
-    return u"Aucune base de données n'a encore été trouvée à ce chemin. Une nouvelle base de données vide sera "
-           u"créée à l'emplacement\u00A0: "_s
+    return u"Aucune base de données n'a encore été trouvée à ce chemin. Une nouvelle base de données vide sera créée à "
+           u"l'emplacement\u00A0: "_s
         + pad + u". Aucune sauvegarde n'est faite. Une base de données vide n'a encore rien à protéger."_s;
 }
 
@@ -535,8 +536,8 @@ QString TekstenFr::QuenvarisDraaitNiet() const
 
 QString TekstenFr::TijdensImportGeslotenUitleg() const
 {
-    return u"Quenvaris ne peut pas être ouvert pendant l'importation. C'est voulu\u00A0: la même base de données est en "
-           u"cours d'écriture."_s;
+    return u"Quenvaris ne peut pas être ouvert pendant l'importation. C'est voulu\u00A0: la même base de données est "
+           u"en cours d'écriture."_s;
 }
 
 QString TekstenFr::OpnieuwControleren() const { return u"Vérifier à nouveau"_s; }
@@ -564,8 +565,8 @@ QString TekstenFr::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) 
         return u"La base de données a la version de schéma "_s + TekstOpbouw::Getal(fout.GevondenVersie())
             + u"\u202F; ce programme d'importation est conçu pour la version "_s
             + TekstOpbouw::Getal(fout.VerwachteVersie())
-            + u". Mettez à jour Quenvaris ou le programme d'importation\u00A0: importer avec un schéma inconnu "
-              u"n'est pas sûr."_s;
+            + u". Mettez à jour Quenvaris ou le programme d'importation\u00A0: importer avec un schéma inconnu n'est "
+              u"pas sûr."_s;
     case DoelDatabaseFoutSoort::TabelOntbreekt:
         return u"La table «\u00A0"_s + fout.Tabel().value_or(QString())
             + u"\u00A0» est absente. S'agit-il vraiment d'une base de données Quenvaris\u202F?"_s;
@@ -601,7 +602,8 @@ QString TekstenFr::BackupMislukt(const QString& melding) const
 
 QString TekstenFr::SchrijvenMislukt(const QString& melding, const std::optional<QString>& backupPad) const
 {
-    QString tekst = u"L'écriture a échoué et a été entièrement annulée\u202F; la base de données est inchangée. "_s + melding;
+    QString tekst = u"L'écriture a échoué et a été entièrement annulée\u202F; la base de données est inchangée. "_s
+        + melding;
     if (backupPad)
         tekst += u" Si quelque chose semble encore incorrect, la sauvegarde est disponible à l'emplacement "_s
             + *backupPad + u"."_s;
@@ -633,10 +635,10 @@ QString TekstenFr::SchijfVolTijdensSchrijven(const std::optional<QString>& backu
 {
     return (rol == SchijfRol::Werkbestand
                 ? u"Le disque contenant le fichier de travail temporaire de l'importation s'est rempli pendant "
-                  u"l'écriture. L'écriture a été entièrement annulée\u202F; la base de données est inchangée. "
-                  u"Libérez de l'espace sur ce disque et réessayez."_s
-                : u"Le disque s'est rempli pendant l'écriture. L'écriture a été entièrement annulée\u202F; la "
-                  u"base de données est inchangée. Libérez de l'espace et réessayez."_s)
+                  u"l'écriture. L'écriture a été entièrement annulée\u202F; la base de données est inchangée. Libérez "
+                  u"de l'espace sur ce disque et réessayez."_s
+                : u"Le disque s'est rempli pendant l'écriture. L'écriture a été entièrement annulée\u202F; la base de "
+                  u"données est inchangée. Libérez de l'espace et réessayez."_s)
         + BackupNogBeschikbaar(backupPad);
 }
 
@@ -678,8 +680,7 @@ QString TekstenFr::SluitWachtOpImport() const
 
 QString TekstenFr::SluitWachtOpRapport() const
 {
-    return u"La fenêtre se fermera dès que le rapport aura été enregistré ou que l'enregistrement aura été "
-           u"annulé."_s;
+    return u"La fenêtre se fermera dès que le rapport aura été enregistré ou que l'enregistrement aura été annulé."_s;
 }
 
 QString TekstenFr::SluitWachtOpWerk() const { return u"La fenêtre se fermera dès que le travail sera arrêté."_s; }

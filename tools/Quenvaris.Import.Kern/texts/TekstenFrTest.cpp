@@ -208,14 +208,17 @@ INSTANTIATE_TEST_SUITE_P(
                       AantalGeval{"BronGevondenAfgeleid", [](T t, int n) { return t.BronGevonden(5, 5, n); }},
                       AantalGeval{"Verweesd", [](T t, int n) { return t.BronWaarvanVerweesd(n); }},
                       AantalGeval{"AantalPersonen", [](T t, int n) { return t.ToewijzingAantalPersonen(n); }},
-                      AantalGeval{"Achtervoegsel", [](T t, int n) { return QString::number(n) + t.PersonenAchtervoegsel(n); }},
+                      AantalGeval{"Achtervoegsel",
+                                  [](T t, int n) { return QString::number(n) + t.PersonenAchtervoegsel(n); }},
                       AantalGeval{"SamenvattingRadix", [](T t, int n) { return t.Samenvatting(5, 5, n, 5, 5); }},
                       AantalGeval{"SamenvattingAfgeleid", [](T t, int n) { return t.Samenvatting(5, 5, 5, n, 5); }},
                       AantalGeval{"SamenvattingMappen", [](T t, int n) { return t.Samenvatting(5, 5, 5, 5, n); }},
                       AantalGeval{"Hergebruikt", [](T t, int n) { return t.SamenvattingHergebruikt(n); }},
                       AantalGeval{"Berekend", [](T t, int n) { return t.SamenvattingBerekend(n); }},
-                      AantalGeval{"VoltooidPersonen", [](T t, int n) { return t.ImportVoltooid(n, 5, 5, std::nullopt); }},
-                      AantalGeval{"VoltooidHoroscopen", [](T t, int n) { return t.ImportVoltooid(5, n, 5, std::nullopt); }},
+                      AantalGeval{"VoltooidPersonen",
+                                  [](T t, int n) { return t.ImportVoltooid(n, 5, 5, std::nullopt); }},
+                      AantalGeval{"VoltooidHoroscopen",
+                                  [](T t, int n) { return t.ImportVoltooid(5, n, 5, std::nullopt); }},
                       AantalGeval{"VoltooidMappen", [](T t, int n) { return t.ImportVoltooid(5, 5, n, std::nullopt); }},
                       AantalGeval{"Voortgang", [](T t, int n) { return t.VoortgangPersonen(n, n); }},
                       AantalGeval{"Afgekapt", [](T t, int n) { return t.RapportMeldingenAfgekapt(1000 - n, 1000); }}),
@@ -283,41 +286,42 @@ INSTANTIATE_TEST_SUITE_P(
     Zinnen, FransZin,
     ::testing::Values(
         Zin("DubbeleMapId", M(MeldingSoort::DubbeleMapId, u"Famille"_s, u"17"_s),
-            u"«\u00A0Famille\u00A0» avait un identifiant de dossier en double (17) dans le fichier source et a été ignoré\u202F; "
-            u"le premier dossier trouvé avec cet identifiant a été conservé."_s),
+            u"«\u00A0Famille\u00A0» avait un identifiant de dossier en double (17) dans le fichier source et a été "
+            u"ignoré\u202F; le premier dossier trouvé avec cet identifiant a été conservé."_s),
         Zin("TijdzoneNaOpening", M(MeldingSoort::TijdzoneNietGevonden, u"Jeanne Martin"_s, u"Europe/Paris"_s),
-            u"Aucun fuseau horaire n'a été trouvé pour Jeanne Martin à ces coordonnées\u202F; «\u00A0Europe/Paris\u00A0» a été "
-            u"utilisé. Le moment de naissance lui-même est correct."_s),
+            u"Aucun fuseau horaire n'a été trouvé pour Jeanne Martin à ces coordonnées\u202F; "
+            u"«\u00A0Europe/Paris\u00A0» a été utilisé. Le moment de naissance lui-même est correct."_s),
         Zin("MappenVervallenNulEnkelvoud", M(MeldingSoort::ExportMappenVervallen, std::nullopt, u"0"_s),
             u"Ce format ne connaît pas de dossiers, la répartition en 0 dossier n'est donc pas reprise. Toutes les "
             u"personnes concernées sont bien exportées."_s),
         Zin("AfgeleideVervallenWerkwoord", M(MeldingSoort::ExportAfgeleideVervallen, std::nullopt, u"3"_s),
-            u"Ce format ne porte que les données de naissance, 3 thèmes dérivés (révolutions, directions, "
-            u"composites) ne sont donc pas repris."_s),
+            u"Ce format ne porte que les données de naissance, 3 thèmes dérivés (révolutions, directions, composites) "
+            u"ne sont donc pas repris."_s),
         Zin("DubbelePersoonEenAndere", M(MeldingSoort::MogelijkDubbelePersoon, u"Jean"_s, u"4, 9"_s, u"1"_s),
-            u"«\u00A0Jean\u00A0» apparaît plus d'une fois dans la source (numéros 4, 9 et 1 autre). Toutes les copies sont "
-            u"importées\u202F; fusionnez-les vous-même dans Quenvaris si vous le souhaitez."_s),
-        Zin("DubbelePersoonGegroepeerd", M(MeldingSoort::MogelijkDubbelePersoon, u"Jean"_s, u"4, 9"_s, u"1234"_s),
-            u"«\u00A0Jean\u00A0» apparaît plus d'une fois dans la source (numéros 4, 9 et 1\u202F234 autres). Toutes les copies "
+            u"«\u00A0Jean\u00A0» apparaît plus d'une fois dans la source (numéros 4, 9 et 1 autre). Toutes les copies "
             u"sont importées\u202F; fusionnez-les vous-même dans Quenvaris si vous le souhaitez."_s),
+        Zin("DubbelePersoonGegroepeerd", M(MeldingSoort::MogelijkDubbelePersoon, u"Jean"_s, u"4, 9"_s, u"1234"_s),
+            u"«\u00A0Jean\u00A0» apparaît plus d'une fois dans la source (numéros 4, 9 et 1\u202F234 autres). Toutes "
+            u"les copies sont importées\u202F; fusionnez-les vous-même dans Quenvaris si vous le souhaitez."_s),
         Zin("DubbelePersoonZonderStaart", M(MeldingSoort::MogelijkDubbelePersoon, u"Jean"_s, u"4, 9"_s, u""_s),
-            u"«\u00A0Jean\u00A0» apparaît plus d'une fois dans la source (numéros 4, 9). Toutes les copies sont importées\u202F; "
-            u"fusionnez-les vous-même dans Quenvaris si vous le souhaitez."_s),
+            u"«\u00A0Jean\u00A0» apparaît plus d'une fois dans la source (numéros 4, 9). Toutes les copies sont "
+            u"importées\u202F; fusionnez-les vous-même dans Quenvaris si vous le souhaitez."_s),
         Zin("TweedeRadixEen", M(MeldingSoort::SpookrecordOvergeslagen, u"Jean"_s, u"12"_s),
-            u"«\u00A0Jean\u00A0» a plus d'un thème natal dans Quenvaris\u202F; le premier a été utilisé et le thème natal "
-            u"numéro 12 a été ignoré."_s),
+            u"«\u00A0Jean\u00A0» a plus d'un thème natal dans Quenvaris\u202F; le premier a été utilisé et le thème "
+            u"natal numéro 12 a été ignoré."_s),
         Zin("TweedeRadixMeer", M(MeldingSoort::SpookrecordOvergeslagen, u"Jean"_s, u"12, 15"_s),
-            u"«\u00A0Jean\u00A0» a plus d'un thème natal dans Quenvaris\u202F; le premier a été utilisé et les thèmes natals "
-            u"numéros 12, 15 ont été ignorés."_s),
+            u"«\u00A0Jean\u00A0» a plus d'un thème natal dans Quenvaris\u202F; le premier a été utilisé et les thèmes "
+            u"natals numéros 12, 15 ont été ignorés."_s),
         Zin("TweedeRadixZonderNummers", M(MeldingSoort::SpookrecordOvergeslagen, u"Jean"_s),
-            u"«\u00A0Jean\u00A0» a plus d'un thème natal dans Quenvaris\u202F; le premier a été utilisé et les autres ont été "
-            u"ignorés."_s),
+            u"«\u00A0Jean\u00A0» a plus d'un thème natal dans Quenvaris\u202F; le premier a été utilisé et les autres "
+            u"ont été ignorés."_s),
         Zin("LeegMapRecord", M(MeldingSoort::SpookrecordOvergeslagen, std::nullopt, u"12"_s),
             u"Un enregistrement de dossier vide a été ignoré\u00A0: un reste d'un dossier supprimé."_s),
         Zin("RizivuzidaTabel", M(MeldingSoort::RizivuzidaRijOvergeslagen, u"PersnHor"_s, u"rij 3"_s),
-            u"Une ligne de la table «\u00A0thèmes\u00A0» n'a pas pu être lue (rij 3) et a été ignorée\u202F; le reste de la table "
-            u"a été importé normalement."_s),
-        ZinGeval{"SoortNaamMetGuillemets", [](T t) { return t.MeldingSoortNaam(MeldingSoort::ZodxSubjectSoortGenegeerd); },
+            u"Une ligne de la table «\u00A0thèmes\u00A0» n'a pas pu être lue (rij 3) et a été ignorée\u202F; le reste "
+            u"de la table a été importé normalement."_s),
+        ZinGeval{"SoortNaamMetGuillemets",
+                 [](T t) { return t.MeldingSoortNaam(MeldingSoort::ZodxSubjectSoortGenegeerd); },
                  u"«\u00A0kind\u00A0» de sujet ignoré"_s},
         ZinGeval{"JaarNamenGelijk", [](T t) { return t.MeldingSoortNaam(MeldingSoort::ExportJaarBuitenBereik); },
                  u"année hors limites"_s}),
@@ -326,7 +330,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Leden, FransZin,
     ::testing::Values(
-        ZinGeval{"VeelUurhoekenGegroepeerd", [](T t) { return t.VragenstellerVeelUurhoeken(12345).section(u" thèmes"_s, 0, 0); },
+        ZinGeval{"VeelUurhoekenGegroepeerd",
+                 [](T t) { return t.VragenstellerVeelUurhoeken(12345).section(u" thèmes"_s, 0, 0); },
                  u"Ce fichier contient 12\u202F345"_s},
         ZinGeval{"GrootteInKio", [](T t) { return t.DoelVrijeRuimte(1536, 2 * 1024 * 1024); },
                  u"Espace libre sur le disque de la base de données\u00A0: 1,5 Kio. Espace nécessaire pour cette "
@@ -334,8 +339,8 @@ INSTANTIATE_TEST_SUITE_P(
         ZinGeval{"RapportTitel", [](T t) { return t.RapportTitel(QDateTime(QDate(2026, 3, 4), QTime(9, 5))); },
                  u"Importation\u00A0: mercredi 4 mars 2026, 09:05"_s},
         ZinGeval{"ZoekMeerGegroepeerd", [](T t) { return t.VragenstellerZoekMeer(1000); },
-                 u"Seules les 1\u202F000 premières personnes figurent dans la liste. Saisissez davantage de lettres "
-                 u"du nom pour affiner la recherche."_s},
+                 u"Seules les 1\u202F000 premières personnes figurent dans la liste. Saisissez davantage de lettres du "
+                 u"nom pour affiner la recherche."_s},
         // The note stored on a fictitious querent is recognised by exact match: it never changes.
         ZinGeval{"FictieveNotitieTitel", [](T t) { return t.FictieveVragenstellerNotitieTitel(); },
                  u"Données de naissance fictives"_s},
