@@ -285,7 +285,7 @@ QString RegelVanSoort(const Melding& m)
     case MeldingSoort::ZodxKaartsoortOvergeslagen:
         return co + u"\u00A0: le type de thème "_s + Citaat(d) + u" est inconnu, ou c'est une clé .zodx valide sans équivalent dans Quenvaris\u202F; ce thème a été ignoré."_s;
     case MeldingSoort::ZodxModifierExtensieOnbekend:
-        return co + u"\u00A0: porte une extension inconnue qui change le sens ("_s + Citaat(d) + u")\u202F; ce thème a été ignoré."_s;
+        return co + u"\u00A0: le thème porte une extension inconnue qui en change le sens ("_s + Citaat(d) + u")\u202F; ce thème a été ignoré."_s;
     case MeldingSoort::ZodxTijdInconsistent:
         return co + u" ("_s + d + u")\u00A0: l'heure enregistrée est incohérente en elle-même (utc + décalage ne correspond pas à l'heure locale)\u202F; ce thème a été ignoré."_s;
     case MeldingSoort::ZodxRolOnbekend:
