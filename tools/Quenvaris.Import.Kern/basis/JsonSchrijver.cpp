@@ -1,0 +1,237 @@
+#include "basis/JsonSchrijver.h"
+
+#include "basis/Fouten.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace Kern {
+
+namespace {
+
+constexpr char HexCijfers[] = "0123456789ABCDEF";
+
+void SchrijfEscape(QByteArray& uit, char16_t teken)
+{
+    uit += "\\u";
+    uit += HexCijfers[(teken >> 12) & 0xF];
+    uit += HexCijfers[(teken >> 8) & 0xF];
+    uit += HexCijfers[(teken >> 4) & 0xF];
+    uit += HexCijfers[teken & 0xF];
+}
+
+bool MagLetterlijk(char16_t teken)
+{
+    if (teken < 0x20 || teken > 0x7E)
+        return false;
+    switch (teken) {
+    case u'"':
+    case u'&':
+    case u'\'':
+    case u'+':
+    case u'<':
+    case u'>':
+    case u'\\':
+    case u'`':
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+void JsonSchrijver::VoorWaarde()
+{
+    if (m_naWaarde)
+        m_uit += ',';
+}
+
+void JsonSchrijver::BeginObject()
+{
+    VoorWaarde();
+    m_uit += '{';
+    m_naWaarde = false;
+}
+
+void JsonSchrijver::EindObject()
+{
+    m_uit += '}';
+    m_naWaarde = true;
+}
+
+void JsonSchrijver::BeginLijst()
+{
+    VoorWaarde();
+    m_uit += '[';
+    m_naWaarde = false;
+}
+
+void JsonSchrijver::EindLijst()
+{
+    m_uit += ']';
+    m_naWaarde = true;
+}
+
+void JsonSchrijver::Naam(QStringView naam)
+{
+    VoorWaarde();
+    SchrijfTekst(naam);
+    m_uit += ':';
+    m_naWaarde = false;
+}
+
+void JsonSchrijver::Tekst(QStringView tekst)
+{
+    VoorWaarde();
+    SchrijfTekst(tekst);
+    m_naWaarde = true;
+}
+
+void JsonSchrijver::OnbewerkteTekst(QStringView tekst)
+{
+    VoorWaarde();
+    m_uit += '"';
+    for (QChar teken : tekst) {
+        Q_ASSERT(teken.unicode() >= 0x20 && teken.unicode() < 0x7F && teken != u'"' && teken != u'\\');
+        m_uit += static_cast<char>(teken.unicode());
+    }
+    m_uit += '"';
+    m_naWaarde = true;
+}
+
+void JsonSchrijver::Getal(qint64 getal)
+{
+    VoorWaarde();
+    m_uit += QByteArray::number(getal);
+    m_naWaarde = true;
+}
+
+void JsonSchrijver::Getal(double getal)
+{
+    VoorWaarde();
+    m_uit += KortsteVorm(getal);
+    m_naWaarde = true;
+}
+
+void JsonSchrijver::Waarheid(bool waarde)
+{
+    VoorWaarde();
+    m_uit += waarde ? "true" : "false";
+    m_naWaarde = true;
+}
+
+void JsonSchrijver::Null()
+{
+    VoorWaarde();
+    m_uit += "null";
+    m_naWaarde = true;
+}
+
+void JsonSchrijver::SchrijfTekst(QStringView tekst)
+{
+    m_uit += '"';
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const char16_t teken = tekst[i].unicode();
+        if (MagLetterlijk(teken)) {
+            m_uit += static_cast<char>(teken);
+            continue;
+        }
+        switch (teken) {
+        case u'\b':
+            m_uit += "\\b";
+            continue;
+        case u'\t':
+            m_uit += "\\t";
+            continue;
+        case u'\n':
+            m_uit += "\\n";
+            continue;
+        case u'\f':
+            m_uit += "\\f";
+            continue;
+        case u'\r':
+            m_uit += "\\r";
+            continue;
+        case u'\\':
+            m_uit += "\\\\";
+            continue;
+        default:
+            break;
+        }
+        if (QChar::isHighSurrogate(teken) && i + 1 < tekst.size() && QChar::isLowSurrogate(tekst[i + 1].unicode())) {
+            SchrijfEscape(m_uit, teken);
+            SchrijfEscape(m_uit, tekst[++i].unicode());
+        } else if (QChar::isSurrogate(teken)) {
+            // Half a character is not text; it cannot survive a round trip either way.
+            SchrijfEscape(m_uit, u'\uFFFD');
+        } else {
+            SchrijfEscape(m_uit, teken);
+        }
+    }
+    m_uit += '"';
+}
+
+QByteArray JsonSchrijver::KortsteVorm(double getal)
+{
+    if (!std::isfinite(getal))
+        throw ArgumentFout(QStringLiteral("getal"), QStringLiteral("Een JSON-getal moet eindig zijn."));
+
+    // Shortest digits in scientific form, such as "-1.2345e-07", split into sign,
+    // digits and exponent, then laid out again.
+    std::array<char, 64> buffer{};
+    const auto [einde, fout] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), getal,
+                                             std::chars_format::scientific);
+    Q_ASSERT(fout == std::errc());
+    const std::string_view wetenschappelijk(buffer.data(), static_cast<std::size_t>(einde - buffer.data()));
+
+    const bool negatief = wetenschappelijk.front() == '-';
+    const auto e = wetenschappelijk.find('e');
+    std::string cijfers;
+    for (char c : wetenschappelijk.substr(negatief ? 1 : 0, e - (negatief ? 1 : 0)))
+        if (c != '.')
+            cijfers += c;
+    const int exponent = std::atoi(std::string(wetenschappelijk.substr(e + 1)).c_str());
+
+    QByteArray uit;
+    if (negatief)
+        uit += '-';
+    if (cijfers == "0") {
+        uit += '0';
+        return uit;
+    }
+
+    // The position of the decimal point counted from the first digit.
+    const int schaal = exponent + 1;
+    const int maxCijfers = std::max(static_cast<int>(cijfers.size()), 15);
+    if (schaal > maxCijfers || schaal < -3) {
+        uit += cijfers[0];
+        if (cijfers.size() > 1) {
+            uit += '.';
+            uit += QByteArrayView(cijfers).sliced(1);
+        }
+        uit += 'E';
+        uit += exponent < 0 ? '-' : '+';
+        const int grootte = std::abs(exponent);
+        if (grootte < 10)
+            uit += '0';
+        uit += QByteArray::number(grootte);
+    } else if (schaal <= 0) {
+        uit += "0.";
+        uit += QByteArray(-schaal, '0');
+        uit += QByteArrayView(cijfers);
+    } else if (schaal >= static_cast<int>(cijfers.size())) {
+        uit += QByteArrayView(cijfers);
+        uit += QByteArray(schaal - static_cast<int>(cijfers.size()), '0');
+    } else {
+        uit += QByteArrayView(cijfers).first(schaal);
+        uit += '.';
+        uit += QByteArrayView(cijfers).sliced(schaal);
+    }
+    return uit;
+}
+
+} // namespace Kern

@@ -1,0 +1,147 @@
+#include "basis/Fouten.h"
+#include "basis/JsonSchrijver.h"
+#include "basis/JsonWaarde.h"
+#include "testsupport/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstring>
+#include <cmath>
+#include <limits>
+#include <random>
+
+using namespace Kern;
+
+namespace {
+
+// ---- numbers ----
+
+struct GetalGeval {
+    const char* naam;
+    double getal;
+    const char* verwacht;
+};
+inline void PrintTo(const GetalGeval& g, std::ostream* os) { *os << g.naam; }
+
+class KortsteVorm : public testing::TestWithParam<GetalGeval> {};
+
+TEST_P(KortsteVorm, SchrijftDeKortsteTekstDieTerugLeest)
+{
+    const auto& g = GetParam();
+    const QByteArray tekst = JsonSchrijver::KortsteVorm(g.getal);
+    EXPECT_EQ(tekst.toStdString(), g.verwacht);
+
+    double terug = 0;
+    const auto [einde, fout] = std::from_chars(tekst.constData(), tekst.constData() + tekst.size(), terug);
+    ASSERT_EQ(fout, std::errc());
+    EXPECT_EQ(einde, tekst.constData() + tekst.size());
+    EXPECT_EQ(terug, g.getal);
+    EXPECT_EQ(std::signbit(terug), std::signbit(g.getal));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, KortsteVorm,
+    testing::Values(GetalGeval{"Nul", 0.0, "0"}, GetalGeval{"MinNul", -0.0, "-0"},
+                    GetalGeval{"Geheel", 52.0, "52"}, GetalGeval{"MinZestig", -60.0, "-60"},
+                    GetalGeval{"Breuk", 52.3676, "52.3676"}, GetalGeval{"EenDerde", 1.0 / 3.0, "0.3333333333333333"},
+                    GetalGeval{"NulKommaEen", 0.1, "0.1"}, GetalGeval{"VierDecimalen", 0.0001, "0.0001"},
+                    GetalGeval{"VijfDecimalen", 0.00001, "1E-05"}, GetalGeval{"KleinMetCijfers", 1.5e-7, "1.5E-07"},
+                    GetalGeval{"VijftienCijfers", 1e14, "100000000000000"}, GetalGeval{"ZestienCijfers", 1e15, "1E+15"},
+                    GetalGeval{"TienTotDeZestiende", 1e16, "1E+16"},
+                    GetalGeval{"ZeventienCijfersVast", 12345678901234568.0, "12345678901234568"},
+                    GetalGeval{"ZeventienCijfersTeGroot", 1.2345678901234568e20, "1.2345678901234568E+20"},
+                    GetalGeval{"Grootste", std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
+                    GetalGeval{"KleinsteSubnormaal", std::numeric_limits<double>::denorm_min(), "5E-324"},
+                    GetalGeval{"NegatiefExponent100", -2.5e-100, "-2.5E-100"}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(KortsteVormWillekeurig, LeestAltijdTerugAlsHetzelfdeGetal)
+{
+    std::mt19937_64 generator(20261216);
+    for (int i = 0; i < 20000; ++i) {
+        double getal;
+        const quint64 bits = generator();
+        std::memcpy(&getal, &bits, sizeof getal);
+        if (!std::isfinite(getal))
+            continue;
+        const QByteArray tekst = JsonSchrijver::KortsteVorm(getal);
+        double terug = 0;
+        std::from_chars(tekst.constData(), tekst.constData() + tekst.size(), terug);
+        ASSERT_EQ(std::memcmp(&terug, &getal, sizeof getal), 0) << tekst.toStdString();
+    }
+}
+
+TEST(KortsteVormNietEindig, WeigertTeSchrijven)
+{
+    EXPECT_THROW(JsonSchrijver::KortsteVorm(std::numeric_limits<double>::quiet_NaN()), ArgumentFout);
+    EXPECT_THROW(JsonSchrijver::KortsteVorm(-std::numeric_limits<double>::infinity()), ArgumentFout);
+}
+
+// ---- strings ----
+
+struct TekstGeval {
+    const char* naam;
+    QString tekst;
+    const char* verwacht;
+};
+inline void PrintTo(const TekstGeval& g, std::ostream* os) { *os << g.naam; }
+
+class TekstEscape : public testing::TestWithParam<TekstGeval> {};
+
+TEST_P(TekstEscape, SchrijftPuurAsciiEnLeestTerug)
+{
+    const auto& g = GetParam();
+    JsonSchrijver schrijver;
+    schrijver.Tekst(g.tekst);
+    EXPECT_EQ(schrijver.Uitvoer().toStdString(), g.verwacht);
+
+    const auto terug = JsonWaarde::Lees(schrijver.Uitvoer());
+    ASSERT_EQ(terug.Type(), JsonWaarde::Soort::Tekst);
+    if (g.tekst.isValidUtf16()) {
+        EXPECT_EQ(terug.Tekst(), g.tekst);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, TekstEscape,
+    testing::Values(
+        TekstGeval{"Leeg", QString(), R"("")"}, TekstGeval{"Gewoon", QStringLiteral("Jan de Vries"), R"("Jan de Vries")"},
+        TekstGeval{"KortEscapes", QStringLiteral("a\b\t\n\f\r\\z"), R"("a\b\t\n\f\r\\z")"},
+        TekstGeval{"AanhalingsTeken", QStringLiteral("zei \"ja\""), R"("zei \u0022ja\u0022")"},
+        TekstGeval{"HtmlTekens", QStringLiteral("<a href='x'>&+`</a>"),
+                   R"("\u003Ca href=\u0027x\u0027\u003E\u0026\u002B\u0060\u003C/a\u003E")"},
+        TekstGeval{"SlashBlijft", QStringLiteral("1/2 ~ {}[]:,"), R"("1/2 ~ {}[]:,")"},
+        TekstGeval{"Stuurtekens", QString::fromUtf16(u"\u0000\u0001\u000B\u001F\u007F", 5),
+                   R"("\u0000\u0001\u000B\u001F\u007F")"},
+        TekstGeval{"Accenten", QString::fromUtf16(u"Zoë Müller-Ørsted"), R"("Zo\u00EB M\u00FCller-\u00D8rsted")"},
+        TekstGeval{"HoofdletterHex", QString::fromUtf16(u"\u00A0\u202F\u2026\uFEFF"), R"("\u00A0\u202F\u2026\uFEFF")"},
+        TekstGeval{"BuitenBasisvlak", QString::fromUtf16(u"\U0001F600x"), R"("\uD83D\uDE00x")"},
+        TekstGeval{"LosseSurrogaat", QString(QChar(0xD800)) + u'x', R"("\uFFFDx")"}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+// ---- structure ----
+
+TEST(JsonSchrijverStructuur, PlaatstKommasEnDubbelePuntenZonderWitruimte)
+{
+    JsonSchrijver s;
+    s.BeginObject();
+    s.Naam(u"a");
+    s.Getal(qint64{-3});
+    s.Naam(u"b");
+    s.BeginLijst();
+    s.BeginObject();
+    s.EindObject();
+    s.Waarheid(true);
+    s.Null();
+    s.BeginLijst();
+    s.EindLijst();
+    s.Getal(2.5);
+    s.EindLijst();
+    s.Naam(u"c");
+    s.Tekst(u"x");
+    s.EindObject();
+    EXPECT_EQ(s.Uitvoer().toStdString(), R"({"a":-3,"b":[{},true,null,[],2.5],"c":"x"})");
+}
+
+} // namespace
