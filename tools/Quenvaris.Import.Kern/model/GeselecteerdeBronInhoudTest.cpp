@@ -35,19 +35,19 @@ class GeselecteerdeBronInhoudTest : public testing::Test {
 protected:
     GeselecteerdeBronInhoudTest()
     {
-        inhoud.mappen = {TestBronInhoud::Map(1, std::nullopt, "Open"), TestBronInhoud::Map(3, std::nullopt, "Slot")};
+        inhoud.MappenLijst = {TestBronInhoud::Map(1, std::nullopt, "Open"), TestBronInhoud::Map(3, std::nullopt, "Slot")};
         for (qint32 i = 1; i <= 4; ++i)
-            inhoud.personen.push_back(TestBronInhoud::Persoon(100 + i, 1, QStringLiteral("Vul%1").arg(i)));
+            inhoud.PersonenLijst.push_back(TestBronInhoud::Persoon(100 + i, 1, QStringLiteral("Vul%1").arg(i)));
         BronPersoon losseUurhoek = TestBronInhoud::Persoon(7, std::nullopt, "Vrager");
         losseUurhoek.IsLosseUurhoek = true;
-        inhoud.personen.insert(inhoud.personen.end(),
+        inhoud.PersonenLijst.insert(inhoud.PersonenLijst.end(),
                                {TestBronInhoud::Persoon(1, 1, "Ann"), TestBronInhoud::Persoon(2, 1, "Anna Smith"),
                                 TestBronInhoud::Persoon(3, 3, "Cor"), TestBronInhoud::Persoon(4, 1, "Dirk"),
                                 TestBronInhoud::Persoon(5, std::nullopt, "Eva"), losseUurhoek});
         BronHoroscoop uurhoek = TestBronInhoud::Kaart(4, 1, BronHoroscoopSoort::Uurhoek, {}, {}, "Vraag van Dirk");
         uurhoek.Details = KaartDetails{};
         uurhoek.Details->Vraag = QStringLiteral("Waar is de ring?");
-        inhoud.horoscopen = {
+        inhoud.HoroscopenLijst = {
             TestBronInhoud::Kaart(1, 1, BronHoroscoopSoort::Synastrie, 1, 2, "Ann en Anna Smith"),
             TestBronInhoud::Kaart(2, 1, BronHoroscoopSoort::Composiet, 2, 3, "Anna Smith en Cor"),
             uurhoek,
@@ -55,7 +55,7 @@ protected:
             TestBronInhoud::Kaart(99, 1, BronHoroscoopSoort::Solaar, {}, {}, "Zonder persoon"),
             TestBronInhoud::Kaart(7, 1, BronHoroscoopSoort::Uurhoek, {}, {}, "Losse vraag"),
         };
-        inhoud.paginaMax = 2; // the inner content cuts its pages short
+        inhoud.MaxPagina = 2; // the inner content cuts its pages short
         index = SelectieIndex::Bouw(&inhoud);
     }
 

@@ -2,6 +2,7 @@
 
 #include "basis/Fouten.h"
 #include "model/BronHoroscoop.h"
+#include "model/BronInhoudExtensies.h"
 #include "model/BronPersoon.h"
 #include "model/IBronInhoud.h"
 
@@ -15,22 +16,6 @@ namespace {
     std::atomic<qint64> planVolgnummer{0};
 
     constexpr qint32 Paginagrootte = 1000;
-
-    // Every record, page by page; a short page is followed by the next from where
-    // it ended, never all records at once.
-    template <class Haal, class Doe>
-    void LeesPaginas(qint64 totaal, Haal haal, Doe doe)
-    {
-        qint64 begin = 0;
-        while (begin < totaal) {
-            const auto pagina = haal(begin);
-            if (pagina.empty())
-                break;
-            for (const auto& record : pagina)
-                doe(record);
-            begin += static_cast<qint64>(pagina.size());
-        }
-    }
 
     template <class T>
     void BindOptioneel(SqliteOpdracht& opdracht, const char* naam, const std::optional<T>& waarde)
@@ -107,16 +92,14 @@ void SelectieIndex::Vul(IBronInhoud& inhoud, const AnnuleringsToken& token)
     });
 
     qint32 plaats = 0;
-    LeesPaginas(inhoud.AantalPersonen(), [&](qint64 begin) { return inhoud.Personen(begin, Paginagrootte); },
-                [&](const BronPersoon& persoon) {
-                    token.WerpAlsAangevraagd();
-                    VoegPersoonToe(persoon, plaats++);
-                });
-    LeesPaginas(inhoud.AantalHoroscopen(), [&](qint64 begin) { return inhoud.Horoscopen(begin, Paginagrootte); },
-                [&](const BronHoroscoop& horoscoop) {
-                    token.WerpAlsAangevraagd();
-                    VoegHoroscoopToe(horoscoop);
-                });
+    for (const BronPersoon& persoon : BronInhoudExtensies::AllePersonen(&inhoud, Paginagrootte)) {
+        token.WerpAlsAangevraagd();
+        VoegPersoonToe(persoon, plaats++);
+    }
+    for (const BronHoroscoop& horoscoop : BronInhoudExtensies::AlleHoroscopen(&inhoud, Paginagrootte)) {
+        token.WerpAlsAangevraagd();
+        VoegHoroscoopToe(horoscoop);
+    }
 
     m_host->Voer([&](SqliteVerbinding& verbinding) {
         // The folder of the person behind an id, through the id lookup.

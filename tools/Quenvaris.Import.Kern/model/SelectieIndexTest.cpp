@@ -69,15 +69,15 @@ TEST(SelectieIndex, LegeInhoudGeeftLegeTabellenEnNullen)
 TEST(SelectieIndex, VultPersonenKaartenEnMaptotalen)
 {
     TestBronInhoud inhoud;
-    inhoud.paginaMax = 3; // short pages must not lose records
+    inhoud.MaxPagina = 3; // short pages must not lose records
     for (qint32 i = 0; i < 10; ++i) {
         // Positions 4 and 9 share id 104.
         const qint32 id = i == 9 ? 104 : 100 + i;
-        inhoud.personen.push_back(TestBronInhoud::Persoon(id, i < 5 ? std::optional<qint32>(1) : std::nullopt,
+        inhoud.PersonenLijst.push_back(TestBronInhoud::Persoon(id, i < 5 ? std::optional<qint32>(1) : std::nullopt,
                                                           QStringLiteral("P%1").arg(i), i != 2));
     }
-    inhoud.personen[7].MapId = 2;
-    inhoud.horoscopen = {
+    inhoud.PersonenLijst[7].MapId = 2;
+    inhoud.HoroscopenLijst = {
         TestBronInhoud::Kaart(104, 1, Transit),                // counts on the first position with the id
         TestBronInhoud::Kaart(101, 1, Synastrie, 100, 107),    // a _kaart row; no kind bit
         TestBronInhoud::Kaart(555, 2, Solaar),                 // owner not indexed
@@ -114,7 +114,7 @@ TEST(SelectieIndex, AnnulerenLaatGeenTabellenAchter)
 {
     HostendeTestBronInhoud inhoud;
     for (qint32 i = 0; i < 50; ++i)
-        inhoud.personen.push_back(TestBronInhoud::Persoon(i, std::nullopt));
+        inhoud.PersonenLijst.push_back(TestBronInhoud::Persoon(i, std::nullopt));
     AnnuleringsBron bron;
     bron.Annuleer();
     EXPECT_THROW(SelectieIndex::Bouw(&inhoud, bron.Token()), GeannuleerdFout);
@@ -124,8 +124,8 @@ TEST(SelectieIndex, AnnulerenLaatGeenTabellenAchter)
 TEST(SelectieIndex, GebruiktDeVerbindingVanEenHostendeInhoudEnRuimtAlleTabellenOp)
 {
     HostendeTestBronInhoud inhoud;
-    inhoud.mappen = {TestBronInhoud::Map(1, std::nullopt)};
-    inhoud.personen = {TestBronInhoud::Persoon(1, 1), TestBronInhoud::Persoon(2, 1)};
+    inhoud.MappenLijst = {TestBronInhoud::Map(1, std::nullopt)};
+    inhoud.PersonenLijst = {TestBronInhoud::Persoon(1, 1), TestBronInhoud::Persoon(2, 1)};
     auto index = SelectieIndex::Bouw(&inhoud);
     EXPECT_EQ(&index->Host(), static_cast<ISelectieHost*>(&inhoud));
     auto plan = BronSelecteerder::Plan(&inhoud, index.get(), nullptr, BronSelectieOpdracht{{1}, {2}, true});

@@ -24,14 +24,14 @@ class SelectiePlanTest : public testing::Test {
 protected:
     SelectiePlanTest()
     {
-        inhoud.mappen = {TestBronInhoud::Map(1, std::nullopt, "Open"), TestBronInhoud::Map(2, 1, "Sub"),
+        inhoud.MappenLijst = {TestBronInhoud::Map(1, std::nullopt, "Open"), TestBronInhoud::Map(2, 1, "Sub"),
                          TestBronInhoud::Map(3, std::nullopt, "Slot"), TestBronInhoud::Map(4, 3, "Onder"),
                          TestBronInhoud::Map(5, std::nullopt, "Ander")};
-        inhoud.personen = {TestBronInhoud::Persoon(10, 1, "Ann"),  TestBronInhoud::Persoon(11, 2, "Bob", false),
+        inhoud.PersonenLijst = {TestBronInhoud::Persoon(10, 1, "Ann"),  TestBronInhoud::Persoon(11, 2, "Bob", false),
                            TestBronInhoud::Persoon(12, 3, "Cor"),  TestBronInhoud::Persoon(13, 4, "Dirk"),
                            TestBronInhoud::Persoon(14, std::nullopt, "Eva", false),
                            TestBronInhoud::Persoon(15, 5, "Fem", false), TestBronInhoud::Persoon(16, 5, "Gijs", false)};
-        inhoud.horoscopen = {
+        inhoud.HoroscopenLijst = {
             TestBronInhoud::Kaart(10, 1, Transit),
             TestBronInhoud::Kaart(10, 2, Synastrie, 10, 15, QStringLiteral("Ann en Fem")),
             TestBronInhoud::Kaart(11, 1, Composiet, 11, 12), // Cor's folder is locked
@@ -53,7 +53,7 @@ protected:
     std::vector<quint8> Staten(SelectiePlan& plan)
     {
         std::vector<quint8> staten;
-        for (const BronPersoon& persoon : inhoud.personen)
+        for (const BronPersoon& persoon : inhoud.PersonenLijst)
             staten.push_back(plan.ProbeerStaat(persoon.Id).value().Staat);
         return staten;
     }
@@ -105,9 +105,9 @@ TEST_F(SelectiePlanTest, ZonderFilterIsAllesToegankelijk)
 
 TEST_F(SelectiePlanTest, AllesInOntoegankelijkeMappenGeeftNullen)
 {
-    for (BronPersoon& persoon : inhoud.personen)
+    for (BronPersoon& persoon : inhoud.PersonenLijst)
         persoon.MapId = 3;
-    inhoud.horoscopen.pop_back(); // no chart without person
+    inhoud.HoroscopenLijst.pop_back(); // no chart without person
     auto plan = Plan(std::nullopt);
     EXPECT_EQ(plan->AantalPersonen(), 0);
     EXPECT_EQ(plan->AantalHoroscopen(), 0);
@@ -118,8 +118,8 @@ TEST_F(SelectiePlanTest, AllesInOntoegankelijkeMappenGeeftNullen)
 
 TEST_F(SelectiePlanTest, GekozenMapNeemtSubmappenEnVoorouders)
 {
-    inhoud.mappen.push_back(TestBronInhoud::Map(6, 2, "Diep"));
-    inhoud.personen.push_back(TestBronInhoud::Persoon(17, 6, "Hans"));
+    inhoud.MappenLijst.push_back(TestBronInhoud::Map(6, 2, "Diep"));
+    inhoud.PersonenLijst.push_back(TestBronInhoud::Persoon(17, 6, "Hans"));
     auto sub = Plan(BronSelectieOpdracht{{2}, {}, false});
     EXPECT_EQ(Staten(*sub), (std::vector<quint8>{0, 1, 0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(MapIds(*sub), (std::vector<qint32>{1, 2, 6})); // 1 as ancestor
@@ -188,7 +188,7 @@ TEST_F(SelectiePlanTest, OuderInOntoegankelijkeMapTrektNiemandMee)
     EXPECT_EQ(plan->Meldingen().back(),
               (Melding{MeldingSoort::OuderInOntoegankelijkeMapOvergeslagen, QStringLiteral("Bob #1"), {}, 11, {}}));
 
-    inhoud.horoscopen.erase(inhoud.horoscopen.begin() + 3);
+    inhoud.HoroscopenLijst.erase(inhoud.HoroscopenLijst.begin() + 3);
     plan.reset(); // a plan goes before its index
     index.reset();
     auto zonder = Plan(BronSelectieOpdracht{{}, {11}, true});
@@ -220,7 +220,7 @@ TEST_F(SelectiePlanTest, ExportvolgordeIsDeBronvolgorde)
 TEST_F(SelectiePlanTest, DuizendMeldingenBewarenEnAllesTellen)
 {
     for (qint32 i = 0; i < 1500; ++i)
-        inhoud.horoscopen.push_back(TestBronInhoud::Kaart(10, 100 + i, Synastrie, 10, 13));
+        inhoud.HoroscopenLijst.push_back(TestBronInhoud::Kaart(10, 100 + i, Synastrie, 10, 13));
     auto plan = Plan(std::nullopt);
     ASSERT_EQ(plan->Meldingen().size(), 1000u);
     EXPECT_EQ(plan->Meldingen().front().Soort, MeldingSoort::MapNietOntgrendeldOvergeslagen);
@@ -232,7 +232,7 @@ TEST_F(SelectiePlanTest, DuizendMeldingenBewarenEnAllesTellen)
 
 TEST_F(SelectiePlanTest, OnbekendeEigenaarInOnderwerpIsVraagteken)
 {
-    inhoud.horoscopen.push_back(TestBronInhoud::Kaart(98, 4, Composiet, 12, 10));
+    inhoud.HoroscopenLijst.push_back(TestBronInhoud::Kaart(98, 4, Composiet, 12, 10));
     auto plan = Plan(std::nullopt);
     EXPECT_EQ(plan->Meldingen().back().Onderwerp, "? #4");
     EXPECT_EQ(plan->Meldingen().back().BronPersoonId, 98);

@@ -1,21 +1,6 @@
 #include "testsupport/TestBronInhoud.h"
 
-#include <algorithm>
-
 namespace Kern::Test {
-
-namespace {
-
-    template <class T>
-    std::vector<T> Pagina(const std::vector<T>& lijst, qint64 begin, qint32 aantal, qint32 max)
-    {
-        const qint64 eind = std::min<qint64>(static_cast<qint64>(lijst.size()), begin + std::min(aantal, max));
-        if (begin >= eind)
-            return {};
-        return std::vector<T>(lijst.begin() + begin, lijst.begin() + eind);
-    }
-
-} // namespace
 
 BronMap TestBronInhoud::Map(qint32 id, std::optional<qint32> ouder, const QString& naam)
 {
@@ -54,46 +39,6 @@ BronHoroscoop TestBronInhoud::Kaart(qint32 eigenaar, qint32 volgnummer, BronHoro
     if (ouder2)
         kaart.Ouder2 = BronKaartVerwijzing{*ouder2, 1};
     return kaart;
-}
-
-std::vector<BronPersoon> TestBronInhoud::Personen(qint64 begin, qint32 aantal) const
-{
-    return Pagina(personen, begin, aantal, paginaMax);
-}
-
-std::vector<BronHoroscoop> TestBronInhoud::Horoscopen(qint64 begin, qint32 aantal) const
-{
-    return Pagina(horoscopen, begin, aantal, paginaMax);
-}
-
-std::vector<BronHoroscoop> TestBronInhoud::HoroscopenVan(qint32 persoonId) const
-{
-    std::vector<BronHoroscoop> uit;
-    std::copy_if(horoscopen.begin(), horoscopen.end(), std::back_inserter(uit),
-                 [&](const BronHoroscoop& h) { return h.PersoonId == persoonId; });
-    return uit;
-}
-
-Reeks<BronHoroscoop> TestBronInhoud::HoroscopenZonderPersoon() const
-{
-    std::vector<BronHoroscoop> uit;
-    std::copy_if(horoscopen.begin(), horoscopen.end(), std::back_inserter(uit),
-                 [&](const BronHoroscoop& h) { return !IsEchtePersoon(h.PersoonId); });
-    return Reeks<BronHoroscoop>::VanLijst(std::move(uit));
-}
-
-bool TestBronInhoud::IsEchtePersoon(qint32 id) const
-{
-    return std::any_of(personen.begin(), personen.end(),
-                       [&](const BronPersoon& p) { return p.Id == id && !p.IsLosseUurhoek; });
-}
-
-Reeks<BronPersoon> TestBronInhoud::LosseUurhoeken() const
-{
-    std::vector<BronPersoon> uit;
-    std::copy_if(personen.begin(), personen.end(), std::back_inserter(uit),
-                 [](const BronPersoon& p) { return p.IsLosseUurhoek; });
-    return Reeks<BronPersoon>::VanLijst(std::move(uit));
 }
 
 } // namespace Kern::Test
