@@ -1,0 +1,113 @@
+#include "model/RegelBronLezer.h"
+
+#include "basis/Fouten.h"
+#include "basis/Sqlite.h"
+#include "model/BronLeesFoutException.h"
+#include "model/WerkbestandInhoud.h"
+
+#include <QFileInfo>
+
+namespace Kern {
+
+std::unique_ptr<IBronInhoud> RegelBronLezer::Lees(const QString& pad, const std::optional<QString>& werkRoot,
+                                                  int meldingDrempel, const QString& foutZin,
+                                                  const QString& leegBericht, const Vul& vul)
+{
+    if (!QFileInfo(pad).isFile())
+        throw BronLeesFoutException(QStringLiteral("Bestand niet gevonden: ") + pad);
+
+    std::unique_ptr<Werkbestand> bestand =
+        Werkbestand::MaakOfLeesfout([&] { return Werkbestand::InMap(werkRoot, meldingDrempel); });
+    try {
+        try {
+            vul(*bestand);
+        } catch (const InOutFout& fout) {
+            throw BronLeesFoutException(foutZin + QStringLiteral(": ") + fout.Bericht(), std::current_exception());
+        } catch (const SqliteFout&) {
+            throw Werkbestand::NaarLeesfout(std::current_exception());
+        }
+        if (bestand->AantalPersonen() == 0)
+            throw BronLeesFoutException(leegBericht);
+        // Building the indexes of a large source can still run out of disk space;
+        // the caller expects that as a failure of the working file too.
+        Werkbestand::MaakOfLeesfout([&] { bestand->MaakIndexen(); });
+    } catch (...) {
+        bestand->Dispose();
+        throw;
+    }
+    return std::make_unique<WerkbestandInhoud>(std::move(bestand), std::vector<BronMap>{}, false);
+}
+
+namespace {
+
+// Splits the reader's text at CR LF, LF and a lone CR alike, as files from older
+// programs end their lines with any of the three; QTextStream::readLine knows
+// only the first two.
+class RegelSplitser {
+public:
+    RegelSplitser(QTextStream& lezer, AnnuleringsToken token)
+        : m_lezer(&lezer)
+        , m_token(std::move(token))
+    {
+    }
+
+    std::optional<QString> Volgende()
+    {
+        QString regel;
+        bool gelezen = false;
+        while (true) {
+            if (m_plek >= m_blok.size()) {
+                m_blok = m_lezer->read(BlokGrootte);
+                m_plek = 0;
+                if (m_blok.isEmpty())
+                    break;
+            }
+            if (m_lfOverslaan) {
+                m_lfOverslaan = false;
+                if (m_blok[m_plek] == u'\n') {
+                    ++m_plek;
+                    continue;
+                }
+            }
+            const qsizetype begin = m_plek;
+            while (m_plek < m_blok.size() && m_blok[m_plek] != u'\n' && m_blok[m_plek] != u'\r')
+                ++m_plek;
+            if (m_plek > begin) {
+                regel.append(QStringView(m_blok).mid(begin, m_plek - begin));
+                gelezen = true;
+            }
+            if (m_plek < m_blok.size()) {
+                m_lfOverslaan = m_blok[m_plek] == u'\r';
+                ++m_plek;
+                m_token.WerpAlsAangevraagd();
+                return regel;
+            }
+        }
+        if (!gelezen)
+            return std::nullopt;
+        m_token.WerpAlsAangevraagd();
+        return regel;
+    }
+
+private:
+    static constexpr qint64 BlokGrootte = 4096;
+
+    QTextStream* m_lezer;
+    AnnuleringsToken m_token;
+    QString m_blok;
+    qsizetype m_plek = 0;
+    bool m_lfOverslaan = false;
+};
+
+} // namespace
+
+Reeks<QString> RegelBronLezer::Regels(QTextStream& lezer, const AnnuleringsToken& token)
+{
+    QTextStream* bron = &lezer;
+    return Reeks<QString>::VanGenerator([bron, token]() {
+        auto splitser = std::make_shared<RegelSplitser>(*bron, token);
+        return Reeks<QString>::Generator([splitser]() { return splitser->Volgende(); });
+    });
+}
+
+} // namespace Kern

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/BronMap.h"
+#include "model/IBronInhoud.h"
+#include "model/IPersoonOpzoeker.h"
+#include "model/Werkbestand.h"
+
+#include <memory>
+#include <vector>
+
+namespace Kern {
+
+// The content of a loaded source as everything after the reader sees it: a view
+// of its working file, which it owns and disposes when it is destroyed. Person
+// lookups go through the working file's indexes.
+class WerkbestandInhoud final : public IBronInhoud, public IPersoonOpzoeker {
+public:
+    WerkbestandInhoud(std::unique_ptr<Werkbestand> bestand, std::vector<BronMap> mappen, bool oudersExpliciet);
+    ~WerkbestandInhoud() override;
+
+    // For callers that know the content is a working file's.
+    Werkbestand& Bestand() const noexcept { return *m_bestand; }
+
+    // IBronInhoud
+    std::vector<BronMap> Mappen() const override;
+    qint64 AantalPersonen() const override;
+    qint64 AantalHoroscopen() const override;
+    bool OudersExpliciet() const override;
+    bool StaatOpSchijf() const override;
+    std::vector<BronPersoon> Personen(qint64 begin, qint32 aantal) const override;
+    std::vector<BronHoroscoop> Horoscopen(qint64 begin, qint32 aantal) const override;
+    std::vector<BronHoroscoop> HoroscopenVan(qint32 persoonId) const override;
+    Reeks<BronHoroscoop> HoroscopenZonderPersoon() const override;
+    bool IsEchtePersoon(qint32 id) const override;
+    Reeks<MogelijkeDubbele> MogelijkeDubbelen() const override;
+    Reeks<BronPersoon> LosseUurhoeken() const override;
+    Reeks<Melding> Meldingen() const override;
+
+    // IPersoonOpzoeker
+    std::vector<PersoonKop> PersonenInMap(std::optional<qint32> mapId, qint64 begin, qint32 aantal) const override;
+    std::vector<PersoonKop> ZoekPersonen(const QString& tekst, qint32 max, const KopFilter& filter,
+                                         const AnnuleringsToken& token) const override;
+    qint64 TelLosseUurhoeken() const override;
+    std::vector<BronPersoon> LosseUurhoeken(qint64 begin, qint32 aantal) const override;
+    std::vector<PersoonKop> ZoekKandidaten(const QString& tekst, qint32 max,
+                                           const AnnuleringsToken& token) const override;
+    std::optional<PersoonKop> EerstePersoonMetNaam(const QString& naam) const override;
+
+private:
+    std::unique_ptr<Werkbestand> m_bestand;
+    std::vector<BronMap> m_mappen;
+    bool m_oudersExpliciet;
+};
+
+} // namespace Kern

@@ -1,0 +1,123 @@
+#include "model/WerkbestandInhoud.h"
+
+#include "basis/Fouten.h"
+#include "testsupport/BronVoorbeelden.h"
+#include "testsupport/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+using namespace Kern;
+
+namespace {
+
+std::unique_ptr<WerkbestandInhoud> Inhoud(int personen, std::vector<BronMap> mappen = {}, bool ouders = false)
+{
+    auto bestand = std::make_unique<Werkbestand>(std::nullopt, 1000, nullptr, 1024);
+    for (qint32 id = 0; id < personen; ++id) {
+        bestand->VoegPersoonToe(Kern::Test::Persoon(id, QStringLiteral("Persoon %1").arg(id)));
+        bestand->VoegHoroscoopToe(Kern::Test::Horoscoop(id, 1));
+    }
+    bestand->MaakIndexen();
+    return std::make_unique<WerkbestandInhoud>(std::move(bestand), std::move(mappen), ouders);
+}
+
+struct PaginaGeval {
+    const char* naam;
+    qint64 begin;
+    qint32 aantal;
+    const char* param;
+};
+inline void PrintTo(const PaginaGeval& g, std::ostream* os) { *os << g.naam; }
+
+class WerkbestandInhoudPagina : public testing::TestWithParam<PaginaGeval> {};
+
+} // namespace
+
+TEST_P(WerkbestandInhoudPagina, OngeldigBeginOfAantalNoemtHetArgument)
+{
+    const auto& g = GetParam();
+    auto inhoud = Inhoud(1);
+    for (const auto& vraag : {std::function<void()>([&] { inhoud->Personen(g.begin, g.aantal); }),
+                              std::function<void()>([&] { inhoud->Horoscopen(g.begin, g.aantal); })}) {
+        try {
+            vraag();
+            ADD_FAILURE() << "no failure";
+        } catch (const ArgumentBuitenBereikFout& f) {
+            EXPECT_EQ(f.ParamNaam(), QString::fromLatin1(g.param));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Geval, WerkbestandInhoudPagina,
+                         testing::Values(PaginaGeval{"NegatiefBegin", -1, 10, "begin"},
+                                         PaginaGeval{"AantalNul", 0, 0, "aantal"},
+                                         PaginaGeval{"AantalNegatief", 0, -5, "aantal"},
+                                         PaginaGeval{"BeideFoutBeginEerst", -1, 0, "begin"}),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(WerkbestandInhoud, GeeftDoorWatDeLezerGafEnStaatAltijdOpSchijf)
+{
+    auto leeg = Inhoud(0);
+    EXPECT_TRUE(leeg->StaatOpSchijf());
+    EXPECT_FALSE(leeg->OudersExpliciet());
+    EXPECT_TRUE(leeg->Personen(0, 1).empty());
+
+    const std::vector<BronMap> mappen{BronMap{1, QStringLiteral("Familie"), std::nullopt, false}};
+    auto inhoud = Inhoud(3, mappen, true);
+    EXPECT_EQ(inhoud->Mappen(), mappen);
+    EXPECT_TRUE(inhoud->OudersExpliciet());
+    EXPECT_EQ(inhoud->AantalPersonen(), 3);
+    EXPECT_EQ(inhoud->AantalHoroscopen(), 3);
+    EXPECT_TRUE(inhoud->Personen(3, 10).empty());
+    EXPECT_EQ(inhoud->Horoscopen(2, 10).size(), 1u);
+    EXPECT_EQ(inhoud->EerstePersoonMetNaam(QStringLiteral("persoon 2")),
+              (PersoonKop{2, QStringLiteral("Persoon 2"), std::nullopt}));
+}
+
+TEST(WerkbestandInhoud, GelijktijdigeLezersKrijgenElkDeVolledigeReeks)
+{
+    constexpr int aantal = 2500;
+    auto inhoud = Inhoud(aantal);
+    inhoud->Bestand().Voeg(MeldingStroom::Bron, std::vector<Melding>(5, Melding{}));
+
+    std::atomic<int> fouten = 0;
+    std::vector<std::thread> lezers;
+    for (int t = 0; t < 4; ++t) {
+        lezers.emplace_back([&, t] {
+            const qint32 pagina = 97 + t * 31;
+            qint32 verwacht = 0;
+            for (qint64 begin = 0;;) {
+                const auto personen = inhoud->Personen(begin, pagina);
+                const auto horoscopen = inhoud->Horoscopen(begin, pagina);
+                if (personen.empty())
+                    break;
+                if (horoscopen.size() != personen.size())
+                    ++fouten;
+                for (std::size_t i = 0; i < personen.size(); ++i) {
+                    if (personen[i].Id != verwacht || horoscopen[i].PersoonId != verwacht)
+                        ++fouten;
+                    ++verwacht;
+                }
+                // Other work between two pages, on the same lock.
+                for (const Melding& m : inhoud->Meldingen())
+                    (void)m;
+                begin += static_cast<qint64>(personen.size());
+            }
+            if (verwacht != aantal)
+                ++fouten;
+        });
+    }
+    // A writer of notices at the same time: spills and appends while the others read.
+    lezers.emplace_back([&] {
+        for (int i = 0; i < 200; ++i)
+            inhoud->Bestand().Voeg(MeldingStroom::Kop, std::vector<Melding>(10, Melding{}));
+    });
+    for (auto& l : lezers)
+        l.join();
+    EXPECT_EQ(fouten, 0);
+    EXPECT_EQ(inhoud->Meldingen().NaarLijst().size(), 2005u);
+}

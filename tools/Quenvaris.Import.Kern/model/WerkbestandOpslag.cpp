@@ -1,0 +1,776 @@
+#include "model/WerkbestandOpslag.h"
+
+#include "basis/Fouten.h"
+#include "basis/TekstRegels.h"
+#include "model/BronOpslagJsonContext.h"
+
+#include <QFile>
+
+#include <utility>
+
+namespace Kern {
+
+namespace {
+
+// STUB-BEGIN until the name grouping arrives
+std::vector<MogelijkeDubbele> DubbelenUitGroep(const std::vector<std::tuple<qint64, qint32, QString>>&) { return {}; }
+// STUB-END
+
+// ---- SQL ------------------------------------------------------------------
+
+const QString SchemaSql = QStringLiteral(
+    "BEGIN;"
+    "CREATE TABLE su1 (id INTEGER PRIMARY KEY);"
+    "CREATE TABLE s (p INTEGER NOT NULL, v INTEGER NOT NULL, PRIMARY KEY (p, v)) WITHOUT ROWID;"
+    "CREATE TABLE su5 (p INTEGER NOT NULL, v INTEGER NOT NULL, PRIMARY KEY (p, v)) WITHOUT ROWID;"
+    "CREATE TABLE melding (stroom INTEGER NOT NULL, volg INTEGER NOT NULL, soort INTEGER NOT NULL,"
+    " onderwerp TEXT, detail TEXT, persoon INTEGER, aanvulling TEXT, PRIMARY KEY (stroom, volg)) WITHOUT ROWID;"
+    "CREATE TABLE programma5b (volg INTEGER PRIMARY KEY, horoscoop INTEGER NOT NULL, label TEXT,"
+    " persoon INTEGER NOT NULL, bronnen BLOB NOT NULL, ouders BLOB NOT NULL);"
+    "CREATE TABLE persoon (volg INTEGER PRIMARY KEY, data BLOB NOT NULL, bron_id INTEGER NOT NULL,"
+    " losse INTEGER NOT NULL, naam_hash INTEGER, naam TEXT, map_id INTEGER, bruikbaar INTEGER NOT NULL DEFAULT 1);"
+    "CREATE TABLE horoscoop (volg INTEGER PRIMARY KEY, data BLOB NOT NULL, persoon_id INTEGER NOT NULL,"
+    " ouders_gezet INTEGER NOT NULL DEFAULT 0, ouder1_p INTEGER, ouder1_v INTEGER, ouder2_p INTEGER,"
+    " ouder2_v INTEGER);"
+    "CREATE TABLE dbkaart (id INTEGER PRIMARY KEY, persoon INTEGER NOT NULL, volgnummer INTEGER NOT NULL);"
+    "CREATE TABLE dbkoppel (volg INTEGER PRIMARY KEY, horoscoop INTEGER NOT NULL, ouder1 INTEGER,"
+    " ouder2 INTEGER);"
+    "CREATE TABLE dbnotitie (id INTEGER PRIMARY KEY);");
+
+const QString HoroscoopKolommen =
+    QStringLiteral("data, ouders_gezet, ouder1_p, ouder1_v, ouder2_p, ouder2_v");
+const QString KopKolommen = QStringLiteral("SELECT bron_id, naam, map_id FROM persoon ");
+
+const QString PersonenPaginaSql =
+    QStringLiteral("SELECT data, length(data) FROM persoon WHERE volg >= $begin ORDER BY volg LIMIT $aantal");
+const QString HoroscopenPaginaSql = QStringLiteral("SELECT ") + HoroscoopKolommen +
+    QStringLiteral(", length(data) FROM horoscoop WHERE volg >= $begin ORDER BY volg LIMIT $aantal");
+const QString LosseUurhoekenPaginaSql = QStringLiteral(
+    "SELECT data, length(data) FROM persoon WHERE losse = 1 ORDER BY volg LIMIT $aantal OFFSET $begin");
+const QString HoroscopenVanSql =
+    QStringLiteral("SELECT ") + HoroscoopKolommen + QStringLiteral(" FROM horoscoop WHERE persoon_id = $persoon ORDER BY volg");
+const QString HoroscopenZonderPersoonSql = QStringLiteral("SELECT ") + HoroscoopKolommen +
+    QStringLiteral(" FROM horoscoop h WHERE NOT EXISTS"
+                   " (SELECT 1 FROM persoon p WHERE p.bron_id = h.persoon_id AND p.losse = 0) ORDER BY h.volg");
+const QString IsEchtePersoonSql = QStringLiteral("SELECT 1 FROM persoon WHERE bron_id = $bron AND losse = 0 LIMIT 1");
+const QString LosseUurhoekenSql = QStringLiteral("SELECT data FROM persoon WHERE losse = 1 ORDER BY volg");
+const QString NaamHashesSql = QStringLiteral(
+    "SELECT naam_hash FROM persoon WHERE naam_hash IS NOT NULL GROUP BY naam_hash HAVING COUNT(*) > 1");
+const QString NaamLedenSql =
+    QStringLiteral("SELECT volg, bron_id, naam FROM persoon WHERE naam_hash = $hash ORDER BY volg");
+const QString PersonenInMapSql =
+    KopKolommen + QStringLiteral("WHERE map_id = $map ORDER BY volg LIMIT $aantal OFFSET $begin");
+const QString PersonenInMapZonderSql =
+    KopKolommen + QStringLiteral("WHERE map_id IS NULL ORDER BY volg LIMIT $aantal OFFSET $begin");
+const QString ZoekPersonenSql = KopKolommen + QStringLiteral("ORDER BY naam, bron_id");
+const QString ZoekKandidatenSql =
+    KopKolommen + QStringLiteral("WHERE losse = 0 AND bruikbaar = 1 ORDER BY naam, bron_id");
+const QString EerstePersoonMetNaamSql =
+    KopKolommen + QStringLiteral("WHERE naam_hash = $hash AND losse = 0 AND bruikbaar = 1 ORDER BY volg");
+// Bounded by the number of rows on disk when the stream's pass began, so that
+// notices moved to disk during the pass are not given twice.
+const QString MeldingenSql = QStringLiteral(
+    "SELECT soort, onderwerp, detail, persoon, aanvulling FROM melding"
+    " WHERE stroom = $stroom AND volg < $tot ORDER BY volg");
+const QString ProgrammasSql =
+    QStringLiteral("SELECT horoscoop, label, persoon, bronnen, ouders FROM programma5b ORDER BY volg");
+const QString TeKoppelenSql = QStringLiteral("SELECT horoscoop, ouder1, ouder2 FROM dbkoppel ORDER BY volg");
+
+std::optional<qint32> OptioneelGeheel(const SqliteOpdracht& rij, int kolom)
+{
+    if (rij.IsNull(kolom))
+        return std::nullopt;
+    return static_cast<qint32>(rij.Geheel(kolom));
+}
+
+void ControleerStroom(int stroom)
+{
+    if (stroom < 0 || stroom >= AantalMeldingStromen)
+        throw ArgumentBuitenBereikFout(QStringLiteral("stroom"), QStringLiteral("Onbekende meldingstroom"));
+}
+
+[[noreturn]] void EindeVanGegevens()
+{
+    throw InOutFout(QStringLiteral("Onverwacht einde van de gegevens van een verwijzingslijst"));
+}
+
+} // namespace
+
+// The reusable commands, made once, in the order in which they are disposed.
+struct WerkbestandOpslag::Opdrachten {
+    SqliteOpdracht subjectId;
+    SqliteOpdracht overlevend;
+    SqliteOpdracht dubbel;
+    SqliteOpdracht bekend;
+    SqliteOpdracht melding;
+    SqliteOpdracht programma;
+    SqliteOpdracht persoon;
+    SqliteOpdracht horoscoop;
+    SqliteOpdracht ouders;
+    SqliteOpdracht vervang;
+    SqliteOpdracht kaartVerwijzing;
+    SqliteOpdracht probeerKaart;
+    SqliteOpdracht koppel;
+    SqliteOpdracht notitie;
+    SqliteOpdracht heeftNotitie;
+
+    void Dispose() noexcept
+    {
+        for (SqliteOpdracht* o : {&subjectId, &overlevend, &dubbel, &bekend, &melding, &programma, &persoon,
+                                  &horoscoop, &ouders, &vervang, &kaartVerwijzing, &probeerKaart, &koppel,
+                                  &notitie, &heeftNotitie})
+            *o = SqliteOpdracht();
+    }
+};
+
+WerkbestandOpslag::WerkbestandOpslag(const std::optional<QString>& pad, int meldingDrempel,
+                                     std::unique_ptr<Werkmap> werkmap, int cacheKiB)
+    : m_pad(pad)
+    , m_werkmap(std::move(werkmap))
+    , m_meldingDrempel(meldingDrempel)
+{
+    if (meldingDrempel < 0)
+        throw ArgumentBuitenBereikFout(QStringLiteral("meldingDrempel"));
+    if (cacheKiB < 1)
+        throw ArgumentBuitenBereikFout(QStringLiteral("cacheKiB"));
+
+    m_verbinding = std::make_unique<SqliteVerbinding>(m_pad.value_or(QStringLiteral(":memory:")));
+    try {
+        Voer(QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA locking_mode=EXCLUSIVE;"
+                            " PRAGMA temp_store=FILE; PRAGMA cache_size=-%1;")
+                 .arg(cacheKiB));
+        Voer(SchemaSql);
+        m_opdrachten = std::make_unique<Opdrachten>(Opdrachten{
+            Maak(QStringLiteral("INSERT OR IGNORE INTO su1 (id) VALUES ($id)")),
+            Maak(QStringLiteral("INSERT OR IGNORE INTO s (p, v) VALUES ($p, $v)")),
+            Maak(QStringLiteral("INSERT OR IGNORE INTO su5 (p, v) VALUES ($p, $v)")),
+            Maak(QStringLiteral("SELECT 1 FROM s WHERE p = $p AND v = $v")),
+            Maak(QStringLiteral("INSERT INTO melding (stroom, volg, soort, onderwerp, detail, persoon, aanvulling)"
+                                " VALUES ($stroom, $volg, $soort, $onderwerp, $detail, $persoon, $aanvulling)")),
+            Maak(QStringLiteral("INSERT INTO programma5b (horoscoop, label, persoon, bronnen, ouders)"
+                                " VALUES ($horoscoop, $label, $persoon, $bronnen, $ouders)")),
+            Maak(QStringLiteral("INSERT INTO persoon (volg, data, bron_id, losse, naam_hash, naam, map_id, bruikbaar)"
+                                " VALUES ($volg, $data, $bron, $losse, $hash, $naam, $map, $bruikbaar)")),
+            Maak(QStringLiteral("INSERT INTO horoscoop (volg, data, persoon_id) VALUES ($volg, $data, $persoon)")),
+            Maak(QStringLiteral("UPDATE horoscoop SET ouders_gezet = 1, ouder1_p = $o1p, ouder1_v = $o1v,"
+                                " ouder2_p = $o2p, ouder2_v = $o2v WHERE volg = $volg")),
+            Maak(QStringLiteral("UPDATE horoscoop SET data = $data WHERE volg = $volg")),
+            Maak(QStringLiteral("INSERT OR REPLACE INTO dbkaart (id, persoon, volgnummer)"
+                                " VALUES ($id, $persoon, $volgnummer)")),
+            Maak(QStringLiteral("SELECT persoon, volgnummer FROM dbkaart WHERE id = $id")),
+            Maak(QStringLiteral("INSERT INTO dbkoppel (horoscoop, ouder1, ouder2) VALUES ($horoscoop, $ouder1, $ouder2)")),
+            Maak(QStringLiteral("INSERT OR IGNORE INTO dbnotitie (id) VALUES ($id)")),
+            Maak(QStringLiteral("SELECT 1 FROM dbnotitie WHERE id = $id")),
+        });
+    } catch (...) {
+        m_opdrachten.reset();
+        m_verbinding.reset();
+        if (m_werkmap)
+            m_werkmap->Dispose();
+        throw;
+    }
+}
+
+WerkbestandOpslag::~WerkbestandOpslag()
+{
+    try {
+        Dispose();
+    } catch (...) {
+        // A destructor cannot report the file that stayed behind; Dispose can.
+    }
+}
+
+void WerkbestandOpslag::Voer(const QString& sql)
+{
+    m_verbinding->VoerUit(sql);
+}
+
+SqliteOpdracht WerkbestandOpslag::Maak(const QString& sql)
+{
+    return m_verbinding->Bereid(sql);
+}
+
+// ---- persons and charts ------------------------------------------------------
+
+void WerkbestandOpslag::VoegPersoonToe(const BronPersoon& persoon)
+{
+    const QString naam = persoon.VolledigeNaam();
+    std::optional<qint64> hash;
+    if (!persoon.IsLosseUurhoek && !TekstRegels::IsLeegOfWit(QStringView(naam)))
+        hash = TekstRegels::Hash32NegeerHoofdletters(naam);
+    SqliteOpdracht& o = m_opdrachten->persoon;
+    o.Bind("$volg", m_aantalPersonen)
+        .Bind("$data", BronOpslagJsonContext::Schrijf(persoon))
+        .Bind("$bron", persoon.Id)
+        .Bind("$losse", persoon.IsLosseUurhoek ? 1 : 0)
+        .Bind("$hash", hash)
+        .Bind("$naam", naam)
+        .Bind("$map", persoon.MapId)
+        .Bind("$bruikbaar", persoon.HeeftBruikbareGeboortegegevens() ? 1 : 0);
+    o.VoerUit();
+    ++m_aantalPersonen;
+    if (persoon.IsLosseUurhoek)
+        ++m_aantalLosse;
+}
+
+qint64 WerkbestandOpslag::VoegHoroscoopToe(const BronHoroscoop& horoscoop)
+{
+    const qint64 volg = m_aantalHoroscopen;
+    SqliteOpdracht& o = m_opdrachten->horoscoop;
+    o.Bind("$volg", volg).Bind("$data", BronOpslagJsonContext::Schrijf(horoscoop)).Bind("$persoon", horoscoop.PersoonId);
+    o.VoerUit();
+    ++m_aantalHoroscopen;
+    return volg;
+}
+
+void WerkbestandOpslag::ZetOuders(qint64 horoscoop, const std::optional<BronKaartVerwijzing>& ouder1,
+                                  const std::optional<BronKaartVerwijzing>& ouder2)
+{
+    const auto p = [](const std::optional<BronKaartVerwijzing>& o) {
+        return o ? std::optional<qint32>(o->PersoonId) : std::nullopt;
+    };
+    const auto v = [](const std::optional<BronKaartVerwijzing>& o) {
+        return o ? std::optional<qint32>(o->Volgnummer) : std::nullopt;
+    };
+    SqliteOpdracht& o = m_opdrachten->ouders;
+    o.Bind("$volg", horoscoop)
+        .Bind("$o1p", p(ouder1))
+        .Bind("$o1v", v(ouder1))
+        .Bind("$o2p", p(ouder2))
+        .Bind("$o2v", v(ouder2));
+    o.VoerUit();
+}
+
+void WerkbestandOpslag::VervangHoroscoop(qint64 horoscoop, const BronHoroscoop& nieuw)
+{
+    SqliteOpdracht& o = m_opdrachten->vervang;
+    o.Bind("$volg", horoscoop).Bind("$data", BronOpslagJsonContext::Schrijf(nieuw));
+    o.VoerUit();
+}
+
+// ---- keys of the exchange reader ------------------------------------------------
+
+bool WerkbestandOpslag::VoegSubjectIdToe(qint32 id)
+{
+    SqliteOpdracht& o = m_opdrachten->subjectId;
+    o.Bind("$id", id);
+    o.VoerUit();
+    return m_verbinding->Wijzigingen() == 1;
+}
+
+void WerkbestandOpslag::VoegPaarToe(SqliteOpdracht& opdracht, qint32 p, qint32 v)
+{
+    opdracht.Bind("$p", p).Bind("$v", v);
+    opdracht.VoerUit();
+}
+
+void WerkbestandOpslag::VoegOverlevendToe(qint32 p, qint32 v)
+{
+    VoegPaarToe(m_opdrachten->overlevend, p, v);
+}
+
+void WerkbestandOpslag::VoegDubbelToe(qint32 p, qint32 v)
+{
+    VoegPaarToe(m_opdrachten->dubbel, p, v);
+}
+
+void WerkbestandOpslag::SluitSleutelsAf()
+{
+    if (m_sleutelsAf)
+        return;
+    Voer(QStringLiteral("DELETE FROM s WHERE EXISTS (SELECT 1 FROM su5 WHERE su5.p = s.p AND su5.v = s.v)"));
+    m_sleutelsAf = true;
+}
+
+bool WerkbestandOpslag::IsBekend(qint32 p, qint32 v)
+{
+    SqliteOpdracht& o = m_opdrachten->bekend;
+    o.Bind("$p", p).Bind("$v", v);
+    const bool gevonden = o.Stap();
+    o.Reset();
+    return gevonden;
+}
+
+// ---- deferred rows -------------------------------------------------------------
+
+void WerkbestandOpslag::VoegProgrammaToe(const Programma5b& programma)
+{
+    SqliteOpdracht& o = m_opdrachten->programma;
+    o.Bind("$horoscoop", programma.HoroscoopIndex)
+        .Bind("$label", programma.Label)
+        .Bind("$persoon", programma.PersoonId)
+        .Bind("$bronnen", Codeer(programma.Bronnen))
+        .Bind("$ouders", Codeer(programma.Ouders));
+    o.VoerUit();
+}
+
+Reeks<Programma5b> WerkbestandOpslag::Programmas()
+{
+    return Rijen<Programma5b>(ProgrammasSql, [](const SqliteOpdracht& rij) {
+        return Programma5b{rij.Geheel(0), rij.Tekst(1), static_cast<qint32>(rij.Geheel(2)),
+                           Decodeer(rij.BlobZonderKopie(3)), Decodeer(rij.BlobZonderKopie(4))};
+    });
+}
+
+// ---- links of the database reader --------------------------------------------------
+
+void WerkbestandOpslag::ZetKaartVerwijzing(qint32 kaartId, const BronKaartVerwijzing& verwijzing)
+{
+    SqliteOpdracht& o = m_opdrachten->kaartVerwijzing;
+    o.Bind("$id", kaartId).Bind("$persoon", verwijzing.PersoonId).Bind("$volgnummer", verwijzing.Volgnummer);
+    o.VoerUit();
+}
+
+std::optional<BronKaartVerwijzing> WerkbestandOpslag::ProbeerKaartVerwijzing(qint32 kaartId)
+{
+    SqliteOpdracht& o = m_opdrachten->probeerKaart;
+    o.Bind("$id", kaartId);
+    std::optional<BronKaartVerwijzing> gevonden;
+    if (o.Stap())
+        gevonden = BronKaartVerwijzing{static_cast<qint32>(o.Geheel(0)), static_cast<qint32>(o.Geheel(1))};
+    o.Reset();
+    return gevonden;
+}
+
+void WerkbestandOpslag::VoegTeKoppelenToe(qint64 horoscoop, std::optional<qint32> ouder1,
+                                          std::optional<qint32> ouder2)
+{
+    SqliteOpdracht& o = m_opdrachten->koppel;
+    o.Bind("$horoscoop", horoscoop).Bind("$ouder1", ouder1).Bind("$ouder2", ouder2);
+    o.VoerUit();
+}
+
+Reeks<TeKoppelenRij> WerkbestandOpslag::TeKoppelen()
+{
+    return Rijen<TeKoppelenRij>(TeKoppelenSql, [](const SqliteOpdracht& rij) {
+        return TeKoppelenRij{rij.Geheel(0), OptioneelGeheel(rij, 1), OptioneelGeheel(rij, 2)};
+    });
+}
+
+void WerkbestandOpslag::MarkeerKaartMetNotities(qint32 kaartId)
+{
+    SqliteOpdracht& o = m_opdrachten->notitie;
+    o.Bind("$id", kaartId);
+    o.VoerUit();
+}
+
+bool WerkbestandOpslag::HeeftNotities(qint32 kaartId)
+{
+    SqliteOpdracht& o = m_opdrachten->heeftNotitie;
+    o.Bind("$id", kaartId);
+    const bool gevonden = o.Stap();
+    o.Reset();
+    return gevonden;
+}
+
+// ---- reading ---------------------------------------------------------------------
+
+template <class T, class Lees>
+std::vector<T> WerkbestandOpslag::Pagina(SqliteOpdracht& opdracht, int aantal, Lees lees)
+{
+    std::vector<T> pagina;
+    if (aantal > 0)
+        pagina.reserve(static_cast<std::size_t>(std::min(aantal, 1024)));
+    const int lengteKolom = opdracht.AantalKolommen() - 1;
+    qint64 som = 0;
+    while (opdracht.Stap()) {
+        som += opdracht.Geheel(lengteKolom);
+        if (!pagina.empty() && som > PaginaBudget) {
+            opdracht.Reset();
+            break;
+        }
+        pagina.push_back(lees(opdracht));
+    }
+    return pagina;
+}
+
+template <class T>
+Reeks<T> WerkbestandOpslag::Rijen(QString sql, std::function<T(const SqliteOpdracht&)> lees)
+{
+    return Reeks<T>::VanGenerator([this, sql = std::move(sql), lees = std::move(lees)]() {
+        auto opdracht = std::make_shared<SqliteOpdracht>(Maak(sql));
+        return typename Reeks<T>::Generator([opdracht, lees]() -> std::optional<T> {
+            if (!opdracht->Stap())
+                return std::nullopt;
+            return lees(*opdracht);
+        });
+    });
+}
+
+namespace {
+BronPersoon LeesPersoon(const SqliteOpdracht& rij)
+{
+    return BronOpslagJsonContext::LeesPersoon(rij.BlobZonderKopie(0));
+}
+} // namespace
+
+std::vector<BronPersoon> WerkbestandOpslag::PersonenPagina(qint64 begin, int aantal)
+{
+    SqliteOpdracht o = Maak(PersonenPaginaSql);
+    o.Bind("$begin", begin).Bind("$aantal", aantal);
+    return Pagina<BronPersoon>(o, aantal, LeesPersoon);
+}
+
+std::vector<BronHoroscoop> WerkbestandOpslag::HoroscopenPagina(qint64 begin, int aantal)
+{
+    SqliteOpdracht o = Maak(HoroscopenPaginaSql);
+    o.Bind("$begin", begin).Bind("$aantal", aantal);
+    return Pagina<BronHoroscoop>(o, aantal, LeesHoroscoop);
+}
+
+std::vector<BronPersoon> WerkbestandOpslag::LosseUurhoeken(qint64 begin, int aantal)
+{
+    SqliteOpdracht o = Maak(LosseUurhoekenPaginaSql);
+    o.Bind("$begin", begin).Bind("$aantal", aantal);
+    return Pagina<BronPersoon>(o, aantal, LeesPersoon);
+}
+
+Reeks<BronPersoon> WerkbestandOpslag::LosseUurhoeken()
+{
+    return Rijen<BronPersoon>(LosseUurhoekenSql, LeesPersoon);
+}
+
+BronHoroscoop WerkbestandOpslag::LeesHoroscoop(const SqliteOpdracht& rij)
+{
+    BronHoroscoop horoscoop = BronOpslagJsonContext::LeesHoroscoop(rij.BlobZonderKopie(0));
+    if (rij.Geheel(1) != 1)
+        return horoscoop;
+    // The exchange reader resolved the parents after the chart was stored; its
+    // columns win over what the blob says, an empty column included.
+    const auto ouder = [&rij](int p) -> std::optional<BronKaartVerwijzing> {
+        if (rij.IsNull(p))
+            return std::nullopt;
+        return BronKaartVerwijzing{static_cast<qint32>(rij.Geheel(p)), static_cast<qint32>(rij.Geheel(p + 1))};
+    };
+    horoscoop.Ouder1 = ouder(2);
+    horoscoop.Ouder2 = ouder(4);
+    return horoscoop;
+}
+
+std::vector<BronHoroscoop> WerkbestandOpslag::HoroscopenVan(qint32 persoonId)
+{
+    std::vector<BronHoroscoop> lijst;
+    if (m_aantalHoroscopen == 0)
+        return lijst;
+    if (!m_horoscopenVan)
+        m_horoscopenVan = Maak(HoroscopenVanSql);
+    SqliteOpdracht& o = *m_horoscopenVan;
+    o.Bind("$persoon", persoonId);
+    while (o.Stap())
+        lijst.push_back(LeesHoroscoop(o));
+    return lijst;
+}
+
+Reeks<BronHoroscoop> WerkbestandOpslag::HoroscopenZonderPersoon()
+{
+    return Rijen<BronHoroscoop>(HoroscopenZonderPersoonSql, LeesHoroscoop);
+}
+
+bool WerkbestandOpslag::IsEchtePersoon(qint32 id)
+{
+    SqliteOpdracht o = Maak(IsEchtePersoonSql);
+    o.Bind("$bron", id);
+    return o.Stap();
+}
+
+Reeks<MogelijkeDubbele> WerkbestandOpslag::MogelijkeDubbelen()
+{
+    return Reeks<MogelijkeDubbele>::VanGenerator([this]() {
+        struct Stand {
+            SqliteOpdracht hashes;
+            std::vector<MogelijkeDubbele> groep;
+            std::size_t volgende = 0;
+        };
+        auto stand = std::make_shared<Stand>(Stand{Maak(NaamHashesSql), {}, 0});
+        return Reeks<MogelijkeDubbele>::Generator([this, stand]() -> std::optional<MogelijkeDubbele> {
+            while (stand->volgende >= stand->groep.size()) {
+                if (!stand->hashes.Stap())
+                    return std::nullopt;
+                SqliteOpdracht leden = Maak(NaamLedenSql);
+                leden.Bind("$hash", stand->hashes.Geheel(0));
+                std::vector<std::tuple<qint64, qint32, QString>> rijen;
+                while (leden.Stap())
+                    rijen.emplace_back(leden.Geheel(0), static_cast<qint32>(leden.Geheel(1)),
+                                       leden.Tekst(2).value_or(QString()));
+                stand->groep = DubbelenUitGroep(rijen);
+                stand->volgende = 0;
+            }
+            return stand->groep[stand->volgende++];
+        });
+    });
+}
+
+// ---- person search -----------------------------------------------------------------
+
+PersoonKop WerkbestandOpslag::LeesKop(const SqliteOpdracht& rij)
+{
+    return PersoonKop{static_cast<qint32>(rij.Geheel(0)), rij.Tekst(1).value_or(QString()), OptioneelGeheel(rij, 2)};
+}
+
+void WerkbestandOpslag::MaakSelectieIndexen()
+{
+    if (m_selectieIndexen)
+        return;
+    Voer(QStringLiteral("CREATE INDEX persoon_per_map ON persoon (map_id, volg, bron_id, naam);"
+                        "CREATE INDEX persoon_per_naam ON persoon (naam, bron_id, map_id);"));
+    m_selectieIndexen = true;
+}
+
+void WerkbestandOpslag::MaakKandidaatIndex()
+{
+    if (m_kandidaatIndex)
+        return;
+    Voer(QStringLiteral(
+        "CREATE INDEX persoon_kandidaat ON persoon (naam, bron_id, map_id) WHERE losse = 0 AND bruikbaar = 1;"));
+    m_kandidaatIndex = true;
+}
+
+std::vector<PersoonKop> WerkbestandOpslag::PersonenInMap(std::optional<qint32> mapId, qint64 begin, int aantal)
+{
+    MaakSelectieIndexen();
+    SqliteOpdracht o = Maak(mapId ? PersonenInMapSql : PersonenInMapZonderSql);
+    if (mapId)
+        o.Bind("$map", *mapId);
+    o.Bind("$begin", begin).Bind("$aantal", aantal);
+    std::vector<PersoonKop> lijst;
+    while (o.Stap())
+        lijst.push_back(LeesKop(o));
+    return lijst;
+}
+
+std::vector<PersoonKop> WerkbestandOpslag::Zoek(const QString& sql, const QString& tekst, int max,
+                                                const std::function<bool(const PersoonKop&)>& filter,
+                                                const AnnuleringsToken& token)
+{
+    std::vector<PersoonKop> lijst;
+    if (max <= 0)
+        return lijst;
+    SqliteOpdracht o = Maak(sql);
+    while (o.Stap()) {
+        token.WerpAlsAangevraagd();
+        // The name alone decides most rows; the id and folder are read only for a match.
+        const QString naam = o.Tekst(1).value_or(QString());
+        if (!TekstRegels::BevatNegeerHoofdletters(naam, tekst))
+            continue;
+        PersoonKop kop{static_cast<qint32>(o.Geheel(0)), naam, OptioneelGeheel(o, 2)};
+        if (filter && !filter(kop))
+            continue;
+        lijst.push_back(std::move(kop));
+        if (static_cast<int>(lijst.size()) >= max)
+            break;
+    }
+    return lijst;
+}
+
+std::vector<PersoonKop> WerkbestandOpslag::ZoekPersonen(const QString& tekst, int max,
+                                                        const std::function<bool(const PersoonKop&)>& filter,
+                                                        const AnnuleringsToken& token)
+{
+    MaakSelectieIndexen();
+    return Zoek(ZoekPersonenSql, tekst, max, filter, token);
+}
+
+std::vector<PersoonKop> WerkbestandOpslag::ZoekKandidaten(const QString& tekst, int max,
+                                                          const AnnuleringsToken& token)
+{
+    MaakKandidaatIndex();
+    return Zoek(ZoekKandidatenSql, tekst, max, {}, token);
+}
+
+std::optional<PersoonKop> WerkbestandOpslag::EerstePersoonMetNaam(const QString& naam)
+{
+    if (TekstRegels::IsLeegOfWit(QStringView(naam)))
+        return std::nullopt;
+    SqliteOpdracht o = Maak(EerstePersoonMetNaamSql);
+    o.Bind("$hash", static_cast<qint64>(TekstRegels::Hash32NegeerHoofdletters(naam)));
+    while (o.Stap()) {
+        PersoonKop kop = LeesKop(o);
+        if (TekstRegels::GelijkNegeerHoofdletters(kop.Naam, naam))
+            return kop;
+    }
+    return std::nullopt;
+}
+
+// ---- notices -------------------------------------------------------------------------
+
+void WerkbestandOpslag::Voeg(MeldingStroom stroom, std::span<const Melding> meldingen)
+{
+    const int nummer = static_cast<int>(stroom);
+    ControleerStroom(nummer);
+    std::vector<Melding>& lijst = m_meldingen[static_cast<std::size_t>(nummer)];
+    lijst.insert(lijst.end(), meldingen.begin(), meldingen.end());
+    if (static_cast<qint64>(lijst.size()) > m_meldingDrempel)
+        ZetOpSchijf(nummer);
+}
+
+void WerkbestandOpslag::ZetOpSchijf(int stroom)
+{
+    std::vector<Melding>& lijst = m_meldingen[static_cast<std::size_t>(stroom)];
+    qint64& teller = m_opSchijf[static_cast<std::size_t>(stroom)];
+    SqliteOpdracht& o = m_opdrachten->melding;
+    for (const Melding& m : lijst) {
+        o.Bind("$stroom", stroom)
+            .Bind("$volg", teller)
+            .Bind("$soort", static_cast<qint32>(m.Soort))
+            .Bind("$onderwerp", m.Onderwerp)
+            .Bind("$detail", m.Detail)
+            .Bind("$persoon", m.BronPersoonId)
+            .Bind("$aanvulling", m.Aanvulling);
+        o.VoerUit();
+        ++teller;
+    }
+    lijst.clear();
+}
+
+Reeks<Melding> WerkbestandOpslag::AlleMeldingen()
+{
+    return Reeks<Melding>::VanGenerator([this]() {
+        // Each stream is taken as it stands when the pass reaches it: the rows on
+        // disk so far and a copy of the list, so appends during the pass never
+        // disturb it and no notice comes twice.
+        struct Stand {
+            int stroom = -1;
+            std::optional<SqliteOpdracht> schijf;
+            std::vector<Melding> geheugen;
+            std::size_t volgende = 0;
+        };
+        auto stand = std::make_shared<Stand>();
+        return Reeks<Melding>::Generator([this, stand]() -> std::optional<Melding> {
+            while (true) {
+                if (stand->schijf) {
+                    SqliteOpdracht& o = *stand->schijf;
+                    if (o.Stap())
+                        return Melding{static_cast<MeldingSoort>(o.Geheel(0)), o.Tekst(1), o.Tekst(2),
+                                       OptioneelGeheel(o, 3), o.Tekst(4)};
+                    stand->schijf.reset();
+                }
+                if (stand->volgende < stand->geheugen.size())
+                    return stand->geheugen[stand->volgende++];
+                if (++stand->stroom >= AantalMeldingStromen)
+                    return std::nullopt;
+                const auto s = static_cast<std::size_t>(stand->stroom);
+                stand->geheugen = m_meldingen[s];
+                stand->volgende = 0;
+                if (m_opSchijf[s] > 0) {
+                    stand->schijf = Maak(MeldingenSql);
+                    stand->schijf->Bind("$stroom", stand->stroom).Bind("$tot", m_opSchijf[s]);
+                }
+            }
+        });
+    });
+}
+
+// ---- indexes -------------------------------------------------------------------------------
+
+void WerkbestandOpslag::MaakIndexen()
+{
+    Voer(QStringLiteral("CREATE INDEX horoscoop_persoon ON horoscoop (persoon_id, volg);"
+                        "CREATE INDEX persoon_echt ON persoon (bron_id) WHERE losse = 0;"
+                        "CREATE INDEX persoon_naam ON persoon (naam_hash) WHERE naam_hash IS NOT NULL;"
+                        "CREATE INDEX persoon_losse ON persoon (volg) WHERE losse = 1;"));
+}
+
+// ---- lifetime ----------------------------------------------------------------------------------
+
+void WerkbestandOpslag::Sluit() noexcept
+{
+    if (m_opdrachten)
+        m_opdrachten->Dispose();
+    m_horoscopenVan.reset();
+    if (m_verbinding)
+        m_verbinding->Sluit();
+}
+
+void WerkbestandOpslag::Dispose()
+{
+    if (m_verwijderd)
+        return;
+    m_verwijderd = true;
+    try {
+        Sluit();
+        if (m_pad && QFile::exists(*m_pad) && !QFile::remove(*m_pad) && !m_werkmap)
+            throw InOutFout(QStringLiteral("Kon het werkbestand niet verwijderen: ") + *m_pad);
+    } catch (...) {
+        // The folder's removal takes the file along; without a folder the caller must know.
+        if (m_werkmap)
+            m_werkmap->Dispose();
+        throw;
+    }
+    if (m_werkmap)
+        m_werkmap->Dispose();
+}
+
+// ---- reference lists --------------------------------------------------------------------------
+
+QByteArray WerkbestandOpslag::Codeer(const std::vector<VerwijzingRegel>& regels)
+{
+    QByteArray uit;
+    const auto schrijf32 = [&uit](qint32 waarde) {
+        const auto u = static_cast<quint32>(waarde);
+        for (int i = 0; i < 4; ++i)
+            uit.append(static_cast<char>((u >> (8 * i)) & 0xff));
+    };
+    schrijf32(static_cast<qint32>(regels.size()));
+    for (const VerwijzingRegel& r : regels) {
+        uit.append(static_cast<char>(r.Leeg ? 1 : 0));
+        uit.append(static_cast<char>(r.Rol ? 1 : 0));
+        if (r.Rol) {
+            const QByteArray utf8 = r.Rol->toUtf8();
+            auto lengte = static_cast<quint32>(utf8.size());
+            while (lengte >= 0x80) {
+                uit.append(static_cast<char>((lengte & 0x7f) | 0x80));
+                lengte >>= 7;
+            }
+            uit.append(static_cast<char>(lengte));
+            uit.append(utf8);
+        }
+        schrijf32(r.Subject);
+        schrijf32(r.Sequence);
+    }
+    return uit;
+}
+
+std::vector<VerwijzingRegel> WerkbestandOpslag::Decodeer(const QByteArray& bytes)
+{
+    qsizetype plek = 0;
+    const auto byte = [&]() -> quint8 {
+        if (plek >= bytes.size())
+            EindeVanGegevens();
+        return static_cast<quint8>(bytes[plek++]);
+    };
+    const auto lees32 = [&]() {
+        quint32 u = 0;
+        for (int i = 0; i < 4; ++i)
+            u |= static_cast<quint32>(byte()) << (8 * i);
+        return static_cast<qint32>(u);
+    };
+    const qint32 aantal = lees32();
+    if (aantal < 0)
+        throw FormaatFout(QStringLiteral("Negatief aantal verwijzingen"));
+    std::vector<VerwijzingRegel> regels;
+    for (qint32 i = 0; i < aantal; ++i) {
+        VerwijzingRegel r;
+        r.Leeg = byte() != 0;
+        if (byte() != 0) {
+            quint64 lengte = 0;
+            for (int schuif = 0;; schuif += 7) {
+                if (schuif > 28)
+                    throw FormaatFout(QStringLiteral("Ongeldige lengte van een rol"));
+                const quint8 b = byte();
+                lengte |= static_cast<quint64>(b & 0x7f) << schuif;
+                if ((b & 0x80) == 0)
+                    break;
+            }
+            if (lengte > static_cast<quint64>(bytes.size() - plek))
+                EindeVanGegevens();
+            r.Rol = QString::fromUtf8(bytes.constData() + plek, static_cast<qsizetype>(lengte));
+            plek += static_cast<qsizetype>(lengte);
+        }
+        r.Subject = lees32();
+        r.Sequence = lees32();
+        regels.push_back(std::move(r));
+    }
+    return regels;
+}
+
+} // namespace Kern
