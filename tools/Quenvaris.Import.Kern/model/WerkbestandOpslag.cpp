@@ -3,6 +3,7 @@
 #include "basis/Fouten.h"
 #include "basis/TekstRegels.h"
 #include "model/BronOpslagJsonContext.h"
+#include "model/NaamDubbelen.h"
 
 #include <QFile>
 
@@ -12,9 +13,6 @@ namespace Kern {
 
 namespace {
 
-// STUB-BEGIN until the name grouping arrives
-std::vector<MogelijkeDubbele> DubbelenUitGroep(const std::vector<std::tuple<qint64, qint32, QString>>&) { return {}; }
-// STUB-END
 
 // ---- SQL ------------------------------------------------------------------
 
@@ -456,8 +454,15 @@ std::vector<BronHoroscoop> WerkbestandOpslag::HoroscopenVan(qint32 persoonId)
         m_horoscopenVan = Maak(HoroscopenVanSql);
     SqliteOpdracht& o = *m_horoscopenVan;
     o.Bind("$persoon", persoonId);
-    while (o.Stap())
-        lijst.push_back(LeesHoroscoop(o));
+    try {
+        while (o.Stap())
+            lijst.push_back(LeesHoroscoop(o));
+    } catch (...) {
+        // The command is kept for the next call: it must not stay in the middle
+        // of a pass, where it would hold off dropping tables on this connection.
+        o.Reset();
+        throw;
+    }
     return lijst;
 }
 
@@ -486,13 +491,19 @@ Reeks<MogelijkeDubbele> WerkbestandOpslag::MogelijkeDubbelen()
             while (stand->volgende >= stand->groep.size()) {
                 if (!stand->hashes.Stap())
                     return std::nullopt;
-                SqliteOpdracht leden = Maak(NaamLedenSql);
-                leden.Bind("$hash", stand->hashes.Geheel(0));
-                std::vector<std::tuple<qint64, qint32, QString>> rijen;
-                while (leden.Stap())
-                    rijen.emplace_back(leden.Geheel(0), static_cast<qint32>(leden.Geheel(1)),
-                                       leden.Tekst(2).value_or(QString()));
-                stand->groep = DubbelenUitGroep(rijen);
+                // The members are streamed: a common name may have very many.
+                const qint64 hash = stand->hashes.Geheel(0);
+                const auto leden = Reeks<NaamDubbelen::Lid>::VanGenerator([this, hash]() {
+                    auto opdracht = std::make_shared<SqliteOpdracht>(Maak(NaamLedenSql));
+                    opdracht->Bind("$hash", hash);
+                    return Reeks<NaamDubbelen::Lid>::Generator([opdracht]() -> std::optional<NaamDubbelen::Lid> {
+                        if (!opdracht->Stap())
+                            return std::nullopt;
+                        return NaamDubbelen::Lid{opdracht->Geheel(0), static_cast<qint32>(opdracht->Geheel(1)),
+                                                 opdracht->Tekst(2).value_or(QString())};
+                    });
+                });
+                stand->groep = NaamDubbelen::UitGroep(leden);
                 stand->volgende = 0;
             }
             return stand->groep[stand->volgende++];

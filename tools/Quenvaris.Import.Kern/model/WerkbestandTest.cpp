@@ -220,3 +220,16 @@ TEST(WerkbestandMaken, ControleertDrempelEnCache)
         EXPECT_EQ(f.ParamNaam(), QStringLiteral("cacheKiB"));
     }
 }
+
+TEST_F(WerkbestandTest, EenOnleesbareHoroscoopLaatGeenLezerOpenStaan)
+{
+    Werkbestand bestand(std::nullopt, 1000, nullptr, 1024);
+    bestand.VoegHoroscoopToe(BronHoroscoop{});
+    bestand.MetVerbinding([](SqliteVerbinding& v) {
+        v.VoerUit(QStringLiteral("UPDATE horoscoop SET data = X'7B7B'; CREATE TABLE sel_1 (x)"));
+        return 0;
+    });
+    EXPECT_THROW(bestand.HoroscopenVan(0), FormaatFout);
+    bestand.VoerUitWanneerVrij(QStringLiteral("DROP TABLE sel_1"));
+    EXPECT_FALSE(TabelBestaat(bestand, QStringLiteral("sel_1")));
+}

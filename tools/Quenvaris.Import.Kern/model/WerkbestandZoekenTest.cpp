@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,4 +105,31 @@ TEST_F(WerkbestandZoeken, NaamHashAlleenVoorEchtePersonenMetNaam)
     EXPECT_EQ(*m_opslag.Verbinding().GeheelVan(QStringLiteral("SELECT COUNT(DISTINCT naam_hash) FROM persoon"
                                                               " WHERE bron_id IN (9, 11, 12, 13)")),
               1);
+}
+
+TEST(WerkbestandDubbelen, GroepenPerNaamZonderHoofdlettersEnZonderLosseUurhoeken)
+{
+    WerkbestandOpslag opslag(std::nullopt, 1000, nullptr, 1024);
+    const std::vector<std::pair<QString, bool>> personen{
+        {QStringLiteral("Jan"), false},  {QStringLiteral("jan"), false}, {QStringLiteral("Piet"), false},
+        {QStringLiteral("JAN"), true},   {QStringLiteral("Piet"), false}, {QStringLiteral("Kees"), false},
+        {QString(), false},              {QString(), false},
+    };
+    qint32 id = 1;
+    for (const auto& [naam, losse] : personen)
+        opslag.VoegPersoonToe(Persoon(id++, naam, true, losse));
+    for (int i = 0; i < 55; ++i)
+        opslag.VoegPersoonToe(Persoon(id++, QStringLiteral("Veel")));
+    opslag.MaakIndexen();
+
+    auto groepen = opslag.MogelijkeDubbelen().NaarLijst();
+    std::sort(groepen.begin(), groepen.end(),
+              [](const MogelijkeDubbele& a, const MogelijkeDubbele& b) { return a.EerstePlaats < b.EerstePlaats; });
+    QStringList veelIds;
+    for (qint32 i = 9; i < 59; ++i)
+        veelIds << QString::number(i);
+    EXPECT_EQ(groepen, (std::vector<MogelijkeDubbele>{{0, QStringLiteral("Jan"), QStringLiteral("1, 2"), 0},
+                                                      {2, QStringLiteral("Piet"), QStringLiteral("3, 5"), 0},
+                                                      {8, QStringLiteral("Veel"), veelIds.join(QStringLiteral(", ")), 5}}));
+    EXPECT_EQ(opslag.MogelijkeDubbelen().NaarLijst().size(), 3u) << "every pass runs the query anew";
 }
