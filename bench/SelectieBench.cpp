@@ -100,9 +100,9 @@ void BM_Selectie(benchmark::State& state)
         std::vector<BeveiligingsMapRij> rijen;
         for (qint32 m = 0; m < AantalMappen; ++m) {
             mappen.push_back(BronMap{m, QStringLiteral("Map%1").arg(m), std::nullopt, m % 10 == 0});
-            rijen.push_back(BeveiligingsMapRij{m, QStringLiteral("Map%1").arg(m), std::nullopt,
-                                               m % 10 == 0 ? std::optional<QString>(QStringLiteral("pin")) : std::nullopt,
-                                               0, std::nullopt});
+            const std::optional<QString> pin =
+                m % 10 == 0 ? std::optional<QString>(QStringLiteral("pin")) : std::nullopt;
+            rijen.push_back(BeveiligingsMapRij{m, QStringLiteral("Map%1").arg(m), std::nullopt, pin, 0, std::nullopt});
         }
         WerkbestandInhoud inhoud(std::move(bestand), mappen, false);
         const MapToegankelijkheid toegang(rijen, {});
@@ -111,7 +111,8 @@ void BM_Selectie(benchmark::State& state)
         state.counters["index_s"] = Tijd([&] { index = SelectieIndex::Bouw(&inhoud); });
 
         std::unique_ptr<SelectiePlan> alles;
-        state.counters["plan_alles_s"] = Tijd([&] { alles = BronSelecteerder::Plan(&inhoud, index.get(), &toegang, {}); });
+        state.counters["plan_alles_s"] =
+            Tijd([&] { alles = BronSelecteerder::Plan(&inhoud, index.get(), &toegang, {}); });
 
         BronSelectieOpdracht opdracht;
         for (qint32 m = 0; m < AantalMappen / 2; ++m)

@@ -72,8 +72,8 @@ TEST(ExportAnonimiseerder, UurhoekKrijgtNeutraalLabelZonderVraag)
 
 TEST(ExportAnonimiseerder, AndereLabelsKrijgenVervangenNamen)
 {
-    const NaamVervanger vervanger(
-        {{QStringLiteral("Anna Smit"), QStringLiteral("Persoon 1")}, {QStringLiteral("Jan"), QStringLiteral("Persoon 2")}});
+    const NaamVervanger vervanger({{QStringLiteral("Anna Smit"), QStringLiteral("Persoon 1")},
+                                   {QStringLiteral("Jan"), QStringLiteral("Persoon 2")}});
     BronHoroscoop synastrie;
     synastrie.Soort = BronHoroscoopSoort::Synastrie;
     synastrie.Label = QStringLiteral("Anna Smit & Jan & Piet");

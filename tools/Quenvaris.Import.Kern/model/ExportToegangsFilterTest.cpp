@@ -55,8 +55,9 @@ TEST(ToegangsMelding, VultAlleenOnderwerpEnPersoon)
     EXPECT_EQ(static_cast<int>(map.Soort), 59);
 
     const Melding ouder = ToegangsMelding::OuderInOntoegankelijkeMap(QStringLiteral("Ann Smit #3"), 12);
-    EXPECT_EQ(ouder,
-              (Melding{MeldingSoort::OuderInOntoegankelijkeMapOvergeslagen, QStringLiteral("Ann Smit #3"), {}, 12, {}}));
+    const Melding verwacht{
+        MeldingSoort::OuderInOntoegankelijkeMapOvergeslagen, QStringLiteral("Ann Smit #3"), {}, 12, {}};
+    EXPECT_EQ(ouder, verwacht);
     EXPECT_EQ(static_cast<int>(ouder.Soort), 60);
 }
 

@@ -24,6 +24,23 @@ namespace {
             throw ArgumentBuitenBereikFout(QStringLiteral("aantal"));
     }
 
+    // Lazily the elements of bron that kies turns into a value, one pass of bron
+    // per pass.
+    template <class T, class F>
+    Reeks<T> Gefilterd(Reeks<T> bron, F kies)
+    {
+        return Reeks<T>::VanGenerator([bron, kies]() -> typename Reeks<T>::Generator {
+            std::shared_ptr<Teller<T>> teller = bron.MaakTeller();
+            return [teller, kies]() -> std::optional<T> {
+                while (teller->Volgende()) {
+                    if (std::optional<T> uit = kies(teller->Huidig()))
+                        return uit;
+                }
+                return std::nullopt;
+            };
+        });
+    }
+
 } // namespace
 
 GeselecteerdeBronInhoud::GeselecteerdeBronInhoud(IBronInhoud* inner, SelectieIndex* index, SelectiePlan* plan,
@@ -137,16 +154,8 @@ std::vector<BronHoroscoop> GeselecteerdeBronInhoud::HoroscopenVan(qint32 persoon
 
 Reeks<BronHoroscoop> GeselecteerdeBronInhoud::HoroscopenZonderPersoon() const
 {
-    const Reeks<BronHoroscoop> bron = m_inner->HoroscopenZonderPersoon();
-    return Reeks<BronHoroscoop>::VanGenerator([this, bron]() -> Reeks<BronHoroscoop>::Generator {
-        std::shared_ptr<Teller<BronHoroscoop>> teller = bron.MaakTeller();
-        return [this, teller]() -> std::optional<BronHoroscoop> {
-            while (teller->Volgende()) {
-                if (GaatMee(teller->Huidig()))
-                    return Pas(teller->Huidig());
-            }
-            return std::nullopt;
-        };
+    return Gefilterd(m_inner->HoroscopenZonderPersoon(), [this](const BronHoroscoop& horoscoop) {
+        return GaatMee(horoscoop) ? std::optional<BronHoroscoop>(Pas(horoscoop)) : std::nullopt;
     });
 }
 
@@ -164,21 +173,13 @@ Reeks<MogelijkeDubbele> GeselecteerdeBronInhoud::MogelijkeDubbelen() const
 
 Reeks<BronPersoon> GeselecteerdeBronInhoud::LosseUurhoeken() const
 {
-    const Reeks<BronPersoon> bron = m_inner->LosseUurhoeken();
-    return Reeks<BronPersoon>::VanGenerator([this, bron]() -> Reeks<BronPersoon>::Generator {
-        std::shared_ptr<Teller<BronPersoon>> teller = bron.MaakTeller();
-        return [this, teller]() -> std::optional<BronPersoon> {
-            while (teller->Volgende()) {
-                const BronPersoon& persoon = teller->Huidig();
-                const std::optional<PersoonStaat> staat = m_plan->ProbeerStaat(persoon.Id);
-                if (!staat || staat->Staat == 0)
-                    continue;
-                if (!m_anonimiseer)
-                    return persoon;
-                return ExportAnonimiseerder::AnonimiseerPersoon(persoon, m_plan->RangVan(persoon.Id));
-            }
+    return Gefilterd(m_inner->LosseUurhoeken(), [this](const BronPersoon& persoon) -> std::optional<BronPersoon> {
+        const std::optional<PersoonStaat> staat = m_plan->ProbeerStaat(persoon.Id);
+        if (!staat || staat->Staat == 0)
             return std::nullopt;
-        };
+        if (!m_anonimiseer)
+            return persoon;
+        return ExportAnonimiseerder::AnonimiseerPersoon(persoon, m_plan->RangVan(persoon.Id));
     });
 }
 

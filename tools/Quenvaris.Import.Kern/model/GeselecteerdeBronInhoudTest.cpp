@@ -35,7 +35,8 @@ class GeselecteerdeBronInhoudTest : public testing::Test {
 protected:
     GeselecteerdeBronInhoudTest()
     {
-        inhoud.MappenLijst = {TestBronInhoud::Map(1, std::nullopt, "Open"), TestBronInhoud::Map(3, std::nullopt, "Slot")};
+        inhoud.MappenLijst = {TestBronInhoud::Map(1, std::nullopt, "Open"),
+                              TestBronInhoud::Map(3, std::nullopt, "Slot")};
         for (qint32 i = 1; i <= 4; ++i)
             inhoud.PersonenLijst.push_back(TestBronInhoud::Persoon(100 + i, 1, QStringLiteral("Vul%1").arg(i)));
         BronPersoon losseUurhoek = TestBronInhoud::Persoon(7, std::nullopt, "Vrager");

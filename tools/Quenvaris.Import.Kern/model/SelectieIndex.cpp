@@ -206,7 +206,8 @@ void SelectieIndex::Dispose()
         if (m_verwijderd)
             return;
         m_verwijderd = true;
-        for (SqliteOpdracht* opdracht : {&m_invoegPlaats, &m_invoegPersoon, &m_telHoroscoop, &m_invoegKaart, &m_zoekPlaats})
+        for (SqliteOpdracht* opdracht :
+             {&m_invoegPlaats, &m_invoegPersoon, &m_telHoroscoop, &m_invoegKaart, &m_zoekPlaats})
             *opdracht = SqliteOpdracht();
         for (const QString& tabel : std::as_const(m_planTabellen))
             verbinding.VoerUitWanneerVrij(QStringLiteral("DROP TABLE IF EXISTS ") + tabel);

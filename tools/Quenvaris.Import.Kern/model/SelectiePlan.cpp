@@ -243,7 +243,8 @@ void SelectiePlan::TrekOudersMee(SqliteVerbinding& verbinding, IBronInhoud& inho
     invoegen.Bind("$naIds", static_cast<qint64>(opdracht.PersoonIds.size()) + 1).VoerUit();
 
     verbinding.VoerUit(
-        QStringLiteral("INSERT INTO %1 (plaats, soort, ord) SELECT plaats, 2, 0 FROM %2").arg(KeuzeTabel(), MeeTabel()));
+        QStringLiteral("INSERT INTO %1 (plaats, soort, ord) SELECT plaats, 2, 0 FROM %2")
+            .arg(KeuzeTabel(), MeeTabel()));
     auto mapLezer = verbinding.Bereid(
         QStringLiteral("SELECT DISTINCT p.map_id FROM %1 m JOIN %2 p ON p.plaats = m.plaats WHERE p.map_id IS NOT NULL")
             .arg(MeeTabel(), m_index.PersoonTabel()));
@@ -280,7 +281,8 @@ void SelectiePlan::LeesMeegetrokken(SqliteVerbinding& verbinding, IBronInhoud& i
         }
         if (!persoon) {
             throw OngeldigeBewerkingFout(
-                QStringLiteral("De horoscoop #%1 van persoon %2 staat niet in de inhoud; hoort de index bij deze inhoud?")
+                QStringLiteral(
+                    "De horoscoop #%1 van persoon %2 staat niet in de inhoud; hoort de index bij deze inhoud?")
                     .arg(rij.volgnummer)
                     .arg(rij.door));
         }
@@ -294,59 +296,54 @@ void SelectiePlan::Tel(SqliteVerbinding& verbinding)
     qint64 horoscopen = 0;
     quint32 soorten = 0;
     bool bruikbaar = false;
+    // Runs a query of persons, charts, usable flag and kinds, and adds its row.
+    const auto telOp = [&](const QString& sql) {
+        auto q = verbinding.Bereid(sql);
+        q.Stap();
+        personen += q.Geheel(0);
+        horoscopen += q.Geheel(1);
+        bruikbaar = bruikbaar || q.Geheel(2) != 0;
+        LeesSoorten(q, 3, soorten);
+        q.Reset();
+    };
+    const auto maxBit = [](const QString& kolom) {
+        return SoortKolommen(
+            [&](const QString& b) { return QStringLiteral("COALESCE(MAX(%1 & %2), 0)").arg(kolom, b); });
+    };
+    const auto gekozenMap = [&](const QString& kolom) {
+        return QStringLiteral("(%1 AND NOT %2)").arg(Gekozen(kolom), Verwijderd(kolom));
+    };
 
     // Whole folders from the index's totals, without touching person rows.
-    const QString mapFilter = m_alles ? QStringLiteral("NOT ") + Verwijderd(QStringLiteral("m.map_id"))
-                                      : Gekozen(QStringLiteral("m.map_id")) + QStringLiteral(" AND NOT ") +
-                                            Verwijderd(QStringLiteral("m.map_id"));
-    {
-        auto q = verbinding.Bereid(
-            QStringLiteral("SELECT COALESCE(SUM(m.aantal), 0), COALESCE(SUM(m.horoscopen), 0),"
-                           " COALESCE(MAX(m.bruikbaar), 0)%1 FROM %2 m WHERE %3")
-                .arg(SoortKolommen([](const QString& b) { return QStringLiteral("COALESCE(MAX(m.soorten & %1), 0)").arg(b); }),
-                     m_index.MapTabel(), mapFilter));
-        q.Stap();
-        personen += q.Geheel(0);
-        horoscopen += q.Geheel(1);
-        bruikbaar = bruikbaar || q.Geheel(2) != 0;
-        LeesSoorten(q, 3, soorten);
-        q.Reset();
-    }
+    const QString map = QStringLiteral("m.map_id");
+    telOp(QStringLiteral("SELECT COALESCE(SUM(m.aantal), 0), COALESCE(SUM(m.horoscopen), 0),"
+                         " COALESCE(MAX(m.bruikbaar), 0)%1 FROM %2 m WHERE %3")
+              .arg(maxBit(QStringLiteral("m.soorten")), m_index.MapTabel(),
+                   m_alles ? QStringLiteral("NOT ") + Verwijderd(map) : gekozenMap(map)));
     if (!m_alles) {
         // Persons chosen by id outside the counted folders.
-        const QString gekozenMap = QStringLiteral("(%1 AND NOT %2)")
-                                       .arg(Gekozen(QStringLiteral("p.map_id")), Verwijderd(QStringLiteral("p.map_id")));
-        auto q = verbinding.Bereid(
-            QStringLiteral("SELECT COUNT(*), COALESCE(SUM(p.horoscopen), 0), COALESCE(MAX(p.vlaggen & 1), 0)%1"
-                           " FROM %2 k JOIN %3 p ON p.plaats = k.plaats WHERE k.soort = 1 AND NOT %4")
-                .arg(SoortKolommen([](const QString& b) { return QStringLiteral("COALESCE(MAX(p.soorten & %1), 0)").arg(b); }),
-                     KeuzeTabel(), m_index.PersoonTabel(), gekozenMap));
-        q.Stap();
-        personen += q.Geheel(0);
-        horoscopen += q.Geheel(1);
-        bruikbaar = bruikbaar || q.Geheel(2) != 0;
-        LeesSoorten(q, 3, soorten);
-        q.Reset();
-
-        // Pulled-in persons count, their charts do not go along.
-        auto mee = verbinding.Bereid(QStringLiteral("SELECT COUNT(*), COALESCE(MAX(p.vlaggen & 1), 0) FROM %1 k"
-                                                    " JOIN %2 p ON p.plaats = k.plaats WHERE k.soort = 2")
-                                         .arg(KeuzeTabel(), m_index.PersoonTabel()));
-        mee.Stap();
-        personen += mee.Geheel(0);
-        bruikbaar = bruikbaar || mee.Geheel(1) != 0;
-        mee.Reset();
+        telOp(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(p.horoscopen), 0), COALESCE(MAX(p.vlaggen & 1), 0)%1"
+                             " FROM %2 k JOIN %3 p ON p.plaats = k.plaats WHERE k.soort = 1 AND NOT %4")
+                  .arg(maxBit(QStringLiteral("p.soorten")), KeuzeTabel(), m_index.PersoonTabel(),
+                       gekozenMap(QStringLiteral("p.map_id"))));
+        // Pulled-in persons count, their charts and kinds do not go along.
+        telOp(QStringLiteral("SELECT COUNT(*), 0, COALESCE(MAX(p.vlaggen & 1), 0)%1 FROM %2 k"
+                             " JOIN %3 p ON p.plaats = k.plaats WHERE k.soort = 2")
+                  .arg(SoortKolommen([](const QString&) { return QStringLiteral("0"); }), KeuzeTabel(),
+                       m_index.PersoonTabel()));
     } else {
+        // Charts whose owner is no indexed person go with a whole-content export.
         horoscopen += m_index.AantalHoroscopenZonderPersoon();
         soorten |= m_index.SoortenZonderPersoon();
     }
 
     // Charts that refer to other charts: those with a parent in an inaccessible
     // folder drop out, the kinds of the others count.
+    const QString eigenaar = QStringLiteral("kk.eigenaar_map");
     const QString eigenaarFilter =
-        m_alles ? QStringLiteral("NOT ") + Verwijderd(QStringLiteral("kk.eigenaar_map"))
-                : QStringLiteral("kk.eigenaar_plaats IS NOT NULL AND (k.soort = 1 OR (k.plaats IS NULL AND %1 AND NOT %2))")
-                      .arg(Gekozen(QStringLiteral("kk.eigenaar_map")), Verwijderd(QStringLiteral("kk.eigenaar_map")));
+        m_alles ? QStringLiteral("NOT ") + Verwijderd(eigenaar)
+                : QStringLiteral("kk.eigenaar_plaats IS NOT NULL AND (k.soort = 1 OR (k.plaats IS NULL AND %1))")
+                      .arg(gekozenMap(eigenaar));
     const QString keuzeJoin =
         m_alles ? QString() : QStringLiteral(" LEFT JOIN %1 k ON k.plaats = kk.eigenaar_plaats").arg(KeuzeTabel());
     {
@@ -354,7 +351,8 @@ void SelectiePlan::Tel(SqliteVerbinding& verbinding)
             QStringLiteral("SELECT COALESCE(SUM(v), 0)%1 FROM (SELECT CASE WHEN %2 THEN 1 ELSE 0 END AS v,"
                            " kk.soort AS soort FROM %3 kk%4 WHERE %5)")
                 .arg(SoortKolommen([](const QString& b) {
-                         return QStringLiteral("COALESCE(MAX(CASE WHEN v = 0 THEN (1 << (soort & 31)) & %1 END), 0)").arg(b);
+                         return QStringLiteral("COALESCE(MAX(CASE WHEN v = 0 THEN (1 << (soort & 31)) & %1 END), 0)")
+                             .arg(b);
                      }),
                      Vervallen(QStringLiteral("kk")), m_index.KaartTabel(), keuzeJoin, eigenaarFilter));
         q.Stap();
@@ -413,7 +411,8 @@ std::vector<qint32> SelectiePlan::Plaatsen(qint64 begin, qint32 aantal)
         BouwRang(verbinding);
         if (!m_plaatsenOpdracht.IsGeldig()) {
             m_plaatsenOpdracht = verbinding.Bereid(
-                QStringLiteral("SELECT plaats FROM %1 WHERE rang > $begin ORDER BY rang LIMIT $aantal").arg(RangTabel()));
+                QStringLiteral("SELECT plaats FROM %1 WHERE rang > $begin ORDER BY rang LIMIT $aantal")
+                    .arg(RangTabel()));
         }
         m_plaatsenOpdracht.Bind("$begin", begin).Bind("$aantal", aantal);
         std::vector<qint32> plaatsen;
