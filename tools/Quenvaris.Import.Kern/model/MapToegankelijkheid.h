@@ -2,6 +2,7 @@
 
 #include "model/BeveiligingsMapRij.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <vector>
@@ -23,6 +24,13 @@ public:
     bool IsToegankelijk(qint32 mapId) const noexcept { return !m_ontoegankelijk.contains(mapId); }
 
 private:
+    using Kinderen = QHash<qint32, std::vector<std::size_t>>;
+
+    // Walks the tree below row start depth-first, marking every folder whose
+    // path passes through a locked folder (or starts blocked, geerfd).
+    void Walk(const std::vector<BeveiligingsMapRij>& mappen, std::size_t start, bool geerfd, const Kinderen& kinderen,
+              const QSet<qint32>& ontgrendeld, QSet<qint32>& bezocht);
+
     QSet<qint32> m_ontoegankelijk;
 };
 
