@@ -51,6 +51,7 @@ protected:
         inhoud.HoroscopenLijst = {
             TestBronInhoud::Kaart(1, 1, BronHoroscoopSoort::Synastrie, 1, 2, "Ann en Anna Smith"),
             TestBronInhoud::Kaart(2, 1, BronHoroscoopSoort::Composiet, 2, 3, "Anna Smith en Cor"),
+            TestBronInhoud::Kaart(2, 2, BronHoroscoopSoort::Transit, {}, {}, "Anna alleen"),
             uurhoek,
             TestBronInhoud::Kaart(4, 2, BronHoroscoopSoort::Transit, {}, {}, "Transit Cor, ANN en Anna Smith"),
             TestBronInhoud::Kaart(99, 1, BronHoroscoopSoort::Solaar, {}, {}, "Zonder persoon"),
@@ -151,9 +152,10 @@ TEST_F(GeselecteerdeBronInhoudTest, WelkeHoroscopenMeegaan)
     auto alles = Plan(std::nullopt);
     GeselecteerdeBronInhoud heel(&inhoud, index.get(), alles.get(), false);
     // Anna's composite with Cor stays out; the chart without person goes along.
-    EXPECT_EQ(Sleutels(AlleHoroscopen(heel, 1000)), (std::vector<QString>{"1#1", "4#1", "4#2", "99#1", "7#1"}));
-    EXPECT_EQ(heel.AantalHoroscopen(), 5);
-    EXPECT_TRUE(heel.HoroscopenVan(2).empty());
+    EXPECT_EQ(Sleutels(AlleHoroscopen(heel, 1000)),
+              (std::vector<QString>{"1#1", "2#2", "4#1", "4#2", "99#1", "7#1"}));
+    EXPECT_EQ(heel.AantalHoroscopen(), 6);
+    EXPECT_EQ(Sleutels(heel.HoroscopenVan(2)), (std::vector<QString>{"2#2"}));
     EXPECT_EQ(Sleutels(heel.HoroscopenZonderPersoon().NaarLijst()), (std::vector<QString>{"99#1", "7#1"}));
 
     // Ann is chosen and pulls in Anna, whose own charts stay home.
@@ -173,8 +175,8 @@ TEST_F(GeselecteerdeBronInhoudTest, HoroscopenBladerenVooruitEnTerug)
     GeselecteerdeBronInhoud selectie(&inhoud, index.get(), plan.get(), false);
     const auto perEen = AlleHoroscopen(selectie, 1);
     EXPECT_EQ(perEen, AlleHoroscopen(selectie, 1000)); // going back to 0 starts again
-    EXPECT_EQ(Sleutels(selectie.Horoscopen(3, 10)), (std::vector<QString>{"99#1", "7#1"})); // jumping ahead
-    EXPECT_EQ(Sleutels(selectie.Horoscopen(1, 2)), (std::vector<QString>{"4#1", "4#2"}));
+    EXPECT_EQ(Sleutels(selectie.Horoscopen(3, 10)), (std::vector<QString>{"4#2", "99#1", "7#1"})); // jumping ahead
+    EXPECT_EQ(Sleutels(selectie.Horoscopen(1, 2)), (std::vector<QString>{"2#2", "4#1"}));
 }
 
 TEST_F(GeselecteerdeBronInhoudTest, EchtePersonenEnNaamgroepen)

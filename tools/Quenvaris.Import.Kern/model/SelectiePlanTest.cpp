@@ -37,6 +37,7 @@ protected:
             TestBronInhoud::Kaart(11, 1, Composiet, 11, 12), // Cor's folder is locked
             TestBronInhoud::Kaart(11, 2, Composiet, 11, 14),
             TestBronInhoud::Kaart(16, 1, Synastrie, 16, 15),
+            TestBronInhoud::Kaart(15, 1, Solaar),
             TestBronInhoud::Kaart(99, 1, Solaar), // no such person
         };
     }
@@ -80,8 +81,8 @@ TEST_F(SelectiePlanTest, ZonderOpdrachtAllesWatToegankelijkIs)
     EXPECT_EQ(Staten(*plan), (std::vector<quint8>{1, 1, 0, 0, 1, 1, 1}));
     EXPECT_EQ(MapIds(*plan), (std::vector<qint32>{1, 2, 5}));
     EXPECT_EQ(plan->AantalPersonen(), 5);
-    // All six charts, the one without person included, less Bob's composite with Cor.
-    EXPECT_EQ(plan->AantalHoroscopen(), 5);
+    // All seven charts, the one without person included, less Bob's composite with Cor.
+    EXPECT_EQ(plan->AantalHoroscopen(), 6);
     EXPECT_TRUE(plan->HeeftSoort(Composiet)); // Bob's composite with Eva stays
     EXPECT_TRUE(plan->HeeftSoort(Solaar));
     EXPECT_FALSE(plan->HeeftSoort(BronHoroscoopSoort::Uurhoek));
@@ -99,7 +100,7 @@ TEST_F(SelectiePlanTest, ZonderFilterIsAllesToegankelijk)
 {
     auto plan = Plan(std::nullopt, false);
     EXPECT_EQ(Staten(*plan), (std::vector<quint8>(7, 1)));
-    EXPECT_EQ(plan->AantalHoroscopen(), 6);
+    EXPECT_EQ(plan->AantalHoroscopen(), 7);
     EXPECT_TRUE(plan->Meldingen().empty());
 }
 
@@ -157,9 +158,10 @@ TEST_F(SelectiePlanTest, SynastrieTrektDeAnderePersoonMee)
     EXPECT_EQ(MapIds(*plan), (std::vector<qint32>{1, 5}));
     EXPECT_EQ(plan->Meegetrokken(), (std::vector<MeegetrokkenRegel>{{15, 10, QStringLiteral("Ann en Fem")}}));
     EXPECT_EQ(plan->AantalMeegetrokken(), 1);
-    // Fem counts as a person, her chart does not; Fem has no usable data, Ann has.
+    // Fem counts as a person, her chart and its kind do not.
     EXPECT_EQ(plan->AantalPersonen(), 2);
     EXPECT_EQ(plan->AantalHoroscopen(), 2);
+    EXPECT_FALSE(plan->HeeftSoort(Solaar));
     EXPECT_EQ(plan->ProbeerStaat(15), (PersoonStaat{5, 5, 2}));
 }
 
@@ -200,7 +202,7 @@ TEST_F(SelectiePlanTest, DubbelGekozenWordtEenKeerGeteld)
 {
     auto plan = Plan(BronSelectieOpdracht{{5}, {16, 15}, false});
     EXPECT_EQ(plan->AantalPersonen(), 2);
-    EXPECT_EQ(plan->AantalHoroscopen(), 1);
+    EXPECT_EQ(plan->AantalHoroscopen(), 2);
 }
 
 TEST_F(SelectiePlanTest, ExportvolgordeIsDeBronvolgorde)
@@ -227,7 +229,7 @@ TEST_F(SelectiePlanTest, DuizendMeldingenBewarenEnAllesTellen)
     EXPECT_EQ(plan->Meldingen()[1].Onderwerp, "Bob #1");
     EXPECT_EQ(plan->Meldingen()[2].Onderwerp, "Ann #100");
     EXPECT_EQ(plan->AantalMeldingen(), 1 + 1 + 1500);
-    EXPECT_EQ(plan->AantalHoroscopen(), 5);
+    EXPECT_EQ(plan->AantalHoroscopen(), 6);
 }
 
 TEST_F(SelectiePlanTest, OnbekendeEigenaarInOnderwerpIsVraagteken)
@@ -236,7 +238,7 @@ TEST_F(SelectiePlanTest, OnbekendeEigenaarInOnderwerpIsVraagteken)
     auto plan = Plan(std::nullopt);
     EXPECT_EQ(plan->Meldingen().back().Onderwerp, "? #4");
     EXPECT_EQ(plan->Meldingen().back().BronPersoonId, 98);
-    EXPECT_EQ(plan->AantalHoroscopen(), 5); // counted without owner, then dropped
+    EXPECT_EQ(plan->AantalHoroscopen(), 6); // counted without owner, then dropped
 }
 
 TEST_F(SelectiePlanTest, DisposeTweeKeerEnOntbrekendeArgumenten)
