@@ -90,19 +90,36 @@ private:
         return waarde;
     }
 
-    void LeesObject(JsonWaarde& waarde, int diepte)
+    // The elements between an opening bracket and `sluit`, separated by commas;
+    // leesElement reads one, leading white space skipped.
+    template <class F>
+    void LeesElementen(char sluit, int diepte, F leesElement)
     {
         if (diepte > MaximaleDiepte)
             Faal("te diep genest");
-        waarde.m_soort = Soort::Object;
         ++m_pos;
         SlaWitOver();
-        if (!AanHetEinde() && Huidig() == '}') {
+        if (!AanHetEinde() && Huidig() == static_cast<unsigned char>(sluit)) {
             ++m_pos;
             return;
         }
         while (true) {
             SlaWitOver();
+            leesElement();
+            SlaWitOver();
+            if (!AanHetEinde() && Huidig() == ',') {
+                ++m_pos;
+                continue;
+            }
+            Verwacht(sluit);
+            return;
+        }
+    }
+
+    void LeesObject(JsonWaarde& waarde, int diepte)
+    {
+        waarde.m_soort = Soort::Object;
+        LeesElementen('}', diepte, [&] {
             if (AanHetEinde() || Huidig() != '"')
                 Faal("naam verwacht");
             waarde.m_namen.push_back(LeesTekst());
@@ -110,38 +127,13 @@ private:
             Verwacht(':');
             SlaWitOver();
             waarde.m_elementen.push_back(LeesWaarde(diepte));
-            SlaWitOver();
-            if (!AanHetEinde() && Huidig() == ',') {
-                ++m_pos;
-                continue;
-            }
-            Verwacht('}');
-            return;
-        }
+        });
     }
 
     void LeesLijst(JsonWaarde& waarde, int diepte)
     {
-        if (diepte > MaximaleDiepte)
-            Faal("te diep genest");
         waarde.m_soort = Soort::Lijst;
-        ++m_pos;
-        SlaWitOver();
-        if (!AanHetEinde() && Huidig() == ']') {
-            ++m_pos;
-            return;
-        }
-        while (true) {
-            SlaWitOver();
-            waarde.m_elementen.push_back(LeesWaarde(diepte));
-            SlaWitOver();
-            if (!AanHetEinde() && Huidig() == ',') {
-                ++m_pos;
-                continue;
-            }
-            Verwacht(']');
-            return;
-        }
+        LeesElementen(']', diepte, [&] { waarde.m_elementen.push_back(LeesWaarde(diepte)); });
     }
 
     bool IsCijfer() const noexcept { return !AanHetEinde() && Huidig() >= '0' && Huidig() <= '9'; }

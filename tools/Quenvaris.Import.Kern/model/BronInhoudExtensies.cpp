@@ -6,13 +6,6 @@ namespace Kern {
 
 namespace {
 
-const IBronInhoud& Vereist(const IBronInhoud* inhoud)
-{
-    if (!inhoud)
-        throw ArgumentNullFout(QStringLiteral("inhoud"));
-    return *inhoud;
-}
-
 // The items of every page, one after the other; the next page is fetched only
 // when the current one is used up.
 template <class T>
@@ -41,21 +34,21 @@ Reeks<T> Plat(Reeks<Pagina<T>> paginas)
 
 Reeks<Pagina<BronPersoon>> BronInhoudExtensies::PersonenPaginas(const IBronInhoud* inhoud, qint32 pagina)
 {
-    const IBronInhoud& bron = Vereist(inhoud);
+    const IBronInhoud& bron = BronInhoudExtensies::Vereist(inhoud);
     return Paginas<BronPersoon>(bron.AantalPersonen(), pagina,
                                 [&bron](qint64 begin, qint32 aantal) { return bron.Personen(begin, aantal); });
 }
 
 Reeks<Pagina<BronHoroscoop>> BronInhoudExtensies::HoroscopenPaginas(const IBronInhoud* inhoud, qint32 pagina)
 {
-    const IBronInhoud& bron = Vereist(inhoud);
+    const IBronInhoud& bron = BronInhoudExtensies::Vereist(inhoud);
     return Paginas<BronHoroscoop>(bron.AantalHoroscopen(), pagina,
                                   [&bron](qint64 begin, qint32 aantal) { return bron.Horoscopen(begin, aantal); });
 }
 
 Reeks<Pagina<BronPersoon>> BronInhoudExtensies::LosseUurhoekPaginas(const IBronInhoud* inhoud, qint32 pagina)
 {
-    const IBronInhoud& bron = Vereist(inhoud);
+    const IBronInhoud& bron = BronInhoudExtensies::Vereist(inhoud);
     return Paginas<BronPersoon>(PersoonOpzoekerExtensies::TelLosseUurhoeken(&bron), pagina,
                                 [&bron](qint64 begin, qint32 aantal) {
                                     return PersoonOpzoekerExtensies::LosseUurhoeken(&bron, begin, aantal);
@@ -65,7 +58,7 @@ Reeks<Pagina<BronPersoon>> BronInhoudExtensies::LosseUurhoekPaginas(const IBronI
 Pagina<BronPersoon> BronInhoudExtensies::LosseUurhoekPaginaMet(const IBronInhoud* inhoud, qint64 index,
                                                                qint32 pagina)
 {
-    const IBronInhoud& bron = Vereist(inhoud);
+    const IBronInhoud& bron = BronInhoudExtensies::Vereist(inhoud);
     if (index < 0)
         throw ArgumentBuitenBereikFout(QStringLiteral("index"));
     if (pagina < 1)

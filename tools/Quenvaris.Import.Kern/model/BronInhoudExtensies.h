@@ -55,6 +55,14 @@ public:
         });
     }
 
+    // The content itself; ArgumentNullFout("inhoud") when there is none.
+    static const IBronInhoud& Vereist(const IBronInhoud* inhoud)
+    {
+        if (!inhoud)
+            throw ArgumentNullFout(QStringLiteral("inhoud"));
+        return *inhoud;
+    }
+
     // The totals are read when the sequence is made.
     static Reeks<Pagina<BronPersoon>> PersonenPaginas(const IBronInhoud* inhoud, qint32 pagina);
     static Reeks<Pagina<BronHoroscoop>> HoroscopenPaginas(const IBronInhoud* inhoud, qint32 pagina);

@@ -168,15 +168,23 @@ void SchrijfWaarde(JsonSchrijver& s, const R& record)
     throw FormaatFout(QStringLiteral("De opgeslagen waarde is geen %1.").arg(QLatin1StringView(verwacht)));
 }
 
-void LeesWaarde(const JsonWaarde& w, qint32& doel)
+// The whole number text must read as T and fit it. For an integer a fraction or
+// an exponent stops the reading early, so 1.0 and 1e2 are refused even though
+// they are whole.
+template <class T>
+void LeesGetal(const JsonWaarde& w, T& doel, const char* verwacht)
 {
     if (w.Type() != JsonWaarde::Soort::Getal)
-        VerkeerdeVorm("geheel getal");
+        VerkeerdeVorm(verwacht);
     const QByteArray& tekst = w.GetalTekst();
-    // A fraction or an exponent does not make an integer, even when it is whole.
     const auto [einde, fout] = std::from_chars(tekst.constData(), tekst.constData() + tekst.size(), doel);
     if (fout != std::errc() || einde != tekst.constData() + tekst.size())
-        VerkeerdeVorm("geheel getal van 32 bits");
+        VerkeerdeVorm(verwacht);
+}
+
+void LeesWaarde(const JsonWaarde& w, qint32& doel)
+{
+    LeesGetal(w, doel, "geheel getal van 32 bits");
 }
 
 void LeesWaarde(const JsonWaarde& w, double& doel)
@@ -192,12 +200,7 @@ void LeesWaarde(const JsonWaarde& w, double& doel)
             VerkeerdeVorm("getal");
         return;
     }
-    if (w.Type() != JsonWaarde::Soort::Getal)
-        VerkeerdeVorm("getal");
-    const QByteArray& tekst = w.GetalTekst();
-    const auto [einde, fout] = std::from_chars(tekst.constData(), tekst.constData() + tekst.size(), doel);
-    if (fout != std::errc() || einde != tekst.constData() + tekst.size())
-        VerkeerdeVorm("getal binnen het bereik van een double");
+    LeesGetal(w, doel, "getal binnen het bereik van een double");
 }
 
 void LeesWaarde(const JsonWaarde& w, bool& doel)

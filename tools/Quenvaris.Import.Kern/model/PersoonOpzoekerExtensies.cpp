@@ -11,13 +11,6 @@ namespace Kern {
 
 namespace {
 
-const IBronInhoud& Vereist(const IBronInhoud* inhoud)
-{
-    if (!inhoud)
-        throw ArgumentNullFout(QStringLiteral("inhoud"));
-    return *inhoud;
-}
-
 const QString& VereistTekst(const std::optional<QString>& tekst, const char* naam)
 {
     if (!tekst)
@@ -98,7 +91,7 @@ std::vector<PersoonKop> PersoonOpzoekerExtensies::PersonenInMap(const IBronInhou
                                                                 std::optional<qint32> mapId, qint64 begin,
                                                                 qint32 aantal)
 {
-    const IBronInhoud& bron = Vereist(inhoud);
+    const IBronInhoud& bron = BronInhoudExtensies::Vereist(inhoud);
     VereisMinstens(begin, 0, "begin");
     VereisMinstens(aantal, 1, "aantal");
     if (const auto* index = Index(bron))
@@ -121,7 +114,7 @@ std::vector<PersoonKop> PersoonOpzoekerExtensies::PersonenInMap(const IBronInhou
 
 qint64 PersoonOpzoekerExtensies::TelLosseUurhoeken(const IBronInhoud* inhoud)
 {
-    const IBronInhoud& bron = Vereist(inhoud);
+    const IBronInhoud& bron = BronInhoudExtensies::Vereist(inhoud);
     if (const auto* index = Index(bron))
         return index->TelLosseUurhoeken();
 
@@ -134,7 +127,7 @@ qint64 PersoonOpzoekerExtensies::TelLosseUurhoeken(const IBronInhoud* inhoud)
 std::vector<BronPersoon> PersoonOpzoekerExtensies::LosseUurhoeken(const IBronInhoud* inhoud, qint64 begin,
                                                                   qint32 aantal)
 {
-    const IBronInhoud& bron = Vereist(inhoud);
+    const IBronInhoud& bron = BronInhoudExtensies::Vereist(inhoud);
     VereisMinstens(begin, 0, "begin");
     VereisMinstens(aantal, 1, "aantal");
     if (const auto* index = Index(bron))
@@ -158,7 +151,7 @@ std::vector<PersoonKop> PersoonOpzoekerExtensies::ZoekKandidaten(const IBronInho
                                                                  const std::optional<QString>& tekst, qint32 max,
                                                                  const AnnuleringsToken& token)
 {
-    const IBronInhoud& bron = Vereist(inhoud);
+    const IBronInhoud& bron = BronInhoudExtensies::Vereist(inhoud);
     const QString& deel = VereistTekst(tekst, "tekst");
     VereisMinstens(max, 1, "max");
     if (const auto* index = Index(bron))
@@ -179,7 +172,7 @@ std::vector<PersoonKop> PersoonOpzoekerExtensies::ZoekKandidaten(const IBronInho
 std::optional<PersoonKop> PersoonOpzoekerExtensies::EerstePersoonMetNaam(const IBronInhoud* inhoud,
                                                                          const std::optional<QString>& naam)
 {
-    const IBronInhoud& bron = Vereist(inhoud);
+    const IBronInhoud& bron = BronInhoudExtensies::Vereist(inhoud);
     const QString& gezocht = VereistTekst(naam, "naam");
     if (TekstRegels::IsLeegOfWit(QStringView(gezocht)))
         return std::nullopt;
@@ -204,7 +197,7 @@ std::vector<PersoonKop> PersoonOpzoekerExtensies::ZoekPersonen(const IBronInhoud
                                                                const IPersoonOpzoeker::KopFilter& filter,
                                                                const AnnuleringsToken& token)
 {
-    const IBronInhoud& bron = Vereist(inhoud);
+    const IBronInhoud& bron = BronInhoudExtensies::Vereist(inhoud);
     const QString& deel = VereistTekst(tekst, "tekst");
     VereisMinstens(max, 1, "max");
     if (const auto* index = Index(bron))

@@ -23,8 +23,16 @@ PersoonKop KopVan(const BronPersoon& p)
     return PersoonKop{p.Id, p.VolledigeNaam(), p.MapId};
 }
 
-std::vector<PersoonKop> Gesorteerd(std::vector<PersoonKop> rijen, qint32 max)
+// The rows of the persons that pass, in name order, the first max.
+template <class F>
+std::vector<PersoonKop> Zoek(const std::vector<BronPersoon>& personen, qint32 max, F past)
 {
+    std::vector<PersoonKop> rijen;
+    for (const auto& p : personen) {
+        PersoonKop kop = KopVan(p);
+        if (past(p, kop))
+            rijen.push_back(std::move(kop));
+    }
     std::sort(rijen.begin(), rijen.end(), [](const PersoonKop& a, const PersoonKop& b) {
         const int naam = TekstRegels::VergelijkOrdinaal(a.Naam, b.Naam);
         return naam != 0 ? naam < 0 : a.Id < b.Id;
@@ -104,13 +112,9 @@ std::vector<PersoonKop> IndexInhoud::ZoekPersonen(const QString& tekst, qint32 m
 {
     ++IndexGebruikt;
     token.WerpAlsAangevraagd();
-    std::vector<PersoonKop> rijen;
-    for (const auto& p : PersonenLijst) {
-        const PersoonKop kop = KopVan(p);
-        if (TekstRegels::BevatNegeerHoofdletters(kop.Naam, tekst) && (!filter || filter(kop)))
-            rijen.push_back(kop);
-    }
-    return Gesorteerd(std::move(rijen), max);
+    return Zoek(PersonenLijst, max, [&](const BronPersoon&, const PersoonKop& kop) {
+        return TekstRegels::BevatNegeerHoofdletters(kop.Naam, tekst) && (!filter || filter(kop));
+    });
 }
 
 qint64 IndexInhoud::TelLosseUurhoeken() const
@@ -132,14 +136,10 @@ std::vector<PersoonKop> IndexInhoud::ZoekKandidaten(const QString& tekst, qint32
 {
     ++IndexGebruikt;
     token.WerpAlsAangevraagd();
-    std::vector<PersoonKop> rijen;
-    for (const auto& p : PersonenLijst) {
-        const PersoonKop kop = KopVan(p);
-        if (!p.IsLosseUurhoek && p.HeeftBruikbareGeboortegegevens()
-            && TekstRegels::BevatNegeerHoofdletters(kop.Naam, tekst))
-            rijen.push_back(kop);
-    }
-    return Gesorteerd(std::move(rijen), max);
+    return Zoek(PersonenLijst, max, [&](const BronPersoon& p, const PersoonKop& kop) {
+        return !p.IsLosseUurhoek && p.HeeftBruikbareGeboortegegevens()
+            && TekstRegels::BevatNegeerHoofdletters(kop.Naam, tekst);
+    });
 }
 
 std::optional<PersoonKop> IndexInhoud::EerstePersoonMetNaam(const QString& naam) const
