@@ -94,23 +94,19 @@ void BM_Werkbestand(benchmark::State& state)
         const double laden = Seconden(start);
 
         const auto leesStart = std::chrono::steady_clock::now();
-        qint64 gelezen = 0;
-        for (qint64 begin = 0;;) {
-            const auto pagina = bestand->PersonenPagina(begin, PaginaGrootte);
-            if (pagina.empty())
-                break;
-            benchmark::DoNotOptimize(pagina.data());
-            begin += static_cast<qint64>(pagina.size());
-            gelezen += static_cast<qint64>(pagina.size());
-        }
-        for (qint64 begin = 0;;) {
-            const auto pagina = bestand->HoroscopenPagina(begin, PaginaGrootte);
-            if (pagina.empty())
-                break;
-            benchmark::DoNotOptimize(pagina.data());
-            begin += static_cast<qint64>(pagina.size());
-            gelezen += static_cast<qint64>(pagina.size());
-        }
+        // Pages as every consumer reads them: the next page starts after what came back.
+        const auto blader = [](auto haalPagina) {
+            qint64 begin = 0;
+            while (true) {
+                const auto pagina = haalPagina(begin);
+                if (pagina.empty())
+                    return begin;
+                benchmark::DoNotOptimize(pagina.data());
+                begin += static_cast<qint64>(pagina.size());
+            }
+        };
+        qint64 gelezen = blader([&](qint64 begin) { return bestand->PersonenPagina(begin, PaginaGrootte); });
+        gelezen += blader([&](qint64 begin) { return bestand->HoroscopenPagina(begin, PaginaGrootte); });
         const double lezen = Seconden(leesStart);
         bestand->Dispose();
         Rapporteer(state, aantal, laden, lezen, gelezen);

@@ -45,8 +45,8 @@ const QString HoroscopenPaginaSql = QStringLiteral("SELECT ") + HoroscoopKolomme
     QStringLiteral(", length(data) FROM horoscoop WHERE volg >= $begin ORDER BY volg LIMIT $aantal");
 const QString LosseUurhoekenPaginaSql = QStringLiteral(
     "SELECT data, length(data) FROM persoon WHERE losse = 1 ORDER BY volg LIMIT $aantal OFFSET $begin");
-const QString HoroscopenVanSql =
-    QStringLiteral("SELECT ") + HoroscoopKolommen + QStringLiteral(" FROM horoscoop WHERE persoon_id = $persoon ORDER BY volg");
+const QString HoroscopenVanSql = QStringLiteral("SELECT ") + HoroscoopKolommen +
+    QStringLiteral(" FROM horoscoop WHERE persoon_id = $persoon ORDER BY volg");
 const QString HoroscopenZonderPersoonSql = QStringLiteral("SELECT ") + HoroscoopKolommen +
     QStringLiteral(" FROM horoscoop h WHERE NOT EXISTS"
                    " (SELECT 1 FROM persoon p WHERE p.bron_id = h.persoon_id AND p.losse = 0) ORDER BY h.volg");
@@ -156,7 +156,8 @@ WerkbestandOpslag::WerkbestandOpslag(const std::optional<QString>& pad, int meld
             Maak(QStringLiteral("INSERT OR REPLACE INTO dbkaart (id, persoon, volgnummer)"
                                 " VALUES ($id, $persoon, $volgnummer)")),
             Maak(QStringLiteral("SELECT persoon, volgnummer FROM dbkaart WHERE id = $id")),
-            Maak(QStringLiteral("INSERT INTO dbkoppel (horoscoop, ouder1, ouder2) VALUES ($horoscoop, $ouder1, $ouder2)")),
+            Maak(QStringLiteral("INSERT INTO dbkoppel (horoscoop, ouder1, ouder2)"
+                                " VALUES ($horoscoop, $ouder1, $ouder2)")),
             Maak(QStringLiteral("INSERT OR IGNORE INTO dbnotitie (id) VALUES ($id)")),
             Maak(QStringLiteral("SELECT 1 FROM dbnotitie WHERE id = $id")),
         });
@@ -215,7 +216,9 @@ qint64 WerkbestandOpslag::VoegHoroscoopToe(const BronHoroscoop& horoscoop)
 {
     const qint64 volg = m_aantalHoroscopen;
     SqliteOpdracht& o = m_opdrachten->horoscoop;
-    o.Bind("$volg", volg).Bind("$data", BronOpslagJsonContext::Schrijf(horoscoop)).Bind("$persoon", horoscoop.PersoonId);
+    o.Bind("$volg", volg)
+        .Bind("$data", BronOpslagJsonContext::Schrijf(horoscoop))
+        .Bind("$persoon", horoscoop.PersoonId);
     o.VoerUit();
     ++m_aantalHoroscopen;
     return volg;

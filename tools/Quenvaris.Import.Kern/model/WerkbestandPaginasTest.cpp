@@ -10,6 +10,7 @@
 
 using namespace Kern;
 using Kern::Test::Horoscoop;
+using Kern::Test::Ids;
 using Kern::Test::Persoon;
 
 namespace {
@@ -22,14 +23,6 @@ BronPersoon PersoonVanGrootte(qint32 id, qint64 bytes)
     const qint64 basis = BronOpslagJsonContext::Schrijf(p).size();
     p.Notities = QString(static_cast<qsizetype>(bytes - basis), u'x');
     return p;
-}
-
-std::vector<qint32> Ids(const std::vector<BronPersoon>& personen)
-{
-    std::vector<qint32> ids;
-    for (const auto& p : personen)
-        ids.push_back(p.Id);
-    return ids;
 }
 
 std::vector<qint32> Volgnummers(const std::vector<BronHoroscoop>& horoscopen)
@@ -110,7 +103,8 @@ TEST_F(WerkbestandPaginas, HoroscopenKrijgenHunNummerEnKomenPerPersoonTerug)
     EXPECT_EQ(m_opslag.AantalHoroscopen(), 3);
     m_opslag.MaakIndexen();
 
-    EXPECT_EQ(m_opslag.HoroscopenPagina(0, 10), (std::vector<BronHoroscoop>{Horoscoop(1, 1), Horoscoop(2, 1), Horoscoop(1, 2)}));
+    EXPECT_EQ(m_opslag.HoroscopenPagina(0, 10),
+              (std::vector<BronHoroscoop>{Horoscoop(1, 1), Horoscoop(2, 1), Horoscoop(1, 2)}));
     EXPECT_EQ(Volgnummers(m_opslag.HoroscopenPagina(1, 1)), std::vector<qint32>{1});
     EXPECT_EQ(m_opslag.HoroscopenVan(1), (std::vector<BronHoroscoop>{Horoscoop(1, 1), Horoscoop(1, 2)}));
     EXPECT_EQ(m_opslag.HoroscopenVan(2), std::vector<BronHoroscoop>{Horoscoop(2, 1)});

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -147,7 +148,8 @@ TEST_F(WerkbestandTest, MetVerbindingMagTerugroepenOpDezelfdeDraad)
 {
     Werkbestand bestand(std::nullopt, 1000, nullptr, 1024);
     VulTeKoppelen(bestand, 2);
-    const auto aantal = bestand.MetVerbinding([&](SqliteVerbinding&) { return bestand.TeKoppelen().NaarLijst().size(); });
+    const auto aantal =
+        bestand.MetVerbinding([&](SqliteVerbinding&) { return bestand.TeKoppelen().NaarLijst().size(); });
     EXPECT_EQ(aantal, 2u);
 }
 
@@ -176,7 +178,8 @@ TEST_F(WerkbestandTest, MakenOnderEenOnbruikbareRootGeeftLeesfoutSoort6EnLaatNie
     } catch (const BronLeesFoutException& f) {
         EXPECT_EQ(f.Soort(), BronLeesFoutException::Werkbestand);
         ASSERT_TRUE(f.Detail().has_value());
-        EXPECT_EQ(f.Bericht(), QStringLiteral("Kon het tijdelijke werkbestand niet maken of beschrijven: ") + *f.Detail());
+        EXPECT_EQ(f.Bericht(),
+                  QStringLiteral("Kon het tijdelijke werkbestand niet maken of beschrijven: ") + *f.Detail());
         EXPECT_TRUE(f.Binnen());
     }
     EXPECT_EQ(Inhoud(m_root.Pad()), QStringList{QStringLiteral("geen-map")});
@@ -232,4 +235,16 @@ TEST_F(WerkbestandTest, EenOnleesbareHoroscoopLaatGeenLezerOpenStaan)
     EXPECT_THROW(bestand.HoroscopenVan(0), FormaatFout);
     bestand.VoerUitWanneerVrij(QStringLiteral("DROP TABLE sel_1"));
     EXPECT_FALSE(TabelBestaat(bestand, QStringLiteral("sel_1")));
+}
+
+TEST(WerkbestandZonderWerkmap, DisposeVerwijdertHetBestandZelf)
+{
+    QTemporaryDir map;
+    const QString pad = QDir(map.path()).filePath(QStringLiteral("los.db"));
+    Werkbestand bestand(pad, 1000, nullptr, 1024);
+    bestand.VoegSubjectIdToe(1);
+    EXPECT_TRUE(QFileInfo::exists(pad));
+    bestand.Dispose();
+    EXPECT_FALSE(QFileInfo::exists(pad));
+    EXPECT_TRUE(QFileInfo::exists(map.path()));
 }

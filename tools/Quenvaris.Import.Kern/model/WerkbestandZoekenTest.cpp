@@ -11,18 +11,11 @@
 #include <vector>
 
 using namespace Kern;
+using Kern::Test::Ids;
 using Kern::Test::Persoon;
 using Kern::Test::PersoonVoorbeeld;
 
 namespace {
-
-std::vector<qint32> Ids(const std::vector<PersoonKop>& koppen)
-{
-    std::vector<qint32> ids;
-    for (const auto& k : koppen)
-        ids.push_back(k.Id);
-    return ids;
-}
 
 class WerkbestandZoeken : public testing::Test {
 protected:
@@ -79,7 +72,8 @@ TEST_F(WerkbestandZoeken, KandidatenZijnEchtEnBruikbaar)
 TEST_F(WerkbestandZoeken, EerstePersoonMetNaamNegeertHoofdlettersEnNeemtDeEerstOpgeslagene)
 {
     EXPECT_EQ(m_opslag.EerstePersoonMetNaam(QStringLiteral("ANNA")), (PersoonKop{11, QStringLiteral("anna"), 1}));
-    EXPECT_EQ(m_opslag.EerstePersoonMetNaam(QStringLiteral("johanna")), (PersoonKop{15, QStringLiteral("Johanna"), {}}));
+    EXPECT_EQ(m_opslag.EerstePersoonMetNaam(QStringLiteral("johanna")),
+              (PersoonKop{15, QStringLiteral("Johanna"), {}}));
     EXPECT_EQ(m_opslag.EerstePersoonMetNaam(QStringLiteral("Ann")), std::nullopt);
     EXPECT_EQ(m_opslag.EerstePersoonMetNaam(QStringLiteral("  ")), std::nullopt);
     EXPECT_EQ(m_opslag.EerstePersoonMetNaam(QString()), std::nullopt);
@@ -128,8 +122,9 @@ TEST(WerkbestandDubbelen, GroepenPerNaamZonderHoofdlettersEnZonderLosseUurhoeken
     QStringList veelIds;
     for (qint32 i = 9; i < 59; ++i)
         veelIds << QString::number(i);
-    EXPECT_EQ(groepen, (std::vector<MogelijkeDubbele>{{0, QStringLiteral("Jan"), QStringLiteral("1, 2"), 0},
-                                                      {2, QStringLiteral("Piet"), QStringLiteral("3, 5"), 0},
-                                                      {8, QStringLiteral("Veel"), veelIds.join(QStringLiteral(", ")), 5}}));
+    const std::vector<MogelijkeDubbele> verwacht{{0, QStringLiteral("Jan"), QStringLiteral("1, 2"), 0},
+                                                 {2, QStringLiteral("Piet"), QStringLiteral("3, 5"), 0},
+                                                 {8, QStringLiteral("Veel"), veelIds.join(QStringLiteral(", ")), 5}};
+    EXPECT_EQ(groepen, verwacht);
     EXPECT_EQ(opslag.MogelijkeDubbelen().NaarLijst().size(), 3u) << "every pass runs the query anew";
 }

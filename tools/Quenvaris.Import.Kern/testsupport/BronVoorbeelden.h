@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace Kern::Test {
 
@@ -52,6 +53,16 @@ inline BronHoroscoop Horoscoop(qint32 persoonId, qint32 volgnummer)
     h.Soort = BronHoroscoopSoort::Solaar;
     h.Jaar = 2000 + volgnummer;
     return h;
+}
+
+// The Id of every record of a list, in list order.
+template <class T>
+std::vector<qint32> Ids(const std::vector<T>& lijst)
+{
+    std::vector<qint32> ids;
+    for (const T& r : lijst)
+        ids.push_back(r.Id);
+    return ids;
 }
 
 } // namespace Kern::Test
