@@ -135,4 +135,9 @@ std::optional<PersoonKop> WerkbestandInhoud::EerstePersoonMetNaam(const QString&
     return m_bestand->EerstePersoonMetNaam(naam);
 }
 
+void WerkbestandInhoud::VoerWerk(const std::function<void(SqliteVerbinding&)>& werk)
+{
+    m_bestand->MetVerbinding([&](SqliteVerbinding& verbinding) { werk(verbinding); });
+}
+
 } // namespace Kern

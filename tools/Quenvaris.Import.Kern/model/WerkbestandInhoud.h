@@ -3,6 +3,7 @@
 #include "model/BronMap.h"
 #include "model/IBronInhoud.h"
 #include "model/IPersoonOpzoeker.h"
+#include "model/ISelectieHost.h"
 #include "model/Werkbestand.h"
 
 #include <memory>
@@ -12,8 +13,9 @@ namespace Kern {
 
 // The content of a loaded source as everything after the reader sees it: a view
 // of its working file, which it owns and disposes when it is destroyed. Person
-// lookups go through the working file's indexes.
-class WerkbestandInhoud final : public IBronInhoud, public IPersoonOpzoeker {
+// lookups go through the working file's indexes. It hosts export selections on
+// the working file's own connection, under the working file's lock.
+class WerkbestandInhoud final : public IBronInhoud, public IPersoonOpzoeker, public ISelectieHost {
 public:
     WerkbestandInhoud(std::unique_ptr<Werkbestand> bestand, std::vector<BronMap> mappen, bool oudersExpliciet);
     ~WerkbestandInhoud() override;
@@ -45,6 +47,10 @@ public:
     std::vector<PersoonKop> ZoekKandidaten(const QString& tekst, qint32 max,
                                            const AnnuleringsToken& token) const override;
     std::optional<PersoonKop> EerstePersoonMetNaam(const QString& naam) const override;
+
+protected:
+    // ISelectieHost
+    void VoerWerk(const std::function<void(SqliteVerbinding&)>& werk) override;
 
 private:
     std::unique_ptr<Werkbestand> m_bestand;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "basis/DatumTijd.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace Kern {
+
+// One folder row of the main program's database, as far as folder protection
+// needs it.
+struct BeveiligingsMapRij {
+    qint32 Id = 0;
+    QString Naam;
+    // Absent for a top-level folder.
+    std::optional<qint32> ParentMapId;
+    // Present and not empty: the folder is protected by a PIN.
+    std::optional<QString> PincodeHash;
+    qint32 PincodeMislukt = 0;
+    // UTC; PIN entry for the folder is refused until then.
+    std::optional<DatumTijd> PincodeVergrendeldTot;
+
+    bool operator==(const BeveiligingsMapRij&) const = default;
+    QString NaarTekst() const;
+};
+
+} // namespace Kern

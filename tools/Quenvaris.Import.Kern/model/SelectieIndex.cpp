@@ -1,0 +1,251 @@
+#include "model/SelectieIndex.h"
+
+#include "basis/Fouten.h"
+#include "model/BronHoroscoop.h"
+#include "model/BronInhoudExtensies.h"
+#include "model/BronPersoon.h"
+#include "model/IBronInhoud.h"
+
+#include <atomic>
+
+namespace Kern {
+
+namespace {
+
+    std::atomic<qint64> indexVolgnummer{0};
+    std::atomic<qint64> planVolgnummer{0};
+
+    constexpr qint32 Paginagrootte = 1000;
+
+    template <class T>
+    void BindOptioneel(SqliteOpdracht& opdracht, const char* naam, const std::optional<T>& waarde)
+    {
+        if (waarde)
+            opdracht.Bind(naam, static_cast<qint64>(*waarde));
+        else
+            opdracht.Bind(naam, std::nullopt);
+    }
+
+} // namespace
+
+SelectieIndex::SelectieIndex(ISelectieHost* host, std::unique_ptr<GeheugenSelectieHost> eigenHost)
+    : m_host(host)
+    , m_eigenHost(std::move(eigenHost))
+    , m_voorvoegsel(QStringLiteral("sel") + QString::number(++indexVolgnummer))
+{
+}
+
+SelectieIndex::~SelectieIndex()
+{
+    try {
+        Dispose();
+    } catch (const Fout&) {
+        // The host is gone already, and its tables with it.
+    }
+    if (m_eigenHost)
+        m_eigenHost->Dispose();
+}
+
+std::unique_ptr<SelectieIndex> SelectieIndex::Bouw(IBronInhoud* inhoud, const AnnuleringsToken& token)
+{
+    if (!inhoud)
+        throw ArgumentNullFout(QStringLiteral("inhoud"));
+    std::unique_ptr<SelectieIndex> index;
+    if (auto* host = dynamic_cast<ISelectieHost*>(inhoud)) {
+        index.reset(new SelectieIndex(host, nullptr));
+    } else {
+        auto eigen = std::make_unique<GeheugenSelectieHost>();
+        ISelectieHost* eigenHost = eigen.get();
+        index.reset(new SelectieIndex(eigenHost, std::move(eigen)));
+    }
+    try {
+        index->Vul(*inhoud, token);
+    } catch (...) {
+        index->Dispose();
+        throw;
+    }
+    return index;
+}
+
+void SelectieIndex::Vul(IBronInhoud& inhoud, const AnnuleringsToken& token)
+{
+    m_host->Voer([&](SqliteVerbinding& verbinding) {
+        verbinding.VoerUit(QStringLiteral(
+            "CREATE TABLE %1 (plaats INTEGER PRIMARY KEY, id INTEGER NOT NULL, map_id INTEGER,"
+            " horoscopen INTEGER NOT NULL, soorten INTEGER NOT NULL, vlaggen INTEGER NOT NULL);"
+            "CREATE TABLE %2 (id INTEGER PRIMARY KEY, plaats INTEGER NOT NULL);"
+            "CREATE TABLE %3 (i INTEGER PRIMARY KEY, persoon INTEGER NOT NULL, volgnummer INTEGER NOT NULL,"
+            " soort INTEGER NOT NULL, ouder1 INTEGER, ouder2 INTEGER, eigenaar_plaats INTEGER,"
+            " eigenaar_map INTEGER, ouder1_map INTEGER, ouder2_map INTEGER);")
+                               .arg(PersoonTabel(), PlaatsTabel(), KaartTabel()));
+        m_invoegPlaats = verbinding.Bereid(
+            QStringLiteral("INSERT OR IGNORE INTO %1 (id, plaats) VALUES ($id, $plaats)").arg(PlaatsTabel()));
+        m_invoegPersoon = verbinding.Bereid(
+            QStringLiteral("INSERT INTO %1 (plaats, id, map_id, horoscopen, soorten, vlaggen)"
+                           " VALUES ($plaats, $id, $map, 0, 0, $vlaggen)")
+                .arg(PersoonTabel()));
+        m_telHoroscoop = verbinding.Bereid(TelHoroscoopSql());
+        m_invoegKaart = verbinding.Bereid(
+            QStringLiteral("INSERT INTO %1 (i, persoon, volgnummer, soort, ouder1, ouder2)"
+                           " VALUES ($i, $persoon, $volgnummer, $soort, $ouder1, $ouder2)")
+                .arg(KaartTabel()));
+    });
+
+    qint32 plaats = 0;
+    for (const BronPersoon& persoon : BronInhoudExtensies::AllePersonen(&inhoud, Paginagrootte)) {
+        token.WerpAlsAangevraagd();
+        VoegPersoonToe(persoon, plaats++);
+    }
+    for (const BronHoroscoop& horoscoop : BronInhoudExtensies::AlleHoroscopen(&inhoud, Paginagrootte)) {
+        token.WerpAlsAangevraagd();
+        VoegHoroscoopToe(horoscoop);
+    }
+
+    m_host->Voer([&](SqliteVerbinding& verbinding) {
+        // The folder of the person behind an id, through the id lookup.
+        const auto mapVan = [&](const QString& kolom) {
+            return QStringLiteral("(SELECT p.map_id FROM %1 sp JOIN %2 p ON p.plaats = sp.plaats WHERE sp.id = %3.%4)")
+                .arg(PlaatsTabel(), PersoonTabel(), KaartTabel(), kolom);
+        };
+        verbinding.VoerUit(
+            QStringLiteral("UPDATE %1 SET eigenaar_plaats = (SELECT sp.plaats FROM %2 sp WHERE sp.id = %1.persoon),"
+                           " eigenaar_map = %3, ouder1_map = %4, ouder2_map = %5;")
+                .arg(KaartTabel(), PlaatsTabel(), mapVan(QStringLiteral("persoon")), mapVan(QStringLiteral("ouder1")),
+                     mapVan(QStringLiteral("ouder2"))));
+        verbinding.VoerUit(
+            QStringLiteral("CREATE TABLE %1 (map_id INTEGER, soorten INTEGER NOT NULL, aantal INTEGER NOT NULL,"
+                           " horoscopen INTEGER NOT NULL, bruikbaar INTEGER NOT NULL);"
+                           "INSERT INTO %1 (map_id, soorten, aantal, horoscopen, bruikbaar)"
+                           " SELECT map_id, soorten, COUNT(*), SUM(horoscopen), MAX(vlaggen & 1) FROM %2"
+                           " GROUP BY map_id, soorten;")
+                .arg(MapTabel(), PersoonTabel()));
+    });
+}
+
+void SelectieIndex::VoegPersoonToe(const BronPersoon& persoon, qint32 plaats)
+{
+    m_host->Voer([&](SqliteVerbinding&) {
+        m_invoegPlaats.Bind("$id", persoon.Id).Bind("$plaats", plaats).VoerUit();
+        m_invoegPersoon.Bind("$plaats", plaats).Bind("$id", persoon.Id);
+        BindOptioneel(m_invoegPersoon, "$map", persoon.MapId);
+        m_invoegPersoon.Bind("$vlaggen", persoon.HeeftBruikbareGeboortegegevens() ? 1 : 0).VoerUit();
+        if (persoon.MapId)
+            ++m_personenPerMap[*persoon.MapId];
+        else
+            ++m_personenZonderMap;
+    });
+}
+
+void SelectieIndex::VoegHoroscoopToe(const BronHoroscoop& horoscoop)
+{
+    m_host->Voer([&](SqliteVerbinding& verbinding) {
+        quint32 bit = 0;
+        if (horoscoop.Ouder1 || horoscoop.Ouder2) {
+            // Whether such a chart goes along depends on the folders of the
+            // persons it refers to: the plan reads its kind from this row.
+            m_invoegKaart.Bind("$i", m_volgendeKaart++)
+                .Bind("$persoon", horoscoop.PersoonId)
+                .Bind("$volgnummer", horoscoop.Volgnummer)
+                .Bind("$soort", static_cast<qint32>(horoscoop.Soort));
+            BindOptioneel(m_invoegKaart, "$ouder1",
+                          horoscoop.Ouder1 ? std::optional<qint32>(horoscoop.Ouder1->PersoonId) : std::nullopt);
+            BindOptioneel(m_invoegKaart, "$ouder2",
+                          horoscoop.Ouder2 ? std::optional<qint32>(horoscoop.Ouder2->PersoonId) : std::nullopt);
+            m_invoegKaart.VoerUit();
+        } else {
+            bit = SoortBit(horoscoop.Soort);
+        }
+        m_telHoroscoop.Bind("$bit", static_cast<qint64>(bit)).Bind("$id", horoscoop.PersoonId).VoerUit();
+        if (verbinding.Wijzigingen() == 0) {
+            ++m_horoscopenZonderPersoon;
+            m_soortenZonderPersoon |= bit;
+        }
+    });
+}
+
+std::optional<qint32> SelectieIndex::ProbeerPlaats(qint32 persoonId)
+{
+    return m_host->Voer([&](SqliteVerbinding& verbinding) -> std::optional<qint32> {
+        if (m_verwijderd)
+            throw ObjectVerwijderdFout(QStringLiteral("SelectieIndex"));
+        if (!m_zoekPlaats.IsGeldig())
+            m_zoekPlaats = verbinding.Bereid(ZoekPlaatsSql());
+        m_zoekPlaats.Bind("$id", persoonId);
+        std::optional<qint32> plaats;
+        if (m_zoekPlaats.Stap())
+            plaats = static_cast<qint32>(m_zoekPlaats.Geheel(0));
+        m_zoekPlaats.Reset();
+        return plaats;
+    });
+}
+
+QString SelectieIndex::NieuwPlanVoorvoegsel() const
+{
+    return m_voorvoegsel + u'p' + QString::number(++planVolgnummer);
+}
+
+void SelectieIndex::RegistreerPlanTabel(const QString& tabel) { m_planTabellen.insert(tabel); }
+
+void SelectieIndex::RuimPlanOp(const std::vector<SqliteOpdracht*>& opdrachten, const std::vector<QString>& tabellen)
+{
+    m_host->Voer([&](SqliteVerbinding& verbinding) {
+        for (SqliteOpdracht* opdracht : opdrachten)
+            *opdracht = SqliteOpdracht();
+        if (m_verwijderd)
+            return;
+        for (const QString& tabel : tabellen) {
+            if (m_planTabellen.remove(tabel))
+                verbinding.VoerUitWanneerVrij(QStringLiteral("DROP TABLE IF EXISTS ") + tabel);
+        }
+    });
+}
+
+void SelectieIndex::Dispose()
+{
+    m_host->Voer([&](SqliteVerbinding& verbinding) {
+        if (m_verwijderd)
+            return;
+        m_verwijderd = true;
+        for (SqliteOpdracht* opdracht :
+             {&m_invoegPlaats, &m_invoegPersoon, &m_telHoroscoop, &m_invoegKaart, &m_zoekPlaats})
+            *opdracht = SqliteOpdracht();
+        for (const QString& tabel : std::as_const(m_planTabellen))
+            verbinding.VoerUitWanneerVrij(QStringLiteral("DROP TABLE IF EXISTS ") + tabel);
+        m_planTabellen.clear();
+        for (const QString& tabel : {MapTabel(), KaartTabel(), PlaatsTabel(), PersoonTabel()})
+            verbinding.VoerUitWanneerVrij(QStringLiteral("DROP TABLE IF EXISTS ") + tabel);
+    });
+    if (m_eigenHost)
+        m_eigenHost->Dispose();
+}
+
+quint32 SelectieIndex::SoortBit(BronHoroscoopSoort soort) noexcept
+{
+    // & 31 rather than % 32: a negative value must not become a negative shift.
+    return quint32(1) << (static_cast<qint32>(soort) & 31);
+}
+
+const std::array<quint32, AantalBronHoroscoopSoorten>& SelectieIndex::SoortBits() noexcept
+{
+    static const std::array<quint32, AantalBronHoroscoopSoorten> bits = [] {
+        std::array<quint32, AantalBronHoroscoopSoorten> uit{};
+        for (int i = 0; i < AantalBronHoroscoopSoorten; ++i)
+            uit[static_cast<std::size_t>(i)] = SoortBit(static_cast<BronHoroscoopSoort>(i));
+        return uit;
+    }();
+    return bits;
+}
+
+QString SelectieIndex::ZoekPlaatsSql() const
+{
+    return QStringLiteral("SELECT plaats FROM ") + PlaatsTabel() + QStringLiteral(" WHERE id = $id");
+}
+
+QString SelectieIndex::TelHoroscoopSql() const
+{
+    return QStringLiteral("UPDATE %1 SET horoscopen = horoscopen + 1, soorten = soorten | $bit"
+                          " WHERE plaats = (SELECT plaats FROM %2 WHERE id = $id)")
+        .arg(PersoonTabel(), PlaatsTabel());
+}
+
+} // namespace Kern

@@ -1,0 +1,442 @@
+#include "model/SelectiePlan.h"
+
+#include "basis/Fouten.h"
+#include "model/BegrensdeReeks.h"
+#include "model/IBronInhoud.h"
+#include "model/MeegetrokkenPersoon.h"
+#include "model/SelectieIndex.h"
+#include "model/SelectieSql.h"
+#include "model/ToegangsMelding.h"
+#include "model/ToegangsOnderwerp.h"
+
+namespace Kern {
+
+namespace {
+
+    constexpr qint64 MaxLijst = 1000;
+
+    // The chart kinds whose charts refer to their parents' charts: composite,
+    // combine and synastry.
+    QString SoortenMetOuders()
+    {
+        return SelectieSql::Lijst(std::vector<qint32>{static_cast<qint32>(BronHoroscoopSoort::Composiet),
+                                                      static_cast<qint32>(BronHoroscoopSoort::Combine),
+                                                      static_cast<qint32>(BronHoroscoopSoort::Synastrie)});
+    }
+
+    // One column per chart kind bit, each made by kolom from the bit.
+    template <class F>
+    QString SoortKolommen(F kolom)
+    {
+        QString tekst;
+        for (quint32 bit : SelectieIndex::SoortBits())
+            tekst += QStringLiteral(", ") + kolom(QString::number(bit));
+        return tekst;
+    }
+
+    // ORs the kind columns from column eerste on into soorten.
+    void LeesSoorten(const SqliteOpdracht& rij, int eerste, quint32& soorten)
+    {
+        for (int i = 0; i < AantalBronHoroscoopSoorten; ++i)
+            soorten |= static_cast<quint32>(rij.Geheel(eerste + i));
+    }
+
+} // namespace
+
+SelectiePlan::SelectiePlan(SelectieIndex& index, bool alles, QSet<qint32> geblokkeerd, QSet<qint32> gekozenMappen)
+    : m_index(index)
+    , m_alles(alles)
+    , m_geblokkeerd(std::move(geblokkeerd))
+    , m_gekozenMappen(std::move(gekozenMappen))
+    , m_voorvoegsel(index.NieuwPlanVoorvoegsel())
+    , m_geblokkeerdLijst(SelectieSql::Lijst(m_geblokkeerd))
+    , m_gekozenLijst(SelectieSql::Lijst(m_gekozenMappen))
+{
+}
+
+SelectiePlan::~SelectiePlan()
+{
+    try {
+        Dispose();
+    } catch (const Fout&) {
+        // The host is gone, and the plan's tables with it.
+    }
+}
+
+void SelectiePlan::Dispose()
+{
+    if (m_verwijderd)
+        return;
+    m_verwijderd = true;
+    m_index.RuimPlanOp({&m_staatOpdracht, &m_rangOpdracht, &m_plaatsenOpdracht},
+                       {KeuzeTabel(), RangTabel(), MeeTabel()});
+}
+
+void SelectiePlan::ControleerNietVerwijderd() const
+{
+    if (m_verwijderd)
+        throw ObjectVerwijderdFout(QStringLiteral("SelectiePlan"));
+}
+
+bool SelectiePlan::HeeftSoort(BronHoroscoopSoort soort) const noexcept
+{
+    return (m_soorten & SelectieIndex::SoortBit(soort)) != 0;
+}
+
+QString SelectiePlan::Verwijderd(const QString& kolom) const
+{
+    if (m_geblokkeerd.isEmpty())
+        return QStringLiteral("0");
+    return QStringLiteral("COALESCE(%1 IN (%2), 0)").arg(kolom, m_geblokkeerdLijst);
+}
+
+QString SelectiePlan::Gekozen(const QString& kolom) const
+{
+    if (m_gekozenMappen.isEmpty())
+        return QStringLiteral("0");
+    return QStringLiteral("COALESCE(%1 IN (%2), 0)").arg(kolom, m_gekozenLijst);
+}
+
+QString SelectiePlan::StaatSql(const QString& p, const QString& k) const
+{
+    const QString map = p + QStringLiteral(".map_id");
+    if (m_alles)
+        return QStringLiteral("(CASE WHEN %1 THEN 0 ELSE 1 END)").arg(Verwijderd(map));
+    return QStringLiteral("(CASE WHEN %1.soort = 2 THEN 2 WHEN %1.soort = 1 THEN 1"
+                          " WHEN %2 AND NOT %3 THEN 1 ELSE 0 END)")
+        .arg(k, Gekozen(map), Verwijderd(map));
+}
+
+QString SelectiePlan::KeuzeJoin(const QString& p, const QString& k) const
+{
+    if (m_alles)
+        return QString();
+    return QStringLiteral(" LEFT JOIN %1 %2 ON %2.plaats = %3.plaats").arg(KeuzeTabel(), k, p);
+}
+
+QString SelectiePlan::PersoonVan(const QString& p, const QString& k) const
+{
+    return m_index.PersoonTabel() + u' ' + p + KeuzeJoin(p, k);
+}
+
+QString SelectiePlan::Vervallen(const QString& kaart) const
+{
+    if (m_geblokkeerd.isEmpty())
+        return QStringLiteral("0");
+    return QStringLiteral("(NOT %1 AND (%2 OR %3))")
+        .arg(Verwijderd(kaart + QStringLiteral(".eigenaar_map")), Verwijderd(kaart + QStringLiteral(".ouder1_map")),
+             Verwijderd(kaart + QStringLiteral(".ouder2_map")));
+}
+
+void SelectiePlan::MaakTabel(SqliteVerbinding& verbinding, const QString& tabel, const QString& kolommen)
+{
+    verbinding.VoerUit(QStringLiteral("CREATE TABLE ") + tabel + QStringLiteral(" (") + kolommen + u')');
+    m_index.RegistreerPlanTabel(tabel);
+}
+
+void SelectiePlan::Vul(SqliteVerbinding& verbinding, IBronInhoud& inhoud,
+                       const std::optional<BronSelectieOpdracht>& opdracht, std::vector<Melding> mapMeldingen,
+                       std::vector<BronMap> toegankelijk, const MappenKeuze& bepaalMappen)
+{
+    if (opdracht) {
+        MaakTabel(verbinding, KeuzeTabel(),
+                  QStringLiteral("plaats INTEGER PRIMARY KEY, soort INTEGER NOT NULL, ord INTEGER NOT NULL"));
+    }
+    BegrensdeReeks<Melding> meldingen(MaxLijst);
+    for (Melding& melding : mapMeldingen)
+        meldingen.Voeg(std::move(melding));
+    if (!m_geblokkeerd.isEmpty())
+        MeldVervallenKaarten(verbinding, inhoud, meldingen);
+
+    if (opdracht) {
+        QSet<qint32> mappen = m_gekozenMappen;
+        KiesPersonen(verbinding, *opdracht, mappen);
+        if (opdracht->TrekOudersMee)
+            TrekOudersMee(verbinding, inhoud, *opdracht, mappen);
+        m_mappen = bepaalMappen(mappen);
+    } else {
+        m_mappen = std::move(toegankelijk);
+    }
+    m_aantalMeldingen = meldingen.Totaal();
+    m_meldingen = meldingen.NeemItems();
+    Tel(verbinding);
+}
+
+void SelectiePlan::MeldVervallenKaarten(SqliteVerbinding& verbinding, IBronInhoud& inhoud,
+                                       BegrensdeReeks<Melding>& meldingen)
+{
+    struct Rij {
+        qint32 persoon;
+        qint32 volgnummer;
+    };
+    auto lees = verbinding.Bereid(
+        QStringLiteral("SELECT kk.persoon, kk.volgnummer FROM %1 kk WHERE %2 ORDER BY kk.i")
+            .arg(m_index.KaartTabel(), Vervallen(QStringLiteral("kk"))));
+    while (lees.Stap()) {
+        if (meldingen.IsVol()) {
+            // Past the shown notices only the count matters: no subject lookup.
+            meldingen.TelAlleen();
+            continue;
+        }
+        const Rij rij{static_cast<qint32>(lees.Geheel(0)), static_cast<qint32>(lees.Geheel(1))};
+        meldingen.Voeg(ToegangsMelding::OuderInOntoegankelijkeMap(
+            ToegangsOnderwerp::VanKaart(inhoud, m_index, rij.persoon, rij.volgnummer), rij.persoon));
+    }
+}
+
+void SelectiePlan::KiesPersonen(SqliteVerbinding& verbinding, const BronSelectieOpdracht& opdracht,
+                                QSet<qint32>& mappen)
+{
+    auto zoek = verbinding.Bereid(
+        QStringLiteral("SELECT sp.plaats, p.map_id FROM %1 sp JOIN %2 p ON p.plaats = sp.plaats WHERE sp.id = $id")
+            .arg(m_index.PlaatsTabel(), m_index.PersoonTabel()));
+    // The first mention of a person keeps its place.
+    auto voegToe = verbinding.Bereid(
+        QStringLiteral("INSERT OR IGNORE INTO %1 (plaats, soort, ord) VALUES ($plaats, 1, $ord)").arg(KeuzeTabel()));
+    qint64 ord = 0;
+    for (qint32 id : opdracht.PersoonIds) {
+        ++ord; // skipped ids count too
+        zoek.Bind("$id", id);
+        if (!zoek.Stap())
+            continue;
+        const qint64 plaats = zoek.Geheel(0);
+        const bool heeftMap = !zoek.IsNull(1);
+        const auto map = static_cast<qint32>(zoek.Geheel(1));
+        zoek.Reset();
+        if (heeftMap && m_geblokkeerd.contains(map))
+            continue;
+        voegToe.Bind("$plaats", plaats).Bind("$ord", ord).VoerUit();
+        if (verbinding.Wijzigingen() > 0 && heeftMap)
+            mappen.insert(map);
+    }
+}
+
+void SelectiePlan::TrekOudersMee(SqliteVerbinding& verbinding, IBronInhoud& inhoud,
+                                 const BronSelectieOpdracht& opdracht, QSet<qint32>& mappen)
+{
+    MaakTabel(verbinding, MeeTabel(),
+              QStringLiteral("volg INTEGER PRIMARY KEY, plaats INTEGER NOT NULL UNIQUE, door INTEGER NOT NULL,"
+                             " door_volgnummer INTEGER NOT NULL, door_soort INTEGER NOT NULL"));
+
+    // The candidates through parent n of the chosen owners' charts that stay.
+    const auto kant = [&](int n) {
+        const QString ouder = QStringLiteral("kk.ouder") + QString::number(n);
+        return QStringLiteral("SELECT kk.i AS i, %1 AS n, %2 AS ouder, kk.persoon AS door, kk.volgnummer AS volgnummer,"
+                              " kk.soort AS soort,"
+                              " CASE WHEN k.soort = 1 THEN k.ord ELSE $naIds + kk.eigenaar_plaats END AS sleutel"
+                              " FROM %3 kk JOIN %4 WHERE p.plaats = kk.eigenaar_plaats"
+                              " AND kk.soort IN (%5) AND %2 IS NOT NULL AND %6 = 1 AND NOT %7")
+            .arg(QString::number(n), ouder, m_index.KaartTabel(), PersoonVan(QStringLiteral("p"), QStringLiteral("k")),
+                 SoortenMetOuders(), StaatSql(QStringLiteral("p"), QStringLiteral("k")),
+                 Vervallen(QStringLiteral("kk")));
+    };
+    // Owners chosen one by one come first, in request order, then owners chosen
+    // through their folder, in source order; a parent keeps its first candidate.
+    auto invoegen = verbinding.Bereid(
+        QStringLiteral("INSERT OR IGNORE INTO %1 (plaats, door, door_volgnummer, door_soort)"
+                       " SELECT q.plaats, c.door, c.volgnummer, c.soort FROM (%2 UNION ALL %3) c"
+                       " JOIN %4 sq ON sq.id = c.ouder JOIN %5 q ON q.plaats = sq.plaats%6"
+                       " WHERE %7 <> 1 ORDER BY c.sleutel, c.i, c.n")
+            .arg(MeeTabel(), kant(1), kant(2), m_index.PlaatsTabel(), m_index.PersoonTabel(),
+                 KeuzeJoin(QStringLiteral("q"), QStringLiteral("kq")),
+                 StaatSql(QStringLiteral("q"), QStringLiteral("kq"))));
+    invoegen.Bind("$naIds", static_cast<qint64>(opdracht.PersoonIds.size()) + 1).VoerUit();
+
+    verbinding.VoerUit(
+        QStringLiteral("INSERT INTO %1 (plaats, soort, ord) SELECT plaats, 2, 0 FROM %2")
+            .arg(KeuzeTabel(), MeeTabel()));
+    auto mapLezer = verbinding.Bereid(
+        QStringLiteral("SELECT DISTINCT p.map_id FROM %1 m JOIN %2 p ON p.plaats = m.plaats WHERE p.map_id IS NOT NULL")
+            .arg(MeeTabel(), m_index.PersoonTabel()));
+    while (mapLezer.Stap())
+        mappen.insert(static_cast<qint32>(mapLezer.Geheel(0)));
+    m_aantalMeegetrokken = verbinding.GeheelVan(QStringLiteral("SELECT COUNT(*) FROM ") + MeeTabel()).value_or(0);
+    LeesMeegetrokken(verbinding, inhoud, static_cast<qint32>(MaxLijst));
+}
+
+void SelectiePlan::LeesMeegetrokken(SqliteVerbinding& verbinding, IBronInhoud& inhoud, qint32 max)
+{
+    struct Rij {
+        qint32 persoon;
+        qint32 door;
+        qint32 volgnummer;
+        qint32 soort;
+    };
+    std::vector<Rij> rijen;
+    auto lees = verbinding.Bereid(QStringLiteral("SELECT p.id, m.door, m.door_volgnummer, m.door_soort FROM %1 m"
+                                                 " JOIN %2 p ON p.plaats = m.plaats ORDER BY m.volg LIMIT $max")
+                                      .arg(MeeTabel(), m_index.PersoonTabel()));
+    lees.Bind("$max", max);
+    while (lees.Stap()) {
+        rijen.push_back({static_cast<qint32>(lees.Geheel(0)), static_cast<qint32>(lees.Geheel(1)),
+                         static_cast<qint32>(lees.Geheel(2)), static_cast<qint32>(lees.Geheel(3))});
+    }
+    for (const Rij& rij : rijen) {
+        std::optional<MeegetrokkenPersoon> persoon;
+        for (const BronHoroscoop& horoscoop : inhoud.HoroscopenVan(rij.door)) {
+            if (horoscoop.Volgnummer == rij.volgnummer && static_cast<qint32>(horoscoop.Soort) == rij.soort) {
+                persoon = MeegetrokkenPersoon{rij.persoon, rij.door, horoscoop};
+                break;
+            }
+        }
+        if (!persoon) {
+            throw OngeldigeBewerkingFout(
+                QStringLiteral(
+                    "De horoscoop #%1 van persoon %2 staat niet in de inhoud; hoort de index bij deze inhoud?")
+                    .arg(rij.volgnummer)
+                    .arg(rij.door));
+        }
+        m_meegetrokken.push_back({persoon->PersoonId, persoon->DoorPersoonId, persoon->DoorHoroscoop.Label});
+    }
+}
+
+void SelectiePlan::Tel(SqliteVerbinding& verbinding)
+{
+    qint64 personen = 0;
+    qint64 horoscopen = 0;
+    quint32 soorten = 0;
+    bool bruikbaar = false;
+    // Runs a query of persons, charts, usable flag and kinds, and adds its row.
+    const auto telOp = [&](const QString& sql) {
+        auto q = verbinding.Bereid(sql);
+        q.Stap();
+        personen += q.Geheel(0);
+        horoscopen += q.Geheel(1);
+        bruikbaar = bruikbaar || q.Geheel(2) != 0;
+        LeesSoorten(q, 3, soorten);
+        q.Reset();
+    };
+    const auto maxBit = [](const QString& kolom) {
+        return SoortKolommen(
+            [&](const QString& b) { return QStringLiteral("COALESCE(MAX(%1 & %2), 0)").arg(kolom, b); });
+    };
+    const auto gekozenMap = [&](const QString& kolom) {
+        return QStringLiteral("(%1 AND NOT %2)").arg(Gekozen(kolom), Verwijderd(kolom));
+    };
+
+    // Whole folders from the index's totals, without touching person rows.
+    const QString map = QStringLiteral("m.map_id");
+    telOp(QStringLiteral("SELECT COALESCE(SUM(m.aantal), 0), COALESCE(SUM(m.horoscopen), 0),"
+                         " COALESCE(MAX(m.bruikbaar), 0)%1 FROM %2 m WHERE %3")
+              .arg(maxBit(QStringLiteral("m.soorten")), m_index.MapTabel(),
+                   m_alles ? QStringLiteral("NOT ") + Verwijderd(map) : gekozenMap(map)));
+    if (!m_alles) {
+        // Persons chosen by id outside the counted folders.
+        telOp(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(p.horoscopen), 0), COALESCE(MAX(p.vlaggen & 1), 0)%1"
+                             " FROM %2 k JOIN %3 p ON p.plaats = k.plaats WHERE k.soort = 1 AND NOT %4")
+                  .arg(maxBit(QStringLiteral("p.soorten")), KeuzeTabel(), m_index.PersoonTabel(),
+                       gekozenMap(QStringLiteral("p.map_id"))));
+        // Pulled-in persons count, their charts and kinds do not go along.
+        telOp(QStringLiteral("SELECT COUNT(*), 0, COALESCE(MAX(p.vlaggen & 1), 0)%1 FROM %2 k"
+                             " JOIN %3 p ON p.plaats = k.plaats WHERE k.soort = 2")
+                  .arg(SoortKolommen([](const QString&) { return QStringLiteral("0"); }), KeuzeTabel(),
+                       m_index.PersoonTabel()));
+    } else {
+        // Charts whose owner is no indexed person go with a whole-content export.
+        horoscopen += m_index.AantalHoroscopenZonderPersoon();
+        soorten |= m_index.SoortenZonderPersoon();
+    }
+
+    // Charts that refer to other charts: those with a parent in an inaccessible
+    // folder drop out, the kinds of the others count.
+    const QString eigenaar = QStringLiteral("kk.eigenaar_map");
+    const QString eigenaarFilter =
+        m_alles ? QStringLiteral("NOT ") + Verwijderd(eigenaar)
+                : QStringLiteral("kk.eigenaar_plaats IS NOT NULL AND (k.soort = 1 OR (k.plaats IS NULL AND %1))")
+                      .arg(gekozenMap(eigenaar));
+    const QString keuzeJoin =
+        m_alles ? QString() : QStringLiteral(" LEFT JOIN %1 k ON k.plaats = kk.eigenaar_plaats").arg(KeuzeTabel());
+    {
+        auto q = verbinding.Bereid(
+            QStringLiteral("SELECT COALESCE(SUM(v), 0)%1 FROM (SELECT CASE WHEN %2 THEN 1 ELSE 0 END AS v,"
+                           " kk.soort AS soort FROM %3 kk%4 WHERE %5)")
+                .arg(SoortKolommen([](const QString& b) {
+                         return QStringLiteral("COALESCE(MAX(CASE WHEN v = 0 THEN (1 << (soort & 31)) & %1 END), 0)")
+                             .arg(b);
+                     }),
+                     Vervallen(QStringLiteral("kk")), m_index.KaartTabel(), keuzeJoin, eigenaarFilter));
+        q.Stap();
+        horoscopen -= q.Geheel(0);
+        LeesSoorten(q, 1, soorten);
+        q.Reset();
+    }
+
+    m_aantalPersonen = personen;
+    m_aantalHoroscopen = horoscopen;
+    m_soorten = soorten;
+    m_bruikbaar = bruikbaar;
+}
+
+void SelectiePlan::BouwRang(SqliteVerbinding& verbinding)
+{
+    if (m_rangGebouwd)
+        return;
+    MaakTabel(verbinding, RangTabel(), QStringLiteral("rang INTEGER PRIMARY KEY, plaats INTEGER NOT NULL UNIQUE"));
+    // Export order is source order, whatever the order of the request.
+    verbinding.VoerUit(QStringLiteral("INSERT INTO %1 (plaats) SELECT p.plaats FROM %2 WHERE %3 <> 0 ORDER BY p.plaats")
+                           .arg(RangTabel(), PersoonVan(QStringLiteral("p"), QStringLiteral("k")),
+                                StaatSql(QStringLiteral("p"), QStringLiteral("k"))));
+    m_rangGebouwd = true;
+}
+
+std::optional<PersoonStaat> SelectiePlan::ProbeerStaat(qint32 persoonId)
+{
+    return m_index.Host().Voer([&](SqliteVerbinding& verbinding) -> std::optional<PersoonStaat> {
+        ControleerNietVerwijderd();
+        if (!m_staatOpdracht.IsGeldig()) {
+            m_staatOpdracht = verbinding.Bereid(
+                QStringLiteral("SELECT p.plaats, p.map_id, %1 FROM %2 sp JOIN %3 p ON p.plaats = sp.plaats%4"
+                               " WHERE sp.id = $id")
+                    .arg(StaatSql(QStringLiteral("p"), QStringLiteral("k")), m_index.PlaatsTabel(),
+                         m_index.PersoonTabel(), KeuzeJoin(QStringLiteral("p"), QStringLiteral("k"))));
+        }
+        m_staatOpdracht.Bind("$id", persoonId);
+        std::optional<PersoonStaat> staat;
+        if (m_staatOpdracht.Stap()) {
+            staat = PersoonStaat{static_cast<qint32>(m_staatOpdracht.Geheel(0)),
+                                 m_staatOpdracht.IsNull(1)
+                                     ? std::nullopt
+                                     : std::optional<qint32>(static_cast<qint32>(m_staatOpdracht.Geheel(1))),
+                                 static_cast<quint8>(m_staatOpdracht.Geheel(2))};
+        }
+        m_staatOpdracht.Reset();
+        return staat;
+    });
+}
+
+std::vector<qint32> SelectiePlan::Plaatsen(qint64 begin, qint32 aantal)
+{
+    return m_index.Host().Voer([&](SqliteVerbinding& verbinding) {
+        ControleerNietVerwijderd();
+        BouwRang(verbinding);
+        if (!m_plaatsenOpdracht.IsGeldig()) {
+            m_plaatsenOpdracht = verbinding.Bereid(
+                QStringLiteral("SELECT plaats FROM %1 WHERE rang > $begin ORDER BY rang LIMIT $aantal")
+                    .arg(RangTabel()));
+        }
+        m_plaatsenOpdracht.Bind("$begin", begin).Bind("$aantal", aantal);
+        std::vector<qint32> plaatsen;
+        while (m_plaatsenOpdracht.Stap())
+            plaatsen.push_back(static_cast<qint32>(m_plaatsenOpdracht.Geheel(0)));
+        return plaatsen;
+    });
+}
+
+qint64 SelectiePlan::RangVan(qint32 persoonId)
+{
+    return m_index.Host().Voer([&](SqliteVerbinding& verbinding) -> qint64 {
+        ControleerNietVerwijderd();
+        BouwRang(verbinding);
+        if (!m_rangOpdracht.IsGeldig()) {
+            m_rangOpdracht = verbinding.Bereid(
+                QStringLiteral("SELECT r.rang FROM %1 sp JOIN %2 r ON r.plaats = sp.plaats WHERE sp.id = $id")
+                    .arg(m_index.PlaatsTabel(), RangTabel()));
+        }
+        m_rangOpdracht.Bind("$id", persoonId);
+        const qint64 rang = m_rangOpdracht.Stap() ? m_rangOpdracht.Geheel(0) : 0;
+        m_rangOpdracht.Reset();
+        return rang;
+    });
+}
+
+} // namespace Kern
