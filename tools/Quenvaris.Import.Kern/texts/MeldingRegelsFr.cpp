@@ -169,7 +169,9 @@ QString RegelVanSoort(const Melding& m)
     const QString a = MeldingRegelsGedeeld::Tekst(m.Aanvulling);
     const QString id = MeldingRegelsGedeeld::Getal(m.BronPersoonId);
     const QString co = Citaat(o);
-    const bool enkel = Enkelvoud(m.Detail);
+    // Sentences with a whole form per count take it for exactly "1", as in every
+    // language; only the word-level choice (Meervoud) reads "0" as singular.
+    const bool enkel = m.Detail == u"1"_s;
 
     switch (m.Soort) {
     case MeldingSoort::SpookrecordOvergeslagen:

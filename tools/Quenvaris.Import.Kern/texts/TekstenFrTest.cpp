@@ -231,24 +231,45 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Soort("GekoppeldeKaarten", MeldingSoort::ZodxOudersAantalOnjuist),
                       Soort("MappenVervallen", MeldingSoort::ExportMappenVervallen),
                       Soort("AfgeleideVervallen", MeldingSoort::ExportAfgeleideVervallen),
-                      Soort("SubjectSoort", MeldingSoort::ZodxSubjectSoortGenegeerd),
-                      Soort("HuizenGenegeerd", MeldingSoort::ZodxHuizenSysteemGenegeerd),
                       Soort("HuizenOpgelegd", MeldingSoort::ZodxHuizenSysteemOpgelegd),
                       Soort("EigenVeld", MeldingSoort::ZodxQuenvarisEigenVeldGebruikt),
                       Soort("OudersNietVanToepassing", MeldingSoort::ZodxOudersNietVanToepassing),
-                      Soort("KnoopVariant", MeldingSoort::ZodxKnoopVariantGenegeerd),
                       Soort("Surrogaat", MeldingSoort::ZodxSurrogaatVervangen),
-                      Soort("Sleutels", MeldingSoort::ZodxSleutelsNietBewaard),
-                      Soort("Geslacht", MeldingSoort::ZodxGeslachtGenegeerd),
-                      Soort("Bron", MeldingSoort::ZodxBronNietBewaard),
-                      Soort("LosseUurhoek", MeldingSoort::ZodxLosseUurhoekAfgeleideOvergeslagen),
-                      Soort("Dst", MeldingSoort::ZodxDstNietBewaard),
-                      Soort("TijdStandaard", MeldingSoort::ZodxTijdStandaardNietBewaard),
                       Soort("FictieveVragensteller", MeldingSoort::FictieveVragenstellerAangemaakt),
                       Soort("TekensVervangen", MeldingSoort::ExportQuickchartTekensVervangen),
                       Soort("Afgekapt", MeldingSoort::ExportQuickchartAfgekapt),
                       Soort("TijdBijgesteld", MeldingSoort::ExportQuickchartTijdBijgesteld),
                       Soort("MeerdereMappen", MeldingSoort::VragenstellerInMeerdereMappen)),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+// Notice kinds with a whole sentence per count take the singular sentence for
+// exactly "1", as in every language; "0" takes the other sentence.
+class FransHeleZin : public ::testing::TestWithParam<AantalGeval> {};
+
+TEST_P(FransHeleZin, AlleenEenIsEnkelvoud)
+{
+    const auto& g = GetParam();
+    const QString nul = g.tekst(Frans(), 0);
+    const QString een = g.tekst(Frans(), 1);
+    const QString twee = g.tekst(Frans(), 2);
+    static const QRegularExpression losseNul(u"(?<![0-9\u202F])0(?![0-9\u202F])"_s);
+    static const QRegularExpression losseTwee(u"(?<![0-9\u202F])2(?![0-9\u202F])"_s);
+    EXPECT_EQ(QString(nul).replace(losseNul, u"2"_s), twee) << nul.toStdString();
+    EXPECT_NE(QString(twee).replace(losseTwee, u"1"_s), een) << twee.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meldingen, FransHeleZin,
+    ::testing::Values(
+                      Soort("SubjectSoort", MeldingSoort::ZodxSubjectSoortGenegeerd),
+                      Soort("HuizenGenegeerd", MeldingSoort::ZodxHuizenSysteemGenegeerd),
+                      Soort("KnoopVariant", MeldingSoort::ZodxKnoopVariantGenegeerd),
+                      Soort("Sleutels", MeldingSoort::ZodxSleutelsNietBewaard),
+                      Soort("Geslacht", MeldingSoort::ZodxGeslachtGenegeerd),
+                      Soort("Bron", MeldingSoort::ZodxBronNietBewaard),
+                      Soort("LosseUurhoek", MeldingSoort::ZodxLosseUurhoekAfgeleideOvergeslagen),
+                      Soort("Dst", MeldingSoort::ZodxDstNietBewaard),
+                      Soort("TijdStandaard", MeldingSoort::ZodxTijdStandaardNietBewaard)),
     [](const auto& info) { return std::string(info.param.naam); });
 
 // Whole French sentences: the wordings given for French and the forms that
