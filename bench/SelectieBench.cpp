@@ -13,15 +13,17 @@
 #include "model/Werkbestand.h"
 #include "model/WerkbestandInhoud.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "BenchHulp.h"
+
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 
 using namespace Kern;
+using Kern::Bench::PiekMiB;
+using Kern::Bench::Seconden;
 
 namespace {
 
@@ -64,24 +66,12 @@ std::vector<BronHoroscoop> MaakHoroscopen(qint32 id, qint32 aantal)
     return uit;
 }
 
-double Seconden(std::chrono::steady_clock::time_point van)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - van).count();
-}
-
 template <class F>
 double Tijd(F werk)
 {
     const auto start = std::chrono::steady_clock::now();
     werk();
     return Seconden(start);
-}
-
-double PiekMiB()
-{
-    rusage gebruik{};
-    getrusage(RUSAGE_SELF, &gebruik);
-    return static_cast<double>(gebruik.ru_maxrss) / 1024.0;
 }
 
 void BM_Selectie(benchmark::State& state)
@@ -161,15 +151,3 @@ void BM_Selectie(benchmark::State& state)
 BENCHMARK(BM_Selectie)->Arg(100'000)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // The working file's work folders use Qt's file system services.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

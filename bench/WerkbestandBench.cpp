@@ -11,17 +11,19 @@
 #include "model/BronOpslagJsonContext.h"
 #include "model/Werkbestand.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "BenchHulp.h"
+
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <vector>
 
 using namespace Kern;
+using Kern::Bench::PiekMiB;
+using Kern::Bench::Seconden;
 
 namespace {
 
@@ -56,18 +58,6 @@ BronHoroscoop MaakHoroscoop(qint32 persoonId, qint32 volgnummer)
     h.Stad = QStringLiteral("Utrecht");
     h.Land = QStringLiteral("Nederland");
     return h;
-}
-
-double PiekMiB()
-{
-    rusage gebruik{};
-    getrusage(RUSAGE_SELF, &gebruik);
-    return static_cast<double>(gebruik.ru_maxrss) / 1024.0;
-}
-
-double Seconden(std::chrono::steady_clock::time_point van)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - van).count();
 }
 
 void Rapporteer(benchmark::State& state, qint64 aantal, double laden, double lezen, qint64 gelezen)
@@ -193,15 +183,3 @@ BENCHMARK(BM_Werkbestand)->Arg(10'000)->Arg(1'000'000)->Iterations(1)->Unit(benc
 BENCHMARK(BM_KaleLus)->Arg(10'000)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // The working file's work folders use Qt's file system services.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
