@@ -46,7 +46,9 @@ const IImportTeksten& Taal::Engels()
     return *Alle().at(1);
 }
 
-const IImportTeksten& Taal::KiesVoorOs() { return KiesVoor(OsTaal::TaalCode()); }
+const IImportTeksten& Taal::KiesVoorOs() { return KiesVoor(OsTaalCode()); }
+
+QString Taal::OsTaalCode() { return OsTaal::TaalCode(); }
 
 const IImportTeksten& Taal::KiesVoor(const QString& taalCode)
 {

@@ -27,6 +27,9 @@ public:
     // The table for the user's language, or English when it is none of the four.
     static const IImportTeksten& KiesVoorOs();
 
+    // The operating system's language code, as the platform layer reads it.
+    static QString OsTaalCode();
+
     // The first table whose code equals `taalCode` exactly, or English.
     static const IImportTeksten& KiesVoor(const QString& taalCode);
 };
