@@ -4,6 +4,7 @@
 // arguments that reach each of its forms, for tests that walk all texts of a table.
 
 #include "texts/IImportTeksten.h"
+#include "texts/TekstenEn.h"
 
 #include <QString>
 
@@ -19,5 +20,15 @@ struct Lid {
 };
 
 const std::vector<Lid>& TekstLeden();
+
+// The English table formatted in another table's culture: what that table would
+// answer if it only took over the English wording.
+class EngelsMetCultuur final : public TekstenEn {
+public:
+    explicit EngelsMetCultuur(const QLocale& cultuur)
+        : TekstenEn(cultuur)
+    {
+    }
+};
 
 } // namespace Kern::Test

@@ -1,5 +1,6 @@
 #include "texts/MeldingRegels.h"
 
+#include "texts/AantalTekst.h"
 #include "texts/MeldingRegelsGedeeld.h"
 
 #include <array>
@@ -9,8 +10,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace Kern::MeldingRegelsEn {
 
 namespace {
-
-using MeldingRegelsGedeeld::RegelStijl;
 
 QString Meervoud(const std::optional<QString>& aantal, const QString& enkelvoud, const QString& meervoud)
 {
@@ -22,10 +21,11 @@ QString RizivuzidaTabelNaam(const std::optional<QString>& tabel)
     return MeldingRegelsGedeeld::RizivuzidaTabel(tabel, u"folders"_s, u"people"_s, u"charts"_s);
 }
 
-const RegelStijl& EigenStijl()
+// The one count a sentence re-formats, grouped the English way (1,234).
+QString Aantal(const std::optional<QString>& aantal)
 {
-    static const RegelStijl stijl{QLocale(QLocale::English, QLocale::UnitedKingdom), &Meervoud, &RizivuzidaTabelNaam};
-    return stijl;
+    static const QLocale cultuur(QLocale::English, QLocale::UnitedKingdom);
+    return AantalTekst::Formatteer(aantal, cultuur).value_or(QString());
 }
 
 constexpr std::array<const char16_t*, AantalMeldingSoorten> soortNamen = {
@@ -148,7 +148,7 @@ constexpr std::array<const char16_t*, AantalMeldingSoorten> soortNamen = {
 
 } // namespace
 
-QString RegelVolgens(const Melding& m, const RegelStijl& stijl)
+QString Regel(const Melding& m)
 {
     const QString o = MeldingRegelsGedeeld::Tekst(m.Onderwerp);
     const QString d = MeldingRegelsGedeeld::Tekst(m.Detail);
@@ -177,7 +177,7 @@ QString RegelVolgens(const Melding& m, const RegelStijl& stijl)
     case MeldingSoort::WarePlaatselijkeTijd:
         return o + u" is set to true local time. The stored offset has been kept; please check this chart."_s;
     case MeldingSoort::RizivuzidaRijOvergeslagen:
-        return u"One row in table ‘"_s + stijl.TabelNaam(m.Onderwerp) + u"’ could not be read ("_s + d + u") and was skipped; the rest of the table was imported normally."_s;
+        return u"One row in table ‘"_s + RizivuzidaTabelNaam(m.Onderwerp) + u"’ could not be read ("_s + d + u") and was skipped; the rest of the table was imported normally."_s;
     case MeldingSoort::RizivuzidaAyanamsaOnbekend:
         return u"‘"_s + o + u"’ (person "_s + id + u") was calculated in sidereal mode, but Rizivuzida does not store which ayanamsa was used; Lahiri was assumed. Check this chart."_s;
     case MeldingSoort::OffsetOnleesbaar:
@@ -220,7 +220,7 @@ QString RegelVolgens(const Melding& m, const RegelStijl& stijl)
         return o + u": the time zone gives a different offset than the source file ("_s + d + u"). The moment from the source was kept; please check this chart."_s;
     case MeldingSoort::MogelijkDubbelePersoon:
         if (!a.isEmpty())
-            return u"‘"_s + o + u"’ occurs more than once in the source (numbers "_s + d + u" and "_s + stijl.Aantal(m.Aanvulling) + u" more). All copies are imported; merge them yourself in Quenvaris if you wish."_s;
+            return u"‘"_s + o + u"’ occurs more than once in the source (numbers "_s + d + u" and "_s + Aantal(m.Aanvulling) + u" more). All copies are imported; merge them yourself in Quenvaris if you wish."_s;
         return u"‘"_s + o + u"’ occurs more than once in the source (numbers "_s + d + u"). All copies are imported; merge them yourself in Quenvaris if you wish."_s;
     case MeldingSoort::VerweesdeHoroscoop:
         return u"‘"_s + o + u"’ belongs to person "_s + id + u", who is no longer in the file; skipped."_s;
@@ -251,9 +251,9 @@ QString RegelVolgens(const Melding& m, const RegelStijl& stijl)
     case MeldingSoort::NieuweMapLeegOvergeslagen:
         return u"‘"_s + o + u"’ was not created: the folder stayed empty (no people, no subfolders, no PIN)."_s;
     case MeldingSoort::ExportMappenVervallen:
-        return u"This format has no folders, so the arrangement into "_s + d + u" "_s + stijl.Meervoud(m.Detail, u"folder"_s, u"folders"_s) + u" does not come along. Everyone in them does."_s;
+        return u"This format has no folders, so the arrangement into "_s + d + u" "_s + Meervoud(m.Detail, u"folder"_s, u"folders"_s) + u" does not come along. Everyone in them does."_s;
     case MeldingSoort::ExportAfgeleideVervallen:
-        return u"This format carries birth data only, so "_s + d + u" derived "_s + stijl.Meervoud(m.Detail, u"chart"_s, u"charts"_s) + u" (returns, directions, composites) do not come along."_s;
+        return u"This format carries birth data only, so "_s + d + u" derived "_s + Meervoud(m.Detail, u"chart"_s, u"charts"_s) + u" (returns, directions, composites) do not come along."_s;
     case MeldingSoort::ExportTekenNietInTekenset:
         return u"‘"_s + o + u"’ contains characters that do not fit this format's character set (‘"_s + d + u"’); those were replaced with a question mark. AAF is Latin-1 and cannot carry Cyrillic or Chinese script, for example."_s;
     case MeldingSoort::ExportTekenVervangen:
@@ -417,11 +417,11 @@ QString RegelVolgens(const Melding& m, const RegelStijl& stijl)
     case MeldingSoort::ExportQuickchartBeperkt:
         return u"Quick*Chart stores only name, birth moment and place. Notes, folders, derived charts and calculation settings are not carried over. A horary chart is written as a separate chart, with its label as the name."_s;
     case MeldingSoort::ExportQuickchartTekensVervangen:
-        return d + u" "_s + stijl.Meervoud(m.Detail, u"character"_s, u"characters"_s) + u" in names or places did not fit Windows-1252, the character set of this format, and "_s + stijl.Meervoud(m.Detail, u"was"_s, u"were"_s) + u" replaced by a question mark."_s;
+        return d + u" "_s + Meervoud(m.Detail, u"character"_s, u"characters"_s) + u" in names or places did not fit Windows-1252, the character set of this format, and "_s + Meervoud(m.Detail, u"was"_s, u"were"_s) + u" replaced by a question mark."_s;
     case MeldingSoort::ExportQuickchartAfgekapt:
-        return d + u" "_s + stijl.Meervoud(m.Detail, u"field"_s, u"fields"_s) + u" (name or place) "_s + stijl.Meervoud(m.Detail, u"was"_s, u"were"_s) + u" too long for the fixed columns (23 characters for the name, 25 for the place) and "_s + stijl.Meervoud(m.Detail, u"was"_s, u"were"_s) + u" truncated."_s;
+        return d + u" "_s + Meervoud(m.Detail, u"field"_s, u"fields"_s) + u" (name or place) "_s + Meervoud(m.Detail, u"was"_s, u"were"_s) + u" too long for the fixed columns (23 characters for the name, 25 for the place) and "_s + Meervoud(m.Detail, u"was"_s, u"were"_s) + u" truncated."_s;
     case MeldingSoort::ExportQuickchartTijdBijgesteld:
-        return u"For "_s + d + u" "_s + stijl.Meervoud(m.Detail, u"chart"_s, u"charts"_s) + u" the time zone offset did not fit in whole minutes, or the longitude in whole arc seconds. The clock time was adjusted by a number of seconds (at most 30) so the UTC moment stays exactly the same."_s;
+        return u"For "_s + d + u" "_s + Meervoud(m.Detail, u"chart"_s, u"charts"_s) + u" the time zone offset did not fit in whole minutes, or the longitude in whole arc seconds. The clock time was adjusted by a number of seconds (at most 30) so the UTC moment stays exactly the same."_s;
     case MeldingSoort::ExportQuickchartTijdOnbekend:
         return u"‘"_s + o + u"’ has an unknown birth time, but Quick*Chart has no way to mark a time as unknown. The file contains "_s + d + u", as if that time were known."_s;
     case MeldingSoort::ExportJaarBuitenBereik:
@@ -433,11 +433,6 @@ QString RegelVolgens(const Melding& m, const RegelStijl& stijl)
     }
     // Every known kind returns above.
     MeldingRegelsGedeeld::WeigerSoort(m.Soort, u"melding"_s);
-}
-
-QString Regel(const Melding& melding)
-{
-    return RegelVolgens(melding, EigenStijl());
 }
 
 QString SoortNaam(MeldingSoort soort)

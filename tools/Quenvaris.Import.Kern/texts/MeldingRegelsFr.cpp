@@ -1,5 +1,6 @@
 #include "texts/MeldingRegels.h"
 
+#include "texts/AantalTekst.h"
 #include "texts/MeldingRegelsGedeeld.h"
 
 #include <array>
@@ -13,7 +14,6 @@ namespace Kern::MeldingRegelsFr {
 
 namespace {
 
-using MeldingRegelsGedeeld::RegelStijl;
 
 // French counts nothing and one alike: "0 dossier", "1 dossier", "2 dossiers".
 bool Enkelvoud(const std::optional<QString>& aantal)
@@ -31,10 +31,11 @@ QString RizivuzidaTabelNaam(const std::optional<QString>& tabel)
     return MeldingRegelsGedeeld::RizivuzidaTabel(tabel, u"dossiers"_s, u"personnes"_s, u"thèmes"_s);
 }
 
-const RegelStijl& EigenStijl()
+// The one count a sentence re-formats, grouped the French way (1 234).
+QString Aantal(const std::optional<QString>& aantal)
 {
-    static const RegelStijl stijl{QLocale(QLocale::French, QLocale::France), &Meervoud, &RizivuzidaTabelNaam};
-    return stijl;
+    static const QLocale cultuur(QLocale::French, QLocale::France);
+    return AantalTekst::Formatteer(aantal, cultuur).value_or(QString());
 }
 
 // A value between guillemets, with the no-break spaces French puts inside them.
@@ -163,7 +164,6 @@ constexpr std::array<const char16_t*, AantalMeldingSoorten> soortNamen = {
 
 QString RegelVanSoort(const Melding& m)
 {
-    const RegelStijl& stijl = EigenStijl();
     const QString o = MeldingRegelsGedeeld::Tekst(m.Onderwerp);
     const QString d = MeldingRegelsGedeeld::Tekst(m.Detail);
     const QString a = MeldingRegelsGedeeld::Tekst(m.Aanvulling);
@@ -195,7 +195,7 @@ QString RegelVanSoort(const Melding& m)
     case MeldingSoort::WarePlaatselijkeTijd:
         return o + u" est réglé sur le temps solaire vrai. Le décalage enregistré a été conservé\u202F; veuillez vérifier ce thème."_s;
     case MeldingSoort::RizivuzidaRijOvergeslagen:
-        return u"Une ligne de la table "_s + Citaat(stijl.TabelNaam(m.Onderwerp)) + u" n'a pas pu être lue ("_s + d + u") et a été ignorée\u202F; le reste de la table a été importé normalement."_s;
+        return u"Une ligne de la table "_s + Citaat(RizivuzidaTabelNaam(m.Onderwerp)) + u" n'a pas pu être lue ("_s + d + u") et a été ignorée\u202F; le reste de la table a été importé normalement."_s;
     case MeldingSoort::RizivuzidaAyanamsaOnbekend:
         return co + u" (personne "_s + id + u") a été calculé en mode sidéral, mais Rizivuzida n'enregistre pas quel ayanamsa a été utilisé\u202F; Lahiri a été retenu. Vérifiez ce thème."_s;
     case MeldingSoort::OffsetOnleesbaar:
@@ -238,7 +238,7 @@ QString RegelVanSoort(const Melding& m)
         return o + u"\u00A0: le fuseau horaire donne un autre décalage que le fichier source ("_s + d + u"). Le moment du fichier source a été conservé\u202F; veuillez vérifier ce thème."_s;
     case MeldingSoort::MogelijkDubbelePersoon:
         if (!a.isEmpty())
-            return co + u" apparaît plus d'une fois dans la source (numéros "_s + d + u" et "_s + stijl.Aantal(m.Aanvulling) + (a == u"1"_s ? u" autre"_s : u" autres"_s) + u"). Toutes les copies sont importées\u202F; fusionnez-les vous-même dans Quenvaris si vous le souhaitez."_s;
+            return co + u" apparaît plus d'une fois dans la source (numéros "_s + d + u" et "_s + Aantal(m.Aanvulling) + (a == u"1"_s ? u" autre"_s : u" autres"_s) + u"). Toutes les copies sont importées\u202F; fusionnez-les vous-même dans Quenvaris si vous le souhaitez."_s;
         return co + u" apparaît plus d'une fois dans la source (numéros "_s + d + u"). Toutes les copies sont importées\u202F; fusionnez-les vous-même dans Quenvaris si vous le souhaitez."_s;
     case MeldingSoort::VerweesdeHoroscoop:
         return co + u" appartient à la personne "_s + id + u", qui ne figure plus dans le fichier\u202F; ignoré."_s;

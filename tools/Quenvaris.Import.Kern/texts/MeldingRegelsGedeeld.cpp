@@ -37,9 +37,5 @@ QString RizivuzidaTabel(const std::optional<QString>& tabel, const QString& mapp
     return *tabel;
 }
 
-QString RegelStijl::Aantal(const std::optional<QString>& aantal) const
-{
-    return AantalTekst::Formatteer(aantal, Cultuur).value_or(QString());
-}
 
 } // namespace Kern::MeldingRegelsGedeeld

@@ -2,7 +2,6 @@
 
 #include "texts/Melding.h"
 
-#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -31,28 +30,4 @@ QString Getal(std::optional<qint32> id);
 QString RizivuzidaTabel(const std::optional<QString>& tabel, const QString& mappen, const QString& personen,
                         const QString& horoscopen);
 
-// What a language table brings to a sentence besides its words: its plural
-// rule, its names for Rizivuzida tables and the culture its counts are grouped in.
-struct RegelStijl {
-    using MeervoudFunctie = QString (*)(const std::optional<QString>& aantal, const QString& enkelvoud,
-                                        const QString& meervoud);
-    using TabelNaamFunctie = QString (*)(const std::optional<QString>& tabel);
-
-    QLocale Cultuur;
-    MeervoudFunctie Meervoud = nullptr;
-    TabelNaamFunctie TabelNaam = nullptr;
-
-    // A count that travels as text, grouped in this culture; absent gives nothing.
-    QString Aantal(const std::optional<QString>& aantal) const;
-};
-
 } // namespace Kern::MeldingRegelsGedeeld
-
-namespace Kern::MeldingRegelsEn {
-
-// The English sentence formed with another table's plural rule, table names and
-// culture. The German and French tables answer with it until their own sentences
-// exist, so a user of those tables never meets an empty or made-up line.
-QString RegelVolgens(const Melding& melding, const MeldingRegelsGedeeld::RegelStijl& stijl);
-
-} // namespace Kern::MeldingRegelsEn

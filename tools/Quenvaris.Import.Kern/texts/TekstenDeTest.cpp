@@ -21,18 +21,9 @@ namespace {
 
 using Kern::Test::Lid;
 
-// The English wording formatted with the German culture, so a member that fell
-// back to English would show up as equal even where it formats numbers.
-class EngelsInDuitseCultuur final : public TekstenEn {
-public:
-    EngelsInDuitseCultuur()
-        : TekstenEn(QLocale(QLocale::German, QLocale::Germany))
-    {
-    }
-};
 
 const TekstenDe de;
-const EngelsInDuitseCultuur en;
+const Kern::Test::EngelsMetCultuur en{QLocale(QLocale::German, QLocale::Germany)};
 
 // Texts that are rightly the same in German and English: a separator, a
 // program's name, character-set keys and a word both languages share.

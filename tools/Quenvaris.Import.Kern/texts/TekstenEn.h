@@ -177,8 +177,8 @@ public:
     QString RapportOpslaanMislukt(const QString& melding) const override;
 
 protected:
-    // For the tables whose own wording is still being written: they answer the
-    // members they do not override in English, formatted with their own culture.
+    // The English wording in another culture, so that tests can tell a text that
+    // another table words itself from one it would merely format differently.
     explicit TekstenEn(QLocale cultuur);
 
 private:

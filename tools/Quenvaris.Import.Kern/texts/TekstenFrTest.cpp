@@ -25,15 +25,6 @@ const IImportTeksten& Frans()
     return Taal::KiesVoor(u"fr"_s);
 }
 
-// The English wording with the French culture: what a member not worded in
-// French would answer, so an equal text means a member still in English.
-class EngelsMetFranseCultuur final : public TekstenEn {
-public:
-    EngelsMetFranseCultuur()
-        : TekstenEn(QLocale(QLocale::French, QLocale::France))
-    {
-    }
-};
 
 // Texts that are rightly the same in French and English: program and
 // character-set names, and the French words the report and the field kinds
@@ -68,7 +59,7 @@ std::vector<Melding> MeldingenVan(MeldingSoort soort)
 
 TEST(TekstenFr, GeenLidAntwoordtInHetEngels)
 {
-    const EngelsMetFranseCultuur en;
+    const Kern::Test::EngelsMetCultuur en{QLocale(QLocale::French, QLocale::France)};
     ASSERT_EQ(Frans().Cultuur(), en.Cultuur());
     for (const Lid& lid : Kern::Test::TekstLeden()) {
         const bool gelijk = lid.tekst(Frans()) == lid.tekst(en);

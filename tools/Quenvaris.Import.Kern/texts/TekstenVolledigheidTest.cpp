@@ -66,15 +66,7 @@ TEST(TekstenVolledigheid, NederlandsBevatGeenEngelseTekst)
     }
 }
 
-// The English wording with another table's culture: what a table answers for
-// a member it does not word itself yet.
-class EngelsMetCultuur final : public TekstenEn {
-public:
-    explicit EngelsMetCultuur(const QLocale& cultuur)
-        : TekstenEn(cultuur)
-    {
-    }
-};
+using Kern::Test::EngelsMetCultuur;
 
 // French typography in every text the French table already words itself: a
 // no-break space before a colon and inside guillemets, a narrow one before a
