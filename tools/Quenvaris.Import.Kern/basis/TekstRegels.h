@@ -30,6 +30,7 @@ public:
     // Absent, empty or only white space.
     static bool IsLeegOfWit(const std::optional<QString>& tekst) noexcept;
     static bool IsLeegOfWit(QStringView tekst) noexcept;
+    static bool IsLeegOfWit(const QString& tekst) noexcept { return IsLeegOfWit(QStringView(tekst)); }
 };
 
 // For hashed containers whose keys compare ignoring case.

@@ -1,5 +1,6 @@
 #include "model/QuenvarisDoel.h"
 
+#include "basis/TekstRegels.h"
 #include "platform/BekendeMappen.h"
 #include "platform/Omgeving.h"
 #include "platform/Pad.h"
@@ -28,7 +29,7 @@ QString QuenvarisDoel::ApplicatieGegevensMap()
 QString QuenvarisDoel::LokaleGegevensMap()
 {
     const QString lokaal = IBekendeMappen::Actief().LokaleGegevens();
-    if (!lokaal.trimmed().isEmpty())
+    if (!TekstRegels::IsLeegOfWit(lokaal))
         return lokaal;
     return IBekendeMappen::Actief().Tijdelijk();
 }
@@ -60,14 +61,14 @@ QString QuenvarisDoel::GegevensMapWindows()
 
 bool QuenvarisDoel::StaatOnderCloudSynchronisatie(const QString& pad)
 {
-    if (pad.trimmed().isEmpty())
+    if (TekstRegels::IsLeegOfWit(pad))
         return false;
     const QString genormaliseerd = Normaliseer(pad);
     static const std::array<QString, 3> variabelen{QStringLiteral("OneDrive"), QStringLiteral("OneDriveConsumer"),
                                                    QStringLiteral("OneDriveCommercial")};
     for (const QString& variabele : variabelen) {
         const std::optional<QString> wolk = IOmgeving::Actief().Variabele(variabele);
-        if (!wolk || wolk->trimmed().isEmpty())
+        if (TekstRegels::IsLeegOfWit(wolk))
             continue;
         // Both sides end in exactly one separator, so a sibling whose name merely
         // begins with the cloud folder's name does not count.
