@@ -1,0 +1,88 @@
+#include "target/HoofdprogrammaSlot.h"
+
+#include "basis/FoutSoort.h"
+#include "basis/Fouten.h"
+#include "basis/KorteTypeNaam.h"
+#include "basis/Spoor.h"
+#include "platform/Gebruiker.h"
+#include "platform/ProcesLijst.h"
+
+#include <QCoreApplication>
+
+#include <optional>
+
+namespace Kern {
+
+namespace {
+
+void SpoorGeblokkeerd(const QString& wat, const Fout& fout)
+{
+    Spoor::Waarschuwing(QStringLiteral("[HoofdprogrammaSlot] ") + wat + QStringLiteral(" (") + KorteTypeNaam(fout)
+                        + QStringLiteral(": ") + fout.Bericht()
+                        + QStringLiteral("); importeren wordt geweigerd alsof Quenvaris draait."));
+}
+
+bool IsSysteemfout(const Fout& fout)
+{
+    return IsEenVan<InOutFout, ToegangGeweigerdFout>(fout);
+}
+
+} // namespace
+
+HoofdprogrammaSlot::HoofdprogrammaSlot(SlotUitkomst uitkomst, std::unique_ptr<EnkeleInstantieSlot> slot)
+    : m_uitkomst(uitkomst)
+    , m_slot(slot.release())
+{
+}
+
+HoofdprogrammaSlot::~HoofdprogrammaSlot()
+{
+    Dispose();
+}
+
+QString HoofdprogrammaSlot::SlotNaam()
+{
+    return SlotVoorvoegsel + Gebruiker::AccountNaam();
+}
+
+std::unique_ptr<HoofdprogrammaSlot> HoofdprogrammaSlot::Probeer()
+{
+    const auto zonderSlot = [](SlotUitkomst uitkomst) {
+        return std::unique_ptr<HoofdprogrammaSlot>(new HoofdprogrammaSlot(uitkomst, nullptr));
+    };
+
+    try {
+        const qint64 eigenId = QCoreApplication::applicationPid();
+        for (const qint64 id : IProcesLijst::Actief().MetNaam(ProcesNaam))
+            if (id != eigenId)
+                return zonderSlot(SlotUitkomst::QuenvarisProcesGevonden);
+    } catch (const Fout& fout) {
+        if (!IsSysteemfout(fout))
+            throw;
+        SpoorGeblokkeerd(QStringLiteral("De lijst van processen kon niet worden gelezen"), fout);
+        return zonderSlot(SlotUitkomst::QuenvarisDraait);
+    }
+
+    const QString naam = SlotNaam();
+    std::optional<EnkeleInstantieSlot> slot;
+    try {
+        slot = IEnkeleInstantieSloten::Actief().Neem(naam);
+    } catch (const Fout& fout) {
+        if (!IsSysteemfout(fout))
+            throw;
+        SpoorGeblokkeerd(QStringLiteral("Het slot ") + naam + QStringLiteral(" kon niet worden genomen"), fout);
+        return zonderSlot(SlotUitkomst::QuenvarisDraait);
+    }
+    // Held by the main program or by another import.
+    if (!slot)
+        return zonderSlot(SlotUitkomst::QuenvarisDraait);
+    return std::unique_ptr<HoofdprogrammaSlot>(new HoofdprogrammaSlot(
+        SlotUitkomst::Verkregen, std::make_unique<EnkeleInstantieSlot>(std::move(*slot))));
+}
+
+void HoofdprogrammaSlot::Dispose() noexcept
+{
+    delete m_slot.exchange(nullptr, std::memory_order_acq_rel);
+}
+
+} // namespace Kern

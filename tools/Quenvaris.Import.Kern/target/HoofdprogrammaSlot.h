@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/EnkeleInstantieSlot.h"
+#include "texts/DoelDatabaseFout.h"
+
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+namespace Kern {
+
+// Keeps the main program out of its database while an import writes into it.
+// The main program keeps one instance per user by holding the single-instance
+// name "Quenvaris-Singleton-" + the account name; the guard first looks for a
+// running main program and then takes that name itself, so that the main program
+// cannot start while the guard lives. The executor holds it for the whole import;
+// the wizard takes it briefly to tell the user that the main program is open.
+//
+// When the guard cannot tell whether the main program runs (the process list
+// cannot be read, or the name cannot be taken for another reason than that it is
+// held), it answers QuenvarisDraait and writes a trace line with the cause: an
+// import without the guard could meet the main program in one database.
+//
+// Both checks go through the platform services IProcesLijst and
+// IEnkeleInstantieSloten. Callers keep Probeer and Dispose on one thread.
+class HoofdprogrammaSlot {
+public:
+    static inline const QString ProcesNaam = QStringLiteral("Quenvaris");
+    static inline const QString SlotVoorvoegsel = QStringLiteral("Quenvaris-Singleton-");
+
+    ~HoofdprogrammaSlot();
+    HoofdprogrammaSlot(const HoofdprogrammaSlot&) = delete;
+    HoofdprogrammaSlot& operator=(const HoofdprogrammaSlot&) = delete;
+
+    // Never waits. Failures of the process list or the name become QuenvarisDraait;
+    // only failures that no check of the system explains pass on.
+    static std::unique_ptr<HoofdprogrammaSlot> Probeer();
+
+    // The single-instance name of the user this process runs as.
+    static QString SlotNaam();
+
+    SlotUitkomst Uitkomst() const noexcept { return m_uitkomst; }
+    // True while the guard holds the main program's single-instance name.
+    bool HoudtSlot() const noexcept { return m_slot.load(std::memory_order_acquire) != nullptr; }
+
+    // Releases the name when the guard holds it. Any number of calls, also at once
+    // from several threads: only the first releases.
+    void Dispose() noexcept;
+
+private:
+    HoofdprogrammaSlot(SlotUitkomst uitkomst, std::unique_ptr<EnkeleInstantieSlot> slot);
+
+    SlotUitkomst m_uitkomst;
+    std::atomic<EnkeleInstantieSlot*> m_slot;
+};
+
+} // namespace Kern
