@@ -1,3 +1,4 @@
+#include "model/UitgebreideTzdbBron.h"
 #include "texts/Taal.h"
 #include "texts/TekstenEn.h"
 #include "testsupport/QtPrinters.h"
@@ -47,6 +48,18 @@ TEST_P(TekstenVolledigheid, GeenTekstIsLeeg)
     EXPECT_FALSE(tabel.Cultuur().name().isEmpty());
     for (const Lid& lid : Leden())
         EXPECT_FALSE(lid.tekst(tabel).trimmed().isEmpty()) << lid.aanroep;
+}
+
+// The notice about the time-zone file and its report line tell the user where to
+// put the file the program actually reads; advice naming another file changes nothing.
+TEST_P(TekstenVolledigheid, TijdzoneTekstenNoemenHetGelezenBestand)
+{
+    const IImportTeksten& tabel = Taal::KiesVoor(QString::fromLatin1(GetParam()));
+    const QString pad = u"resources/"_s + UitgebreideTzdbBron::BestandsNaam;
+    for (const QString& tekst : {tabel.TzdbOntbreekt(), tabel.RapportTzdbIngebouwd()}) {
+        EXPECT_TRUE(tekst.contains(pad)) << tekst.toStdString();
+        EXPECT_FALSE(tekst.contains(u"tzdb"_s, Qt::CaseInsensitive)) << tekst.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Talen, TekstenVolledigheid, ::testing::Values("nl", "en", "de", "fr"),
