@@ -466,4 +466,12 @@ QString SoortNaam(MeldingSoort soort)
     return QString::fromUtf16(soortNamen[static_cast<std::size_t>(soort)]);
 }
 
+QString Naam(const Melding& melding)
+{
+    MeldingRegelsGedeeld::ControleerSoort(melding.Soort, u"melding"_s);
+    if (MeldingRegelsGedeeld::IsExtraRadix(melding))
+        return u"thème natal supplémentaire ignoré"_s;
+    return SoortNaam(melding.Soort);
+}
+
 } // namespace Kern::MeldingRegelsFr

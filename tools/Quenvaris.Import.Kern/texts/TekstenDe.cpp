@@ -735,6 +735,7 @@ QString TekstenDe::Tekstbestand() const { return u"Textdatei"_s; }
 
 QString TekstenDe::MeldingRegel(const Melding& melding) const { return MeldingRegelsDe::Regel(melding); }
 QString TekstenDe::MeldingSoortNaam(MeldingSoort soort) const { return MeldingRegelsDe::SoortNaam(soort); }
+QString TekstenDe::MeldingNaam(const Melding& melding) const { return MeldingRegelsDe::Naam(melding); }
 QString TekstenDe::BezigRapportOpslaan() const { return u"Der Bericht wird gespeichert…"_s; }
 
 QString TekstenDe::RapportOpslaanMislukt(const QString& melding) const

@@ -689,6 +689,7 @@ QString TekstenEn::Tekstbestand() const { return u"Text file"_s; }
 
 QString TekstenEn::MeldingRegel(const Melding& melding) const { return MeldingRegelsEn::Regel(melding); }
 QString TekstenEn::MeldingSoortNaam(MeldingSoort soort) const { return MeldingRegelsEn::SoortNaam(soort); }
+QString TekstenEn::MeldingNaam(const Melding& melding) const { return MeldingRegelsEn::Naam(melding); }
 
 QString TekstenEn::BezigRapportOpslaan() const { return u"Saving the report…"_s; }
 

@@ -751,6 +751,7 @@ QString TekstenFr::Tekstbestand() const { return u"Fichier texte"_s; }
 
 QString TekstenFr::MeldingRegel(const Melding& melding) const { return MeldingRegelsFr::Regel(melding); }
 QString TekstenFr::MeldingSoortNaam(MeldingSoort soort) const { return MeldingRegelsFr::SoortNaam(soort); }
+QString TekstenFr::MeldingNaam(const Melding& melding) const { return MeldingRegelsFr::Naam(melding); }
 
 QString TekstenFr::BezigRapportOpslaan() const { return u"Enregistrement du rapport…"_s; }
 

@@ -710,6 +710,7 @@ QString TekstenNl::Tekstbestand() const { return u"Tekstbestand"_s; }
 
 QString TekstenNl::MeldingRegel(const Melding& melding) const { return MeldingRegelsNl::Regel(melding); }
 QString TekstenNl::MeldingSoortNaam(MeldingSoort soort) const { return MeldingRegelsNl::SoortNaam(soort); }
+QString TekstenNl::MeldingNaam(const Melding& melding) const { return MeldingRegelsNl::Naam(melding); }
 
 QString TekstenNl::BezigRapportOpslaan() const { return u"Het rapport wordt opgeslagen…"_s; }
 
