@@ -4,6 +4,7 @@
 #include "testsupport/QtPrinters.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -28,7 +29,10 @@ struct Punt {
 // areas; written by scripts/make-zone-lookup-data.
 QList<Punt> LeesPunten()
 {
-    QFile bestand(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() +
+    // The compiler may name this file relative to the build folder (ccache does);
+    // ctest starts the tests in their own source folder, so the data is found there.
+    const QFileInfo bron(QString::fromUtf8(__FILE__));
+    QFile bestand((bron.isAbsolute() ? bron.absolutePath() : QDir::currentPath()) +
                   QStringLiteral("/testdata/zone-ids-per-punt.txt"));
     if (!bestand.open(QIODevice::ReadOnly))
         return {};

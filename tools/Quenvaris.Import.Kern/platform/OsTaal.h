@@ -18,7 +18,10 @@ public:
     static QString TaalCodeVan(const QString& localeNaam);
 
     // The user's locale name as the platform gives it. On Unix this follows
-    // LC_ALL, LC_MESSAGES and LANG, as the session set them when the process started.
+    // LC_ALL, LC_MESSAGES and LANG, as the session set them when the process
+    // started; when that names a real locale (not C or POSIX), the first entry of
+    // the desktop's language list LANGUAGE wins if it names another language
+    // (LANG=nl_NL.UTF-8 with LANGUAGE=fr:nl gives French).
     static QString GebruikersLocaleNaam();
 };
 

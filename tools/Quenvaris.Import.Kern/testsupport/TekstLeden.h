@@ -1,6 +1,6 @@
 #pragma once
 
-// Every member of the text interface except the two notice-line members, with
+// Every member of the text interface except the three notice-line members, with
 // arguments that reach each of its forms, for tests that walk all texts of a table.
 
 #include "texts/IImportTeksten.h"

@@ -227,6 +227,11 @@ public:
     // Saving the report.
     virtual QString BezigRapportOpslaan() const = 0;
     virtual QString RapportOpslaanMislukt(const QString& melding) const = 0;
+
+    // The short name that report and group lines put before a notice's sentence:
+    // the kind's name, unless the notice itself tells what happened more precisely
+    // (kind 0 with a subject: a person's surplus natal chart, not an empty record).
+    virtual QString MeldingNaam(const Melding& melding) const = 0;
 };
 
 } // namespace Kern

@@ -6,7 +6,7 @@ namespace Kern {
 
 QString MeldingLijnen::RapportRegel(const IImportTeksten& teksten, const Melding& melding)
 {
-    return u"  ["_s + teksten.MeldingSoortNaam(melding.Soort) + u"] "_s + teksten.MeldingRegel(melding);
+    return u"  ["_s + teksten.MeldingNaam(melding) + u"] "_s + teksten.MeldingRegel(melding);
 }
 
 QString MeldingLijnen::GroepRegel(const IImportTeksten& teksten, const MeldingGroep& groep)
@@ -14,7 +14,8 @@ QString MeldingLijnen::GroepRegel(const IImportTeksten& teksten, const MeldingGr
     const QString zin = teksten.MeldingRegel(groep.Eerste);
     if (groep.Aantal == 1)
         return zin;
-    return QString::number(groep.Aantal) + u"× "_s + teksten.MeldingSoortNaam(groep.Soort) + teksten.KopScheiding()
+    // Named after the first notice, whose sentence the line shows.
+    return QString::number(groep.Aantal) + u"× "_s + teksten.MeldingNaam(groep.Eerste) + teksten.KopScheiding()
         + zin;
 }
 

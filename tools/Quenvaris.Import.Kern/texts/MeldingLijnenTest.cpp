@@ -22,6 +22,10 @@ public:
     {
         return u"soort "_s + QString::number(static_cast<qint32>(soort));
     }
+    QString MeldingNaam(const Melding& melding) const override
+    {
+        return u"naam van "_s + melding.Onderwerp.value_or(u"?"_s);
+    }
 };
 
 Melding MeldingOver(const QString& onderwerp)
@@ -32,9 +36,10 @@ Melding MeldingOver(const QString& onderwerp)
     return melding;
 }
 
-TEST(MeldingLijnen, RapportRegelZetDeSoortTussenHaken)
+// The lines name each notice by its own short name, which may say more than its kind's.
+TEST(MeldingLijnen, RapportRegelZetDeNaamTussenHaken)
 {
-    EXPECT_EQ(MeldingLijnen::RapportRegel(VasteZinnen(), MeldingOver(u"Ada"_s)), u"  [soort 22] zin van Ada"_s);
+    EXPECT_EQ(MeldingLijnen::RapportRegel(VasteZinnen(), MeldingOver(u"Ada"_s)), u"  [naam van Ada] zin van Ada"_s);
 }
 
 TEST(MeldingLijnen, ExportRegelIsDeZinAlleen)
@@ -67,9 +72,9 @@ TEST_P(MeldingLijnenGroep, ToontAantalAlleenBijMeerdere)
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, MeldingLijnenGroep,
                          ::testing::Values(GroepGeval{"Een", 1, u"zin van Bea"_s},
-                                           GroepGeval{"Twee", 2, u"2× soort 25|zin van Bea"_s},
+                                           GroepGeval{"Twee", 2, u"2× naam van Bea|zin van Bea"_s},
                                            GroepGeval{"GrootAantalZonderGroepen", 12345,
-                                                      u"12345× soort 25|zin van Bea"_s}),
+                                                      u"12345× naam van Bea|zin van Bea"_s}),
                          [](const auto& info) { return std::string(info.param.naam); });
 
 } // namespace

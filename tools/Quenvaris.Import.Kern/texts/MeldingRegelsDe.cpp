@@ -449,4 +449,12 @@ QString SoortNaam(MeldingSoort soort)
     return QString::fromUtf16(soortNamen[static_cast<std::size_t>(soort)]);
 }
 
+QString Naam(const Melding& melding)
+{
+    MeldingRegelsGedeeld::ControleerSoort(melding.Soort, u"melding"_s);
+    if (MeldingRegelsGedeeld::IsExtraRadix(melding))
+        return u"zusätzliches Radix übersprungen"_s;
+    return SoortNaam(melding.Soort);
+}
+
 } // namespace Kern::MeldingRegelsDe

@@ -305,11 +305,15 @@ QString RegelVanSoort(const Melding& m)
             return d + u" thème portait un système de maisons que Quenvaris ne peut pas enregistrer par thème\u202F; il a été dessiné avec votre réglage global du système de maisons."_s;
         return d + u" thèmes portaient un système de maisons que Quenvaris ne peut pas enregistrer par thème\u202F; ils ont été dessinés avec votre réglage global du système de maisons."_s;
     case MeldingSoort::ZodxHuizenSysteemOpgelegd:
-        return u"Système de maisons ajouté à "_s + d + u" "_s + Meervoud(m.Detail, u"thème"_s, u"thèmes"_s) + u", par défaut "_s + co + u". Quenvaris ne l'enregistre pas par thème, c'est chez nous un réglage global."_s;
+        if (enkel)
+            return u"Système de maisons ajouté à 1 thème, par défaut "_s + co + u". Quenvaris ne l'enregistre pas par thème, c'est chez nous un réglage global."_s;
+        return u"Système de maisons ajouté à "_s + d + u" thèmes, par défaut "_s + co + u". Quenvaris ne l'enregistre pas par thème, c'est chez nous un réglage global."_s;
     case MeldingSoort::ZodxHuizenSysteemAfwijking:
         return co + u" a reçu le système de maisons "_s + Citaat(d) + u", qui s'écarte du système par défaut de cet export."_s;
     case MeldingSoort::ZodxQuenvarisEigenVeldGebruikt:
-        return u"Le champ propre à Quenvaris "_s + co + u" a été utilisé sur "_s + d + u" "_s + Meervoud(m.Detail, u"thème"_s, u"thèmes"_s) + u"\u202F; un autre programme ne le reconnaîtra probablement pas."_s;
+        if (enkel)
+            return u"Le champ propre à Quenvaris "_s + co + u" a été utilisé sur 1 thème\u202F; un autre programme ne le reconnaîtra probablement pas."_s;
+        return u"Le champ propre à Quenvaris "_s + co + u" a été utilisé sur "_s + d + u" thèmes\u202F; un autre programme ne le reconnaîtra probablement pas."_s;
     case MeldingSoort::ZodxNotitieLeegOvergeslagen:
         return co + u"\u00A0: une note n'avait ni titre ni texte\u202F; elle a été ignorée."_s;
     case MeldingSoort::ExportOuderKoppelingOntbreekt:
@@ -460,6 +464,14 @@ QString SoortNaam(MeldingSoort soort)
 {
     MeldingRegelsGedeeld::ControleerSoort(soort, u"soort"_s);
     return QString::fromUtf16(soortNamen[static_cast<std::size_t>(soort)]);
+}
+
+QString Naam(const Melding& melding)
+{
+    MeldingRegelsGedeeld::ControleerSoort(melding.Soort, u"melding"_s);
+    if (MeldingRegelsGedeeld::IsExtraRadix(melding))
+        return u"thème natal supplémentaire ignoré"_s;
+    return SoortNaam(melding.Soort);
 }
 
 } // namespace Kern::MeldingRegelsFr

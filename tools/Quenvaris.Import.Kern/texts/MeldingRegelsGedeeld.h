@@ -15,6 +15,14 @@ namespace Kern::MeldingRegelsGedeeld {
 [[noreturn]] void WeigerSoort(MeldingSoort soort, const QString& paramNaam);
 void ControleerSoort(MeldingSoort soort, const QString& paramNaam);
 
+// Kind 0 with a subject comes from the main program's database reader: a person
+// with more than one natal chart, of whom the surplus ones were skipped. Without a
+// subject it is the empty folder record its kind is named after.
+inline bool IsExtraRadix(const Melding& melding)
+{
+    return melding.Soort == MeldingSoort::SpookrecordOvergeslagen && melding.Onderwerp.has_value();
+}
+
 // An absent text inserts nothing.
 inline QString Tekst(const std::optional<QString>& tekst)
 {

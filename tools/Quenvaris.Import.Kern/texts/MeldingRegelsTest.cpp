@@ -18,6 +18,7 @@ struct Taal {
     const char* naam;
     QString (*regel)(const Melding&);
     QString (*soortNaam)(MeldingSoort);
+    QString (*meldingNaam)(const Melding&);
 };
 
 inline void PrintTo(const Taal& t, std::ostream* os)
@@ -25,10 +26,10 @@ inline void PrintTo(const Taal& t, std::ostream* os)
     *os << t.naam;
 }
 
-const Taal nl{"Nl", &MeldingRegelsNl::Regel, &MeldingRegelsNl::SoortNaam};
-const Taal en{"En", &MeldingRegelsEn::Regel, &MeldingRegelsEn::SoortNaam};
-const Taal de{"De", &MeldingRegelsDe::Regel, &MeldingRegelsDe::SoortNaam};
-const Taal fr{"Fr", &MeldingRegelsFr::Regel, &MeldingRegelsFr::SoortNaam};
+const Taal nl{"Nl", &MeldingRegelsNl::Regel, &MeldingRegelsNl::SoortNaam, &MeldingRegelsNl::Naam};
+const Taal en{"En", &MeldingRegelsEn::Regel, &MeldingRegelsEn::SoortNaam, &MeldingRegelsEn::Naam};
+const Taal de{"De", &MeldingRegelsDe::Regel, &MeldingRegelsDe::SoortNaam, &MeldingRegelsDe::Naam};
+const Taal fr{"Fr", &MeldingRegelsFr::Regel, &MeldingRegelsFr::SoortNaam, &MeldingRegelsFr::Naam};
 const std::array<Taal, 4> alleTalen{nl, en, de, fr};
 
 Melding melding(MeldingSoort soort, std::optional<QString> onderwerp, std::optional<QString> detail = std::nullopt,
@@ -225,6 +226,13 @@ TEST_P(PerTaal, OnbekendeSoortFaaltMetDeWaarde)
             EXPECT_TRUE(fout.Bericht().contains(QString::number(waarde))) << fout.what();
         }
         try {
+            taal.meldingNaam(melding(soortVan(waarde), u"X"_s));
+            ADD_FAILURE() << "Naam gaf een naam voor " << waarde;
+        } catch (const ArgumentBuitenBereikFout& fout) {
+            EXPECT_EQ(fout.ParamNaam(), u"melding"_s);
+            EXPECT_TRUE(fout.Bericht().contains(QString::number(waarde))) << fout.what();
+        }
+        try {
             taal.soortNaam(soortVan(waarde));
             ADD_FAILURE() << "SoortNaam gaf een naam voor " << waarde;
         } catch (const ArgumentBuitenBereikFout& fout) {
@@ -251,6 +259,25 @@ TEST_P(PerTaal, ElkeSoortHeeftEenZinEnEenNaam)
         // A quote that is opened is closed again.
         EXPECT_EQ(zin.count(u'‘'), zin.count(u'’')) << zin.toStdString();
         EXPECT_FALSE(taal.soortNaam(soortVan(waarde)).trimmed().isEmpty());
+    }
+}
+
+// A notice goes by its kind's name, except kind 0 with a subject: that one is a
+// surplus natal chart, not the empty record the kind is named after.
+TEST_P(PerTaal, NaamIsDeSoortnaamBehalveBijExtraRadix)
+{
+    const Taal taal = GetParam();
+    for (int waarde = 0; waarde < AantalMeldingSoorten; ++waarde) {
+        SCOPED_TRACE(naamVanSoort(waarde));
+        const QString soortNaam = taal.soortNaam(soortVan(waarde));
+        EXPECT_EQ(taal.meldingNaam(melding(soortVan(waarde), std::nullopt)), soortNaam);
+        const QString metOnderwerp = taal.meldingNaam(melding(soortVan(waarde), u"Jan"_s, u"9"_s, 4, u"3"_s));
+        if (soortVan(waarde) == spook) {
+            EXPECT_NE(metOnderwerp, soortNaam);
+            EXPECT_FALSE(metOnderwerp.trimmed().isEmpty());
+        } else {
+            EXPECT_EQ(metOnderwerp, soortNaam);
+        }
     }
 }
 

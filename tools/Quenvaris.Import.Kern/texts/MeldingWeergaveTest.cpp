@@ -88,3 +88,51 @@ INSTANTIATE_TEST_SUITE_P(
              u"‘Zonnereturn 2020’ hoort bij persoon 42, die niet meer in het bestand staat; overgeslagen."_s,
              u"‘Jan Jansen’ komt meer dan eens voor in de bron (nummers 7, 9 en nog 1.234 andere). Alle exemplaren worden geïmporteerd; voeg ze desgewenst zelf samen in Quenvaris."_s}}),
     [](const auto& info) { return std::string(info.param.naam); });
+
+// Kind 0 from the main program's database names a person with surplus natal
+// charts; its lines say so instead of speaking of an empty record, which is what
+// kind 0 without a subject still is.
+struct ExtraRadixGeval {
+    const char* naam;
+    const char* taal;
+    QString rapportregel;
+    QString groepsregel;
+    QString zonderOnderwerp;
+};
+
+inline void PrintTo(const ExtraRadixGeval& geval, std::ostream* os)
+{
+    *os << geval.naam;
+}
+
+class ExtraRadixWeergave : public ::testing::TestWithParam<ExtraRadixGeval> {};
+
+TEST_P(ExtraRadixWeergave, NoemtDeOvergeslagenGeboortehoroscoop)
+{
+    const ExtraRadixGeval& geval = GetParam();
+    const IImportTeksten& teksten = Taal::KiesVoor(QString::fromLatin1(geval.taal));
+    const Melding extra{MeldingSoort::SpookrecordOvergeslagen, u"Jan"_s, u"9"_s, 4, std::nullopt};
+    const Melding leeg{MeldingSoort::SpookrecordOvergeslagen, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    const QString zin = teksten.MeldingRegel(extra);
+
+    EXPECT_EQ(MeldingLijnen::RapportRegel(teksten, extra), u"  ["_s + geval.rapportregel + u"] "_s + zin);
+    const auto groepen = MeldingSamenvatting::Groepeer(Reeks<Melding>::VanLijst(std::vector<Melding>{extra, extra}));
+    ASSERT_EQ(groepen.size(), 1u);
+    EXPECT_EQ(MeldingLijnen::GroepRegel(teksten, groepen.front()), u"2× "_s + geval.groepsregel + zin);
+    EXPECT_EQ(MeldingLijnen::RapportRegel(teksten, leeg),
+              u"  ["_s + geval.zonderOnderwerp + u"] "_s + teksten.MeldingRegel(leeg));
+    EXPECT_EQ(teksten.MeldingSoortNaam(MeldingSoort::SpookrecordOvergeslagen), geval.zonderOnderwerp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Talen, ExtraRadixWeergave,
+    ::testing::Values(ExtraRadixGeval{"Engels", "en", u"extra natal chart skipped"_s,
+                                      u"extra natal chart skipped: "_s, u"empty record skipped"_s},
+                      ExtraRadixGeval{"Nederlands", "nl", u"extra geboortehoroscoop overgeslagen"_s,
+                                      u"extra geboortehoroscoop overgeslagen: "_s, u"leeg record overgeslagen"_s},
+                      ExtraRadixGeval{"Duits", "de", u"zusätzliches Radix übersprungen"_s,
+                                      u"zusätzliches Radix übersprungen: "_s, u"leerer Datensatz übersprungen"_s},
+                      ExtraRadixGeval{"Frans", "fr", u"thème natal supplémentaire ignoré"_s,
+                                      u"thème natal supplémentaire ignoré\u00A0: "_s,
+                                      u"enregistrement vide ignoré"_s}),
+    [](const auto& info) { return std::string(info.param.naam); });

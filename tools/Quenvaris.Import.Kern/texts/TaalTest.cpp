@@ -80,6 +80,7 @@ struct OmgevingGeval {
     const char* lcAll;
     const char* lcMessages;
     const char* lang;
+    const char* language;
     const char* verwacht;
 };
 
@@ -103,6 +104,7 @@ TEST_P(OsTaalKeuze, VolgtDeLocaleVanDeSessie)
     zet("LC_ALL", geval.lcAll);
     zet("LC_MESSAGES", geval.lcMessages);
     zet("LANG", geval.lang);
+    zet("LANGUAGE", geval.language);
     omgeving.insert(QStringLiteral("QV_TOON_OS_TAAL"), QStringLiteral("1"));
 
     QProcess proces;
@@ -114,15 +116,25 @@ TEST_P(OsTaalKeuze, VolgtDeLocaleVanDeSessie)
 
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, OsTaalKeuze,
-    ::testing::Values(OmgevingGeval{"VlaamsWordtNederlands", nullptr, nullptr, "nl_BE.UTF-8", "nl"},
-                      OmgevingGeval{"CanadeesWordtFrans", nullptr, nullptr, "fr_CA.UTF-8", "fr"},
-                      OmgevingGeval{"OostenrijksWordtDuits", nullptr, nullptr, "de_AT", "de"},
-                      OmgevingGeval{"AmerikaansWordtEngels", nullptr, nullptr, "en_US.UTF-8", "en"},
-                      OmgevingGeval{"CWordtEngels", nullptr, nullptr, "C", "en"},
-                      OmgevingGeval{"SpaansWordtEngels", nullptr, nullptr, "es_ES.UTF-8", "en"},
-                      OmgevingGeval{"GeenLocaleWordtEngels", nullptr, nullptr, nullptr, "en"},
-                      OmgevingGeval{"LcAllGaatVoor", "de_DE.UTF-8", "fr_FR.UTF-8", "nl_NL.UTF-8", "de"},
-                      OmgevingGeval{"LcMessagesGaatVoorLang", nullptr, "fr_FR.UTF-8", "nl_NL.UTF-8", "fr"}),
+    ::testing::Values(OmgevingGeval{"VlaamsWordtNederlands", nullptr, nullptr, "nl_BE.UTF-8", nullptr, "nl"},
+                      OmgevingGeval{"CanadeesWordtFrans", nullptr, nullptr, "fr_CA.UTF-8", nullptr, "fr"},
+                      OmgevingGeval{"OostenrijksWordtDuits", nullptr, nullptr, "de_AT", nullptr, "de"},
+                      OmgevingGeval{"AmerikaansWordtEngels", nullptr, nullptr, "en_US.UTF-8", nullptr, "en"},
+                      OmgevingGeval{"CWordtEngels", nullptr, nullptr, "C", nullptr, "en"},
+                      OmgevingGeval{"SpaansWordtEngels", nullptr, nullptr, "es_ES.UTF-8", nullptr, "en"},
+                      OmgevingGeval{"GeenLocaleWordtEngels", nullptr, nullptr, nullptr, nullptr, "en"},
+                      OmgevingGeval{"LcAllGaatVoor", "de_DE.UTF-8", "fr_FR.UTF-8", "nl_NL.UTF-8", nullptr, "de"},
+                      OmgevingGeval{"LcMessagesGaatVoorLang", nullptr, "fr_FR.UTF-8", "nl_NL.UTF-8", nullptr, "fr"},
+                      // The desktop's language list: its first entry wins over the
+                      // locale, as it does for every other program of the session.
+                      OmgevingGeval{"LanguageGaatVoorLang", nullptr, nullptr, "nl_NL.UTF-8", "fr", "fr"},
+                      OmgevingGeval{"LanguageGaatVoorLcAll", "de_DE.UTF-8", nullptr, nullptr, "fr", "fr"},
+                      OmgevingGeval{"AlleenDeEersteTelt", nullptr, nullptr, "nl_NL.UTF-8", "de:fr", "de"},
+                      OmgevingGeval{"OnbekendeEersteWordtEngels", nullptr, nullptr, "nl_NL.UTF-8", "es:fr", "en"},
+                      OmgevingGeval{"LegeLanguageTeltNiet", nullptr, nullptr, "nl_NL.UTF-8", "", "nl"},
+                      // Without a locale, or with the C locale, the list is not read.
+                      OmgevingGeval{"LanguageNaastCTeltNiet", nullptr, nullptr, "C", "fr", "en"},
+                      OmgevingGeval{"LanguageZonderLocaleTeltNiet", nullptr, nullptr, nullptr, "fr", "en"}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 } // namespace

@@ -38,7 +38,7 @@ QString TekstenDe::VensterTitel() const { return u"Quenvaris: Daten importieren"
 
 QString TekstenDe::TzdbOntbreekt() const
 {
-    return u"Die Zeitzonendatenbank (resources/tzdb.nzd) fehlt neben diesem Programm oder kann nicht gelesen "
+    return u"Die Zeitzonendatenbank (resources/zoneinfo64.res) fehlt neben diesem Programm oder kann nicht gelesen "
            u"werden. Das Programm verwendet jetzt die eingebauten Zeitzonendaten, deren Geschichte älterer "
            u"Zeitzonen (vor 1970) weniger vollständig ist; alte Geburtszeiten können daher anders ausfallen. "
            u"Installieren Sie das Programm erneut mit der Datei von der Download-Seite."_s;
@@ -46,7 +46,7 @@ QString TekstenDe::TzdbOntbreekt() const
 
 QString TekstenDe::RapportTzdbIngebouwd() const
 {
-    return u"Hinweis: Die Zeitzonendatenbank (resources/tzdb.nzd) fehlte oder war nicht lesbar. Dieser Import "
+    return u"Hinweis: Die Zeitzonendatenbank (resources/zoneinfo64.res) fehlte oder war nicht lesbar. Dieser Import "
            u"verwendete die eingebauten Zeitzonendaten, deren Geschichte älterer Zeitzonen (vor 1970) weniger "
            u"vollständig ist."_s;
 }
@@ -735,6 +735,7 @@ QString TekstenDe::Tekstbestand() const { return u"Textdatei"_s; }
 
 QString TekstenDe::MeldingRegel(const Melding& melding) const { return MeldingRegelsDe::Regel(melding); }
 QString TekstenDe::MeldingSoortNaam(MeldingSoort soort) const { return MeldingRegelsDe::SoortNaam(soort); }
+QString TekstenDe::MeldingNaam(const Melding& melding) const { return MeldingRegelsDe::Naam(melding); }
 QString TekstenDe::BezigRapportOpslaan() const { return u"Der Bericht wird gespeichert…"_s; }
 
 QString TekstenDe::RapportOpslaanMislukt(const QString& melding) const

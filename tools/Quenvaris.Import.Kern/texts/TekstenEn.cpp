@@ -45,7 +45,7 @@ QString TekstenEn::VensterTitel() const { return u"Quenvaris: import data"_s; }
 
 QString TekstenEn::TzdbOntbreekt() const
 {
-    return u"The time zone database (resources/tzdb.nzd) is missing next to this program or cannot be read. "
+    return u"The time zone database (resources/zoneinfo64.res) is missing next to this program or cannot be read. "
            u"The program is now using the built-in time zone data, which has a less complete history for older "
            u"time zones (before 1970), so old birth times may come out differently. Install the program again "
            u"with the file from the download page."_s;
@@ -53,7 +53,7 @@ QString TekstenEn::TzdbOntbreekt() const
 
 QString TekstenEn::RapportTzdbIngebouwd() const
 {
-    return u"Note: the time zone database (resources/tzdb.nzd) was missing or could not be read. This import "
+    return u"Note: the time zone database (resources/zoneinfo64.res) was missing or could not be read. This import "
            u"used the built-in time zone data, which has a less complete history for older time zones (before "
            u"1970)."_s;
 }
@@ -689,6 +689,7 @@ QString TekstenEn::Tekstbestand() const { return u"Text file"_s; }
 
 QString TekstenEn::MeldingRegel(const Melding& melding) const { return MeldingRegelsEn::Regel(melding); }
 QString TekstenEn::MeldingSoortNaam(MeldingSoort soort) const { return MeldingRegelsEn::SoortNaam(soort); }
+QString TekstenEn::MeldingNaam(const Melding& melding) const { return MeldingRegelsEn::Naam(melding); }
 
 QString TekstenEn::BezigRapportOpslaan() const { return u"Saving the report…"_s; }
 

@@ -175,6 +175,7 @@ public:
     QString MeldingSoortNaam(MeldingSoort soort) const override;
     QString BezigRapportOpslaan() const override;
     QString RapportOpslaanMislukt(const QString& melding) const override;
+    QString MeldingNaam(const Melding& melding) const override;
 
 protected:
     // The English wording in another culture, so that tests can tell a text that

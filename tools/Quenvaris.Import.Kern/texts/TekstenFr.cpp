@@ -47,7 +47,7 @@ QString TekstenFr::VensterTitel() const { return u"Quenvaris\u00A0: importation 
 
 QString TekstenFr::TzdbOntbreekt() const
 {
-    return u"La base de données des fuseaux horaires (resources/tzdb.nzd) est absente à côté de ce programme ou ne "
+    return u"La base de données des fuseaux horaires (resources/zoneinfo64.res) est absente à côté de ce programme ou ne "
            u"peut pas être lue. Le programme utilise maintenant les données de fuseaux horaires intégrées, dont "
            u"l'historique des anciens fuseaux (avant 1970) est moins complet, si bien que les heures de naissance "
            u"anciennes peuvent donner un autre résultat. Réinstallez le programme avec le fichier de la page de "
@@ -56,7 +56,7 @@ QString TekstenFr::TzdbOntbreekt() const
 
 QString TekstenFr::RapportTzdbIngebouwd() const
 {
-    return u"Remarque\u00A0: la base de données des fuseaux horaires (resources/tzdb.nzd) était absente ou illisible. "
+    return u"Remarque\u00A0: la base de données des fuseaux horaires (resources/zoneinfo64.res) était absente ou illisible. "
            u"Cette importation a utilisé les données de fuseaux horaires intégrées, dont l'historique des anciens "
            u"fuseaux (avant 1970) est moins complet."_s;
 }
@@ -751,6 +751,7 @@ QString TekstenFr::Tekstbestand() const { return u"Fichier texte"_s; }
 
 QString TekstenFr::MeldingRegel(const Melding& melding) const { return MeldingRegelsFr::Regel(melding); }
 QString TekstenFr::MeldingSoortNaam(MeldingSoort soort) const { return MeldingRegelsFr::SoortNaam(soort); }
+QString TekstenFr::MeldingNaam(const Melding& melding) const { return MeldingRegelsFr::Naam(melding); }
 
 QString TekstenFr::BezigRapportOpslaan() const { return u"Enregistrement du rapport…"_s; }
 

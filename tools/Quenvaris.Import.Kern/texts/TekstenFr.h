@@ -176,6 +176,7 @@ public:
     QString MeldingSoortNaam(MeldingSoort soort) const override;
     QString BezigRapportOpslaan() const override;
     QString RapportOpslaanMislukt(const QString& melding) const override;
+    QString MeldingNaam(const Melding& melding) const override;
 
 private:
     static QString Stap(qint32 nummer, qint32 totaal, const QString& titel);

@@ -222,8 +222,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Soort("GekoppeldeKaarten", MeldingSoort::ZodxOudersAantalOnjuist),
                       Soort("MappenVervallen", MeldingSoort::ExportMappenVervallen),
                       Soort("AfgeleideVervallen", MeldingSoort::ExportAfgeleideVervallen),
-                      Soort("HuizenOpgelegd", MeldingSoort::ZodxHuizenSysteemOpgelegd),
-                      Soort("EigenVeld", MeldingSoort::ZodxQuenvarisEigenVeldGebruikt),
                       Soort("OudersNietVanToepassing", MeldingSoort::ZodxOudersNietVanToepassing),
                       Soort("Surrogaat", MeldingSoort::ZodxSurrogaatVervangen),
                       Soort("FictieveVragensteller", MeldingSoort::FictieveVragenstellerAangemaakt),
@@ -254,6 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
                       Soort("SubjectSoort", MeldingSoort::ZodxSubjectSoortGenegeerd),
                       Soort("HuizenGenegeerd", MeldingSoort::ZodxHuizenSysteemGenegeerd),
+                      Soort("HuizenOpgelegd", MeldingSoort::ZodxHuizenSysteemOpgelegd),
+                      Soort("EigenVeld", MeldingSoort::ZodxQuenvarisEigenVeldGebruikt),
                       Soort("KnoopVariant", MeldingSoort::ZodxKnoopVariantGenegeerd),
                       Soort("Sleutels", MeldingSoort::ZodxSleutelsNietBewaard),
                       Soort("Geslacht", MeldingSoort::ZodxGeslachtGenegeerd),

@@ -38,7 +38,7 @@ QString TekstenNl::VensterTitel() const { return u"Quenvaris: gegevens importere
 
 QString TekstenNl::TzdbOntbreekt() const
 {
-    return u"De tijdzonedatabase (resources/tzdb.nzd) ontbreekt naast dit programma of kan niet worden gelezen. "
+    return u"De tijdzonedatabase (resources/zoneinfo64.res) ontbreekt naast dit programma of kan niet worden gelezen. "
            u"Het programma gebruikt nu de ingebouwde tijdzonegegevens, die voor oudere tijdzones (vóór 1970) een "
            u"minder volledige geschiedenis hebben; oude geboortetijden kunnen daardoor anders uitkomen. Installeer "
            u"het programma opnieuw met het bestand van de downloadpagina."_s;
@@ -46,7 +46,7 @@ QString TekstenNl::TzdbOntbreekt() const
 
 QString TekstenNl::RapportTzdbIngebouwd() const
 {
-    return u"Let op: de tijdzonedatabase (resources/tzdb.nzd) ontbrak of kon niet worden gelezen. Deze import "
+    return u"Let op: de tijdzonedatabase (resources/zoneinfo64.res) ontbrak of kon niet worden gelezen. Deze import "
            u"gebruikte de ingebouwde tijdzonegegevens, die voor oudere tijdzones (vóór 1970) een minder volledige "
            u"geschiedenis hebben."_s;
 }
@@ -710,6 +710,7 @@ QString TekstenNl::Tekstbestand() const { return u"Tekstbestand"_s; }
 
 QString TekstenNl::MeldingRegel(const Melding& melding) const { return MeldingRegelsNl::Regel(melding); }
 QString TekstenNl::MeldingSoortNaam(MeldingSoort soort) const { return MeldingRegelsNl::SoortNaam(soort); }
+QString TekstenNl::MeldingNaam(const Melding& melding) const { return MeldingRegelsNl::Naam(melding); }
 
 QString TekstenNl::BezigRapportOpslaan() const { return u"Het rapport wordt opgeslagen…"_s; }
 

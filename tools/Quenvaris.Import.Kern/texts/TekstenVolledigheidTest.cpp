@@ -1,3 +1,4 @@
+#include "model/UitgebreideTzdbBron.h"
 #include "texts/Taal.h"
 #include "texts/TekstenEn.h"
 #include "testsupport/QtPrinters.h"
@@ -33,9 +34,9 @@ TEST(TekstenVolledigheid, DeLijstDektElkLidBuitenDeMeldingsregels)
     std::set<std::string> namen;
     for (const Lid& lid : Leden())
         namen.insert(lid.naam);
-    // 163 members less MeldingRegel and MeldingSoortNaam, which the notice
-    // sentence tables answer, and less the identity TaalCode and Cultuur.
-    EXPECT_EQ(namen.size(), 163u - 2u - 2u);
+    // 164 members less MeldingRegel, MeldingSoortNaam and MeldingNaam, which the
+    // notice sentence tables answer, and less the identity TaalCode and Cultuur.
+    EXPECT_EQ(namen.size(), 164u - 3u - 2u);
 }
 
 class TekstenVolledigheid : public ::testing::TestWithParam<const char*> {};
@@ -47,6 +48,18 @@ TEST_P(TekstenVolledigheid, GeenTekstIsLeeg)
     EXPECT_FALSE(tabel.Cultuur().name().isEmpty());
     for (const Lid& lid : Leden())
         EXPECT_FALSE(lid.tekst(tabel).trimmed().isEmpty()) << lid.aanroep;
+}
+
+// The notice about the time-zone file and its report line tell the user where to
+// put the file the program actually reads; advice naming another file changes nothing.
+TEST_P(TekstenVolledigheid, TijdzoneTekstenNoemenHetGelezenBestand)
+{
+    const IImportTeksten& tabel = Taal::KiesVoor(QString::fromLatin1(GetParam()));
+    const QString pad = u"resources/"_s + UitgebreideTzdbBron::BestandsNaam;
+    for (const QString& tekst : {tabel.TzdbOntbreekt(), tabel.RapportTzdbIngebouwd()}) {
+        EXPECT_TRUE(tekst.contains(pad)) << tekst.toStdString();
+        EXPECT_FALSE(tekst.contains(u"tzdb"_s, Qt::CaseInsensitive)) << tekst.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Talen, TekstenVolledigheid, ::testing::Values("nl", "en", "de", "fr"),
