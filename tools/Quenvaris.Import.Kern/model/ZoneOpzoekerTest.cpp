@@ -28,8 +28,12 @@ struct Punt {
 // areas; written by scripts/make-zone-lookup-data.
 QList<Punt> LeesPunten()
 {
-    QFile bestand(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() +
-                  QStringLiteral("/testdata/zone-ids-per-punt.txt"));
+    // The tests run in their own folder; __FILE__ serves a run from elsewhere,
+    // but a compiler cache may have made it relative to the build folder.
+    QString pad = QStringLiteral("testdata/zone-ids-per-punt.txt");
+    if (!QFileInfo::exists(pad))
+        pad = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/") + pad;
+    QFile bestand(pad);
     if (!bestand.open(QIODevice::ReadOnly))
         return {};
     QList<Punt> punten;
