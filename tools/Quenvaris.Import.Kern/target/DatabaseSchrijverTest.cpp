@@ -251,6 +251,14 @@ TEST_F(VoorbeeldenTest, DeSchrijverControleertMetZijnEigenKolommen)
     }
 }
 
+TEST(ToegankelijkePersonen, LeestNietsVoorDeEersteStap)
+{
+    SqliteVerbinding leeg(QStringLiteral(":memory:"));
+    const auto personen = DatabaseSchrijver::ToegankelijkePersonen(leeg);
+    // Only a pass reads, and then the missing tables show.
+    EXPECT_THROW(personen.NaarLijst(), SqliteFout);
+}
+
 TEST(VolledigeNaam, LegeDelenVallenWegEnDeRestBlijftZoalsHijIs)
 {
     EXPECT_EQ(DatabaseSchrijver::VolledigeNaam(QStringLiteral("Jan"), QStringLiteral("van der"),
