@@ -47,6 +47,19 @@ namespace {
 
         bool Gelukt() const { return !m_mislukt; }
         bool AanHetEinde() const { return m_pos == m_tekst.size(); }
+        bool StaatCijfer() const
+        {
+            return !m_mislukt && !AanHetEinde() && m_tekst[m_pos] >= u'0' && m_tekst[m_pos] <= u'9';
+        }
+
+        // Skips spaces and tabs; true when there were any.
+        bool SlaWitOver()
+        {
+            const qsizetype begin = m_pos;
+            while (!m_mislukt && !AanHetEinde() && (m_tekst[m_pos] == u' ' || m_tekst[m_pos] == u'\t'))
+                ++m_pos;
+            return m_pos != begin;
+        }
 
         // Takes the character when it stands next; never fails the read.
         bool Neem(char16_t teken)
@@ -70,6 +83,20 @@ namespace {
             const qint64 waarde = Cijfers(cijfers, gelezen);
             if (gelezen != cijfers)
                 m_mislukt = true;
+            return waarde;
+        }
+
+        // Exactly `cijfers` digits, whatever follows them.
+        qint64 GetalVanVoren(int cijfers)
+        {
+            qint64 waarde = 0;
+            for (int i = 0; i < cijfers; ++i) {
+                if (!StaatCijfer()) {
+                    m_mislukt = true;
+                    return 0;
+                }
+                waarde = waarde * 10 + (m_tekst[m_pos++].unicode() - u'0');
+            }
             return waarde;
         }
 
@@ -141,6 +168,26 @@ namespace {
         const qint64 uren = lezer.Getal(2);
         lezer.Verwacht(u':');
         const qint64 minuten = lezer.Getal(2);
+        if (!lezer.Gelukt() || minuten > 59)
+            return std::nullopt;
+        const Duur afwijking(teken * uren, teken * minuten, 0);
+        if (!Moment::IsGeldigeAfwijking(afwijking))
+            return std::nullopt;
+        return afwijking;
+    }
+
+    // The offset of a lenient time: +HH:MM, +HHMM or +HH (or the same with "-").
+    std::optional<Duur> LeesSoepeleAfwijking(Lezer& lezer)
+    {
+        int teken = 1;
+        if (lezer.Neem(u'-'))
+            teken = -1;
+        else
+            lezer.Verwacht(u'+');
+        const qint64 uren = lezer.GetalVanVoren(2);
+        qint64 minuten = 0;
+        if (lezer.Neem(u':') || lezer.StaatCijfer())
+            minuten = lezer.Getal(2);
         if (!lezer.Gelukt() || minuten > 59)
             return std::nullopt;
         const Duur afwijking(teken * uren, teken * minuten, 0);
@@ -298,6 +345,54 @@ std::optional<Duur> TijdTekst::ProbeerDuur(QStringView tekst)
     if (grootte > grens)
         return std::nullopt;
     return Duur(negatief ? static_cast<qint64>(0 - grootte) : static_cast<qint64>(grootte));
+}
+
+std::optional<Moment> TijdTekst::ProbeerMomentSoepel(QStringView tekst)
+{
+    Lezer lezer(tekst);
+    lezer.SlaWitOver();
+    int gelezen = 0;
+    const auto jaar = static_cast<int>(lezer.Getal(4));
+    lezer.Verwacht(u'-');
+    const auto maand = static_cast<int>(lezer.Cijfers(2, gelezen));
+    lezer.Verwacht(u'-');
+    const auto dag = static_cast<int>(lezer.Cijfers(2, gelezen));
+    int uur = 0;
+    int minuut = 0;
+    int seconde = 0;
+    qint64 fractie = 0;
+    const bool metT = lezer.Neem(u'T');
+    const bool metWit = !metT && lezer.SlaWitOver();
+    if (metT || (metWit && lezer.StaatCijfer())) {
+        uur = static_cast<int>(lezer.Cijfers(2, gelezen));
+        lezer.Verwacht(u':');
+        minuut = static_cast<int>(lezer.Getal(2));
+        if (lezer.Neem(u':')) {
+            seconde = static_cast<int>(lezer.Getal(2));
+            fractie = lezer.OptioneleFractie();
+        }
+    }
+    lezer.SlaWitOver();
+    std::optional<Duur> afwijking = Duur();
+    if (!lezer.Neem(u'Z') && !lezer.AanHetEinde())
+        afwijking = LeesSoepeleAfwijking(lezer);
+    lezer.SlaWitOver();
+    if (!afwijking || !lezer.Gelukt() || !lezer.AanHetEinde() || jaar < 1 || maand < 1 || maand > 12 || dag < 1
+        || dag > DatumTijd::DagenInMaand(jaar, maand) || uur > 23 || minuut > 59 || seconde > 59)
+        return std::nullopt;
+    const qint64 klok = DatumTijd(jaar, maand, dag, uur, minuut, seconde).Ticks() + fractie;
+    const qint64 utc = klok - afwijking->Ticks();
+    if (utc < DatumTijd::KleinsteTicks || utc > DatumTijd::GrootsteTicks)
+        return std::nullopt;
+    return Moment(DatumTijd::VanTicks(klok), *afwijking);
+}
+
+std::optional<DatumTijd> TijdTekst::ProbeerUtcSoepel(QStringView tekst)
+{
+    const auto moment = ProbeerMomentSoepel(tekst);
+    if (!moment)
+        return std::nullopt;
+    return moment->UtcTijd().MetSoort(DatumTijdSoort::Utc);
 }
 
 } // namespace Kern

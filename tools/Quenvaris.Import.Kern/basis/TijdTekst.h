@@ -54,6 +54,16 @@ public:
     // A clock time followed by "Z" or an offset; a moment without either is refused.
     static std::optional<Moment> ProbeerMoment(QStringView tekst);
     static std::optional<Duur> ProbeerDuur(QStringView tekst);
+
+    // The lenient reading of stored times that other programs wrote: a date
+    // yyyy-M-d, optionally followed by "T" or spaces and a time H:mm with optional
+    // :ss and a fraction of one to seven digits, then optionally "Z" or an offset
+    // (+HH:MM, +HHMM or +HH, a space before it allowed); white space around the
+    // whole is ignored. SQLite's own "YYYY-MM-DD HH:MM:SS" reads, and so does the
+    // round-trip form. A text without "Z" or offset is a UTC time.
+    static std::optional<Moment> ProbeerMomentSoepel(QStringView tekst);
+    // The same, as a UTC date-time of UTC kind.
+    static std::optional<DatumTijd> ProbeerUtcSoepel(QStringView tekst);
 };
 
 } // namespace Kern

@@ -210,3 +210,66 @@ TEST(AfwijkingTekst, GeeftTekenUrenEnMinuten)
 }
 
 } // namespace
+
+// ---- lenient stored times ----
+
+struct SoepelGeval {
+    const char* naam;
+    const char* tekst;
+    DatumTijd utc;
+    qint64 afwijkingMinuten;
+};
+inline void PrintTo(const SoepelGeval& g, std::ostream* os) { *os << g.naam; }
+
+class SoepelMoment : public testing::TestWithParam<SoepelGeval> {};
+
+TEST_P(SoepelMoment, LeestHetMomentEnZonderAfwijkingAlsUtc)
+{
+    const auto& g = GetParam();
+    const auto moment = TijdTekst::ProbeerMomentSoepel(QString::fromUtf8(g.tekst));
+    ASSERT_TRUE(moment.has_value());
+    EXPECT_EQ(moment->UtcTijd(), g.utc);
+    EXPECT_EQ(moment->Afwijking(), Duur(0, g.afwijkingMinuten, 0));
+    const auto utc = TijdTekst::ProbeerUtcSoepel(QString::fromUtf8(g.tekst));
+    ASSERT_TRUE(utc.has_value());
+    EXPECT_EQ(*utc, g.utc);
+    EXPECT_EQ(utc->Soort(), DatumTijdSoort::Utc);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, SoepelMoment,
+    testing::Values(
+        SoepelGeval{"SqliteDatetime", "2026-03-01 09:15:02", DatumTijd(2026, 3, 1, 9, 15, 2), 0},
+        SoepelGeval{"RondreisZ", "2026-03-01T09:15:02.1234567Z",
+                    Met(DatumTijd(2026, 3, 1, 9, 15, 2), 1'234'567), 0},
+        SoepelGeval{"RondreisMetAfwijking", "1990-05-17T14:30:00.0000000+02:00", DatumTijd(1990, 5, 17, 12, 30), 120},
+        SoepelGeval{"NegatieveAfwijkingZonderDubbelePunt", "2024-01-01T10:00:00-0530",
+                    DatumTijd(2024, 1, 1, 15, 30), -330},
+        SoepelGeval{"AfwijkingAlleenUren", "2024-01-01T10:00:00+01", DatumTijd(2024, 1, 1, 9, 0), 60},
+        SoepelGeval{"SpatieVoorAfwijking", "2024-01-01 10:00:00 +01:00", DatumTijd(2024, 1, 1, 9, 0), 60},
+        SoepelGeval{"ZonderSeconden", "2024-01-01T10:05", DatumTijd(2024, 1, 1, 10, 5), 0},
+        SoepelGeval{"EenCijferMaandDagUur", "2024-1-2 3:04:05", DatumTijd(2024, 1, 2, 3, 4, 5), 0},
+        SoepelGeval{"AlleenDatum", "2024-02-29", DatumTijd(2024, 2, 29), 0},
+        SoepelGeval{"WitRondom", "  2024-01-01T10:00:00Z\t", DatumTijd(2024, 1, 1, 10, 0), 0},
+        SoepelGeval{"KortereFractie", "2024-01-01T10:00:00.5", Met(DatumTijd(2024, 1, 1, 10, 0), 5'000'000), 0}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+class OngeldigSoepelMoment : public testing::TestWithParam<FouteTekst> {};
+
+TEST_P(OngeldigSoepelMoment, WordtGeweigerd)
+{
+    EXPECT_FALSE(TijdTekst::ProbeerMomentSoepel(QString::fromUtf8(GetParam().tekst)).has_value());
+    EXPECT_FALSE(TijdTekst::ProbeerUtcSoepel(QString::fromUtf8(GetParam().tekst)).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, OngeldigSoepelMoment,
+    testing::Values(FouteTekst{"Leeg", ""}, FouteTekst{"Wit", "   "}, FouteTekst{"Tekst", "morgen"},
+                    FouteTekst{"GeenSchrikkeljaar", "2023-02-29 10:00:00"},
+                    FouteTekst{"Uur24", "2024-01-01 24:00:00"}, FouteTekst{"TZonderTijd", "2024-01-01T"},
+                    FouteTekst{"AchtFractieCijfers", "2024-01-01T10:00:00.12345678"},
+                    FouteTekst{"AfwijkingBoven14Uur", "2024-01-01T10:00:00+15:00"},
+                    FouteTekst{"RestNaAfloop", "2024-01-01T10:00:00Z x"},
+                    FouteTekst{"DagEerst", "01-02-2024 10:00:00"},
+                    FouteTekst{"UtcVoorHetBegin", "0001-01-01T00:00:00+01:00"}),
+    [](const auto& info) { return std::string(info.param.naam); });

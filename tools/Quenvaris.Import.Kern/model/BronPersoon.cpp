@@ -2,21 +2,13 @@
 
 #include "basis/DiagnoseTekst.h"
 #include "basis/RecordRegels.h"
-#include "basis/TekstRegels.h"
+#include "model/PersoonsNaam.h"
 
 namespace Kern {
 
 QString BronPersoon::VolledigeNaam() const
 {
-    QString naam;
-    for (const auto* deel : {&Voornaam, &Tussenvoegsels, &Achternaam}) {
-        if (TekstRegels::IsLeegOfWit(*deel))
-            continue;
-        if (!naam.isEmpty())
-            naam += u' ';
-        naam += **deel;
-    }
-    return naam;
+    return PersoonsNaam::Volledig(Voornaam, Tussenvoegsels, Achternaam);
 }
 
 bool BronPersoon::HeeftBruikbareGeboortegegevens() const noexcept

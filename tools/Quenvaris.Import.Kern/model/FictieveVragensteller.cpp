@@ -41,9 +41,9 @@ Moment FictieveVragensteller::MomentUtc()
 
 GeplandeHoroscoop FictieveVragensteller::MaakRadix(const std::optional<QString>& notitieTitel,
                                                    const std::optional<QString>& notitieTekst,
-                                                   const std::function<Moment()>& klok)
+                                                   const Klok& klok)
 {
-    const Moment nu = klok ? klok().NaarUtc() : Moment::UtcNu();
+    const Moment nu = KlokNuUtc(klok);
     GeplandeHoroscoop radix;
     radix.Soort = GeplandeHoroscoop::Geboortekaart();
     radix.Label = QStringLiteral("Radix");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/DatumTijd.h"
+#include "basis/Klok.h"
 #include "basis/Moment.h"
 #include "basis/Reeks.h"
 #include "model/BronHoroscoop.h"
@@ -10,7 +11,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -38,7 +38,7 @@ public:
     // clock is given.
     static GeplandeHoroscoop MaakRadix(const std::optional<QString>& notitieTitel,
                                        const std::optional<QString>& notitieTekst,
-                                       const std::function<Moment()>& klok = {});
+                                       const Klok& klok = {});
 
     // True when the person has exactly the fixed birth data, an unknown birth
     // time, the zone of Amsterdam, and only horary charts (or none). An absent

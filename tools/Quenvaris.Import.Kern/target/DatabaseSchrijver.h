@@ -1,0 +1,82 @@
+#pragma once
+
+#include "basis/Annulering.h"
+#include "basis/Klok.h"
+#include "basis/Reeks.h"
+#include "basis/Sqlite.h"
+#include "model/BeveiligingsMapRij.h"
+#include "target/BestaandeMap.h"
+#include "target/BestaandeNaamIndex.h"
+#include "target/BestaandePersoonRegel.h"
+
+#include <QSet>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace Kern {
+
+// The tool's one writer of the main program's database. This side answers what
+// the import wizard and the planner ask before anything is written: is the
+// database suitable, which folders exist and may be used, which existing persons
+// match a search or a name, and are chosen persons still there. All of it reads
+// only, as if no folder were unlocked: a protected folder and everything below it
+// are blocked, and persons in a blocked folder or without a natal chart do not
+// exist for the import. Every call opens its own connection and closes it again;
+// the object holds nothing between calls.
+class DatabaseSchrijver {
+public:
+    // The most persons a search keeps before it sorts.
+    static constexpr int GrootsteZoekAantal = 5000;
+
+    DatabaseSchrijver(Klok klok, QString databasePad);
+
+    const QString& DatabasePad() const noexcept { return m_pad; }
+    const Klok& Tijd() const noexcept { return m_klok; }
+
+    // The writer's suitability check (DoelSchema, Kant::Schrijver).
+    void ControleerGeschiktheid() const;
+
+    // One per folder row, in row order.
+    std::vector<BestaandeMap> LeesBestaandeMappen() const;
+
+    // Those of the ids that are accessible persons. An empty set never opens the
+    // database.
+    QSet<qint32> BestaandePersonenAanwezig(const QSet<qint32>& ids, const AnnuleringsToken& token = {}) const;
+    QSet<qint32> BestaandePersonenAanwezig(const std::vector<qint32>& ids, const AnnuleringsToken& token = {}) const;
+
+    // Accessible persons whose full name contains the text ignoring case (the
+    // first 5000 found by id), sorted by name in the user's language ignoring
+    // case, then by id; at most max. An absent text is an ArgumentNullFout
+    // ("tekst"), max below 1 an ArgumentBuitenBereikFout ("max").
+    std::vector<BestaandePersoonRegel> ZoekBestaandePersonen(const std::optional<QString>& tekst, int max,
+                                                             const AnnuleringsToken& token = {}) const;
+
+    // Every accessible person with a name that is not blank, by name hash.
+    BestaandeNaamIndex LeesNaamIndex(const AnnuleringsToken& token = {}) const;
+
+    // The accessible person of the index with exactly that full name (ignoring
+    // case) and the lowest id, read back from the database, so that a stale index
+    // gives none rather than a wrong person. A blank name, or one the index does
+    // not hold, gives none without opening the database. An absent index or name
+    // is an ArgumentNullFout.
+    std::optional<BestaandePersoonRegel> ZoekBestaandePersoonMetNaam(const BestaandeNaamIndex* index,
+                                                                     const std::optional<QString>& naam,
+                                                                     const AnnuleringsToken& token = {}) const;
+
+    // Shared with the write, on a connection the caller holds.
+    static std::vector<BeveiligingsMapRij> LeesMapToegankelijkheidsRijen(SqliteVerbinding& verbinding);
+    // Accessible persons in id order. Nothing runs before the first step; ending
+    // or abandoning a pass closes its statement. The connection must outlive it.
+    static Reeks<BestaandePersoonRegel> ToegankelijkePersonen(SqliteVerbinding& verbinding,
+                                                              const AnnuleringsToken& token = {});
+    static QString VolledigeNaam(const std::optional<QString>& voornaam, const std::optional<QString>& tussenvoegsels,
+                                 const std::optional<QString>& achternaam);
+
+private:
+    Klok m_klok;
+    QString m_pad;
+};
+
+} // namespace Kern

@@ -1,0 +1,38 @@
+#include "target/DoelMapRijen.h"
+
+#include "basis/Fouten.h"
+#include "basis/TijdTekst.h"
+
+namespace Kern {
+
+std::vector<BeveiligingsMapRij> DoelMapRijen::LeesAlle(SqliteVerbinding& verbinding)
+{
+    auto opdracht = verbinding.Bereid(QStringLiteral(
+        "SELECT Id, Naam, ParentMapId, PincodeHash, PincodeMislukt, PincodeVergrendeldTot FROM Mappen"));
+    std::vector<BeveiligingsMapRij> rijen;
+    while (opdracht.Stap()) {
+        BeveiligingsMapRij rij;
+        rij.Id = static_cast<qint32>(opdracht.Geheel(0));
+        rij.Naam = opdracht.Tekst(1).value_or(QString());
+        if (!opdracht.IsNull(2))
+            rij.ParentMapId = static_cast<qint32>(opdracht.Geheel(2));
+        rij.PincodeHash = opdracht.Tekst(3);
+        rij.PincodeMislukt = static_cast<qint32>(opdracht.Geheel(4));
+        rij.PincodeVergrendeldTot
+            = LeesUtcTijd(opdracht.Tekst(5), QStringLiteral("Mappen.PincodeVergrendeldTot"));
+        rijen.push_back(std::move(rij));
+    }
+    return rijen;
+}
+
+std::optional<DatumTijd> DoelMapRijen::LeesUtcTijd(const std::optional<QString>& tekst, const QString& kolom)
+{
+    if (!tekst)
+        return std::nullopt;
+    const auto tijd = TijdTekst::ProbeerUtcSoepel(*tekst);
+    if (!tijd)
+        throw FormaatFout(QStringLiteral("Tijd onleesbaar in ") + kolom + QStringLiteral(": ") + *tekst);
+    return tijd;
+}
+
+} // namespace Kern

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "basis/DatumTijd.h"
+#include "basis/Sqlite.h"
+#include "model/BeveiligingsMapRij.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace Kern {
+
+// The folder rows of the main program's database as folder protection reads them,
+// and the stored lock-out times.
+class DoelMapRijen {
+public:
+    // Every row of Mappen in the order SQLite gives them.
+    static std::vector<BeveiligingsMapRij> LeesAlle(SqliteVerbinding& verbinding);
+
+    // A stored lock-out time as a UTC date-time; absent for NULL. A text that is
+    // not a time is a FormaatFout naming the column.
+    static std::optional<DatumTijd> LeesUtcTijd(const std::optional<QString>& tekst, const QString& kolom);
+};
+
+} // namespace Kern

@@ -1,0 +1,107 @@
+#include "target/DoelSchema.h"
+
+#include "basis/TekstRegels.h"
+#include "target/DoelVerbinding.h"
+#include "texts/DoelDatabaseFout.h"
+
+#include <QFileInfo>
+
+#include <unordered_set>
+
+namespace Kern {
+
+namespace {
+
+    QStringList Lijst(std::initializer_list<const char*> namen)
+    {
+        QStringList lijst;
+        for (const char* naam : namen)
+            lijst.push_back(QString::fromLatin1(naam));
+        return lijst;
+    }
+
+    // The reader's lists include Mappen.PincodeHash and Logboeknotities.Id because
+    // its queries read them: a database without them must fail here, with the
+    // column named, rather than later with a bare SQLite error.
+    std::vector<DoelSchema::TabelEis> MaakLezerEisen()
+    {
+        return {
+            {QStringLiteral("Mappen"), Lijst({"Id", "Naam", "ParentMapId", "PincodeHash"})},
+            {QStringLiteral("Personen"),
+             Lijst({"Id", "Voornaam", "Tussenvoegsels", "Achternaam", "Notities", "MapId", "IsTijdOnbekend"})},
+            {QStringLiteral("Horoscopen"),
+             Lijst({"Id", "PersoonId", "Type", "Label", "GeboorteTijdUtc", "TijdzoneId", "Latitude", "Longitude",
+                    "Hoogte", "Plaatsnaam", "DirectieWaarde", "DirectieMethode", "Vraag", "OuderRadix1Id",
+                    "OuderRadix2Id", "HeersersOverrideJson", "HeersersOverrideVersie", "ZodiacSystemeem",
+                    "Ayanamsa"})},
+            {QStringLiteral("Logboeknotities"),
+             Lijst({"Id", "RadixId", "Titel", "Tekst", "AangemaaktOp", "LaatstGewijzigdOp"})},
+        };
+    }
+
+    std::vector<DoelSchema::TabelEis> MaakSchrijverEisen()
+    {
+        return {
+            {QStringLiteral("Mappen"),
+             Lijst({"Id", "Naam", "ParentMapId", "PincodeHash", "PincodeMislukt", "PincodeVergrendeldTot"})},
+            {QStringLiteral("Personen"),
+             Lijst({"Id", "Voornaam", "Tussenvoegsels", "Achternaam", "Notities", "AangemaaktOp", "MapId",
+                    "IsTijdOnbekend"})},
+            {QStringLiteral("Horoscopen"),
+             Lijst({"Id", "PersoonId", "Type", "Label", "GeboorteTijdUtc", "TijdzoneId", "Latitude", "Longitude",
+                    "Hoogte", "Plaatsnaam", "DirectieWaarde", "DirectieMethode", "Vraag", "HeersersOverrideJson",
+                    "HeersersOverrideVersie", "OuderRadix1Id", "OuderRadix2Id", "ZodiacSystemeem", "Ayanamsa",
+                    "AangemaaktOp"})},
+            {QStringLiteral("Logboeknotities"),
+             Lijst({"Id", "RadixId", "Titel", "Tekst", "AangemaaktOp", "LaatstGewijzigdOp"})},
+        };
+    }
+
+} // namespace
+
+const std::vector<DoelSchema::TabelEis>& DoelSchema::VereisteKolommen(Kant kant)
+{
+    static const std::vector<TabelEis> lezer = MaakLezerEisen();
+    static const std::vector<TabelEis> schrijver = MaakSchrijverEisen();
+    return kant == Kant::Lezer ? lezer : schrijver;
+}
+
+void DoelSchema::ControleerGeschiktheid(const QString& pad, Kant kant)
+{
+    if (!QFileInfo(pad).isFile())
+        throw DoelDatabaseFoutException::NietGevonden(pad);
+    const auto verbinding = DoelVerbinding::Open(pad);
+    const qint32 versie = LeesSchemaVersie(*verbinding);
+    if (versie != Versie)
+        throw DoelDatabaseFoutException::OnbekendSchema(versie, Versie);
+    for (const TabelEis& eis : VereisteKolommen(kant))
+        ControleerKolommen(*verbinding, eis.Tabel, eis.Kolommen);
+}
+
+qint32 DoelSchema::LeesSchemaVersie(SqliteVerbinding& verbinding)
+{
+    // SQLite keeps the user version as a signed 32-bit number.
+    return static_cast<qint32>(verbinding.GeheelVan(QStringLiteral("PRAGMA user_version")).value_or(0));
+}
+
+void DoelSchema::ControleerKolommen(SqliteVerbinding& verbinding, const QString& tabel, const QStringList& kolommen)
+{
+    std::unordered_set<QString, NegeerHoofdlettersHash, NegeerHoofdlettersGelijk> aanwezig;
+    auto opdracht = verbinding.Bereid(QStringLiteral("SELECT name FROM pragma_table_info($tabel)"));
+    opdracht.Bind("$tabel", tabel);
+    while (opdracht.Stap()) {
+        if (const auto naam = opdracht.Tekst(0))
+            aanwezig.insert(*naam);
+    }
+    if (aanwezig.empty())
+        throw DoelDatabaseFoutException::TabelOntbreekt(tabel);
+    QStringList ontbrekend;
+    for (const QString& kolom : kolommen) {
+        if (!aanwezig.contains(kolom))
+            ontbrekend.push_back(kolom);
+    }
+    if (!ontbrekend.isEmpty())
+        throw DoelDatabaseFoutException::KolommenOntbreken(tabel, ontbrekend);
+}
+
+} // namespace Kern

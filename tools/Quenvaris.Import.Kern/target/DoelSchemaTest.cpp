@@ -1,0 +1,199 @@
+#include "target/DoelSchema.h"
+
+#include "basis/Sqlite.h"
+#include "target/DoelVerbinding.h"
+#include "testsupport/DoelDatabaseBouwer.h"
+#include "testsupport/QtPrinters.h"
+#include "texts/DoelDatabaseFout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace Kern;
+using Kern::Test::DoelDatabaseBouwer;
+
+namespace {
+
+// Rebuilds a table without the named columns (SQLite cannot drop a key column).
+void LaatKolommenWeg(DoelDatabaseBouwer& db, const QString& tabel, const QStringList& weg)
+{
+    QStringList blijven;
+    auto opdracht = db.Verbinding().Bereid(QStringLiteral("SELECT name FROM pragma_table_info($tabel)"));
+    opdracht.Bind("$tabel", tabel);
+    while (opdracht.Stap()) {
+        if (!weg.contains(*opdracht.Tekst(0)))
+            blijven.push_back(QLatin1Char('"') + *opdracht.Tekst(0) + QLatin1Char('"'));
+    }
+    db.VoerUit(QStringLiteral("CREATE TABLE nieuw AS SELECT %1 FROM \"%2\"; DROP TABLE \"%2\"; "
+                              "ALTER TABLE nieuw RENAME TO \"%2\";")
+                   .arg(blijven.join(u','), tabel));
+}
+
+struct Geval {
+    const char* naam;
+    std::function<void(DoelDatabaseBouwer&)> maak;
+    DoelDatabaseFoutSoort soort;
+    const char* bericht;
+    // Whether the reader's check passes where the writer's fails.
+    bool lezerSlaagt = false;
+};
+inline void PrintTo(const Geval& g, std::ostream* os) { *os << g.naam; }
+
+class Ongeschikt : public testing::TestWithParam<Geval> {};
+
+TEST_P(Ongeschikt, GeeftDeSoortEnDeNederlandseZin)
+{
+    const Geval& g = GetParam();
+    DoelDatabaseBouwer db;
+    g.maak(db);
+    db.Sluit();
+
+    try {
+        DoelSchema::ControleerGeschiktheid(db.Pad(), DoelSchema::Kant::Schrijver);
+        FAIL() << "geen fout";
+    } catch (const DoelDatabaseFoutException& fout) {
+        EXPECT_EQ(fout.Soort(), g.soort);
+        EXPECT_EQ(fout.Bericht(), QString::fromUtf8(g.bericht));
+    }
+    if (g.lezerSlaagt) {
+        EXPECT_NO_THROW(DoelSchema::ControleerGeschiktheid(db.Pad(), DoelSchema::Kant::Lezer));
+    } else {
+        EXPECT_THROW(DoelSchema::ControleerGeschiktheid(db.Pad(), DoelSchema::Kant::Lezer),
+                     DoelDatabaseFoutException);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, Ongeschikt,
+    testing::Values(
+        Geval{"Versie20", [](auto& db) { db.VoerUit(QStringLiteral("PRAGMA user_version = 20")); },
+              DoelDatabaseFoutSoort::OnbekendSchema,
+              "De database heeft schemaversie 20; dit importprogramma is gemaakt voor versie 21. Werk Quenvaris of "
+              "het importprogramma bij — importeren tegen een onbekend schema is niet veilig."},
+        Geval{"Versie22", [](auto& db) { db.VoerUit(QStringLiteral("PRAGMA user_version = 22")); },
+              DoelDatabaseFoutSoort::OnbekendSchema,
+              "De database heeft schemaversie 22; dit importprogramma is gemaakt voor versie 21. Werk Quenvaris of "
+              "het importprogramma bij — importeren tegen een onbekend schema is niet veilig."},
+        Geval{"LogboeknotitiesOntbreekt", [](auto& db) { db.VoerUit(QStringLiteral("DROP TABLE Logboeknotities")); },
+              DoelDatabaseFoutSoort::TabelOntbreekt,
+              "Tabel 'Logboeknotities' ontbreekt. Is dit wel een Quenvaris-database?"},
+        Geval{"MappenOntbreekt",
+              [](auto& db) {
+                  db.VoerUit(QStringLiteral("PRAGMA foreign_keys = OFF; DROP TABLE Mappen; DROP TABLE Logboeknotities"));
+              },
+              DoelDatabaseFoutSoort::TabelOntbreekt, "Tabel 'Mappen' ontbreekt. Is dit wel een Quenvaris-database?"},
+        Geval{"TweeKolommenInLijstvolgorde",
+              [](auto& db) {
+                  LaatKolommenWeg(db, QStringLiteral("Personen"),
+                                  {QStringLiteral("IsTijdOnbekend"), QStringLiteral("Voornaam")});
+              },
+              DoelDatabaseFoutSoort::KolommenOntbreken,
+              "Tabel 'Personen' mist de kolom(men) Voornaam, IsTijdOnbekend. Het schema van Quenvaris is gewijzigd; "
+              "werk het importprogramma bij."},
+        Geval{"AlleenPincodeMisluktDeLezerSlaagt",
+              [](auto& db) { LaatKolommenWeg(db, QStringLiteral("Mappen"), {QStringLiteral("PincodeMislukt")}); },
+              DoelDatabaseFoutSoort::KolommenOntbreken,
+              "Tabel 'Mappen' mist de kolom(men) PincodeMislukt. Het schema van Quenvaris is gewijzigd; werk het "
+              "importprogramma bij.",
+              true},
+        Geval{"AangemaaktOpAlleenVoorDeSchrijver",
+              [](auto& db) { LaatKolommenWeg(db, QStringLiteral("Horoscopen"), {QStringLiteral("AangemaaktOp")}); },
+              DoelDatabaseFoutSoort::KolommenOntbreken,
+              "Tabel 'Horoscopen' mist de kolom(men) AangemaaktOp. Het schema van Quenvaris is gewijzigd; werk het "
+              "importprogramma bij.",
+              true},
+        Geval{"PincodeHash",
+              [](auto& db) { LaatKolommenWeg(db, QStringLiteral("Mappen"), {QStringLiteral("PincodeHash")}); },
+              DoelDatabaseFoutSoort::KolommenOntbreken,
+              "Tabel 'Mappen' mist de kolom(men) PincodeHash. Het schema van Quenvaris is gewijzigd; werk het "
+              "importprogramma bij."},
+        Geval{"LogboekId", [](auto& db) { LaatKolommenWeg(db, QStringLiteral("Logboeknotities"), {QStringLiteral("Id")}); },
+              DoelDatabaseFoutSoort::KolommenOntbreken,
+              "Tabel 'Logboeknotities' mist de kolom(men) Id. Het schema van Quenvaris is gewijzigd; werk het "
+              "importprogramma bij."}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+// The reader must fail on what its own queries read: both columns were missing
+// from its list, so such a database passed and then failed on a bare SQLite error.
+TEST(Geschiktheid, DeLezerEistPincodeHashEnHetIdVanNotities)
+{
+    for (const auto& [tabel, kolom] : {std::pair{"Mappen", "PincodeHash"}, std::pair{"Logboeknotities", "Id"}}) {
+        DoelDatabaseBouwer db;
+        LaatKolommenWeg(db, QString::fromLatin1(tabel), {QString::fromLatin1(kolom)});
+        db.Sluit();
+        try {
+            DoelSchema::ControleerGeschiktheid(db.Pad(), DoelSchema::Kant::Lezer);
+            FAIL() << kolom;
+        } catch (const DoelDatabaseFoutException& fout) {
+            EXPECT_EQ(fout.Soort(), DoelDatabaseFoutSoort::KolommenOntbreken);
+            EXPECT_EQ(fout.Kolommen(), QStringList{QString::fromLatin1(kolom)});
+        }
+    }
+}
+
+TEST(Geschiktheid, EenVerseDatabaseSlaagtVoorLezerEnSchrijver)
+{
+    for (auto sleutels : {DoelDatabaseBouwer::Sleutels::Met, DoelDatabaseBouwer::Sleutels::Zonder}) {
+        for (auto journaal : {DoelDatabaseBouwer::Journaal::Terugdraai, DoelDatabaseBouwer::Journaal::Wal}) {
+            DoelDatabaseBouwer db(journaal, sleutels);
+            db.VulMetVoorbeelden();
+            db.Sluit();
+            EXPECT_NO_THROW(DoelSchema::ControleerGeschiktheid(db.Pad(), DoelSchema::Kant::Lezer));
+            EXPECT_NO_THROW(DoelSchema::ControleerGeschiktheid(db.Pad(), DoelSchema::Kant::Schrijver));
+        }
+    }
+}
+
+TEST(Geschiktheid, KolomnamenTellenZonderHoofdlettersEnExtraKolommenMogen)
+{
+    DoelDatabaseBouwer db;
+    db.VoerUit(QStringLiteral("ALTER TABLE Personen RENAME COLUMN Voornaam TO voornaam; "
+                              "ALTER TABLE Mappen RENAME COLUMN PincodeHash TO PINCODEHASH; "
+                              "ALTER TABLE Personen ADD COLUMN Geslacht TEXT"));
+    db.Sluit();
+    EXPECT_NO_THROW(DoelSchema::ControleerGeschiktheid(db.Pad(), DoelSchema::Kant::Schrijver));
+    EXPECT_NO_THROW(DoelSchema::ControleerGeschiktheid(db.Pad(), DoelSchema::Kant::Lezer));
+}
+
+TEST(Geschiktheid, EenOntbrekendBestandIsNietGevonden)
+{
+    QTemporaryDir map;
+    const QString pad = QDir(map.path()).filePath(QStringLiteral("astrologie.db"));
+    try {
+        DoelSchema::ControleerGeschiktheid(pad, DoelSchema::Kant::Schrijver);
+        FAIL() << "geen fout";
+    } catch (const DoelDatabaseFoutException& fout) {
+        EXPECT_EQ(fout.Soort(), DoelDatabaseFoutSoort::NietGevonden);
+        EXPECT_EQ(fout.Bericht(), QStringLiteral("Database niet gevonden: ") + pad);
+    }
+    // The check never leaves an empty database behind.
+    EXPECT_FALSE(QFile::exists(pad));
+}
+
+TEST(Geschiktheid, EenBestandDatGeenDatabaseIsGeeftDeSqliteFout)
+{
+    QTemporaryDir map;
+    const QString pad = QDir(map.path()).filePath(QStringLiteral("astrologie.db"));
+    QFile bestand(pad);
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write(QByteArray(4096, 'x'));
+    bestand.close();
+    EXPECT_THROW(DoelSchema::ControleerGeschiktheid(pad, DoelSchema::Kant::Schrijver), SqliteFout);
+}
+
+TEST(Geschiktheid, DeVerbindingWachtOpSlotenEnHandhaaftVreemdeSleutels)
+{
+    DoelDatabaseBouwer db;
+    db.Sluit();
+    const auto verbinding = DoelVerbinding::Open(db.Pad());
+    EXPECT_EQ(verbinding->GeheelVan(QStringLiteral("PRAGMA busy_timeout")), 5000);
+    EXPECT_EQ(verbinding->GeheelVan(QStringLiteral("PRAGMA foreign_keys")), 1);
+}
+
+} // namespace
