@@ -2,6 +2,7 @@
 #include "basis/GeheugenStroom.h"
 #include "basis/JsonFout.h"
 #include "basis/JsonStroomLezer.h"
+#include "testsupport/DruppelStroom.h"
 #include "testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -12,38 +13,6 @@
 using namespace Kern;
 
 namespace {
-
-// A stream that hands out at most a few bytes per read, as a pipe may.
-class DruppelStroom final : public Stroom {
-public:
-    DruppelStroom(QByteArray inhoud, qint64 perKeer) : m_inhoud(std::move(inhoud)), m_perKeer(perKeer) {}
-    bool KanLezen() const override { return true; }
-    bool KanZoeken() const override { return false; }
-    bool KanSchrijven() const override { return false; }
-    qint64 Lees(char* doel, qint64 aantal) override
-    {
-        const qint64 n = std::min({aantal, m_perKeer, m_inhoud.size() - m_positie});
-        std::memcpy(doel, m_inhoud.constData() + m_positie, static_cast<size_t>(n));
-        m_positie += n;
-        m_gelezen += n;
-        return n;
-    }
-    using Stroom::Lees;
-    void Schrijf(const char*, qint64) override { throw NietOndersteundFout(QStringLiteral("alleen lezen")); }
-    void Spoel() override {}
-    qint64 Lengte() const override { throw NietOndersteundFout(QStringLiteral("geen lengte")); }
-    qint64 Positie() const override { return m_positie; }
-    void ZetPositie(qint64) override { throw NietOndersteundFout(QStringLiteral("niet zoeken")); }
-    qint64 Zoek(qint64, ZoekOorsprong) override { throw NietOndersteundFout(QStringLiteral("niet zoeken")); }
-    void Sluit() override {}
-    qint64 Gelezen() const { return m_gelezen; }
-
-private:
-    QByteArray m_inhoud;
-    qint64 m_perKeer;
-    qint64 m_positie = 0;
-    qint64 m_gelezen = 0;
-};
 
 std::vector<std::string> Tokens(JsonStroomLezer& lezer)
 {
