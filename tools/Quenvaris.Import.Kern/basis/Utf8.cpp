@@ -1,5 +1,8 @@
 #include "basis/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Kern::Utf8 {
 
 Sequentie LeesSequentie(const unsigned char* begin, const unsigned char* einde) noexcept
@@ -53,6 +56,16 @@ bool IsGeldig(QByteArrayView bytes) noexcept
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* einde = p + bytes.size();
     while (p != einde) {
+        // Eight ASCII bytes at a time: most of a JSON text is ASCII.
+        while (einde - p >= 8) {
+            std::uint64_t acht;
+            std::memcpy(&acht, p, 8);
+            if (acht & 0x8080808080808080ull)
+                break;
+            p += 8;
+        }
+        if (p == einde)
+            break;
         if (*p < 0x80) {
             ++p;
             continue;

@@ -94,19 +94,25 @@ void ZodxVoorbewerkteStroom::Filter()
 {
     char* b = m_buffer.data();
     qsizetype p = m_filterPositie;
-    while (m_einde ? p < m_gevuld : m_gevuld - p >= PaarLengte) {
-        const char c = b[p];
+    // Bytes from here to `grens` may be examined now.
+    const qsizetype grens = m_einde ? m_gevuld : std::max<qsizetype>(m_gevuld - PaarLengte + 1, p);
+    while (p < grens) {
         if (!m_inTekst) {
-            m_inTekst = c == '"';
-            ++p;
+            const void* quote = std::memchr(b + p, '"', static_cast<size_t>(grens - p));
+            if (!quote) {
+                p = grens;
+                break;
+            }
+            p = static_cast<const char*>(quote) - b + 1;
+            m_inTekst = true;
             continue;
         }
-        if (c == '"') {
+        while (p < grens && b[p] != '"' && b[p] != '\\')
+            ++p;
+        if (p == grens)
+            break;
+        if (b[p] == '"') {
             m_inTekst = false;
-            ++p;
-            continue;
-        }
-        if (c != '\\') {
             ++p;
             continue;
         }
