@@ -20,7 +20,8 @@ JsonStroomLezer::JsonStroomLezer(Stroom& stroom, qsizetype beginGrootte, bool sl
         throw ArgumentBuitenBereikFout(QStringLiteral("grens"));
     const qsizetype grootte = std::clamp<qsizetype>(beginGrootte, 16, GrootsteBuffer);
     m_plafond = grens >= GrootsteGrens ? GrootsteBuffer : std::max<qsizetype>(grens + 65536, grootte);
-    m_buffer.resize(static_cast<size_t>(grootte));
+    m_buffer.reset(new char[static_cast<size_t>(grootte)]);
+    m_grootte = grootte;
 }
 
 void JsonStroomLezer::Begin()
@@ -29,7 +30,7 @@ void JsonStroomLezer::Begin()
         return;
     m_begonnen = true;
     Lees();
-    if (m_slaBomOver && m_gevuld >= 3 && std::memcmp(m_buffer.data(), "\xEF\xBB\xBF", 3) == 0) {
+    if (m_slaBomOver && m_gevuld >= 3 && std::memcmp(m_buffer.get(), "\xEF\xBB\xBF", 3) == 0) {
         m_hadBom = true;
         m_positie = 3;
     }
@@ -38,7 +39,7 @@ void JsonStroomLezer::Begin()
 void JsonStroomLezer::Lees()
 {
     if (m_positie > 0) {
-        std::memmove(m_buffer.data(), m_buffer.data() + m_positie, static_cast<size_t>(Onverbruikt()));
+        std::memmove(m_buffer.get(), m_buffer.get() + m_positie, static_cast<size_t>(Onverbruikt()));
         m_basis += m_positie;
         m_gevuld -= m_positie;
         m_positie = 0;
@@ -48,7 +49,7 @@ void JsonStroomLezer::Lees()
     if (m_gevuld == BufferGrootte())
         Groei();
     while (!m_einde && m_gevuld < BufferGrootte()) {
-        const qint64 gelezen = m_stroom.Lees(m_buffer.data() + m_gevuld, BufferGrootte() - m_gevuld);
+        const qint64 gelezen = m_stroom.Lees(m_buffer.get() + m_gevuld, BufferGrootte() - m_gevuld);
         if (gelezen == 0)
             m_einde = true;
         m_gevuld += static_cast<qsizetype>(gelezen);
@@ -59,7 +60,11 @@ void JsonStroomLezer::Groei()
 {
     if (BufferGrootte() >= m_plafond)
         throw TokenTeGrootException();
-    m_buffer.resize(static_cast<size_t>(std::min(2 * BufferGrootte(), m_plafond)));
+    const qsizetype grootte = std::min(2 * BufferGrootte(), m_plafond);
+    std::unique_ptr<char[]> groter(new char[static_cast<size_t>(grootte)]);
+    std::memcpy(groter.get(), m_buffer.get(), static_cast<size_t>(m_gevuld));
+    m_buffer = std::move(groter);
+    m_grootte = grootte;
 }
 
 void JsonStroomLezer::GeenArray()

@@ -7,8 +7,8 @@
 #include <QByteArrayView>
 
 #include <limits>
+#include <memory>
 #include <utility>
-#include <vector>
 
 namespace Kern {
 
@@ -52,7 +52,7 @@ public:
     // A UTF-8 byte-order mark was found and skipped.
     bool HadBom() const noexcept { return m_hadBom; }
     qsizetype Plafond() const noexcept { return m_plafond; }
-    qsizetype BufferGrootte() const noexcept { return static_cast<qsizetype>(m_buffer.size()); }
+    qsizetype BufferGrootte() const noexcept { return m_grootte; }
 
 private:
     void Begin();
@@ -64,7 +64,10 @@ private:
     [[noreturn]] static void ArrayNietAf();
 
     Stroom& m_stroom;
-    std::vector<char> m_buffer;
+    // Left uninitialised: only filled bytes are ever read, and a large buffer
+    // costs no time before it is used.
+    std::unique_ptr<char[]> m_buffer;
+    qsizetype m_grootte;
     // Offset in the stream of the buffer's first byte.
     qint64 m_basis = 0;
     qsizetype m_plafond;
@@ -89,7 +92,7 @@ void JsonStroomLezer::Loop(F&& terugroep)
         bool tokenGezien = false;
         qsizetype positie = m_positie;
         while (true) {
-            const auto stap = m_tokenizer.Volgende(m_buffer.data(), m_gevuld, positie, m_einde, m_basis, token);
+            const auto stap = m_tokenizer.Volgende(m_buffer.get(), m_gevuld, positie, m_einde, m_basis, token);
             if (stap != JsonTokenizer::Stap::Token) {
                 m_positie = positie;
                 if (stap == JsonTokenizer::Stap::Einde)
@@ -97,7 +100,7 @@ void JsonStroomLezer::Loop(F&& terugroep)
                 break;
             }
             tokenGezien = true;
-            const qint64 offset = m_basis + (token.ruw.data() - m_buffer.data());
+            const qint64 offset = m_basis + (token.ruw.data() - m_buffer.get());
             if (!terugroep(std::as_const(token), offset)) {
                 m_positie = positie;
                 return;
@@ -126,7 +129,7 @@ void JsonStroomLezer::ElementenVanArray(F&& terugroep)
         while (true) {
             const JsonTokenizer bewaard = m_tokenizer;
             const qsizetype bewaardePositie = positie;
-            if (m_tokenizer.Volgende(m_buffer.data(), m_gevuld, positie, false, m_basis, token)
+            if (m_tokenizer.Volgende(m_buffer.get(), m_gevuld, positie, false, m_basis, token)
                 != JsonTokenizer::Stap::Token)
                 break;
             if (!inArray) {
@@ -145,7 +148,7 @@ void JsonStroomLezer::ElementenVanArray(F&& terugroep)
                 // otherwise go back to before it and read more.
                 const int diepte = token.diepte;
                 bool heel = false;
-                while (m_tokenizer.Volgende(m_buffer.data(), m_gevuld, positie, false, m_basis, token)
+                while (m_tokenizer.Volgende(m_buffer.get(), m_gevuld, positie, false, m_basis, token)
                        == JsonTokenizer::Stap::Token) {
                     if (token.diepte == diepte
                         && (token.soort == JsonTokenSoort::EindObject || token.soort == JsonTokenSoort::EindLijst)) {

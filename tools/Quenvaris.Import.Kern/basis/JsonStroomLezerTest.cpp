@@ -119,9 +119,57 @@ TEST(JsonStroomLezerPlafond, WeigertEenTokenGroterDanHetPlafond)
     }
 }
 
-TEST(JsonStroomLezerPlafond, LeestZonderGrensEenTekstVanVeleMegabytes)
+// One JSON string of the given length, made as it is read.
+class LangeTekstStroom final : public Stroom {
+public:
+    explicit LangeTekstStroom(qint64 lengte) : m_lengte(lengte) {}
+    bool KanLezen() const override { return true; }
+    bool KanZoeken() const override { return false; }
+    bool KanSchrijven() const override { return false; }
+    qint64 Lees(char* doel, qint64 aantal) override
+    {
+        const qint64 n = std::min(aantal, m_lengte - m_positie);
+        for (qint64 i = 0; i < n; ++i, ++m_positie)
+            doel[i] = m_positie == 0 || m_positie == m_lengte - 1 ? '"' : 'a';
+        return n;
+    }
+    using Stroom::Lees;
+    void Schrijf(const char*, qint64) override {}
+    void Spoel() override {}
+    qint64 Lengte() const override { return m_lengte; }
+    qint64 Positie() const override { return m_positie; }
+    void ZetPositie(qint64) override {}
+    qint64 Zoek(qint64, ZoekOorsprong) override { return 0; }
+    void Sluit() override {}
+
+private:
+    qint64 m_lengte;
+    qint64 m_positie = 0;
+};
+
+TEST(JsonStroomLezerPlafond, WeigertBijDeRecordgrensEenTokenVanEenByteTeVeel)
 {
-    const QByteArray tekst = "\"" + QByteArray(20 << 20, 'a') + "\"";
+    // A limit of 64 MiB gives a cap of 64 MiB + 64 KiB.
+    const qint64 grens = qint64{64} << 20;
+    LangeTekstStroom stroom(grens + 65536 + 1);
+    JsonStroomLezer lezer(stroom, 65536, true, grens);
+    EXPECT_THROW(Tokens(lezer), TokenTeGrootException);
+    EXPECT_EQ(lezer.BufferGrootte(), 67174400);
+}
+
+TEST(JsonStroomLezer, LeestEenGetalLangerDanDeBuffer)
+{
+    const QByteArray getal = "-" + QByteArray(5000, '7') + ".5e-" + QByteArray(3000, '1');
+    GeheugenStroom stroom("[" + getal + "," + getal + "]");
+    JsonStroomLezer lezer(stroom, 16, false);
+    const auto tokens = Tokens(lezer);
+    ASSERT_EQ(tokens.size(), 4u);
+    EXPECT_EQ(tokens[2], std::to_string(2 + getal.size()) + "/1 " + getal.toStdString());
+}
+
+TEST(JsonStroomLezerPlafond, LeestZonderGrensEenTekstVanMegabytes)
+{
+    const QByteArray tekst = "\"" + QByteArray(4 << 20, 'a') + "\"";
     GeheugenStroom stroom(tekst);
     JsonStroomLezer lezer(stroom, 65536, true);
     qsizetype lengte = 0;
