@@ -1,5 +1,7 @@
 #include "basis/Fouten.h"
 #include "basis/GeheugenStroom.h"
+#include "basis/JsonStroomLezer.h"
+#include "basis/JsonWaarde.h"
 #include "exchange/ZodxVoorbewerkteStroom.h"
 #include "testsupport/DruppelStroom.h"
 #include "testsupport/QtPrinters.h"
@@ -151,6 +153,26 @@ TEST(ZodxVoorbewerkteStroom, SluitDeBinnenstroomAlleenZonderOpenLaten)
     DruppelStroom meeGesloten("[]", 10);
     ZodxVoorbewerkteStroom(meeGesloten, 32, false).Sluit();
     EXPECT_TRUE(meeGesloten.Gesloten());
+}
+
+TEST(ZodxVoorbewerkteStroom, GeeftDeElementlezerHersteldeTekstOpDezelfdePlaats)
+{
+    const QByteArray bestand = R"([{"displayName":"Zo\u00EB \uD83D!"}, {"\uDE00":[1]}, "\uD83D\uDE00"])";
+    DruppelStroom binnen(bestand, 5);
+    ZodxVoorbewerkteStroom stroom(binnen, 65536, true);
+    JsonStroomLezer lezer(stroom, 16, false);
+    std::vector<QByteArray> elementen;
+    std::vector<JsonWaarde> waarden;
+    lezer.ElementenVanArray([&](QByteArrayView element) {
+        elementen.push_back(element.toByteArray());
+        waarden.push_back(JsonWaarde::Lees(element));
+    });
+    ASSERT_EQ(elementen.size(), 3u);
+    EXPECT_EQ(elementen[0], R"({"displayName":"Zo\u00EB \uFFFD!"})");
+    EXPECT_EQ(waarden[0].Lid(u"displayName")->Tekst(), QString::fromUtf16(u"Zoë \uFFFD!"));
+    EXPECT_EQ(waarden[1].Namen(), std::vector<QString>{QString(QChar(0xFFFD))});
+    EXPECT_EQ(waarden[2].Tekst(), QString::fromUtf16(u"\U0001F600"));
+    EXPECT_EQ(stroom.Vervangingen(), 2);
 }
 
 } // namespace
