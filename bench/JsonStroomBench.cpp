@@ -5,7 +5,7 @@
 // in place. Timed: our reader without and with its UTF-8 check of strings (the
 // exchange reader leaves that check to the pre-processing stream), the
 // pre-processing stream in front of it, and RapidJSON without and with its own
-// encoding check. Each is the best of three runs.
+// encoding check. Each is the best of five rounds.
 //   json_stroom_bench --benchmark_filter='BM_JsonStroom/100'
 
 #include "basis/GeheugenStroom.h"
@@ -19,7 +19,9 @@
 #include <rapidjson/reader.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <functional>
 
 using namespace Kern;
 using Kern::Bench::PiekMiB;
@@ -133,14 +135,19 @@ QByteArray MaakDocument(qint64 bytes)
     return s.Uitvoer();
 }
 
-template <class F>
-double Beste(F&& werk)
+// The best time of each job over five rounds; a round runs every job once, so
+// a busy moment of the machine does not fall on one job alone.
+template <size_t N>
+std::array<double, N> Beste(const std::array<std::function<void()>, N>& werk)
 {
-    double beste = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        const auto van = std::chrono::steady_clock::now();
-        werk();
-        beste = std::min(beste, Seconden(van));
+    std::array<double, N> beste;
+    beste.fill(1e300);
+    for (int ronde = 0; ronde < 5; ++ronde) {
+        for (size_t i = 0; i < N; ++i) {
+            const auto van = std::chrono::steady_clock::now();
+            werk[i]();
+            beste[i] = std::min(beste[i], Seconden(van));
+        }
     }
     return beste;
 }
@@ -215,12 +222,14 @@ void BM_JsonStroom(benchmark::State& state)
     for (auto _ : state) {
         qint64 onze = 0;
         qint64 rapid = 0;
-        const double onzeTijd = Beste([&] { onze = OnzeTokens(document, false, false); });
-        const double onzeUtf8Tijd = Beste([&] { OnzeTokens(document, true, false); });
-        const double voorbewerktTijd = Beste([&] { OnzeTokens(document, false, true); });
-        const double rapidTijd = Beste([&] { rapid = RapidJsonTokens<rapidjson::kParseDefaultFlags>(document); });
-        const double rapidUtf8Tijd =
-            Beste([&] { RapidJsonTokens<rapidjson::kParseValidateEncodingFlag>(document); });
+        const auto tijden = Beste<5>({
+            [&] { onze = OnzeTokens(document, false, false); },
+            [&] { OnzeTokens(document, true, false); },
+            [&] { OnzeTokens(document, false, true); },
+            [&] { rapid = RapidJsonTokens<rapidjson::kParseDefaultFlags>(document); },
+            [&] { RapidJsonTokens<rapidjson::kParseValidateEncodingFlag>(document); },
+        });
+        const auto [onzeTijd, onzeUtf8Tijd, voorbewerktTijd, rapidTijd, rapidUtf8Tijd] = tijden;
         if (onze != rapid)
             state.SkipWithError("the two readers counted different tokens");
         state.counters["MB"] = mb;
