@@ -1,6 +1,8 @@
 #include "basis/JsonSchrijver.h"
 
 #include "basis/Fouten.h"
+#include "basis/JsonWaarde.h"
+#include "basis/Stroom.h"
 
 #include <array>
 #include <charconv>
@@ -44,51 +46,103 @@ bool MagLetterlijk(char16_t teken)
 
 } // namespace
 
+namespace {
+
+// The stream gets the output in pieces of about this size.
+constexpr qsizetype DoorgeefGrootte = 16384;
+
+} // namespace
+
+JsonSchrijver::JsonSchrijver(Stroom& doel, JsonOpmaak opmaak)
+    : m_opmaak(opmaak)
+    , m_doel(&doel)
+{
+}
+
+void JsonSchrijver::NieuweRegel()
+{
+    m_uit += "\r\n";
+    for (int i = 0; i < m_diepte; ++i)
+        m_uit += "  ";
+}
+
 void JsonSchrijver::VoorWaarde()
 {
+    if (m_naNaam) {
+        m_naNaam = false;
+        return;
+    }
     if (m_naWaarde)
         m_uit += ',';
+    if (m_opmaak == JsonOpmaak::Ingesprongen && m_diepte > 0)
+        NieuweRegel();
+}
+
+void JsonSchrijver::NaWaarde()
+{
+    m_naWaarde = true;
+    if (m_doel && m_uit.size() >= DoorgeefGrootte)
+        Spoel();
+}
+
+void JsonSchrijver::Spoel()
+{
+    if (m_doel && !m_uit.isEmpty()) {
+        m_doel->Schrijf(m_uit.constData(), m_uit.size());
+        m_uit.resize(0);
+    }
 }
 
 void JsonSchrijver::BeginObject()
 {
     VoorWaarde();
     m_uit += '{';
+    ++m_diepte;
     m_naWaarde = false;
+}
+
+void JsonSchrijver::Eind(char sluiter)
+{
+    --m_diepte;
+    // An empty container closes on its own line: "[]" and "{}".
+    if (m_opmaak == JsonOpmaak::Ingesprongen && m_naWaarde)
+        NieuweRegel();
+    m_uit += sluiter;
+    NaWaarde();
 }
 
 void JsonSchrijver::EindObject()
 {
-    m_uit += '}';
-    m_naWaarde = true;
+    Eind('}');
 }
 
 void JsonSchrijver::BeginLijst()
 {
     VoorWaarde();
     m_uit += '[';
+    ++m_diepte;
     m_naWaarde = false;
 }
 
 void JsonSchrijver::EindLijst()
 {
-    m_uit += ']';
-    m_naWaarde = true;
+    Eind(']');
 }
 
 void JsonSchrijver::Naam(QStringView naam)
 {
     VoorWaarde();
     SchrijfTekst(naam);
-    m_uit += ':';
+    m_uit += m_opmaak == JsonOpmaak::Ingesprongen ? ": " : ":";
     m_naWaarde = false;
+    m_naNaam = true;
 }
 
 void JsonSchrijver::Tekst(QStringView tekst)
 {
     VoorWaarde();
     SchrijfTekst(tekst);
-    m_naWaarde = true;
+    NaWaarde();
 }
 
 void JsonSchrijver::OnbewerkteTekst(QStringView tekst)
@@ -100,35 +154,77 @@ void JsonSchrijver::OnbewerkteTekst(QStringView tekst)
         m_uit += static_cast<char>(teken.unicode());
     }
     m_uit += '"';
-    m_naWaarde = true;
+    NaWaarde();
 }
 
 void JsonSchrijver::Getal(qint64 getal)
 {
     VoorWaarde();
     m_uit += QByteArray::number(getal);
-    m_naWaarde = true;
+    NaWaarde();
 }
 
 void JsonSchrijver::Getal(double getal)
 {
     VoorWaarde();
     m_uit += KortsteVorm(getal);
-    m_naWaarde = true;
+    NaWaarde();
 }
 
 void JsonSchrijver::Waarheid(bool waarde)
 {
     VoorWaarde();
     m_uit += waarde ? "true" : "false";
-    m_naWaarde = true;
+    NaWaarde();
 }
 
 void JsonSchrijver::Null()
 {
     VoorWaarde();
     m_uit += "null";
-    m_naWaarde = true;
+    NaWaarde();
+}
+
+void JsonSchrijver::RuweWaarde(QByteArrayView json)
+{
+    if (json.isEmpty())
+        throw OngeldigeBewerkingFout(QStringLiteral("Een ruwe JSON-waarde zonder inhoud kan niet geschreven worden."));
+    VoorWaarde();
+    m_uit += json;
+    NaWaarde();
+}
+
+void JsonSchrijver::Waarde(const JsonWaarde& waarde)
+{
+    switch (waarde.Type()) {
+    case JsonWaarde::Soort::Null:
+        Null();
+        return;
+    case JsonWaarde::Soort::Waarheid:
+        Waarheid(waarde.Waar());
+        return;
+    case JsonWaarde::Soort::Getal:
+        // The number as it was written keeps digits that a double would lose.
+        RuweWaarde(waarde.GetalTekst());
+        return;
+    case JsonWaarde::Soort::Tekst:
+        Tekst(waarde.Tekst());
+        return;
+    case JsonWaarde::Soort::Object:
+        BeginObject();
+        for (size_t i = 0; i < waarde.Namen().size(); ++i) {
+            Naam(waarde.Namen()[i]);
+            Waarde(waarde.Elementen()[i]);
+        }
+        EindObject();
+        return;
+    case JsonWaarde::Soort::Lijst:
+        BeginLijst();
+        for (const auto& element : waarde.Elementen())
+            Waarde(element);
+        EindLijst();
+        return;
+    }
 }
 
 void JsonSchrijver::SchrijfTekst(QStringView tekst)

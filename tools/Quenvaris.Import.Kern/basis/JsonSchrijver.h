@@ -1,12 +1,26 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QStringView>
 
 namespace Kern {
 
-// Writes compact JSON (no white space) as UTF-8, member by member. The caller
-// keeps the structure balanced; the writer only places the separators.
+class JsonWaarde;
+class Stroom;
+
+enum class JsonOpmaak {
+    // No white space at all.
+    Compact,
+    // One member or element per line, indented by two spaces per level, lines
+    // ending in CR LF on every platform, ": " after a name, "[]" and "{}" for
+    // empty containers, and no line end after the last closing bracket.
+    Ingesprongen,
+};
+
+// Writes JSON as UTF-8, member by member, into memory or into a stream as it
+// goes. The caller keeps the structure balanced; the writer only places the
+// separators and the layout.
 //
 // Strings are escaped the conservative way: only printable ASCII other than
 // " & ' + < > \ and ` stands as itself; backspace, tab, line feed, form feed,
@@ -15,6 +29,11 @@ namespace Kern {
 // surrogates, a lone surrogate as U+FFFD). The output is pure ASCII.
 class JsonSchrijver {
 public:
+    explicit JsonSchrijver(JsonOpmaak opmaak = JsonOpmaak::Compact) : m_opmaak(opmaak) {}
+    // Writes into `doel` as it goes, in pieces of some kilobytes; Spoel hands
+    // over the rest. `doel` must outlive the writer.
+    JsonSchrijver(Stroom& doel, JsonOpmaak opmaak);
+
     void BeginObject();
     void EindObject();
     void BeginLijst();
@@ -33,7 +52,18 @@ public:
     void Getal(double getal);
     void Waarheid(bool waarde);
     void Null();
+    // A JSON value's own bytes, inserted unchanged (not re-indented, not
+    // checked): raw values read from a file pass through byte for byte. Only
+    // text that a JSON reader accepted may come here. Nothing at all is not a
+    // value and raises OngeldigeBewerkingFout.
+    void RuweWaarde(QByteArrayView json);
+    // A whole value tree.
+    void Waarde(const JsonWaarde& waarde);
 
+    // Hands what is gathered to the stream; it does not flush the stream itself.
+    void Spoel();
+
+    // What was written so far; with a stream, what it has not been handed yet.
     const QByteArray& Uitvoer() const noexcept { return m_uit; }
 
     // The fewest significant digits that read back to the same double. Plain
@@ -46,11 +76,19 @@ public:
 
 private:
     void VoorWaarde();
+    void NaWaarde();
+    void Eind(char sluiter);
     void SchrijfTekst(QStringView tekst);
+    void NieuweRegel();
 
+    JsonOpmaak m_opmaak;
+    Stroom* m_doel = nullptr;
     QByteArray m_uit;
+    int m_diepte = 0;
     // A value was completed at this level, so the next one needs a comma.
     bool m_naWaarde = false;
+    // A name was written, so its value follows on the same line.
+    bool m_naNaam = false;
 };
 
 } // namespace Kern

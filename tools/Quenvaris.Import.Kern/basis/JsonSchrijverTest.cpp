@@ -1,4 +1,6 @@
+#include "basis/BufferSchrijfStroom.h"
 #include "basis/Fouten.h"
+#include "basis/GeheugenStroom.h"
 #include "basis/JsonSchrijver.h"
 #include "basis/JsonWaarde.h"
 #include "testsupport/QtPrinters.h"
@@ -142,6 +144,162 @@ TEST(JsonSchrijverStructuur, PlaatstKommasEnDubbelePuntenZonderWitruimte)
     s.Tekst(u"x");
     s.EindObject();
     EXPECT_EQ(s.Uitvoer().toStdString(), R"({"a":-3,"b":[{},true,null,[],2.5],"c":"x"})");
+}
+
+// ---- indented layout ----
+
+TEST(JsonSchrijverIngesprongen, SchrijftHetKleinsteDocument)
+{
+    JsonSchrijver s(JsonOpmaak::Ingesprongen);
+    s.BeginObject();
+    s.Naam(u"format");
+    s.Tekst(u"zodx");
+    s.Naam(u"version");
+    s.Getal(qint64{1});
+    s.Naam(u"subjects");
+    s.BeginLijst();
+    s.EindLijst();
+    s.EindObject();
+    EXPECT_EQ(s.Uitvoer().toStdString(), "{\r\n  \"format\": \"zodx\",\r\n  \"version\": 1,\r\n  \"subjects\": []\r\n}");
+}
+
+// The golden text of a small document: escaping of names and texts, the
+// date-time members unescaped, a raw value inserted as it was read, empty
+// containers and CR LF line ends.
+void SchrijfVoorbeeld(JsonSchrijver& s)
+{
+    s.BeginObject();
+    s.Naam(u"givenName");
+    s.Tekst(QString::fromUtf16(u"Zoë"));
+    s.Naam(u"label");
+    s.Tekst(u"A+B \"x\"");
+    s.Naam(u"charts");
+    s.BeginLijst();
+    s.BeginObject();
+    s.Naam(u"time");
+    s.BeginObject();
+    s.Naam(u"utc");
+    s.OnbewerkteTekst(u"2024-03-01T09:15:00.25+00:00");
+    s.Naam(u"localTime");
+    s.OnbewerkteTekst(u"2024-03-01T14:45:00.25");
+    s.Naam(u"utcOffset");
+    s.Tekst(u"+05:30");
+    s.Naam(u"unknown");
+    s.Waarheid(false);
+    s.EindObject();
+    s.Naam(u"location");
+    s.BeginObject();
+    s.Naam(u"latitude");
+    s.Getal(52.3676);
+    s.Naam(u"longitude");
+    s.Getal(-0.1275);
+    s.EindObject();
+    s.Naam(u"parameters");
+    s.BeginObject();
+    s.EindObject();
+    s.Naam(u"extensions");
+    s.BeginObject();
+    s.Naam(u"x.quenvaris.rulerOverrides");
+    s.BeginObject();
+    s.Naam(u"schemaVersion");
+    s.Getal(qint64{3});
+    s.Naam(u"data");
+    s.RuweWaarde(R"({"b":1,  "a" :[1,2 ]})");
+    s.EindObject();
+    s.EindObject();
+    s.EindObject();
+    s.EindLijst();
+    s.Naam(u"folderIds");
+    s.BeginLijst();
+    s.Getal(qint64{-7});
+    s.Null();
+    s.EindLijst();
+    s.EindObject();
+}
+
+const char* const Voorbeeld =
+    "{\r\n"
+    "  \"givenName\": \"Zo\\u00EB\",\r\n"
+    "  \"label\": \"A\\u002BB \\u0022x\\u0022\",\r\n"
+    "  \"charts\": [\r\n"
+    "    {\r\n"
+    "      \"time\": {\r\n"
+    "        \"utc\": \"2024-03-01T09:15:00.25+00:00\",\r\n"
+    "        \"localTime\": \"2024-03-01T14:45:00.25\",\r\n"
+    "        \"utcOffset\": \"\\u002B05:30\",\r\n"
+    "        \"unknown\": false\r\n"
+    "      },\r\n"
+    "      \"location\": {\r\n"
+    "        \"latitude\": 52.3676,\r\n"
+    "        \"longitude\": -0.1275\r\n"
+    "      },\r\n"
+    "      \"parameters\": {},\r\n"
+    "      \"extensions\": {\r\n"
+    "        \"x.quenvaris.rulerOverrides\": {\r\n"
+    "          \"schemaVersion\": 3,\r\n"
+    "          \"data\": {\"b\":1,  \"a\" :[1,2 ]}\r\n"
+    "        }\r\n"
+    "      }\r\n"
+    "    }\r\n"
+    "  ],\r\n"
+    "  \"folderIds\": [\r\n"
+    "    -7,\r\n"
+    "    null\r\n"
+    "  ]\r\n"
+    "}";
+
+TEST(JsonSchrijverIngesprongen, SchrijftHetVoorbeeldByteVoorByte)
+{
+    JsonSchrijver s(JsonOpmaak::Ingesprongen);
+    SchrijfVoorbeeld(s);
+    EXPECT_EQ(s.Uitvoer().toStdString(), Voorbeeld);
+    // What it wrote reads back as JSON.
+    EXPECT_NO_THROW(JsonWaarde::Lees(s.Uitvoer()));
+}
+
+TEST(JsonSchrijverIngesprongen, LegeWortelcontainersStaanOpEenRegel)
+{
+    JsonSchrijver object(JsonOpmaak::Ingesprongen);
+    object.BeginObject();
+    object.EindObject();
+    EXPECT_EQ(object.Uitvoer(), "{}");
+    JsonSchrijver lijst(JsonOpmaak::Ingesprongen);
+    lijst.BeginLijst();
+    lijst.BeginLijst();
+    lijst.EindLijst();
+    lijst.EindLijst();
+    EXPECT_EQ(lijst.Uitvoer(), "[\r\n  []\r\n]");
+}
+
+TEST(JsonSchrijverRuw, SchrijftRuweWaardenOngewijzigdEnWeigertNiets)
+{
+    JsonSchrijver s;
+    s.BeginLijst();
+    s.RuweWaarde(" {\"b\":1} ");
+    s.RuweWaarde("12345678901234567890123");
+    s.EindLijst();
+    EXPECT_EQ(s.Uitvoer(), "[ {\"b\":1} ,12345678901234567890123]");
+    EXPECT_THROW(s.RuweWaarde(QByteArrayView()), OngeldigeBewerkingFout);
+}
+
+TEST(JsonSchrijverStroom, SchrijftInDeStroomWatHijInHetGeheugenZouSchrijven)
+{
+    JsonSchrijver geheugen(JsonOpmaak::Ingesprongen);
+    GeheugenStroom doel;
+    BufferSchrijfStroom buffer(doel);
+    JsonSchrijver stroom(buffer, JsonOpmaak::Ingesprongen);
+    for (auto* s : {&geheugen, &stroom}) {
+        s->BeginLijst();
+        for (int i = 0; i < 3000; ++i)
+            SchrijfVoorbeeld(*s);
+        s->EindLijst();
+    }
+    EXPECT_GT(doel.Inhoud().size(), 0) << "de schrijver geeft onderweg door";
+    stroom.Spoel();
+    EXPECT_TRUE(stroom.Uitvoer().isEmpty());
+    buffer.Spoel();
+    EXPECT_GT(geheugen.Uitvoer().size(), 3 * BufferSchrijfStroom::StandaardGrootte);
+    EXPECT_EQ(doel.Inhoud(), geheugen.Uitvoer());
 }
 
 } // namespace

@@ -1,323 +1,239 @@
 #include "basis/JsonWaarde.h"
 
 #include "basis/Fouten.h"
+#include "basis/JsonFout.h"
+
+#include <algorithm>
 
 namespace Kern {
 
+// Builds the tree from the tokenizer's tokens; the tokenizer holds the grammar
+// and the depth limit, so the recursion stays within 64 levels.
 class JsonWaarde::Lezer {
 public:
-    explicit Lezer(QByteArrayView tekst)
+    Lezer(QByteArrayView tekst, JsonTokenizer::Opties opties)
         : m_tekst(tekst)
+        , m_tokenizer(opties)
     {
     }
 
     JsonWaarde LeesAlles()
     {
-        SlaWitOver();
-        JsonWaarde waarde = LeesWaarde(0);
-        SlaWitOver();
-        if (m_pos != m_tekst.size())
-            Faal("tekst na de waarde");
+        Volgende();
+        JsonWaarde waarde = LeesWaarde();
+        if (Volgende())
+            Q_UNREACHABLE(); // the tokenizer refuses a second top-level value
         return waarde;
     }
 
 private:
-    [[noreturn]] void Faal(const char* wat) const
+    bool Volgende()
     {
-        throw FormaatFout(QStringLiteral("Ongeldige JSON op byte %1: %2.").arg(m_pos).arg(QLatin1StringView(wat)));
+        return m_tokenizer.Volgende(m_tekst.data(), m_tekst.size(), m_positie, true, 0, m_token)
+            == JsonTokenizer::Stap::Token;
     }
 
-    bool AanHetEinde() const noexcept { return m_pos >= m_tekst.size(); }
-    unsigned char Huidig() const noexcept { return static_cast<unsigned char>(m_tekst[m_pos]); }
+    qsizetype Begin() const noexcept { return m_token.ruw.data() - m_tekst.data(); }
 
-    void SlaWitOver()
+    JsonWaarde LeesWaarde()
     {
-        while (!AanHetEinde()) {
-            const auto c = Huidig();
-            if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
-                return;
-            ++m_pos;
-        }
-    }
-
-    void Verwacht(char teken)
-    {
-        if (AanHetEinde() || Huidig() != static_cast<unsigned char>(teken))
-            Faal("onverwacht teken");
-        ++m_pos;
-    }
-
-    void VerwachtWoord(QByteArrayView woord)
-    {
-        if (m_tekst.size() - m_pos < woord.size() || m_tekst.sliced(m_pos, woord.size()) != woord)
-            Faal("onbekend woord");
-        m_pos += woord.size();
-    }
-
-    JsonWaarde LeesWaarde(int diepte)
-    {
-        if (AanHetEinde())
-            Faal("waarde ontbreekt");
         JsonWaarde waarde;
-        switch (Huidig()) {
-        case '{':
-            LeesObject(waarde, diepte + 1);
+        waarde.m_bronBegin = Begin();
+        switch (m_token.soort) {
+        case JsonTokenSoort::BeginObject:
+            waarde.m_soort = Soort::Object;
+            while (Volgende() && m_token.soort == JsonTokenSoort::Naam) {
+                waarde.m_namen.push_back(m_token.Tekst());
+                Volgende();
+                waarde.m_elementen.push_back(LeesWaarde());
+            }
             break;
-        case '[':
-            LeesLijst(waarde, diepte + 1);
+        case JsonTokenSoort::BeginLijst:
+            waarde.m_soort = Soort::Lijst;
+            while (Volgende() && m_token.soort != JsonTokenSoort::EindLijst)
+                waarde.m_elementen.push_back(LeesWaarde());
             break;
-        case '"':
+        case JsonTokenSoort::Tekst:
             waarde.m_soort = Soort::Tekst;
-            waarde.m_tekst = LeesTekst();
+            waarde.m_tekst = m_token.Tekst();
             break;
-        case 't':
-            VerwachtWoord("true");
-            waarde.m_soort = Soort::Waarheid;
-            waarde.m_waar = true;
-            break;
-        case 'f':
-            VerwachtWoord("false");
-            waarde.m_soort = Soort::Waarheid;
-            break;
-        case 'n':
-            VerwachtWoord("null");
-            break;
-        default:
+        case JsonTokenSoort::Getal:
             waarde.m_soort = Soort::Getal;
-            waarde.m_getal = LeesGetal();
+            waarde.m_getal = m_token.ruw.toByteArray();
+            break;
+        case JsonTokenSoort::Waar:
+        case JsonTokenSoort::Onwaar:
+            waarde.m_soort = Soort::Waarheid;
+            waarde.m_waar = m_token.soort == JsonTokenSoort::Waar;
+            break;
+        default: // null; names and closing brackets never start a value
             break;
         }
+        waarde.m_bronEinde = Begin() + m_token.ruw.size();
         return waarde;
-    }
-
-    // The elements between an opening bracket and `sluit`, separated by commas;
-    // leesElement reads one, leading white space skipped.
-    template <class F>
-    void LeesElementen(char sluit, int diepte, F leesElement)
-    {
-        if (diepte > MaximaleDiepte)
-            Faal("te diep genest");
-        ++m_pos;
-        SlaWitOver();
-        if (!AanHetEinde() && Huidig() == static_cast<unsigned char>(sluit)) {
-            ++m_pos;
-            return;
-        }
-        while (true) {
-            SlaWitOver();
-            leesElement();
-            SlaWitOver();
-            if (!AanHetEinde() && Huidig() == ',') {
-                ++m_pos;
-                continue;
-            }
-            Verwacht(sluit);
-            return;
-        }
-    }
-
-    void LeesObject(JsonWaarde& waarde, int diepte)
-    {
-        waarde.m_soort = Soort::Object;
-        LeesElementen('}', diepte, [&] {
-            if (AanHetEinde() || Huidig() != '"')
-                Faal("naam verwacht");
-            waarde.m_namen.push_back(LeesTekst());
-            SlaWitOver();
-            Verwacht(':');
-            SlaWitOver();
-            waarde.m_elementen.push_back(LeesWaarde(diepte));
-        });
-    }
-
-    void LeesLijst(JsonWaarde& waarde, int diepte)
-    {
-        waarde.m_soort = Soort::Lijst;
-        LeesElementen(']', diepte, [&] { waarde.m_elementen.push_back(LeesWaarde(diepte)); });
-    }
-
-    bool IsCijfer() const noexcept { return !AanHetEinde() && Huidig() >= '0' && Huidig() <= '9'; }
-
-    void LeesCijfers()
-    {
-        if (!IsCijfer())
-            Faal("cijfer verwacht");
-        while (IsCijfer())
-            ++m_pos;
-    }
-
-    QByteArray LeesGetal()
-    {
-        const qsizetype begin = m_pos;
-        if (!AanHetEinde() && Huidig() == '-')
-            ++m_pos;
-        if (!IsCijfer())
-            Faal("waarde verwacht");
-        if (Huidig() == '0')
-            ++m_pos; // no leading zeros
-        else
-            LeesCijfers();
-        if (!AanHetEinde() && Huidig() == '.') {
-            ++m_pos;
-            LeesCijfers();
-        }
-        if (!AanHetEinde() && (Huidig() == 'e' || Huidig() == 'E')) {
-            ++m_pos;
-            if (!AanHetEinde() && (Huidig() == '+' || Huidig() == '-'))
-                ++m_pos;
-            LeesCijfers();
-        }
-        return m_tekst.sliced(begin, m_pos - begin).toByteArray();
-    }
-
-    int LeesHex4()
-    {
-        if (m_tekst.size() - m_pos < 4)
-            Faal("onvolledige escape");
-        int waarde = 0;
-        for (int i = 0; i < 4; ++i) {
-            const auto c = Huidig();
-            int cijfer;
-            if (c >= '0' && c <= '9')
-                cijfer = c - '0';
-            else if (c >= 'a' && c <= 'f')
-                cijfer = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F')
-                cijfer = c - 'A' + 10;
-            else
-                Faal("ongeldige escape");
-            waarde = waarde * 16 + cijfer;
-            ++m_pos;
-        }
-        return waarde;
-    }
-
-    void LeesEscape(QString& tekst)
-    {
-        ++m_pos; // the backslash
-        if (AanHetEinde())
-            Faal("onvolledige escape");
-        const auto c = Huidig();
-        ++m_pos;
-        switch (c) {
-        case '"':
-            tekst += u'"';
-            return;
-        case '\\':
-            tekst += u'\\';
-            return;
-        case '/':
-            tekst += u'/';
-            return;
-        case 'b':
-            tekst += u'\b';
-            return;
-        case 'f':
-            tekst += u'\f';
-            return;
-        case 'n':
-            tekst += u'\n';
-            return;
-        case 'r':
-            tekst += u'\r';
-            return;
-        case 't':
-            tekst += u'\t';
-            return;
-        case 'u':
-            break;
-        default:
-            Faal("ongeldige escape");
-        }
-        const auto eerste = static_cast<char16_t>(LeesHex4());
-        if (QChar::isLowSurrogate(eerste))
-            Faal("losse surrogaat");
-        if (QChar::isHighSurrogate(eerste)) {
-            // Only a complete pair makes a character.
-            if (m_tekst.size() - m_pos < 2 || m_tekst[m_pos] != '\\' || m_tekst[m_pos + 1] != 'u')
-                Faal("losse surrogaat");
-            m_pos += 2;
-            const auto tweede = static_cast<char16_t>(LeesHex4());
-            if (!QChar::isLowSurrogate(tweede))
-                Faal("losse surrogaat");
-            tekst += QChar(eerste);
-            tekst += QChar(tweede);
-            return;
-        }
-        tekst += QChar(eerste);
-    }
-
-    // One UTF-8 sequence of two to four bytes, strictly: no overlong forms, no
-    // surrogates, nothing above U+10FFFF.
-    void LeesUtf8(QString& tekst)
-    {
-        const auto eerste = Huidig();
-        int volgbytes;
-        char32_t punt;
-        char32_t kleinste;
-        if (eerste >= 0xC2 && eerste <= 0xDF) {
-            volgbytes = 1;
-            punt = eerste & 0x1F;
-            kleinste = 0x80;
-        } else if (eerste >= 0xE0 && eerste <= 0xEF) {
-            volgbytes = 2;
-            punt = eerste & 0x0F;
-            kleinste = 0x800;
-        } else if (eerste >= 0xF0 && eerste <= 0xF4) {
-            volgbytes = 3;
-            punt = eerste & 0x07;
-            kleinste = 0x10000;
-        } else {
-            Faal("ongeldige UTF-8");
-        }
-        ++m_pos;
-        for (int i = 0; i < volgbytes; ++i) {
-            if (AanHetEinde() || (Huidig() & 0xC0) != 0x80)
-                Faal("ongeldige UTF-8");
-            punt = (punt << 6) | (Huidig() & 0x3F);
-            ++m_pos;
-        }
-        if (punt < kleinste || punt > 0x10FFFF || (punt >= 0xD800 && punt <= 0xDFFF))
-            Faal("ongeldige UTF-8");
-        if (punt >= 0x10000) {
-            tekst += QChar(QChar::highSurrogate(punt));
-            tekst += QChar(QChar::lowSurrogate(punt));
-        } else {
-            tekst += QChar(static_cast<char16_t>(punt));
-        }
-    }
-
-    QString LeesTekst()
-    {
-        ++m_pos; // the opening quote
-        QString tekst;
-        while (true) {
-            if (AanHetEinde())
-                Faal("tekst niet afgesloten");
-            const auto c = Huidig();
-            if (c == '"') {
-                ++m_pos;
-                return tekst;
-            }
-            if (c == '\\')
-                LeesEscape(tekst);
-            else if (c < 0x20)
-                Faal("stuurteken in tekst");
-            else if (c < 0x80) {
-                tekst += QChar(static_cast<char16_t>(c));
-                ++m_pos;
-            } else
-                LeesUtf8(tekst);
-        }
     }
 
     QByteArrayView m_tekst;
-    qsizetype m_pos = 0;
+    JsonTokenizer m_tokenizer;
+    JsonToken m_token;
+    qsizetype m_positie = 0;
 };
 
-JsonWaarde JsonWaarde::Lees(QByteArrayView utf8)
+JsonWaarde JsonWaarde::Lees(QByteArrayView utf8, JsonTokenizer::Opties opties)
 {
-    return Lezer(utf8).LeesAlles();
+    return Lezer(utf8, opties).LeesAlles();
+}
+
+JsonWaarde JsonWaarde::MaakWaarheid(bool waar)
+{
+    JsonWaarde waarde;
+    waarde.m_soort = Soort::Waarheid;
+    waarde.m_waar = waar;
+    return waarde;
+}
+
+JsonWaarde JsonWaarde::MaakGetal(QByteArray tekst)
+{
+    // Only a number may stand where a number is written.
+    JsonTokenizer tokenizer;
+    JsonToken token;
+    qsizetype positie = 0;
+    bool getal = false;
+    try {
+        getal = tokenizer.Volgende(tekst.constData(), tekst.size(), positie, true, 0, token) == JsonTokenizer::Stap::Token
+            && token.soort == JsonTokenSoort::Getal && token.ruw.data() == tekst.constData()
+            && token.ruw.size() == tekst.size();
+    } catch (const JsonFout&) {
+        getal = false;
+    }
+    if (!getal)
+        throw ArgumentFout(QStringLiteral("tekst"), QStringLiteral("Geen JSON-getal: ") + QString::fromUtf8(tekst));
+    JsonWaarde waarde;
+    waarde.m_soort = Soort::Getal;
+    waarde.m_getal = std::move(tekst);
+    return waarde;
+}
+
+JsonWaarde JsonWaarde::MaakGetal(qint64 getal)
+{
+    JsonWaarde waarde;
+    waarde.m_soort = Soort::Getal;
+    waarde.m_getal = QByteArray::number(getal);
+    return waarde;
+}
+
+JsonWaarde JsonWaarde::MaakTekst(QString tekst)
+{
+    JsonWaarde waarde;
+    waarde.m_soort = Soort::Tekst;
+    waarde.m_tekst = std::move(tekst);
+    return waarde;
+}
+
+JsonWaarde JsonWaarde::MaakObject()
+{
+    JsonWaarde waarde;
+    waarde.m_soort = Soort::Object;
+    return waarde;
+}
+
+JsonWaarde JsonWaarde::MaakLijst()
+{
+    JsonWaarde waarde;
+    waarde.m_soort = Soort::Lijst;
+    return waarde;
+}
+
+QByteArrayView JsonWaarde::BronTekst(QByteArrayView bron) const noexcept
+{
+    if (!HeeftBron() || m_bronEinde > bron.size())
+        return {};
+    return bron.sliced(m_bronBegin, m_bronEinde - m_bronBegin);
+}
+
+void JsonWaarde::ControleerSoort(Soort soort, const char* bewerking) const
+{
+    if (m_soort != soort)
+        throw OngeldigeBewerkingFout(QStringLiteral("%1 kan alleen op een JSON-%2.")
+                                         .arg(QLatin1StringView(bewerking),
+                                              soort == Soort::Object ? QStringLiteral("object")
+                                                                     : QStringLiteral("lijst")));
+}
+
+const JsonWaarde* JsonWaarde::Lid(QStringView naam) const noexcept
+{
+    if (m_soort != Soort::Object)
+        return nullptr;
+    for (size_t i = m_namen.size(); i-- > 0;)
+        if (m_namen[i] == naam)
+            return &m_elementen[i];
+    return nullptr;
+}
+
+JsonWaarde* JsonWaarde::Lid(QStringView naam)
+{
+    auto* lid = const_cast<JsonWaarde*>(std::as_const(*this).Lid(naam));
+    if (lid)
+        Gewijzigd();
+    return lid;
+}
+
+void JsonWaarde::ZetLid(const QString& naam, JsonWaarde waarde)
+{
+    ControleerSoort(Soort::Object, "ZetLid");
+    Gewijzigd();
+    if (JsonWaarde* lid = Lid(naam)) {
+        *lid = std::move(waarde);
+        return;
+    }
+    m_namen.push_back(naam);
+    m_elementen.push_back(std::move(waarde));
+}
+
+int JsonWaarde::VerwijderLid(QStringView naam)
+{
+    ControleerSoort(Soort::Object, "VerwijderLid");
+    int weg = 0;
+    size_t naar = 0;
+    for (size_t i = 0; i < m_namen.size(); ++i) {
+        if (m_namen[i] == naam) {
+            ++weg;
+            continue;
+        }
+        if (naar != i) {
+            m_namen[naar] = std::move(m_namen[i]);
+            m_elementen[naar] = std::move(m_elementen[i]);
+        }
+        ++naar;
+    }
+    m_namen.resize(naar);
+    m_elementen.resize(naar);
+    if (weg > 0)
+        Gewijzigd();
+    return weg;
+}
+
+void JsonWaarde::VoegLidToe(QString naam, JsonWaarde waarde)
+{
+    ControleerSoort(Soort::Object, "VoegLidToe");
+    Gewijzigd();
+    m_namen.push_back(std::move(naam));
+    m_elementen.push_back(std::move(waarde));
+}
+
+JsonWaarde& JsonWaarde::Element(size_t index)
+{
+    if (index >= m_elementen.size())
+        throw ArgumentBuitenBereikFout(QStringLiteral("index"));
+    Gewijzigd();
+    return m_elementen[index];
+}
+
+void JsonWaarde::VoegToe(JsonWaarde element)
+{
+    ControleerSoort(Soort::Lijst, "VoegToe");
+    Gewijzigd();
+    m_elementen.push_back(std::move(element));
 }
 
 } // namespace Kern

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "basis/JsonTokenizer.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -10,8 +12,10 @@ namespace Kern {
 
 // One value of a strictly read JSON text (RFC 8259: no comments, no trailing
 // commas, no byte-order mark, valid UTF-8, one value with only white space around
-// it). Numbers keep their text, so the caller decides how to read them and "-0"
-// stays apart from "0".
+// it), as an editable tree. Objects keep their members in written order, repeated
+// names included. Numbers keep their text, so the caller decides how to read them
+// and "-0" stays apart from "0". Every value read from a text knows where it
+// stood in it, so its bytes can be passed on unchanged.
 class JsonWaarde {
 public:
     enum class Soort {
@@ -24,10 +28,21 @@ public:
     };
 
     // Deeper nesting than this is refused rather than followed.
-    static constexpr int MaximaleDiepte = 64;
+    static constexpr int MaximaleDiepte = JsonTokenizer::MaximaleDiepte;
 
-    // Raises FormaatFout for anything but exactly one JSON value.
-    static JsonWaarde Lees(QByteArrayView utf8);
+    // Raises FormaatFout (a JsonFout) for anything but exactly one JSON value.
+    // The default grammar refuses escapes of lone surrogates and invalid UTF-8.
+    static JsonWaarde Lees(QByteArrayView utf8, JsonTokenizer::Opties opties = {});
+
+    // New values, not read from any text.
+    JsonWaarde() = default;
+    static JsonWaarde MaakWaarheid(bool waar);
+    // `tekst` must be a JSON number, else ArgumentFout.
+    static JsonWaarde MaakGetal(QByteArray tekst);
+    static JsonWaarde MaakGetal(qint64 getal);
+    static JsonWaarde MaakTekst(QString tekst);
+    static JsonWaarde MaakObject();
+    static JsonWaarde MaakLijst();
 
     Soort Type() const noexcept { return m_soort; }
     bool IsNull() const noexcept { return m_soort == Soort::Null; }
@@ -42,8 +57,41 @@ public:
     // The member values of an Object (parallel to Namen) or the elements of a Lijst.
     const std::vector<JsonWaarde>& Elementen() const noexcept { return m_elementen; }
 
+    // Where the value stood in the text it was read from: the offsets of its
+    // first byte and of the byte after its last. A value that was made or
+    // changed, and a container reached through a changing accessor, has none.
+    bool HeeftBron() const noexcept { return m_bronBegin >= 0; }
+    qsizetype BronBegin() const noexcept { return m_bronBegin; }
+    qsizetype BronEinde() const noexcept { return m_bronEinde; }
+    // The value's own bytes in `bron`, the text it was read from; empty when it
+    // has no place there.
+    QByteArrayView BronTekst(QByteArrayView bron) const noexcept;
+
+    // ---- objects: the last member of a name counts, as when a record is read ----
+
+    // The value of the last member named `naam`, or null.
+    const JsonWaarde* Lid(QStringView naam) const noexcept;
+    JsonWaarde* Lid(QStringView naam);
+    // Replaces the value of the last member named `naam` where it stands, or
+    // adds the member at the end.
+    void ZetLid(const QString& naam, JsonWaarde waarde);
+    // Removes every member named `naam`; gives how many there were.
+    int VerwijderLid(QStringView naam);
+    // Adds a member at the end, also when the name is there already.
+    void VoegLidToe(QString naam, JsonWaarde waarde);
+
+    // ---- lists and objects ----
+
+    // The element (or member value) at `index`, to change.
+    JsonWaarde& Element(size_t index);
+    // Adds an element at the end of a Lijst.
+    void VoegToe(JsonWaarde element);
+
 private:
     class Lezer;
+
+    void Gewijzigd() noexcept { m_bronBegin = m_bronEinde = -1; }
+    void ControleerSoort(Soort soort, const char* bewerking) const;
 
     Soort m_soort = Soort::Null;
     bool m_waar = false;
@@ -51,6 +99,8 @@ private:
     QString m_tekst;
     std::vector<QString> m_namen;
     std::vector<JsonWaarde> m_elementen;
+    qsizetype m_bronBegin = -1;
+    qsizetype m_bronEinde = -1;
 };
 
 } // namespace Kern

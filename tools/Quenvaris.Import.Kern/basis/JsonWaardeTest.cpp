@@ -1,4 +1,5 @@
 #include "basis/Fouten.h"
+#include "basis/JsonSchrijver.h"
 #include "basis/JsonWaarde.h"
 #include "testsupport/QtPrinters.h"
 
@@ -75,6 +76,75 @@ TEST(JsonWaarde, LeestStructuurEnBewaartGetallenAlsTekst)
 TEST(JsonWaarde, AanvaardtNestingTotDeGrens)
 {
     EXPECT_NO_THROW(JsonWaarde::Lees(Genest(JsonWaarde::MaximaleDiepte)));
+}
+
+TEST(JsonWaarde, LaatLosseSurrogatenAlsVervangingstekenToeWanneerGevraagd)
+{
+    JsonTokenizer::Opties opties;
+    opties.weigerLosseSurrogaten = false;
+    EXPECT_EQ(JsonWaarde::Lees(R"("a\uD83Dx\uDE00")", opties).Tekst(), QString::fromUtf16(u"a\uFFFDx\uFFFD"));
+    EXPECT_THROW(JsonWaarde::Lees(R"("a\uD83Dx")"), FormaatFout);
+}
+
+TEST(JsonWaarde, KentDePlaatsVanElkeWaardeInDeBron)
+{
+    const QByteArray bron = R"( {"a" : [1, "x" ,{"b":-0.5e3}], "c":{"d": null} } )";
+    const auto w = JsonWaarde::Lees(bron);
+    EXPECT_EQ(w.BronTekst(bron), bron.trimmed());
+    EXPECT_EQ(w.Elementen()[0].BronTekst(bron), R"([1, "x" ,{"b":-0.5e3}])");
+    EXPECT_EQ(w.Elementen()[0].Elementen()[1].BronTekst(bron), R"("x")");
+    EXPECT_EQ(w.Elementen()[0].Elementen()[2].Elementen()[0].BronTekst(bron), "-0.5e3");
+    EXPECT_EQ(w.Elementen()[1].BronTekst(bron), R"({"d": null})");
+    EXPECT_EQ(w.Lid(u"c")->Lid(u"d")->BronTekst(bron), "null");
+}
+
+TEST(JsonWaarde, BewerktLedenEnVergeetDePlaatsVanWatVerandert)
+{
+    const QByteArray bron = R"({"id":1,"x":{"y":[1,2]},"id":2,"n":12345678901234567890123})";
+    auto w = JsonWaarde::Lees(bron);
+    ASSERT_EQ(w.Lid(u"id")->GetalTekst(), "2"); // the last one counts
+
+    const JsonWaarde& x = *std::as_const(w).Lid(u"x");
+    EXPECT_TRUE(x.HeeftBron());
+
+    w.ZetLid(QStringLiteral("id"), JsonWaarde::MaakGetal(qint64{-7}));
+    w.VoegLidToe(QStringLiteral("nieuw"), JsonWaarde::MaakTekst(QStringLiteral("Zo\u00EB")));
+    w.Lid(u"x")->Lid(u"y")->VoegToe(JsonWaarde::MaakWaarheid(true));
+    EXPECT_FALSE(w.HeeftBron());
+    EXPECT_FALSE(w.Lid(u"x")->HeeftBron());
+    EXPECT_EQ(w.VerwijderLid(u"ontbreekt"), 0);
+
+    JsonSchrijver s;
+    s.Waarde(w);
+    EXPECT_EQ(s.Uitvoer(), R"({"id":1,"x":{"y":[1,2,true]},"id":-7,"n":12345678901234567890123,"nieuw":"Zo\u00EB"})");
+
+    EXPECT_EQ(w.VerwijderLid(u"id"), 2);
+    EXPECT_EQ(w.Namen(), (std::vector<QString>{"x", "n", "nieuw"}));
+    EXPECT_EQ(w.Elementen()[1].GetalTekst(), "12345678901234567890123");
+}
+
+TEST(JsonWaarde, WeigertBewerkingenOpDeVerkeerdeSoort)
+{
+    auto lijst = JsonWaarde::MaakLijst();
+    EXPECT_THROW(lijst.ZetLid(QStringLiteral("a"), {}), OngeldigeBewerkingFout);
+    EXPECT_THROW(JsonWaarde::MaakObject().VoegToe({}), OngeldigeBewerkingFout);
+    EXPECT_THROW(lijst.Element(0), ArgumentBuitenBereikFout);
+    EXPECT_EQ(lijst.Lid(u"a"), nullptr);
+    for (const char* geen : {"", " 1", "1 ", "01", "1.", "x", "[1]", "NaN"})
+        EXPECT_THROW(JsonWaarde::MaakGetal(geen), ArgumentFout) << geen;
+    EXPECT_EQ(JsonWaarde::MaakGetal("-1.5E+300").GetalTekst(), "-1.5E+300");
+}
+
+TEST(JsonWaarde, GeeftEenRuweWaardeByteVoorByteDoor)
+{
+    const QByteArray bron = "{\"data\": {\"b\":1,  \"a\" :[1,2 ]} }";
+    const auto w = JsonWaarde::Lees(bron);
+    JsonSchrijver s(JsonOpmaak::Ingesprongen);
+    s.BeginObject();
+    s.Naam(u"data");
+    s.RuweWaarde(w.Lid(u"data")->BronTekst(bron));
+    s.EindObject();
+    EXPECT_EQ(s.Uitvoer(), "{\r\n  \"data\": {\"b\":1,  \"a\" :[1,2 ]}\r\n}");
 }
 
 } // namespace

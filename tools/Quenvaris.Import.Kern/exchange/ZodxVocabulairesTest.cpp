@@ -2,6 +2,8 @@
 #include "exchange/ZodxBronBeoordelingen.h"
 #include "exchange/ZodxChartType.h"
 #include "exchange/ZodxComposietAnkers.h"
+#include "exchange/ZodxEigenAyanamsaModellen.h"
+#include "exchange/ZodxFrames.h"
 #include "exchange/ZodxComposietHuizen.h"
 #include "exchange/ZodxDirectieAspecten.h"
 #include "exchange/ZodxDirectieBreedtes.h"
@@ -13,6 +15,9 @@
 #include "exchange/ZodxLichamen.h"
 #include "exchange/ZodxNoteFormaten.h"
 #include "exchange/ZodxProgressieHoeken.h"
+#include "exchange/ZodxReferentieRollen.h"
+#include "exchange/ZodxSeizoenspunten.h"
+#include "exchange/ZodxSubjectSoorten.h"
 #include "exchange/ZodxTijdStandaarden.h"
 #include "exchange/ZodxZonneboogHuizen.h"
 #include "testsupport/QtPrinters.h"
@@ -92,7 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
         LijstGeval{"ZonneboogHuizen", &ZodxZonneboogHuizen::Waarden, {"arc-shifted", "from-directed-mc"}},
         LijstGeval{"ComposietAnkers", &ZodxComposietAnkers::Waarden, {"none", "auto", "ascendant", "midheaven"}},
         LijstGeval{"Directies", &ZodxDirecties::Waarden, {"direct", "converse"}},
-        LijstGeval{"ChartTypes", &ZodxChartType::Waarden, ChartTypes}),
+        LijstGeval{"ChartTypes", &ZodxChartType::Waarden, ChartTypes},
+        LijstGeval{"SubjectSoorten", &ZodxSubjectSoorten::Waarden, {"person", "horary"}},
+        LijstGeval{"ReferentieRollen", &ZodxReferentieRollen::Waarden, {"parent", "source"}},
+        LijstGeval{"Frames", &ZodxFrames::Waarden, {"geocentric", "heliocentric", "barycentric", "selenocentric"}},
+        LijstGeval{"EigenAyanamsaModellen", &ZodxEigenAyanamsaModellen::Waarden,
+                   {"constant", "linear", "precession"}},
+        LijstGeval{"Seizoenspunten", &ZodxSeizoenspunten::Waarden, {"aries", "cancer", "libra", "capricorn"}}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 class ZodxSetVocabulaire : public ::testing::TestWithParam<SetGeval> {};
@@ -166,5 +177,40 @@ INSTANTIATE_TEST_SUITE_P(
                       MethodeGeval{"Leeg", QString(""), false, false},
                       MethodeGeval{"Afwezig", std::nullopt, false, false}),
     [](const auto& info) { return std::string(info.param.naam); });
+
+struct SeizoenGeval {
+    const char* naam;
+    QString sleutel;
+    std::optional<Seizoenspunt> punt;
+};
+
+inline void PrintTo(const SeizoenGeval& g, std::ostream* os) { *os << g.naam; }
+
+class ZodxSeizoenspunt : public ::testing::TestWithParam<SeizoenGeval> {};
+
+TEST_P(ZodxSeizoenspunt, VertaaltDeSleutelExact)
+{
+    EXPECT_EQ(ZodxSeizoenspunten::SleutelNaarSeizoenspunt(GetParam().sleutel), GetParam().punt);
+    if (GetParam().punt) {
+        EXPECT_EQ(ZodxSeizoenspunten::SleutelVoor(*GetParam().punt), GetParam().sleutel);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alle, ZodxSeizoenspunt,
+    ::testing::Values(SeizoenGeval{"Ram", "aries", Seizoenspunt::Lentepunt},
+                      SeizoenGeval{"Kreeft", "cancer", Seizoenspunt::Zomerpunt},
+                      SeizoenGeval{"Weegschaal", "libra", Seizoenspunt::Herfstpunt},
+                      SeizoenGeval{"Steenbok", "capricorn", Seizoenspunt::Winterpunt},
+                      SeizoenGeval{"Hoofdletter", "Aries", std::nullopt},
+                      SeizoenGeval{"MetSpatie", "libra ", std::nullopt},
+                      SeizoenGeval{"Leeg", "", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(ZodxSeizoenspunt, GeeftGeenSleutelVoorEenOnbekendPunt)
+{
+    EXPECT_EQ(ZodxSeizoenspunten::SleutelVoor(static_cast<Seizoenspunt>(4)), std::nullopt);
+    EXPECT_EQ(ZodxSeizoenspunten::SleutelVoor(static_cast<Seizoenspunt>(-1)), std::nullopt);
+}
 
 } // namespace

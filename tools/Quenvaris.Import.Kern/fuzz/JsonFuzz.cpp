@@ -1,0 +1,233 @@
+// Fuzz entry point of the JSON readers: the tokenizer over random block ends,
+// the stream reader over random buffer and read sizes, the pre-processing
+// stream, the array element reader and the editable tree with its writer. Every
+// way of reading the same bytes must agree with one read in a single buffer.
+
+#include "basis/Fouten.h"
+#include "basis/JsonFout.h"
+#include "basis/JsonSchrijver.h"
+#include "basis/JsonStroomLezer.h"
+#include "basis/JsonTokenizer.h"
+#include "basis/JsonWaarde.h"
+#include "basis/Utf8.h"
+#include "exchange/ZodxVoorbewerkteStroom.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace Kern;
+
+namespace {
+
+void Eis(bool goed, const char* wat)
+{
+    if (!goed) {
+        std::fprintf(stderr, "Regel geschonden: %s\n", wat);
+        std::abort();
+    }
+}
+
+// A stream over the input that hands out a random number of bytes per read.
+class WillekeurigeStroom final : public Stroom {
+public:
+    WillekeurigeStroom(const QByteArray& inhoud, std::mt19937& toeval, int grootste)
+        : m_inhoud(inhoud), m_toeval(toeval), m_grootste(grootste)
+    {
+    }
+    bool KanLezen() const override { return true; }
+    bool KanZoeken() const override { return false; }
+    bool KanSchrijven() const override { return false; }
+    qint64 Lees(char* doel, qint64 aantal) override
+    {
+        const qint64 stuk = std::uniform_int_distribution<int>(1, m_grootste)(m_toeval);
+        const qint64 n = std::min({aantal, stuk, m_inhoud.size() - m_positie});
+        std::memcpy(doel, m_inhoud.constData() + m_positie, static_cast<size_t>(n));
+        m_positie += n;
+        return n;
+    }
+    using Stroom::Lees;
+    void Schrijf(const char*, qint64) override { std::abort(); }
+    void Spoel() override {}
+    qint64 Lengte() const override { return m_inhoud.size(); }
+    qint64 Positie() const override { return m_positie; }
+    void ZetPositie(qint64) override { std::abort(); }
+    qint64 Zoek(qint64, ZoekOorsprong) override { std::abort(); }
+    void Sluit() override {}
+
+private:
+    const QByteArray& m_inhoud;
+    std::mt19937& m_toeval;
+    int m_grootste;
+    qint64 m_positie = 0;
+};
+
+// A run of tokens as "kind offset depth raw", ending in the error offset when
+// there was one.
+struct Verloop {
+    std::vector<std::string> tokens;
+    qint64 fout = -1;
+    bool operator==(const Verloop&) const = default;
+};
+
+void Noteer(Verloop& verloop, const JsonToken& token, qint64 offset)
+{
+    verloop.tokens.push_back(std::to_string(static_cast<int>(token.soort)) + " " + std::to_string(offset) + " "
+                             + std::to_string(token.diepte) + " " + token.ruw.toByteArray().toStdString());
+}
+
+Verloop InTweeBlokken(const QByteArray& tekst, qsizetype splits)
+{
+    Verloop verloop;
+    JsonTokenizer tokenizer;
+    JsonToken token;
+    qsizetype positie = 0;
+    try {
+        while (tokenizer.Volgende(tekst.constData(), splits, positie, false, 0, token) == JsonTokenizer::Stap::Token)
+            Noteer(verloop, token, token.ruw.data() - tekst.constData());
+        Eis(positie <= splits, "de tokenizer bleef binnen het blok");
+        while (tokenizer.Volgende(tekst.constData(), tekst.size(), positie, true, 0, token)
+               == JsonTokenizer::Stap::Token)
+            Noteer(verloop, token, token.ruw.data() - tekst.constData());
+    } catch (const JsonFout& fout) {
+        verloop.fout = fout.Positie();
+    }
+    return verloop;
+}
+
+Verloop UitDeStroom(const QByteArray& tekst, std::mt19937& toeval)
+{
+    Verloop verloop;
+    WillekeurigeStroom stroom(tekst, toeval, 1 + static_cast<int>(toeval() % 97));
+    JsonStroomLezer lezer(stroom, 16 + static_cast<qsizetype>(toeval() % 200), false);
+    try {
+        lezer.Loop([&](const JsonToken& token, qint64 offset) {
+            Noteer(verloop, token, offset);
+            return true;
+        });
+    } catch (const JsonFout& fout) {
+        verloop.fout = fout.Positie();
+    }
+    return verloop;
+}
+
+QByteArray Compact(const JsonWaarde& waarde)
+{
+    JsonSchrijver schrijver;
+    schrijver.Waarde(waarde);
+    return schrijver.Uitvoer();
+}
+
+// Every value's own bytes read alone give the same value.
+void ControleerBronnen(const JsonWaarde& waarde, const QByteArray& bron)
+{
+    Eis(waarde.HeeftBron(), "een gelezen waarde kent haar plaats");
+    const JsonWaarde los = JsonWaarde::Lees(waarde.BronTekst(bron));
+    Eis(Compact(los) == Compact(waarde), "de bytes van een waarde lezen als die waarde");
+    for (const auto& element : waarde.Elementen())
+        ControleerBronnen(element, bron);
+}
+
+void ControleerVoorbewerking(const QByteArray& tekst, std::mt19937& toeval)
+{
+    QByteArray eerste;
+    for (int ronde = 0; ronde < 2; ++ronde) {
+        WillekeurigeStroom binnen(tekst, toeval, 1 + static_cast<int>(toeval() % 64));
+        ZodxVoorbewerkteStroom stroom(binnen, 32 + static_cast<qsizetype>(toeval() % 64), true);
+        QByteArray uit;
+        char stuk[50];
+        qint64 n;
+        while ((n = stroom.Lees(stuk, 1 + static_cast<qint64>(toeval() % sizeof stuk))) > 0)
+            uit.append(stuk, n);
+        Eis(uit.size() == tekst.size(), "de voorbewerking houdt de lengte");
+        Eis(stroom.OngeldigUtf8() == !Utf8::IsGeldig(tekst), "de UTF-8-vlag volgt de hele tekst");
+        if (ronde == 0)
+            eerste = uit;
+        else
+            Eis(uit == eerste, "de voorbewerking hangt niet af van de blokken");
+    }
+
+    // What comes out holds no escape of a lone surrogate inside a string.
+    JsonTokenizer::Opties opties;
+    opties.controleerUtf8 = false;
+    try {
+        JsonWaarde::Lees(eerste, opties);
+    } catch (const JsonFout&) {
+        return;
+    }
+    opties.weigerLosseSurrogaten = true;
+    try {
+        JsonWaarde::Lees(eerste, opties);
+    } catch (const JsonFout&) {
+        Eis(false, "na de voorbewerking staat er geen losse surrogaat meer");
+    }
+}
+
+void ControleerElementen(const QByteArray& tekst, std::mt19937& toeval, const JsonWaarde* boom)
+{
+    WillekeurigeStroom stroom(tekst, toeval, 1 + static_cast<int>(toeval() % 97));
+    JsonStroomLezer lezer(stroom, 16 + static_cast<qsizetype>(toeval() % 100), false);
+    std::vector<QByteArray> elementen;
+    try {
+        lezer.ElementenVanArray([&](QByteArrayView element) { elementen.push_back(element.toByteArray()); });
+    } catch (const JsonFout&) {
+        Eis(!boom, "elementen van geldige JSON lezen zonder fout");
+        return;
+    } catch (const OngeldigeBewerkingFout&) {
+        Eis(!boom || boom->Type() != JsonWaarde::Soort::Lijst, "een geldige array heeft een einde");
+        return;
+    }
+    if (boom && boom->Type() == JsonWaarde::Soort::Lijst) {
+        Eis(elementen.size() == boom->Elementen().size(), "evenveel elementen als de boom");
+        for (size_t i = 0; i < elementen.size(); ++i)
+            Eis(elementen[i] == boom->Elementen()[i].BronTekst(tekst), "elk element zijn eigen bytes");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte)
+{
+    if (grootte > 1 << 16)
+        return 0;
+    const QByteArray tekst(reinterpret_cast<const char*>(data), static_cast<qsizetype>(grootte));
+    std::uint32_t zaad = 2166136261u;
+    for (size_t i = 0; i < grootte; ++i)
+        zaad = (zaad ^ data[i]) * 16777619u;
+    std::mt19937 toeval(zaad);
+
+    const Verloop heel = InTweeBlokken(tekst, tekst.size());
+    for (int ronde = 0; ronde < 4; ++ronde) {
+        const auto splits = static_cast<qsizetype>(toeval() % (grootte + 1));
+        Eis(InTweeBlokken(tekst, splits) == heel, "elk blokeinde geeft dezelfde tokens");
+        Eis(UitDeStroom(tekst, toeval) == heel, "elke buffergrootte geeft dezelfde tokens");
+    }
+
+    std::optional<JsonWaarde> boom;
+    try {
+        boom = JsonWaarde::Lees(tekst);
+    } catch (const JsonFout& fout) {
+        Eis(fout.Positie() == heel.fout, "de boom faalt waar de tokenizer faalt");
+    }
+    Eis(boom.has_value() == (heel.fout < 0), "de boom leest wat de tokenizer leest");
+    if (boom) {
+        ControleerBronnen(*boom, tekst);
+        const QByteArray compact = Compact(*boom);
+        Eis(Compact(JsonWaarde::Lees(compact)) == compact, "wat de schrijver schrijft leest terug");
+        JsonSchrijver ingesprongen(JsonOpmaak::Ingesprongen);
+        ingesprongen.Waarde(*boom);
+        Eis(Compact(JsonWaarde::Lees(ingesprongen.Uitvoer())) == compact, "de opmaak verandert geen waarde");
+    }
+
+    ControleerVoorbewerking(tekst, toeval);
+    ControleerElementen(tekst, toeval, boom ? &*boom : nullptr);
+    return 0;
+}
