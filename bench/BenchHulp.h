@@ -83,7 +83,7 @@ inline double PiekMiB()
 // What one side measured in one round: its phases in seconds, in the order they
 // ran, its processor seconds and its peak memory. Seconden() is the sum of the
 // phases; Los holds figures that are reported but have no counterpart on the
-// other side.
+// other side. The processor seconds cover all the side did, Los included.
 struct Meting {
     std::vector<std::pair<std::string, double>> Fasen;
     std::vector<std::pair<std::string, double>> Los;
