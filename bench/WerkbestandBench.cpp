@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,7 +60,6 @@ BronHoroscoop MaakHoroscoop(qint32 persoonId, qint32 volgnummer)
     h.Land = QStringLiteral("Nederland");
     return h;
 }
-
 
 void ControleerAantal(qint32 aantal, qint64 gelezen)
 {
@@ -110,8 +110,9 @@ Meting Ons(qint32 aantal)
 // The same work by the shortest path: SQLite's C interface with positional
 // parameters and statements prepared once, the working file's connection
 // settings, its two tables, the same JSON, its four read indexes, and pages of
-// the same size read by the same ranges. Left out is only what guards the
-// working file's callers: the lock, named parameters and the byte budget of a page.
+// the same size read by the same ranges. Left out is what only the working
+// file's callers need: the work folder, the tables this work does not touch,
+// the lock, named parameters and the byte budget of a page.
 
 Meting Vloer(qint32 aantal)
 {
