@@ -1,11 +1,15 @@
 // An export selection over N synthetic persons in 1000 folders, a tenth of the
 // folders locked, on the working file's own connection as the main window uses
-// it: building the index, a plan of everything and a plan of half the folders
-// with 1000 persons chosen one by one and their partners pulled in (counts
-// included), and paging through the selected content. Each phase is timed on
-// its own; loading the working file is not part of the selection.
-//   selectie_bench --benchmark_filter='BM_Selectie/1000000'
+// it: building the index, a plan of everything, and paging through the persons
+// and charts of that plan; beside it, in the same process and alternating round
+// by round, its floor: the same persons and charts of the same working file
+// through SQLite's C interface on the same connection, decided in memory. A plan
+// of half the folders with 1000 persons chosen one by one and their partners
+// pulled in is timed too but has no counterpart. Loading the working file, once
+// per size, is not part of either side.
+//   selectie_bench --benchmark_filter='BM_Selectie/1000000/'
 
+#include "model/BronOpslagJsonContext.h"
 #include "model/BronSelecteerder.h"
 #include "model/GeselecteerdeBronInhoud.h"
 #include "model/MapToegankelijkheid.h"
@@ -13,17 +17,20 @@
 #include "model/Werkbestand.h"
 #include "model/WerkbestandInhoud.h"
 
+#include <QHash>
 #include <QTemporaryDir>
 
 #include "BenchHulp.h"
+#include "VloerSqlite.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <vector>
 
 using namespace Kern;
-using Kern::Bench::PiekMiB;
-using Kern::Bench::Seconden;
+using namespace Kern::Bench;
 
 namespace {
 
@@ -66,17 +73,155 @@ std::vector<BronHoroscoop> MaakHoroscopen(qint32 id, qint32 aantal)
     return uit;
 }
 
-template <class F>
-double Tijd(F werk)
+bool IsGeblokkeerd(qint32 map)
 {
-    const auto start = std::chrono::steady_clock::now();
-    werk();
-    return Seconden(start);
+    return map % 10 == 0;
 }
 
+// What both sides must agree on: the persons and charts of the export.
+struct Aantallen {
+    qint64 personen = -1;
+    qint64 horoscopen = -1;
+};
+
+void Controleer(Aantallen& verwacht, qint64 personen, qint64 horoscopen)
+{
+    if (verwacht.personen < 0)
+        verwacht = Aantallen{personen, horoscopen};
+    else if (personen != verwacht.personen || horoscopen != verwacht.horoscopen)
+        throw std::runtime_error("the two sides disagree on what the export holds");
+}
+
+Meting Ons(WerkbestandInhoud& inhoud, const MapToegankelijkheid& toegang, qint32 aantal, Aantallen& verwacht)
+{
+    Meting meting;
+    std::unique_ptr<SelectieIndex> index;
+    meting.Fasen.emplace_back("index_s", Tijd([&] { index = SelectieIndex::Bouw(&inhoud); }));
+
+    std::unique_ptr<SelectiePlan> alles;
+    meting.Fasen.emplace_back("plan_alles_s",
+                              Tijd([&] { alles = BronSelecteerder::Plan(&inhoud, index.get(), &toegang, {}); }));
+
+    BronSelectieOpdracht opdracht;
+    for (qint32 m = 0; m < AantalMappen / 2; ++m)
+        opdracht.MapIds.push_back(m);
+    for (qint32 i = 0; i < 1000; ++i)
+        opdracht.PersoonIds.push_back(static_cast<qint32>((static_cast<qint64>(i) * 7919 * 10 + 5) % aantal));
+    opdracht.TrekOudersMee = true;
+    std::unique_ptr<SelectiePlan> deel;
+    meting.Los.emplace_back("plan_deel_s",
+                            Tijd([&] { deel = BronSelecteerder::Plan(&inhoud, index.get(), &toegang, opdracht); }));
+
+    qint64 personen = 0;
+    qint64 horoscopen = 0;
+    GeselecteerdeBronInhoud selectie(&inhoud, index.get(), alles.get(), false);
+    meting.Fasen.emplace_back("personen_s", Tijd([&] {
+        while (true) {
+            const auto pagina = selectie.Personen(personen, Pagina);
+            if (pagina.empty())
+                break;
+            personen += static_cast<qint64>(pagina.size());
+        }
+    }));
+    meting.Fasen.emplace_back("horoscopen_s", Tijd([&] {
+        while (true) {
+            const auto pagina = selectie.Horoscopen(horoscopen, Pagina);
+            if (pagina.empty())
+                break;
+            horoscopen += static_cast<qint64>(pagina.size());
+        }
+    }));
+    if (personen != alles->AantalPersonen() || horoscopen != alles->AantalHoroscopen())
+        throw std::runtime_error("the counts and the pages disagree");
+    if (deel->AantalPersonen() == 0 || deel->AantalMeegetrokken() == 0)
+        throw std::runtime_error("the partial plan took nothing");
+    Controleer(verwacht, personen, horoscopen);
+
+    deel->Dispose();
+    alles->Dispose();
+    index->Dispose();
+    return meting;
+}
+
+// The same export by the shortest path, on the working file's own connection:
+// one paged pass over the persons that keeps each id's folder in memory and
+// decodes the persons outside locked folders, then one paged pass over the
+// charts that keeps those whose owner and parents lie outside locked folders.
+Meting Vloer(WerkbestandInhoud& inhoud, Aantallen& verwacht)
+{
+    Meting meting;
+    inhoud.Bestand().MetVerbinding([&](SqliteVerbinding& verbinding) {
+        sqlite3* db = verbinding.Handle();
+        VloerStmt personenSql;
+        VloerStmt horoscopenSql;
+        Bereid(db, personenSql,
+               "SELECT data, bron_id, map_id FROM persoon WHERE volg >= ?1 ORDER BY volg LIMIT ?2");
+        Bereid(db, horoscopenSql,
+               "SELECT data, ouders_gezet, ouder1_p, ouder1_v, ouder2_p, ouder2_v FROM horoscoop"
+               " WHERE volg >= ?1 ORDER BY volg LIMIT ?2");
+
+        // A person outside any folder is never locked.
+        QHash<qint32, bool> geblokkeerd;
+        geblokkeerd.reserve(static_cast<qsizetype>(inhoud.AantalPersonen()));
+        qint64 personen = 0;
+        meting.Fasen.emplace_back("personen_s", Tijd([&] {
+            std::vector<std::optional<BronPersoon>> pagina;
+            pagina.reserve(Pagina);
+            qint64 begin = 0;
+            while (!VloerPagina(db, personenSql.s, begin, Pagina, pagina, [&](sqlite3_stmt* s) {
+                        const auto id = static_cast<qint32>(sqlite3_column_int(s, 1));
+                        const bool dicht = sqlite3_column_type(s, 2) != SQLITE_NULL
+                            && IsGeblokkeerd(sqlite3_column_int(s, 2));
+                        geblokkeerd.insert(id, dicht);
+                        return dicht ? std::nullopt
+                                     : std::optional<BronPersoon>(BronOpslagJsonContext::LeesPersoon(BlobVan(s, 0)));
+                    }).empty()) {
+                for (const auto& persoon : pagina)
+                    personen += persoon ? 1 : 0;
+                benchmark::DoNotOptimize(pagina.data());
+                begin += static_cast<qint64>(pagina.size());
+            }
+        }));
+
+        qint64 horoscopen = 0;
+        meting.Fasen.emplace_back("horoscopen_s", Tijd([&] {
+            const auto valtWeg = [&](const std::optional<BronKaartVerwijzing>& ouder) {
+                return ouder && geblokkeerd.value(ouder->PersoonId, false);
+            };
+            std::vector<std::optional<BronHoroscoop>> pagina;
+            pagina.reserve(Pagina);
+            qint64 begin = 0;
+            while (!VloerPagina(db, horoscopenSql.s, begin, Pagina, pagina, [&](sqlite3_stmt* s) {
+                        BronHoroscoop h = BronOpslagJsonContext::LeesHoroscoop(BlobVan(s, 0));
+                        if (sqlite3_column_int(s, 1) == 1) {
+                            const auto ouder = [s](int k) -> std::optional<BronKaartVerwijzing> {
+                                if (sqlite3_column_type(s, k) == SQLITE_NULL)
+                                    return std::nullopt;
+                                return BronKaartVerwijzing{sqlite3_column_int(s, k), sqlite3_column_int(s, k + 1)};
+                            };
+                            h.Ouder1 = ouder(2);
+                            h.Ouder2 = ouder(4);
+                        }
+                        if (geblokkeerd.value(h.PersoonId, false) || valtWeg(h.Ouder1) || valtWeg(h.Ouder2))
+                            return std::optional<BronHoroscoop>();
+                        return std::optional<BronHoroscoop>(std::move(h));
+                    }).empty()) {
+                for (const auto& horoscoop : pagina)
+                    horoscopen += horoscoop ? 1 : 0;
+                benchmark::DoNotOptimize(pagina.data());
+                begin += static_cast<qint64>(pagina.size());
+            }
+        }));
+        Controleer(verwacht, personen, horoscopen);
+    });
+    return meting;
+}
+
+// Arguments: the number of persons and the number of rounds.
 void BM_Selectie(benchmark::State& state)
 {
     const auto aantal = static_cast<qint32>(state.range(0));
+    const auto rondes = static_cast<int>(state.range(1));
     for (auto _ : state) {
         QTemporaryDir root;
         auto bestand = Werkbestand::InMap(root.path(), Werkbestand::StandaardMeldingDrempel);
@@ -89,65 +234,32 @@ void BM_Selectie(benchmark::State& state)
         std::vector<BronMap> mappen;
         std::vector<BeveiligingsMapRij> rijen;
         for (qint32 m = 0; m < AantalMappen; ++m) {
-            mappen.push_back(BronMap{m, QStringLiteral("Map%1").arg(m), std::nullopt, m % 10 == 0});
+            mappen.push_back(BronMap{m, QStringLiteral("Map%1").arg(m), std::nullopt, IsGeblokkeerd(m)});
             const std::optional<QString> pin =
-                m % 10 == 0 ? std::optional<QString>(QStringLiteral("pin")) : std::nullopt;
+                IsGeblokkeerd(m) ? std::optional<QString>(QStringLiteral("pin")) : std::nullopt;
             rijen.push_back(BeveiligingsMapRij{m, QStringLiteral("Map%1").arg(m), std::nullopt, pin, 0, std::nullopt});
         }
         WerkbestandInhoud inhoud(std::move(bestand), mappen, false);
         const MapToegankelijkheid toegang(rijen, {});
 
-        std::unique_ptr<SelectieIndex> index;
-        state.counters["index_s"] = Tijd([&] { index = SelectieIndex::Bouw(&inhoud); });
-
-        std::unique_ptr<SelectiePlan> alles;
-        state.counters["plan_alles_s"] =
-            Tijd([&] { alles = BronSelecteerder::Plan(&inhoud, index.get(), &toegang, {}); });
-
-        BronSelectieOpdracht opdracht;
-        for (qint32 m = 0; m < AantalMappen / 2; ++m)
-            opdracht.MapIds.push_back(m);
-        for (qint32 i = 0; i < 1000; ++i)
-            opdracht.PersoonIds.push_back(static_cast<qint32>((static_cast<qint64>(i) * 7919 * 10 + 5) % aantal));
-        opdracht.TrekOudersMee = true;
-        std::unique_ptr<SelectiePlan> deel;
-        state.counters["plan_deel_s"] =
-            Tijd([&] { deel = BronSelecteerder::Plan(&inhoud, index.get(), &toegang, opdracht); });
-
-        qint64 personen = 0;
-        qint64 horoscopen = 0;
-        GeselecteerdeBronInhoud selectie(&inhoud, index.get(), alles.get(), false);
-        state.counters["personen_s"] = Tijd([&] {
-            while (true) {
-                const auto pagina = selectie.Personen(personen, Pagina);
-                if (pagina.empty())
-                    break;
-                personen += static_cast<qint64>(pagina.size());
-            }
-        });
-        state.counters["horoscopen_s"] = Tijd([&] {
-            while (true) {
-                const auto pagina = selectie.Horoscopen(horoscopen, Pagina);
-                if (pagina.empty())
-                    break;
-                horoscopen += static_cast<qint64>(pagina.size());
-            }
-        });
-        if (personen != alles->AantalPersonen() || horoscopen != alles->AantalHoroscopen())
-            state.SkipWithError("the counts and the pages disagree");
-        state.counters["personen"] = static_cast<double>(personen);
-        state.counters["horoscopen"] = static_cast<double>(horoscopen);
-        state.counters["deel_personen"] = static_cast<double>(deel->AantalPersonen());
-        state.counters["meegetrokken"] = static_cast<double>(deel->AantalMeegetrokken());
-        state.counters["meldingen"] = static_cast<double>(alles->AantalMeldingen());
-        state.counters["piek_MiB"] = PiekMiB();
-
-        deel->Dispose();
-        alles->Dispose();
-        index->Dispose();
+        Aantallen verwacht;
+        try {
+            Vergelijk(
+                state, rondes, [&] { return Ons(inhoud, toegang, aantal, verwacht); },
+                [&] { return Vloer(inhoud, verwacht); });
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+        }
+        state.counters["personen"] = static_cast<double>(verwacht.personen);
+        state.counters["horoscopen"] = static_cast<double>(verwacht.horoscopen);
     }
 }
 
-BENCHMARK(BM_Selectie)->Arg(100'000)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Selectie)
+    ->Args({10'000, 5})
+    ->Args({100'000, 5})
+    ->Args({1'000'000, 3})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace

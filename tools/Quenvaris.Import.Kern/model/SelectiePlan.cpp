@@ -107,6 +107,18 @@ QString SelectiePlan::StaatSql(const QString& p, const QString& k) const
         .arg(k, Gekozen(map), Verwijderd(map));
 }
 
+quint8 SelectiePlan::StaatVan(std::optional<qint32> map, std::optional<qint64> keuze) const
+{
+    const bool verwijderd = map && m_geblokkeerd.contains(*map);
+    if (m_alles)
+        return verwijderd ? 0 : 1;
+    if (keuze == 2)
+        return 2;
+    if (keuze == 1)
+        return 1;
+    return map && m_gekozenMappen.contains(*map) && !verwijderd ? 1 : 0;
+}
+
 QString SelectiePlan::KeuzeJoin(const QString& p, const QString& k) const
 {
     if (m_alles)
@@ -384,20 +396,25 @@ std::optional<PersoonStaat> SelectiePlan::ProbeerStaat(qint32 persoonId)
     return m_index.Host().Voer([&](SqliteVerbinding& verbinding) -> std::optional<PersoonStaat> {
         ControleerNietVerwijderd();
         if (!m_staatOpdracht.IsGeldig()) {
+            // The state is decided by StaatVan, not by StaatSql: SQLite builds
+            // the folder lists of StaatSql into a temporary b-tree on every run
+            // of a statement, which for one lookup per chart costs several
+            // times the lookup itself.
             m_staatOpdracht = verbinding.Bereid(
                 QStringLiteral("SELECT p.plaats, p.map_id, %1 FROM %2 sp JOIN %3 p ON p.plaats = sp.plaats%4"
                                " WHERE sp.id = $id")
-                    .arg(StaatSql(QStringLiteral("p"), QStringLiteral("k")), m_index.PlaatsTabel(),
+                    .arg(m_alles ? QStringLiteral("NULL") : QStringLiteral("k.soort"), m_index.PlaatsTabel(),
                          m_index.PersoonTabel(), KeuzeJoin(QStringLiteral("p"), QStringLiteral("k"))));
         }
         m_staatOpdracht.Bind("$id", persoonId);
         std::optional<PersoonStaat> staat;
         if (m_staatOpdracht.Stap()) {
-            staat = PersoonStaat{static_cast<qint32>(m_staatOpdracht.Geheel(0)),
-                                 m_staatOpdracht.IsNull(1)
-                                     ? std::nullopt
-                                     : std::optional<qint32>(static_cast<qint32>(m_staatOpdracht.Geheel(1))),
-                                 static_cast<quint8>(m_staatOpdracht.Geheel(2))};
+            const std::optional<qint32> map = m_staatOpdracht.IsNull(1)
+                ? std::nullopt
+                : std::optional<qint32>(static_cast<qint32>(m_staatOpdracht.Geheel(1)));
+            const std::optional<qint64> keuze =
+                m_staatOpdracht.IsNull(2) ? std::nullopt : std::optional<qint64>(m_staatOpdracht.Geheel(2));
+            staat = PersoonStaat{static_cast<qint32>(m_staatOpdracht.Geheel(0)), map, StaatVan(map, keuze)};
         }
         m_staatOpdracht.Reset();
         return staat;

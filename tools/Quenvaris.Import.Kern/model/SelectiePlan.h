@@ -73,6 +73,9 @@ public:
 
     // SQL over an index person row p and its optional choice row k.
     QString StaatSql(const QString& p, const QString& k) const;
+    // The same rule as StaatSql over a person's folder and the kind of its
+    // choice row (none without one).
+    quint8 StaatVan(std::optional<qint32> map, std::optional<qint64> keuze) const;
     QString KeuzeJoin(const QString& p, const QString& k) const;
     QString PersoonVan(const QString& p, const QString& k) const;
     // A folder column lies in an inaccessible folder; NULL never does.

@@ -219,6 +219,41 @@ TEST_F(SelectiePlanTest, ExportvolgordeIsDeBronvolgorde)
     EXPECT_EQ(plan->ProbeerStaat(10), (PersoonStaat{0, 1, 0}));
 }
 
+// A person's state is decided twice, in SQL for the counts and the export order
+// and in C++ for the lookup per person; both must agree for every kind of plan.
+TEST_F(SelectiePlanTest, OpzoekenGeeftDezelfdeStaatAlsDeSql)
+{
+    struct Geval {
+        const char* naam;
+        std::optional<BronSelectieOpdracht> opdracht;
+        bool metSlot;
+    };
+    const std::vector<Geval> gevallen{
+        {"alles", std::nullopt, true},
+        {"alles zonder filter", std::nullopt, false},
+        {"mappen met een ontoegankelijke", BronSelectieOpdracht{{1, 3, 5}, {}, false}, true},
+        {"personen en een map", BronSelectieOpdracht{{2}, {12, 14, 16}, false}, true},
+        {"meegetrokken", BronSelectieOpdracht{{}, {10, 11}, true}, true},
+        {"mappen zonder filter", BronSelectieOpdracht{{3}, {14}, false}, false},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        auto plan = Plan(geval.opdracht, geval.metSlot);
+        const auto volgensSql = index->Host().Voer([&](SqliteVerbinding& verbinding) {
+            std::vector<quint8> staten;
+            auto q = verbinding.Bereid(QStringLiteral("SELECT %1 FROM %2 ORDER BY p.plaats")
+                                           .arg(plan->StaatSql(QStringLiteral("p"), QStringLiteral("k")),
+                                                plan->PersoonVan(QStringLiteral("p"), QStringLiteral("k"))));
+            while (q.Stap())
+                staten.push_back(static_cast<quint8>(q.Geheel(0)));
+            return staten;
+        });
+        EXPECT_EQ(Staten(*plan), volgensSql);
+        plan.reset(); // a plan goes before its index
+        index.reset();
+    }
+}
+
 TEST_F(SelectiePlanTest, DuizendMeldingenBewarenEnAllesTellen)
 {
     for (qint32 i = 0; i < 1500; ++i)
