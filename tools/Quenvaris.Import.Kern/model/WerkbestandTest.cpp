@@ -248,3 +248,35 @@ TEST(WerkbestandZonderWerkmap, DisposeVerwijdertHetBestandZelf)
     EXPECT_FALSE(QFileInfo::exists(pad));
     EXPECT_TRUE(QFileInfo::exists(map.path()));
 }
+
+// Reading refuses a chart kind it does not know, so writing must refuse it too:
+// one such chart would make every page that holds it unreadable.
+TEST(WerkbestandHoroscoopSoort, AlleenBekendeSoortenWordenOpgeslagen)
+{
+    Werkbestand bestand(std::nullopt, 1000, nullptr, 1024);
+    for (const qint32 soort : {0, AantalBronHoroscoopSoorten - 1}) {
+        BronHoroscoop horoscoop;
+        horoscoop.Soort = static_cast<BronHoroscoopSoort>(soort);
+        EXPECT_NO_THROW(bestand.VoegHoroscoopToe(horoscoop)) << soort;
+    }
+    for (const qint32 soort : {-1, AantalBronHoroscoopSoorten, 1000}) {
+        SCOPED_TRACE(soort);
+        BronHoroscoop horoscoop;
+        horoscoop.Soort = static_cast<BronHoroscoopSoort>(soort);
+        const auto param = [](auto actie) {
+            try {
+                actie();
+            } catch (const ArgumentBuitenBereikFout& f) {
+                return f.ParamNaam();
+            }
+            return QStringLiteral("geen fout");
+        };
+        EXPECT_EQ(param([&] { bestand.VoegHoroscoopToe(horoscoop); }), QStringLiteral("horoscoop"));
+        EXPECT_EQ(param([&] { bestand.VervangHoroscoop(0, horoscoop); }), QStringLiteral("nieuw"));
+    }
+    EXPECT_EQ(bestand.AantalHoroscopen(), 2);
+    const std::vector<BronHoroscoop> pagina = bestand.HoroscopenPagina(0, 10);
+    ASSERT_EQ(pagina.size(), 2u);
+    EXPECT_EQ(pagina[0].Soort, BronHoroscoopSoort::Solaar);
+    EXPECT_EQ(pagina[1].Soort, BronHoroscoopSoort::PrenataleEclips);
+}
