@@ -280,3 +280,37 @@ TEST(WerkbestandHoroscoopSoort, AlleenBekendeSoortenWordenOpgeslagen)
     EXPECT_EQ(pagina[0].Soort, BronHoroscoopSoort::Solaar);
     EXPECT_EQ(pagina[1].Soort, BronHoroscoopSoort::PrenataleEclips);
 }
+
+// The working file's speed rests on these settings; each is read back from the
+// connection as it runs, for the default cache and a cache of the caller's size.
+TEST_F(WerkbestandTest, VerbindingZonderJournaalExclusiefEnInEenNooitBevestigdeTransactie)
+{
+    QTemporaryDir map;
+    const std::vector<std::pair<std::unique_ptr<Werkbestand>, qint64>> gevallen = [&] {
+        std::vector<std::pair<std::unique_ptr<Werkbestand>, qint64>> v;
+        v.emplace_back(Werkbestand::InMap(m_root.Pad(), 1000), Werkbestand::StandaardCacheKiB);
+        v.emplace_back(std::make_unique<Werkbestand>(QDir(map.path()).filePath(QStringLiteral("eigen.db")), 1000,
+                                                     nullptr, 2048),
+                       2048);
+        return v;
+    }();
+    for (const auto& [bestand, cacheKiB] : gevallen) {
+        SCOPED_TRACE(cacheKiB);
+        bestand->VoegPersoonToe(BronPersoon{});
+        bestand->MetVerbinding([&, kib = cacheKiB](SqliteVerbinding& v) {
+            const auto tekst = [&](const QString& pragma) {
+                SqliteOpdracht o = v.Bereid(QStringLiteral("PRAGMA ") + pragma);
+                return o.Stap() ? o.Tekst(0).value_or(QString()) : QString();
+            };
+            EXPECT_EQ(tekst(QStringLiteral("journal_mode")), QStringLiteral("off"));
+            EXPECT_EQ(v.GeheelVan(QStringLiteral("PRAGMA synchronous")), 0);
+            EXPECT_EQ(tekst(QStringLiteral("locking_mode")), QStringLiteral("exclusive"));
+            EXPECT_EQ(v.GeheelVan(QStringLiteral("PRAGMA temp_store")), 1); // FILE
+            EXPECT_EQ(v.GeheelVan(QStringLiteral("PRAGMA cache_size")), -kib);
+            // Every write so far sits in the transaction opened at creation, which
+            // is never committed: a new one cannot begin.
+            EXPECT_THROW(v.VoerUit(QStringLiteral("BEGIN")), SqliteFout);
+            return 0;
+        });
+    }
+}
