@@ -27,7 +27,7 @@ struct BronPersoon;
 // selection host: the content's own when the content is a host, else a private
 // in-memory database that the index owns. The index shares the host's
 // connection rather than pointing at the content, so it may outlive the content:
-// from then on every call fails with ObjectVerwijderdFout.
+// from then on every call that reaches the tables fails with ObjectVerwijderdFout.
 class SelectieIndex {
 public:
     // Builds the index over inhoud, which is read only here. A failed or

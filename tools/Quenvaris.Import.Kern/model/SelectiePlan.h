@@ -34,8 +34,9 @@ public:
     SelectiePlan(const SelectiePlan&) = delete;
     SelectiePlan& operator=(const SelectiePlan&) = delete;
 
-    // Drops the plan's tables; later calls do nothing. Fails with
-    // ObjectVerwijderdFout when the host is disposed already, yet the plan is
+    // Drops the plan's tables; later calls do nothing. After its index the plan
+    // has nothing left to drop. While the index is still there but its host is
+    // disposed already, this fails with ObjectVerwijderdFout, yet the plan is
     // disposed all the same.
     void Dispose();
     // Ends when the plan is disposed or destroyed.
@@ -107,6 +108,7 @@ private:
     void LeesMeegetrokken(SqliteVerbinding& verbinding, IBronInhoud& inhoud, qint32 max);
     void Tel(SqliteVerbinding& verbinding);
     void BouwRang(SqliteVerbinding& verbinding);
+
     SelectieIndex* m_index;
     // The index's host, shared, and the index's token: the plan may outlive both
     // the index and the content.
