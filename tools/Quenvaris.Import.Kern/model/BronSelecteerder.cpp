@@ -56,7 +56,11 @@ std::unique_ptr<SelectiePlan> BronSelecteerder::Plan(IBronInhoud* inhoud, Select
             plan->Vul(verbinding, *inhoud, opdracht, std::move(meldingen), toegankelijk, bepaalMappen);
         });
     } catch (...) {
-        plan->Dispose();
+        // The first failure is the one to report, not one of the clean-up.
+        try {
+            plan->Dispose();
+        } catch (const Fout&) {
+        }
         throw;
     }
     return plan;

@@ -2,9 +2,43 @@
 
 #include "basis/Fouten.h"
 
+#include <mutex>
+
 namespace Kern {
 
+// The lock and the connection, shared by the host and the hosts it hands out.
+struct GeheugenSelectieHost::Staat {
+    std::recursive_mutex slot;
+    std::unique_ptr<SqliteVerbinding> verbinding;
+    bool verwijderd = false;
+
+    void Voer(const std::function<void(SqliteVerbinding&)>& werk)
+    {
+        std::lock_guard vast(slot);
+        if (verwijderd)
+            throw ObjectVerwijderdFout(QStringLiteral("GeheugenSelectieHost"));
+        werk(*verbinding);
+    }
+};
+
+class GeheugenSelectieHost::Handvat final : public ISelectieHost {
+public:
+    explicit Handvat(std::shared_ptr<Staat> staat)
+        : m_staat(std::move(staat))
+    {
+    }
+
+    std::shared_ptr<ISelectieHost> Gedeeld() override { return std::make_shared<Handvat>(m_staat); }
+
+protected:
+    void VoerWerk(const std::function<void(SqliteVerbinding&)>& werk) override { m_staat->Voer(werk); }
+
+private:
+    std::shared_ptr<Staat> m_staat;
+};
+
 GeheugenSelectieHost::GeheugenSelectieHost()
+    : m_staat(std::make_shared<Staat>())
 {
     auto verbinding = std::make_unique<SqliteVerbinding>(QStringLiteral(":memory:"));
     try {
@@ -16,27 +50,23 @@ GeheugenSelectieHost::GeheugenSelectieHost()
         verbinding->Sluit();
         throw;
     }
-    m_verbinding = std::move(verbinding);
+    m_staat->verbinding = std::move(verbinding);
 }
 
 GeheugenSelectieHost::~GeheugenSelectieHost() { Dispose(); }
 
 void GeheugenSelectieHost::Dispose()
 {
-    std::lock_guard slot(m_slot);
-    if (m_verwijderd)
+    std::lock_guard vast(m_staat->slot);
+    if (m_staat->verwijderd)
         return;
-    m_verwijderd = true;
-    m_verbinding->Sluit();
-    m_verbinding.reset();
+    m_staat->verwijderd = true;
+    m_staat->verbinding->Sluit();
+    m_staat->verbinding.reset();
 }
 
-void GeheugenSelectieHost::VoerWerk(const std::function<void(SqliteVerbinding&)>& werk)
-{
-    std::lock_guard slot(m_slot);
-    if (m_verwijderd)
-        throw ObjectVerwijderdFout(QStringLiteral("GeheugenSelectieHost"));
-    werk(*m_verbinding);
-}
+std::shared_ptr<ISelectieHost> GeheugenSelectieHost::Gedeeld() { return std::make_shared<Handvat>(m_staat); }
+
+void GeheugenSelectieHost::VoerWerk(const std::function<void(SqliteVerbinding&)>& werk) { m_staat->Voer(werk); }
 
 } // namespace Kern

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -51,6 +52,23 @@ TEST(GeheugenSelectieHost, NaDisposeWeigertHijWerk)
     host.Dispose();
     EXPECT_THROW(host.Voer([](SqliteVerbinding&) { return 1; }), ObjectVerwijderdFout);
     EXPECT_NO_THROW(host.Dispose());
+}
+
+TEST(GeheugenSelectieHost, GedeeldeHostWerktOpDezelfdeVerbindingEnOverleeftHem)
+{
+    auto host = std::make_unique<GeheugenSelectieHost>();
+    const std::shared_ptr<ISelectieHost> gedeeld = host->Gedeeld();
+    host->Voer([](SqliteVerbinding& verbinding) {
+        verbinding.VoerUit("CREATE TABLE t (x INTEGER); INSERT INTO t VALUES (7)");
+    });
+    const auto lees = [](SqliteVerbinding& verbinding) { return verbinding.GeheelVan("SELECT x FROM t").value_or(-1); };
+    EXPECT_EQ(gedeeld->Voer(lees), 7);
+    // Work on the host may call the shared host on the same thread.
+    EXPECT_EQ(host->Voer([&](SqliteVerbinding&) { return gedeeld->Voer([](SqliteVerbinding&) { return 1; }); }), 1);
+
+    host.reset();
+    EXPECT_THROW(gedeeld->ControleerOpen(), ObjectVerwijderdFout);
+    EXPECT_THROW(gedeeld->Gedeeld()->Voer([](SqliteVerbinding&) { return 1; }), ObjectVerwijderdFout);
 }
 
 } // namespace

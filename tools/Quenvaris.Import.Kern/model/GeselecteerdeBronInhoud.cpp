@@ -3,6 +3,7 @@
 #include "basis/Fouten.h"
 #include "model/BronGewicht.h"
 #include "model/ExportAnonimiseerder.h"
+#include "model/ISelectieHost.h"
 #include "model/SelectiePlan.h"
 
 #include <memory>
@@ -25,16 +26,19 @@ namespace {
     }
 
     // Lazily the elements of bron that kies turns into a value, one pass of bron
-    // per pass.
-    template <class T, class F>
-    Reeks<T> Gefilterd(Reeks<T> bron, F kies)
+    // per pass. controle runs before the pass starts and before every step.
+    template <class T, class C, class F>
+    Reeks<T> Gefilterd(Reeks<T> bron, C controle, F kies)
     {
-        return Reeks<T>::VanGenerator([bron, kies]() -> typename Reeks<T>::Generator {
+        return Reeks<T>::VanGenerator([bron, controle, kies]() -> typename Reeks<T>::Generator {
+            controle();
             std::shared_ptr<Teller<T>> teller = bron.MaakTeller();
-            return [teller, kies]() -> std::optional<T> {
+            return [teller, controle, kies]() -> std::optional<T> {
+                controle();
                 while (teller->Volgende()) {
                     if (std::optional<T> uit = kies(teller->Huidig()))
                         return uit;
+                    controle();
                 }
                 return std::nullopt;
             };
@@ -55,10 +59,43 @@ GeselecteerdeBronInhoud::GeselecteerdeBronInhoud(IBronInhoud* inner, SelectieInd
         throw ArgumentNullFout(QStringLiteral("index"));
     if (!plan)
         throw ArgumentNullFout(QStringLiteral("plan"));
+    m_planTeken = plan->Teken();
+    if (auto* host = dynamic_cast<ISelectieHost*>(inner))
+        m_innerHost = host->Gedeeld();
+}
+
+GeselecteerdeBronInhoud::~GeselecteerdeBronInhoud() { m_levend.Beeindig(); }
+
+void GeselecteerdeBronInhoud::Controleer() const
+{
+    m_levend.Controleer(QStringLiteral("GeselecteerdeBronInhoud"));
+    m_planTeken.Controleer(QStringLiteral("SelectiePlan"));
+    m_plan->ControleerBruikbaar();
+    if (m_innerHost)
+        m_innerHost->ControleerOpen();
+}
+
+bool GeselecteerdeBronInhoud::OudersExpliciet() const
+{
+    Controleer();
+    return m_inner->OudersExpliciet();
+}
+
+bool GeselecteerdeBronInhoud::StaatOpSchijf() const
+{
+    Controleer();
+    return true;
+}
+
+Reeks<Melding> GeselecteerdeBronInhoud::Meldingen() const
+{
+    Controleer();
+    return Reeks<Melding>::Leeg();
 }
 
 std::vector<BronMap> GeselecteerdeBronInhoud::Mappen() const
 {
+    Controleer();
     if (!m_mappen) {
         std::vector<BronMap> mappen = m_plan->Mappen();
         if (m_anonimiseer) {
@@ -70,13 +107,22 @@ std::vector<BronMap> GeselecteerdeBronInhoud::Mappen() const
     return *m_mappen;
 }
 
-qint64 GeselecteerdeBronInhoud::AantalPersonen() const { return m_plan->AantalPersonen(); }
+qint64 GeselecteerdeBronInhoud::AantalPersonen() const
+{
+    Controleer();
+    return m_plan->AantalPersonen();
+}
 
-qint64 GeselecteerdeBronInhoud::AantalHoroscopen() const { return m_plan->AantalHoroscopen(); }
+qint64 GeselecteerdeBronInhoud::AantalHoroscopen() const
+{
+    Controleer();
+    return m_plan->AantalHoroscopen();
+}
 
 std::vector<BronPersoon> GeselecteerdeBronInhoud::Personen(qint64 begin, qint32 aantal) const
 {
     ControleerPagina(begin, aantal);
+    Controleer();
     std::vector<BronPersoon> personen;
     if (begin >= m_plan->AantalPersonen())
         return personen;
@@ -112,6 +158,7 @@ void GeselecteerdeBronInhoud::LeesPersonen(const std::vector<qint32>& plaatsen, 
 std::vector<BronHoroscoop> GeselecteerdeBronInhoud::Horoscopen(qint64 begin, qint32 aantal) const
 {
     ControleerPagina(begin, aantal);
+    Controleer();
     if (begin < m_meegegaan) {
         m_onderzocht = 0;
         m_meegegaan = 0;
@@ -144,6 +191,7 @@ std::vector<BronHoroscoop> GeselecteerdeBronInhoud::Horoscopen(qint64 begin, qin
 
 std::vector<BronHoroscoop> GeselecteerdeBronInhoud::HoroscopenVan(qint32 persoonId) const
 {
+    Controleer();
     std::vector<BronHoroscoop> uit;
     for (const BronHoroscoop& horoscoop : m_inner->HoroscopenVan(persoonId)) {
         if (GaatMee(horoscoop))
@@ -154,26 +202,31 @@ std::vector<BronHoroscoop> GeselecteerdeBronInhoud::HoroscopenVan(qint32 persoon
 
 Reeks<BronHoroscoop> GeselecteerdeBronInhoud::HoroscopenZonderPersoon() const
 {
-    return Gefilterd(m_inner->HoroscopenZonderPersoon(), [this](const BronHoroscoop& horoscoop) {
+    Controleer();
+    return Gefilterd(m_inner->HoroscopenZonderPersoon(), ControleVoorReeks(), [this](const BronHoroscoop& horoscoop) {
         return GaatMee(horoscoop) ? std::optional<BronHoroscoop>(Pas(horoscoop)) : std::nullopt;
     });
 }
 
 bool GeselecteerdeBronInhoud::IsEchtePersoon(qint32 id) const
 {
+    Controleer();
     const std::optional<PersoonStaat> staat = m_plan->ProbeerStaat(id);
     return staat && staat->Staat != 0 && m_inner->IsEchtePersoon(id);
 }
 
 Reeks<MogelijkeDubbele> GeselecteerdeBronInhoud::MogelijkeDubbelen() const
 {
+    Controleer();
     throw NietOndersteundFout(QStringLiteral(
         "Een selectie voor een export kent geen naamgroepen; die zijn er alleen voor de planner van een import."));
 }
 
 Reeks<BronPersoon> GeselecteerdeBronInhoud::LosseUurhoeken() const
 {
-    return Gefilterd(m_inner->LosseUurhoeken(), [this](const BronPersoon& persoon) -> std::optional<BronPersoon> {
+    Controleer();
+    return Gefilterd(m_inner->LosseUurhoeken(), ControleVoorReeks(),
+                     [this](const BronPersoon& persoon) -> std::optional<BronPersoon> {
         const std::optional<PersoonStaat> staat = m_plan->ProbeerStaat(persoon.Id);
         if (!staat || staat->Staat == 0)
             return std::nullopt;
@@ -181,6 +234,15 @@ Reeks<BronPersoon> GeselecteerdeBronInhoud::LosseUurhoeken() const
             return persoon;
         return ExportAnonimiseerder::AnonimiseerPersoon(persoon, m_plan->RangVan(persoon.Id));
     });
+}
+
+std::function<void()> GeselecteerdeBronInhoud::ControleVoorReeks() const
+{
+    // The token is checked before this: a sequence may outlive the content.
+    return [levend = m_levend, this] {
+        levend.Controleer(QStringLiteral("GeselecteerdeBronInhoud"));
+        Controleer();
+    };
 }
 
 bool GeselecteerdeBronInhoud::GaatMee(const BronHoroscoop& horoscoop) const

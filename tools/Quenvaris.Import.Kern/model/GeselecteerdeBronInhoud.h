@@ -1,13 +1,17 @@
 #pragma once
 
+#include "basis/Levensteken.h"
 #include "model/IBronInhoud.h"
 #include "model/NaamVervanger.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace Kern {
 
+class ISelectieHost;
 class SelectiePlan;
 class SelectieIndex;
 
@@ -15,18 +19,24 @@ class SelectieIndex;
 // its own: what every export writer reads. On request persons, folders and
 // horary charts get neutral names, notes and horary questions stay out, and the
 // exported persons' names inside chart labels are replaced. The inner content,
-// the index and the plan belong to the caller and must outlive this content.
-// One thread reads it at a time.
+// the index and the plan belong to the caller, who may dispose or destroy them
+// in any order: from then on every call, and every step of a sequence handed
+// out earlier, fails with ObjectVerwijderdFout. That holds for an inner content
+// that hosts selections (the working file's); any other inner content must
+// outlive this one. One thread reads it at a time.
 class GeselecteerdeBronInhoud final : public IBronInhoud {
 public:
     GeselecteerdeBronInhoud(IBronInhoud* inner, SelectieIndex* index, SelectiePlan* plan, bool anonimiseer);
+    ~GeselecteerdeBronInhoud() override;
+    GeselecteerdeBronInhoud(const GeselecteerdeBronInhoud&) = delete;
+    GeselecteerdeBronInhoud& operator=(const GeselecteerdeBronInhoud&) = delete;
 
     // The plan's folders; renamed "Map 1", "Map 2"… when anonymising.
     std::vector<BronMap> Mappen() const override;
     qint64 AantalPersonen() const override;
     qint64 AantalHoroscopen() const override;
-    bool OudersExpliciet() const override { return m_inner->OudersExpliciet(); }
-    bool StaatOpSchijf() const override { return true; }
+    bool OudersExpliciet() const override;
+    bool StaatOpSchijf() const override;
     // The exported persons in export order. A page may hold fewer than asked:
     // callers page on with begin + what they received.
     std::vector<BronPersoon> Personen(qint64 begin, qint32 aantal) const override;
@@ -40,9 +50,14 @@ public:
     Reeks<MogelijkeDubbele> MogelijkeDubbelen() const override;
     Reeks<BronPersoon> LosseUurhoeken() const override;
     // None: the plan's notices reach the report through the plan.
-    Reeks<Melding> Meldingen() const override { return Reeks<Melding>::Leeg(); }
+    Reeks<Melding> Meldingen() const override;
 
 private:
+    // Fails with ObjectVerwijderdFout when this content, the plan, its index or
+    // a hosting inner content is gone.
+    void Controleer() const;
+    // The same check for the sequences handed out, which may outlive this content.
+    std::function<void()> ControleVoorReeks() const;
     bool GaatMee(const BronHoroscoop& horoscoop) const;
     bool HeeftVerdwenenOuder(const BronHoroscoop& horoscoop) const;
     bool IsVerdwenen(const std::optional<BronKaartVerwijzing>& verwijzing) const;
@@ -52,6 +67,12 @@ private:
 
     IBronInhoud* m_inner;
     SelectiePlan* m_plan;
+    Levensteken m_planTeken;
+    // The inner content's shared host when the inner content is a host: it tells
+    // whether the inner content is still there.
+    std::shared_ptr<ISelectieHost> m_innerHost;
+    // Ends when this content is destroyed; the sequences it handed out check it.
+    Levensteken m_levend;
     mutable std::optional<NaamVervanger> m_vervanger;
     mutable std::optional<std::vector<BronMap>> m_mappen;
     // Where the examination of the inner content's charts stands, and how many

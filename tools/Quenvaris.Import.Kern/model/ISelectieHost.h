@@ -3,6 +3,7 @@
 #include "basis/Sqlite.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -28,6 +29,18 @@ public:
             VoerWerk([&](SqliteVerbinding& verbinding) { uitkomst.emplace(werk(verbinding)); });
             return std::move(*uitkomst);
         }
+    }
+
+    // A host on the same connection, under the same lock, for those who go on
+    // using the connection (a selection index and its plans): it stays safe to
+    // call after this host is gone, and once this host is disposed or destroyed
+    // every call on it fails with ObjectVerwijderdFout.
+    virtual std::shared_ptr<ISelectieHost> Gedeeld() = 0;
+
+    // Fails with ObjectVerwijderdFout when the host is disposed.
+    void ControleerOpen()
+    {
+        Voer([](SqliteVerbinding&) {});
     }
 
 protected:

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,37 +10,31 @@
 namespace Kern {
 
 // Replaces the full names of exported persons inside chart labels by their
-// neutral names. The comparison is ordinal and case-sensitive.
+// neutral names, in one pass over the label: at each place the longest full
+// name that starts there is replaced and the pass goes on after it, so text
+// that a replacement brought in is never searched again and overlapping names
+// cannot break each other apart. The comparison is ordinal and case-sensitive.
 class NaamVervanger {
 public:
-    // Which UTF-16 code units a text holds: one bit per unit below 256, and one
-    // flag for every unit from 256 up. A name can only occur in a text whose
-    // mask holds all of the name's bits, which four word comparisons tell
-    // before any string search.
-    struct TekenMasker {
-        std::array<quint64, 4> Woorden{};
-        bool Hoog = false;
-
-        static TekenMasker Van(QStringView tekst) noexcept;
-        static bool PastIn(const TekenMasker& naam, const TekenMasker& tekst) noexcept;
-        TekenMasker& operator|=(const TekenMasker& ander) noexcept;
-        bool operator==(const TekenMasker&) const = default;
-    };
-
     // Pairs of (full name, neutral name), in export order. Pairs without a full
-    // name are left out.
+    // name are left out. Of persons who share a full name the first one's
+    // neutral name is used.
     explicit NaamVervanger(const std::vector<std::pair<std::optional<QString>, QString>>& paren);
 
     QString Vervang(const QString& tekst) const;
 
 private:
-    // In the order they are tried: longer names first, so that a name inside a
-    // longer one ("Ann" in "Anna Smit") cannot break the longer one apart.
+    // The longest full name that starts at position begin of tekst, as an index
+    // into the names, or none.
+    std::optional<std::size_t> LangsteVanaf(QStringView tekst, qsizetype begin) const;
+
     std::vector<QString> m_volledig;
     std::vector<QString> m_neutraal;
-    std::vector<TekenMasker> m_maskers;
-    // Every unit a neutral name can bring into a text.
-    TekenMasker m_neutraalMasker;
+    // The indexes of the full names in the ordinal order of their UTF-16 code
+    // units, equal names in export order: the names that continue a prefix lie
+    // together, so each place of a label narrows them down by binary search
+    // instead of trying every name.
+    std::vector<std::size_t> m_gesorteerd;
 };
 
 } // namespace Kern

@@ -45,7 +45,42 @@ INSTANTIATE_TEST_SUITE_P(
               {{"Ann", "Persoon 1"}, {"Anna Smith", "Persoon 2"}},
               "Synastrie Anna Smith",
               "Synastrie Persoon 2"},
+        // The longer name breaks off after a common start: the shorter one that
+        // matched on the way is taken.
+        Geval{"LangereNaamBreektAf",
+              {{"Anna Smith", "Persoon 1"}, {"Ann", "Persoon 2"}},
+              "Anna Smid",
+              "Persoon 2a Smid"},
+        Geval{"TekstEindigtInEenLangereNaam", {{"Jo", "Persoon 1"}, {"Johan", "Persoon 2"}}, "Joha", "Persoon 1ha"},
+        // Two names overlap: the one that starts first wins, whatever the export
+        // order, and the rest of the other stays as it was.
+        Geval{"OverlappendeNamen",
+              {{"Jan Bos", "Persoon 1"}, {"Bos Piet", "Persoon 2"}},
+              "Jan Bos Piet",
+              "Persoon 1 Piet"},
+        Geval{"OverlappendeNamenAndereVolgorde",
+              {{"Bos Piet", "Persoon 1"}, {"Jan Bos", "Persoon 2"}},
+              "Jan Bos Piet",
+              "Persoon 2 Piet"},
+        // What a replacement brings in is never searched again.
+        Geval{"NaamUitTekensVanNeutraleNamen",
+              {{"Jan Smit", "Persoon 12"}, {"on 1", "Persoon 7"}},
+              "Jan Smit en on 1",
+              "Persoon 12 en Persoon 7"},
+        Geval{"NeutraleNamenWisselen",
+              {{"Persoon 1", "Persoon 2"}, {"Persoon 2", "Persoon 1"}},
+              "Persoon 1 en Persoon 2",
+              "Persoon 2 en Persoon 1"},
         Geval{"ElkVoorkomen", {{"Bo", "Persoon 4"}}, "Bo en Bo", "Persoon 4 en Persoon 4"},
+        Geval{"TweeKeerDeLangsteNaam",
+              {{"Anna", "Persoon 1"}, {"Anna de Wit", "Persoon 2"}},
+              "Anna de Wit, Anna, Anna de Wit",
+              "Persoon 2, Persoon 1, Persoon 2"},
+        // Two exported persons with one name: the first in export order gives it.
+        Geval{"GedeeldeNaamNeemtDeEerste",
+              {{"Jan", "Persoon 1"}, {"Piet", "Persoon 2"}, {"Jan", "Persoon 3"}},
+              "Jan en Piet",
+              "Persoon 1 en Persoon 2"},
         Geval{"NaamBuitenDeExportBlijft", {{"Jan Smit", "Persoon 1"}}, "Jan Smit en Piet Bos",
               "Persoon 1 en Piet Bos"},
         Geval{"AndereHoofdlettersBlijven", {{"Jan Smit", "Persoon 1"}}, "JAN SMIT", "JAN SMIT"},
@@ -53,32 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
               {{QString(), "Persoon 1"}, {std::nullopt, "Persoon 2"}, {"Jo", "Persoon 3"}},
               "Jo!",
               "Persoon 3!"},
+        Geval{"GeenNamen", {}, "Jan Smit", "Jan Smit"},
+        Geval{"LegeTekst", {{"Jan", "Persoon 1"}}, "", ""},
         Geval{"NaamBovenLatijn1", {{QStringLiteral("Łukasz"), "Persoon 1"}}, QStringLiteral("Łukasz en Lukasz"),
-              "Persoon 1 en Lukasz"}),
+              "Persoon 1 en Lukasz"},
+        // Units from 256 up sort after the rest, and surrogate pairs are
+        // compared unit by unit.
+        Geval{"NamenBovenLatijn1NaastElkaar",
+              {{QStringLiteral("Ζωή"), "Persoon 1"}, {QStringLiteral("Ζ𝔸"), "Persoon 2"}, {"Zoe", "Persoon 3"}},
+              QStringLiteral("Ζ𝔸, Ζωή, Zoe, Ζω"),
+              QStringLiteral("Persoon 2, Persoon 1, Persoon 3, Ζω")}),
     [](const testing::TestParamInfo<Geval>& info) { return info.param.naam; });
-
-TEST(NaamVervanger, MaskerPastAlleenAlsElkTekenVoorkomt)
-{
-    using M = NaamVervanger::TekenMasker;
-    EXPECT_TRUE(M::PastIn(M::Van(u"Ann"), M::Van(u"Johannes Anna")));
-    EXPECT_FALSE(M::PastIn(M::Van(u"Anna"), M::Van(u"anna")));
-    // Code units from 256 up share one flag.
-    EXPECT_FALSE(M::PastIn(M::Van(u"Łukasz"), M::Van(u"Lukasz")));
-    EXPECT_TRUE(M::PastIn(M::Van(u"Łukasz"), M::Van(u"ukasz €")));
-    // Bits in every word: 'A' (65), 'é' (233), '\x01'.
-    const M masker = M::Van(u"\x01" u"Aé");
-    EXPECT_EQ(masker.Woorden[0], quint64(1) << 1);
-    EXPECT_EQ(masker.Woorden[1], quint64(1) << 1);
-    EXPECT_EQ(masker.Woorden[3], quint64(1) << (233 - 192));
-    EXPECT_FALSE(masker.Hoog);
-}
-
-TEST(NaamVervanger, NamenDieEenVervangingInbrengtWordenOokGevonden)
-{
-    // The text is searched as earlier replacements left it; a name made only of
-    // the units of a neutral name must still be looked for.
-    const NaamVervanger vervanger(Paren{{"Jan Smit", "Persoon 12"}, {"on 1", "Persoon 7"}});
-    EXPECT_EQ(vervanger.Vervang("Jan Smit"), "PersoPersoon 72");
-}
 
 } // namespace

@@ -28,8 +28,8 @@ namespace {
 
 } // namespace
 
-SelectieIndex::SelectieIndex(ISelectieHost* host, std::unique_ptr<GeheugenSelectieHost> eigenHost)
-    : m_host(host)
+SelectieIndex::SelectieIndex(std::shared_ptr<ISelectieHost> host, std::unique_ptr<GeheugenSelectieHost> eigenHost)
+    : m_host(std::move(host))
     , m_eigenHost(std::move(eigenHost))
     , m_voorvoegsel(QStringLiteral("sel") + QString::number(++indexVolgnummer))
 {
@@ -42,8 +42,6 @@ SelectieIndex::~SelectieIndex()
     } catch (const Fout&) {
         // The host is gone already, and its tables with it.
     }
-    if (m_eigenHost)
-        m_eigenHost->Dispose();
 }
 
 std::unique_ptr<SelectieIndex> SelectieIndex::Bouw(IBronInhoud* inhoud, const AnnuleringsToken& token)
@@ -52,11 +50,11 @@ std::unique_ptr<SelectieIndex> SelectieIndex::Bouw(IBronInhoud* inhoud, const An
         throw ArgumentNullFout(QStringLiteral("inhoud"));
     std::unique_ptr<SelectieIndex> index;
     if (auto* host = dynamic_cast<ISelectieHost*>(inhoud)) {
-        index.reset(new SelectieIndex(host, nullptr));
+        index.reset(new SelectieIndex(host->Gedeeld(), nullptr));
     } else {
         auto eigen = std::make_unique<GeheugenSelectieHost>();
-        ISelectieHost* eigenHost = eigen.get();
-        index.reset(new SelectieIndex(eigenHost, std::move(eigen)));
+        std::shared_ptr<ISelectieHost> gedeeld = eigen->Gedeeld();
+        index.reset(new SelectieIndex(std::move(gedeeld), std::move(eigen)));
     }
     try {
         index->Vul(*inhoud, token);
@@ -166,8 +164,7 @@ void SelectieIndex::VoegHoroscoopToe(const BronHoroscoop& horoscoop)
 std::optional<qint32> SelectieIndex::ProbeerPlaats(qint32 persoonId)
 {
     return m_host->Voer([&](SqliteVerbinding& verbinding) -> std::optional<qint32> {
-        if (m_verwijderd)
-            throw ObjectVerwijderdFout(QStringLiteral("SelectieIndex"));
+        m_levend.Controleer(QStringLiteral("SelectieIndex"));
         if (!m_zoekPlaats.IsGeldig())
             m_zoekPlaats = verbinding.Bereid(ZoekPlaatsSql());
         m_zoekPlaats.Bind("$id", persoonId);
@@ -191,7 +188,7 @@ void SelectieIndex::RuimPlanOp(const std::vector<SqliteOpdracht*>& opdrachten, c
     m_host->Voer([&](SqliteVerbinding& verbinding) {
         for (SqliteOpdracht* opdracht : opdrachten)
             *opdracht = SqliteOpdracht();
-        if (m_verwijderd)
+        if (!m_levend.Leeft())
             return;
         for (const QString& tabel : tabellen) {
             if (m_planTabellen.remove(tabel))
@@ -202,21 +199,40 @@ void SelectieIndex::RuimPlanOp(const std::vector<SqliteOpdracht*>& opdrachten, c
 
 void SelectieIndex::Dispose()
 {
-    m_host->Voer([&](SqliteVerbinding& verbinding) {
-        if (m_verwijderd)
-            return;
-        m_verwijderd = true;
-        for (SqliteOpdracht* opdracht :
-             {&m_invoegPlaats, &m_invoegPersoon, &m_telHoroscoop, &m_invoegKaart, &m_zoekPlaats})
-            *opdracht = SqliteOpdracht();
-        for (const QString& tabel : std::as_const(m_planTabellen))
-            verbinding.VoerUitWanneerVrij(QStringLiteral("DROP TABLE IF EXISTS ") + tabel);
+    if (!m_levend.Leeft())
+        return;
+    try {
+        m_host->Voer([&](SqliteVerbinding& verbinding) {
+            if (!m_levend.Leeft())
+                return;
+            // Ended under the host's lock: a plan that checks under the lock never
+            // sees a live token of an index that is going.
+            m_levend.Beeindig();
+            LaatOpdrachtenLos();
+            for (const QString& tabel : std::as_const(m_planTabellen))
+                verbinding.VoerUitWanneerVrij(QStringLiteral("DROP TABLE IF EXISTS ") + tabel);
+            m_planTabellen.clear();
+            for (const QString& tabel : {MapTabel(), KaartTabel(), PlaatsTabel(), PersoonTabel()})
+                verbinding.VoerUitWanneerVrij(QStringLiteral("DROP TABLE IF EXISTS ") + tabel);
+        });
+    } catch (...) {
+        // A host that is gone took the tables along with its connection, and its
+        // closing finalised the statements.
+        m_levend.Beeindig();
+        LaatOpdrachtenLos();
         m_planTabellen.clear();
-        for (const QString& tabel : {MapTabel(), KaartTabel(), PlaatsTabel(), PersoonTabel()})
-            verbinding.VoerUitWanneerVrij(QStringLiteral("DROP TABLE IF EXISTS ") + tabel);
-    });
+        if (m_eigenHost)
+            m_eigenHost->Dispose();
+        throw;
+    }
     if (m_eigenHost)
         m_eigenHost->Dispose();
+}
+
+void SelectieIndex::LaatOpdrachtenLos() noexcept
+{
+    for (SqliteOpdracht* opdracht : {&m_invoegPlaats, &m_invoegPersoon, &m_telHoroscoop, &m_invoegKaart, &m_zoekPlaats})
+        *opdracht = SqliteOpdracht();
 }
 
 quint32 SelectieIndex::SoortBit(BronHoroscoopSoort soort) noexcept

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/Annulering.h"
+#include "basis/Levensteken.h"
 #include "model/BronHoroscoopSoort.h"
 #include "model/GeheugenSelectieHost.h"
 #include "model/ISelectieHost.h"
@@ -24,17 +25,20 @@ struct BronPersoon;
 // evaluated: a row per person, an id lookup, a row per chart that refers to
 // other charts, and per-folder totals. Its tables live on the connection of a
 // selection host: the content's own when the content is a host, else a private
-// in-memory database that the index owns.
+// in-memory database that the index owns. The index shares the host's
+// connection rather than pointing at the content, so it may outlive the content:
+// from then on every call that reaches the tables fails with ObjectVerwijderdFout.
 class SelectieIndex {
 public:
-    // Builds the index over inhoud, which must outlive it. A failed or cancelled
-    // build leaves no tables behind.
+    // Builds the index over inhoud, which is read only here. A failed or
+    // cancelled build leaves no tables behind.
     static std::unique_ptr<SelectieIndex> Bouw(IBronInhoud* inhoud, const AnnuleringsToken& token = {});
 
     ~SelectieIndex();
     SelectieIndex(const SelectieIndex&) = delete;
     SelectieIndex& operator=(const SelectieIndex&) = delete;
 
+    // The shared host whose connection holds the tables.
     ISelectieHost& Host() const noexcept { return *m_host; }
     // "sel" and a process-wide sequence number.
     const QString& Voorvoegsel() const noexcept { return m_voorvoegsel; }
@@ -66,9 +70,14 @@ public:
     void RuimPlanOp(const std::vector<SqliteOpdracht*>& opdrachten, const std::vector<QString>& tabellen);
 
     // Drops every table of the index and of its plans; then closes its own host.
-    // The host must still be open. Later calls do nothing.
+    // When the host is disposed already (its tables went with it) this fails with
+    // ObjectVerwijderdFout, yet the index is disposed all the same. Later calls
+    // do nothing.
     void Dispose();
-    bool IsVerwijderd() const noexcept { return m_verwijderd; }
+    bool IsVerwijderd() const noexcept { return !m_levend.Leeft(); }
+    // Ends when the index is disposed or destroyed: plans check it before they
+    // touch the index.
+    const Levensteken& Teken() const noexcept { return m_levend; }
 
     // 1 shifted left by the kind's value modulo 32.
     static quint32 SoortBit(BronHoroscoopSoort soort) noexcept;
@@ -79,12 +88,13 @@ public:
     QString TelHoroscoopSql() const;
 
 private:
-    SelectieIndex(ISelectieHost* host, std::unique_ptr<GeheugenSelectieHost> eigenHost);
+    SelectieIndex(std::shared_ptr<ISelectieHost> host, std::unique_ptr<GeheugenSelectieHost> eigenHost);
     void Vul(IBronInhoud& inhoud, const AnnuleringsToken& token);
     void VoegPersoonToe(const BronPersoon& persoon, qint32 plaats);
     void VoegHoroscoopToe(const BronHoroscoop& horoscoop);
+    void LaatOpdrachtenLos() noexcept;
 
-    ISelectieHost* m_host;
+    std::shared_ptr<ISelectieHost> m_host;
     std::unique_ptr<GeheugenSelectieHost> m_eigenHost;
     QString m_voorvoegsel;
     QHash<qint32, qint32> m_personenPerMap;
@@ -98,7 +108,7 @@ private:
     qint32 m_volgendeKaart = 0;
     qint32 m_personenZonderMap = 0;
     quint32 m_soortenZonderPersoon = 0;
-    bool m_verwijderd = false;
+    Levensteken m_levend;
 };
 
 } // namespace Kern

@@ -127,7 +127,6 @@ TEST(SelectieIndex, GebruiktDeVerbindingVanEenHostendeInhoudEnRuimtAlleTabellenO
     inhoud.MappenLijst = {TestBronInhoud::Map(1, std::nullopt)};
     inhoud.PersonenLijst = {TestBronInhoud::Persoon(1, 1), TestBronInhoud::Persoon(2, 1)};
     auto index = SelectieIndex::Bouw(&inhoud);
-    EXPECT_EQ(&index->Host(), static_cast<ISelectieHost*>(&inhoud));
     auto plan = BronSelecteerder::Plan(&inhoud, index.get(), nullptr, BronSelectieOpdracht{{1}, {2}, true});
     plan->Plaatsen(0, 10); // makes the rank table
     EXPECT_EQ(AantalTabellen(inhoud, index->Voorvoegsel()), 4 + 3);

@@ -44,7 +44,9 @@ namespace {
 } // namespace
 
 SelectiePlan::SelectiePlan(SelectieIndex& index, bool alles, QSet<qint32> geblokkeerd, QSet<qint32> gekozenMappen)
-    : m_index(index)
+    : m_index(&index)
+    , m_host(index.Host().Gedeeld())
+    , m_indexTeken(index.Teken())
     , m_alles(alles)
     , m_geblokkeerd(std::move(geblokkeerd))
     , m_gekozenMappen(std::move(gekozenMappen))
@@ -65,17 +67,41 @@ SelectiePlan::~SelectiePlan()
 
 void SelectiePlan::Dispose()
 {
-    if (m_verwijderd)
+    if (!m_levend.Leeft())
         return;
-    m_verwijderd = true;
-    m_index.RuimPlanOp({&m_staatOpdracht, &m_rangOpdracht, &m_plaatsenOpdracht},
-                       {KeuzeTabel(), RangTabel(), MeeTabel()});
+    m_levend.Beeindig();
+    const std::vector<SqliteOpdracht*> opdrachten{&m_staatOpdracht, &m_rangOpdracht, &m_plaatsenOpdracht};
+    const auto laatLos = [&] {
+        for (SqliteOpdracht* opdracht : opdrachten)
+            *opdracht = SqliteOpdracht();
+    };
+    try {
+        m_host->Voer([&](SqliteVerbinding&) {
+            if (m_indexTeken.Leeft())
+                m_index->RuimPlanOp(opdrachten, {KeuzeTabel(), RangTabel(), MeeTabel()});
+            else
+                laatLos(); // the index that went first dropped the plan's tables
+        });
+    } catch (const ObjectVerwijderdFout&) {
+        // The host is gone, the tables with its connection, and its closing
+        // finalised the statements. Only an index that is still there expected
+        // its host to be open.
+        laatLos();
+        if (m_indexTeken.Leeft())
+            throw;
+    }
 }
 
-void SelectiePlan::ControleerNietVerwijderd() const
+void SelectiePlan::ControleerBruikbaar() const
 {
-    if (m_verwijderd)
-        throw ObjectVerwijderdFout(QStringLiteral("SelectiePlan"));
+    m_levend.Controleer(QStringLiteral("SelectiePlan"));
+    m_indexTeken.Controleer(QStringLiteral("SelectieIndex"));
+}
+
+SelectieIndex& SelectiePlan::Index() const
+{
+    m_indexTeken.Controleer(QStringLiteral("SelectieIndex"));
+    return *m_index;
 }
 
 bool SelectiePlan::HeeftSoort(BronHoroscoopSoort soort) const noexcept
@@ -128,7 +154,7 @@ QString SelectiePlan::KeuzeJoin(const QString& p, const QString& k) const
 
 QString SelectiePlan::PersoonVan(const QString& p, const QString& k) const
 {
-    return m_index.PersoonTabel() + u' ' + p + KeuzeJoin(p, k);
+    return Index().PersoonTabel() + u' ' + p + KeuzeJoin(p, k);
 }
 
 QString SelectiePlan::Vervallen(const QString& kaart) const
@@ -143,13 +169,14 @@ QString SelectiePlan::Vervallen(const QString& kaart) const
 void SelectiePlan::MaakTabel(SqliteVerbinding& verbinding, const QString& tabel, const QString& kolommen)
 {
     verbinding.VoerUit(QStringLiteral("CREATE TABLE ") + tabel + QStringLiteral(" (") + kolommen + u')');
-    m_index.RegistreerPlanTabel(tabel);
+    Index().RegistreerPlanTabel(tabel);
 }
 
 void SelectiePlan::Vul(SqliteVerbinding& verbinding, IBronInhoud& inhoud,
                        const std::optional<BronSelectieOpdracht>& opdracht, std::vector<Melding> mapMeldingen,
                        std::vector<BronMap> toegankelijk, const MappenKeuze& bepaalMappen)
 {
+    ControleerBruikbaar();
     if (opdracht) {
         MaakTabel(verbinding, KeuzeTabel(),
                   QStringLiteral("plaats INTEGER PRIMARY KEY, soort INTEGER NOT NULL, ord INTEGER NOT NULL"));
@@ -183,7 +210,7 @@ void SelectiePlan::MeldVervallenKaarten(SqliteVerbinding& verbinding, IBronInhou
     };
     auto lees = verbinding.Bereid(
         QStringLiteral("SELECT kk.persoon, kk.volgnummer FROM %1 kk WHERE %2 ORDER BY kk.i")
-            .arg(m_index.KaartTabel(), Vervallen(QStringLiteral("kk"))));
+            .arg(Index().KaartTabel(), Vervallen(QStringLiteral("kk"))));
     while (lees.Stap()) {
         if (meldingen.IsVol()) {
             // Past the shown notices only the count matters: no subject lookup.
@@ -192,7 +219,7 @@ void SelectiePlan::MeldVervallenKaarten(SqliteVerbinding& verbinding, IBronInhou
         }
         const Rij rij{static_cast<qint32>(lees.Geheel(0)), static_cast<qint32>(lees.Geheel(1))};
         meldingen.Voeg(ToegangsMelding::OuderInOntoegankelijkeMap(
-            ToegangsOnderwerp::VanKaart(inhoud, m_index, rij.persoon, rij.volgnummer), rij.persoon));
+            ToegangsOnderwerp::VanKaart(inhoud, Index(), rij.persoon, rij.volgnummer), rij.persoon));
     }
 }
 
@@ -201,7 +228,7 @@ void SelectiePlan::KiesPersonen(SqliteVerbinding& verbinding, const BronSelectie
 {
     auto zoek = verbinding.Bereid(
         QStringLiteral("SELECT sp.plaats, p.map_id FROM %1 sp JOIN %2 p ON p.plaats = sp.plaats WHERE sp.id = $id")
-            .arg(m_index.PlaatsTabel(), m_index.PersoonTabel()));
+            .arg(Index().PlaatsTabel(), Index().PersoonTabel()));
     // The first mention of a person keeps its place.
     auto voegToe = verbinding.Bereid(
         QStringLiteral("INSERT OR IGNORE INTO %1 (plaats, soort, ord) VALUES ($plaats, 1, $ord)").arg(KeuzeTabel()));
@@ -238,7 +265,7 @@ void SelectiePlan::TrekOudersMee(SqliteVerbinding& verbinding, IBronInhoud& inho
                               " CASE WHEN k.soort = 1 THEN k.ord ELSE $naIds + kk.eigenaar_plaats END AS sleutel"
                               " FROM %3 kk JOIN %4 WHERE p.plaats = kk.eigenaar_plaats"
                               " AND kk.soort IN (%5) AND %2 IS NOT NULL AND %6 = 1 AND NOT %7")
-            .arg(QString::number(n), ouder, m_index.KaartTabel(), PersoonVan(QStringLiteral("p"), QStringLiteral("k")),
+            .arg(QString::number(n), ouder, Index().KaartTabel(), PersoonVan(QStringLiteral("p"), QStringLiteral("k")),
                  SoortenMetOuders(), StaatSql(QStringLiteral("p"), QStringLiteral("k")),
                  Vervallen(QStringLiteral("kk")));
     };
@@ -249,7 +276,7 @@ void SelectiePlan::TrekOudersMee(SqliteVerbinding& verbinding, IBronInhoud& inho
                        " SELECT q.plaats, c.door, c.volgnummer, c.soort FROM (%2 UNION ALL %3) c"
                        " JOIN %4 sq ON sq.id = c.ouder JOIN %5 q ON q.plaats = sq.plaats%6"
                        " WHERE %7 <> 1 ORDER BY c.sleutel, c.i, c.n")
-            .arg(MeeTabel(), kant(1), kant(2), m_index.PlaatsTabel(), m_index.PersoonTabel(),
+            .arg(MeeTabel(), kant(1), kant(2), Index().PlaatsTabel(), Index().PersoonTabel(),
                  KeuzeJoin(QStringLiteral("q"), QStringLiteral("kq")),
                  StaatSql(QStringLiteral("q"), QStringLiteral("kq"))));
     invoegen.Bind("$naIds", static_cast<qint64>(opdracht.PersoonIds.size()) + 1).VoerUit();
@@ -259,7 +286,7 @@ void SelectiePlan::TrekOudersMee(SqliteVerbinding& verbinding, IBronInhoud& inho
             .arg(KeuzeTabel(), MeeTabel()));
     auto mapLezer = verbinding.Bereid(
         QStringLiteral("SELECT DISTINCT p.map_id FROM %1 m JOIN %2 p ON p.plaats = m.plaats WHERE p.map_id IS NOT NULL")
-            .arg(MeeTabel(), m_index.PersoonTabel()));
+            .arg(MeeTabel(), Index().PersoonTabel()));
     while (mapLezer.Stap())
         mappen.insert(static_cast<qint32>(mapLezer.Geheel(0)));
     m_aantalMeegetrokken = verbinding.GeheelVan(QStringLiteral("SELECT COUNT(*) FROM ") + MeeTabel()).value_or(0);
@@ -277,7 +304,7 @@ void SelectiePlan::LeesMeegetrokken(SqliteVerbinding& verbinding, IBronInhoud& i
     std::vector<Rij> rijen;
     auto lees = verbinding.Bereid(QStringLiteral("SELECT p.id, m.door, m.door_volgnummer, m.door_soort FROM %1 m"
                                                  " JOIN %2 p ON p.plaats = m.plaats ORDER BY m.volg LIMIT $max")
-                                      .arg(MeeTabel(), m_index.PersoonTabel()));
+                                      .arg(MeeTabel(), Index().PersoonTabel()));
     lees.Bind("$max", max);
     while (lees.Stap()) {
         rijen.push_back({static_cast<qint32>(lees.Geheel(0)), static_cast<qint32>(lees.Geheel(1)),
@@ -330,23 +357,23 @@ void SelectiePlan::Tel(SqliteVerbinding& verbinding)
     const QString map = QStringLiteral("m.map_id");
     telOp(QStringLiteral("SELECT COALESCE(SUM(m.aantal), 0), COALESCE(SUM(m.horoscopen), 0),"
                          " COALESCE(MAX(m.bruikbaar), 0)%1 FROM %2 m WHERE %3")
-              .arg(maxBit(QStringLiteral("m.soorten")), m_index.MapTabel(),
+              .arg(maxBit(QStringLiteral("m.soorten")), Index().MapTabel(),
                    m_alles ? QStringLiteral("NOT ") + Verwijderd(map) : gekozenMap(map)));
     if (!m_alles) {
         // Persons chosen by id outside the counted folders.
         telOp(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(p.horoscopen), 0), COALESCE(MAX(p.vlaggen & 1), 0)%1"
                              " FROM %2 k JOIN %3 p ON p.plaats = k.plaats WHERE k.soort = 1 AND NOT %4")
-                  .arg(maxBit(QStringLiteral("p.soorten")), KeuzeTabel(), m_index.PersoonTabel(),
+                  .arg(maxBit(QStringLiteral("p.soorten")), KeuzeTabel(), Index().PersoonTabel(),
                        gekozenMap(QStringLiteral("p.map_id"))));
         // Pulled-in persons count, their charts and kinds do not go along.
         telOp(QStringLiteral("SELECT COUNT(*), 0, COALESCE(MAX(p.vlaggen & 1), 0)%1 FROM %2 k"
                              " JOIN %3 p ON p.plaats = k.plaats WHERE k.soort = 2")
                   .arg(SoortKolommen([](const QString&) { return QStringLiteral("0"); }), KeuzeTabel(),
-                       m_index.PersoonTabel()));
+                       Index().PersoonTabel()));
     } else {
         // Charts whose owner is no indexed person go with a whole-content export.
-        horoscopen += m_index.AantalHoroscopenZonderPersoon();
-        soorten |= m_index.SoortenZonderPersoon();
+        horoscopen += Index().AantalHoroscopenZonderPersoon();
+        soorten |= Index().SoortenZonderPersoon();
     }
 
     // Charts that refer to other charts: those with a parent in an inaccessible
@@ -366,7 +393,7 @@ void SelectiePlan::Tel(SqliteVerbinding& verbinding)
                          return QStringLiteral("COALESCE(MAX(CASE WHEN v = 0 THEN (1 << (soort & 31)) & %1 END), 0)")
                              .arg(b);
                      }),
-                     Vervallen(QStringLiteral("kk")), m_index.KaartTabel(), keuzeJoin, eigenaarFilter));
+                     Vervallen(QStringLiteral("kk")), Index().KaartTabel(), keuzeJoin, eigenaarFilter));
         q.Stap();
         horoscopen -= q.Geheel(0);
         LeesSoorten(q, 1, soorten);
@@ -393,8 +420,8 @@ void SelectiePlan::BouwRang(SqliteVerbinding& verbinding)
 
 std::optional<PersoonStaat> SelectiePlan::ProbeerStaat(qint32 persoonId)
 {
-    return m_index.Host().Voer([&](SqliteVerbinding& verbinding) -> std::optional<PersoonStaat> {
-        ControleerNietVerwijderd();
+    return m_host->Voer([&](SqliteVerbinding& verbinding) -> std::optional<PersoonStaat> {
+        ControleerBruikbaar();
         if (!m_staatOpdracht.IsGeldig()) {
             // The state is decided by StaatVan, not by StaatSql: SQLite builds
             // the folder lists of StaatSql into a temporary b-tree on every run
@@ -403,8 +430,8 @@ std::optional<PersoonStaat> SelectiePlan::ProbeerStaat(qint32 persoonId)
             m_staatOpdracht = verbinding.Bereid(
                 QStringLiteral("SELECT p.plaats, p.map_id, %1 FROM %2 sp JOIN %3 p ON p.plaats = sp.plaats%4"
                                " WHERE sp.id = $id")
-                    .arg(m_alles ? QStringLiteral("NULL") : QStringLiteral("k.soort"), m_index.PlaatsTabel(),
-                         m_index.PersoonTabel(), KeuzeJoin(QStringLiteral("p"), QStringLiteral("k"))));
+                    .arg(m_alles ? QStringLiteral("NULL") : QStringLiteral("k.soort"), Index().PlaatsTabel(),
+                         Index().PersoonTabel(), KeuzeJoin(QStringLiteral("p"), QStringLiteral("k"))));
         }
         m_staatOpdracht.Bind("$id", persoonId);
         std::optional<PersoonStaat> staat;
@@ -423,8 +450,8 @@ std::optional<PersoonStaat> SelectiePlan::ProbeerStaat(qint32 persoonId)
 
 std::vector<qint32> SelectiePlan::Plaatsen(qint64 begin, qint32 aantal)
 {
-    return m_index.Host().Voer([&](SqliteVerbinding& verbinding) {
-        ControleerNietVerwijderd();
+    return m_host->Voer([&](SqliteVerbinding& verbinding) {
+        ControleerBruikbaar();
         BouwRang(verbinding);
         if (!m_plaatsenOpdracht.IsGeldig()) {
             m_plaatsenOpdracht = verbinding.Bereid(
@@ -441,13 +468,13 @@ std::vector<qint32> SelectiePlan::Plaatsen(qint64 begin, qint32 aantal)
 
 qint64 SelectiePlan::RangVan(qint32 persoonId)
 {
-    return m_index.Host().Voer([&](SqliteVerbinding& verbinding) -> qint64 {
-        ControleerNietVerwijderd();
+    return m_host->Voer([&](SqliteVerbinding& verbinding) -> qint64 {
+        ControleerBruikbaar();
         BouwRang(verbinding);
         if (!m_rangOpdracht.IsGeldig()) {
             m_rangOpdracht = verbinding.Bereid(
                 QStringLiteral("SELECT r.rang FROM %1 sp JOIN %2 r ON r.plaats = sp.plaats WHERE sp.id = $id")
-                    .arg(m_index.PlaatsTabel(), RangTabel()));
+                    .arg(Index().PlaatsTabel(), RangTabel()));
         }
         m_rangOpdracht.Bind("$id", persoonId);
         const qint64 rang = m_rangOpdracht.Stap() ? m_rangOpdracht.Geheel(0) : 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basis/Levensteken.h"
 #include "basis/Sqlite.h"
 #include "model/BegrensdeReeks.h"
 #include "model/BronHoroscoopSoort.h"
@@ -13,12 +14,14 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace Kern {
 
 class IBronInhoud;
+class ISelectieHost;
 class SelectieIndex;
 
 // Which persons, charts and folders one export request takes, evaluated in SQL
@@ -31,10 +34,18 @@ public:
     SelectiePlan(const SelectiePlan&) = delete;
     SelectiePlan& operator=(const SelectiePlan&) = delete;
 
-    // Drops the plan's tables; later calls do nothing.
+    // Drops the plan's tables; later calls do nothing. After its index the plan
+    // has nothing left to drop. While the index is still there but its host is
+    // disposed already, this fails with ObjectVerwijderdFout, yet the plan is
+    // disposed all the same.
     void Dispose();
+    // Ends when the plan is disposed or destroyed.
+    const Levensteken& Teken() const noexcept { return m_levend; }
+    // Fails with ObjectVerwijderdFout when the plan or its index is disposed.
+    void ControleerBruikbaar() const;
 
-    SelectieIndex& Index() const noexcept { return m_index; }
+    // Fails with ObjectVerwijderdFout once the index is disposed.
+    SelectieIndex& Index() const;
     // The plan covers the whole content: there was no request.
     bool Alles() const noexcept { return m_alles; }
     // The content's folders that the access filter marks inaccessible.
@@ -100,9 +111,13 @@ private:
     void LeesMeegetrokken(SqliteVerbinding& verbinding, IBronInhoud& inhoud, qint32 max);
     void Tel(SqliteVerbinding& verbinding);
     void BouwRang(SqliteVerbinding& verbinding);
-    void ControleerNietVerwijderd() const;
 
-    SelectieIndex& m_index;
+    SelectieIndex* m_index;
+    // The index's host, shared, and the index's token: the plan may outlive both
+    // the index and the content.
+    std::shared_ptr<ISelectieHost> m_host;
+    Levensteken m_indexTeken;
+    Levensteken m_levend;
     bool m_alles;
     QSet<qint32> m_geblokkeerd;
     QSet<qint32> m_gekozenMappen;
@@ -122,7 +137,6 @@ private:
     quint32 m_soorten = 0;
     bool m_bruikbaar = false;
     bool m_rangGebouwd = false;
-    bool m_verwijderd = false;
 };
 
 } // namespace Kern

@@ -45,7 +45,6 @@ TEST(SelectieOpWerkbestand, IndexEnPlanStaanInHetWerkbestand)
 {
     auto inhoud = Inhoud();
     auto index = SelectieIndex::Bouw(inhoud.get());
-    EXPECT_EQ(&index->Host(), static_cast<ISelectieHost*>(inhoud.get()));
     EXPECT_EQ(AantalSelectieTabellen(*inhoud), 4);
 
     auto plan = BronSelecteerder::Plan(inhoud.get(), index.get(), nullptr, BronSelectieOpdracht{{}, {1}, true});

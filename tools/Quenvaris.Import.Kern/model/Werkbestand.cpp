@@ -27,6 +27,29 @@ QString BerichtVan(std::exception_ptr fout)
     }
 }
 
+// Shares the store with the working file, so it can outlive the working file
+// object and still tell that the store is disposed.
+class WerkbestandSelectieHost final : public ISelectieHost {
+public:
+    explicit WerkbestandSelectieHost(std::shared_ptr<Beveiligd<WerkbestandOpslag>> opslag)
+        : m_opslag(std::move(opslag))
+    {
+    }
+
+    std::shared_ptr<ISelectieHost> Gedeeld() override { return std::make_shared<WerkbestandSelectieHost>(m_opslag); }
+
+protected:
+    void VoerWerk(const std::function<void(SqliteVerbinding&)>& werk) override
+    {
+        auto toegang = m_opslag->Betreed();
+        ControleerNietVerwijderd(toegang.Waarde());
+        werk(toegang->Verbinding());
+    }
+
+private:
+    std::shared_ptr<Beveiligd<WerkbestandOpslag>> m_opslag;
+};
+
 } // namespace
 
 Werkbestand::Werkbestand(const std::optional<QString>& pad, int meldingDrempel, std::unique_ptr<Werkmap> werkmap,
@@ -265,6 +288,11 @@ std::optional<PersoonKop> Werkbestand::EerstePersoonMetNaam(const QString& naam)
 void Werkbestand::VoerUitWanneerVrij(const QString& sql)
 {
     Betreed()->Verbinding().VoerUitWanneerVrij(sql);
+}
+
+std::shared_ptr<ISelectieHost> Werkbestand::SelectieHost() const
+{
+    return std::make_shared<WerkbestandSelectieHost>(m_opslag);
 }
 
 void Werkbestand::Dispose()

@@ -6,6 +6,7 @@
 #include "model/Beveiligd.h"
 #include "model/BronLeesFoutException.h"
 #include "model/ILeesOpslag.h"
+#include "model/ISelectieHost.h"
 #include "model/MogelijkeDubbele.h"
 #include "model/PersoonKop.h"
 #include "model/WerkbestandOpslag.h"
@@ -124,6 +125,11 @@ public:
     // working file still has a statement open, as soon as the last one closes.
     // SQLite refuses to drop a table while any statement of the connection reads.
     void VoerUitWanneerVrij(const QString& sql);
+
+    // A selection host on this working file's connection, under its lock, that
+    // stays safe to call when the working file object is gone: once the working
+    // file is disposed, every call fails with ObjectVerwijderdFout ("Werkbestand").
+    std::shared_ptr<ISelectieHost> SelectieHost() const;
 
     // Deletes the file and its work folder; a second call does nothing.
     void Dispose() override;

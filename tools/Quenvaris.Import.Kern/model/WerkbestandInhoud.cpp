@@ -135,6 +135,11 @@ std::optional<PersoonKop> WerkbestandInhoud::EerstePersoonMetNaam(const QString&
     return m_bestand->EerstePersoonMetNaam(naam);
 }
 
+std::shared_ptr<ISelectieHost> WerkbestandInhoud::Gedeeld()
+{
+    return m_bestand->SelectieHost();
+}
+
 void WerkbestandInhoud::VoerWerk(const std::function<void(SqliteVerbinding&)>& werk)
 {
     m_bestand->MetVerbinding([&](SqliteVerbinding& verbinding) { werk(verbinding); });

@@ -14,7 +14,8 @@ namespace Kern {
 // The content of a loaded source as everything after the reader sees it: a view
 // of its working file, which it owns and disposes when it is destroyed. Person
 // lookups go through the working file's indexes. It hosts export selections on
-// the working file's own connection, under the working file's lock.
+// the working file's own connection, under the working file's lock; what it
+// shares of that host stays safe to call after the content is destroyed.
 class WerkbestandInhoud final : public IBronInhoud, public IPersoonOpzoeker, public ISelectieHost {
 public:
     WerkbestandInhoud(std::unique_ptr<Werkbestand> bestand, std::vector<BronMap> mappen, bool oudersExpliciet);
@@ -48,8 +49,10 @@ public:
                                            const AnnuleringsToken& token) const override;
     std::optional<PersoonKop> EerstePersoonMetNaam(const QString& naam) const override;
 
-protected:
     // ISelectieHost
+    std::shared_ptr<ISelectieHost> Gedeeld() override;
+
+protected:
     void VoerWerk(const std::function<void(SqliteVerbinding&)>& werk) override;
 
 private:

@@ -87,6 +87,16 @@ void ControleerStroom(int stroom)
         throw ArgumentBuitenBereikFout(QStringLiteral("stroom"), QStringLiteral("Onbekende meldingstroom"));
 }
 
+// Only the defined kinds are stored: reading refuses any other, and one such
+// chart would make every page that holds it unreadable.
+void ControleerSoort(const BronHoroscoop& horoscoop, const char* paramNaam)
+{
+    const auto soort = static_cast<qint32>(horoscoop.Soort);
+    if (soort < 0 || soort >= AantalBronHoroscoopSoorten)
+        throw ArgumentBuitenBereikFout(QString::fromLatin1(paramNaam),
+                                       QStringLiteral("Onbekende soort horoscoop: %1").arg(soort));
+}
+
 [[noreturn]] void EindeVanGegevens()
 {
     throw InOutFout(QStringLiteral("Onverwacht einde van de gegevens van een verwijzingslijst"));
@@ -214,6 +224,7 @@ void WerkbestandOpslag::VoegPersoonToe(const BronPersoon& persoon)
 
 qint64 WerkbestandOpslag::VoegHoroscoopToe(const BronHoroscoop& horoscoop)
 {
+    ControleerSoort(horoscoop, "horoscoop");
     const qint64 volg = m_aantalHoroscopen;
     SqliteOpdracht& o = m_opdrachten->horoscoop;
     o.Bind("$volg", volg)
@@ -244,6 +255,7 @@ void WerkbestandOpslag::ZetOuders(qint64 horoscoop, const std::optional<BronKaar
 
 void WerkbestandOpslag::VervangHoroscoop(qint64 horoscoop, const BronHoroscoop& nieuw)
 {
+    ControleerSoort(nieuw, "nieuw");
     SqliteOpdracht& o = m_opdrachten->vervang;
     o.Bind("$volg", horoscoop).Bind("$data", BronOpslagJsonContext::Schrijf(nieuw));
     o.VoerUit();

@@ -248,3 +248,69 @@ TEST(WerkbestandZonderWerkmap, DisposeVerwijdertHetBestandZelf)
     EXPECT_FALSE(QFileInfo::exists(pad));
     EXPECT_TRUE(QFileInfo::exists(map.path()));
 }
+
+// Reading refuses a chart kind it does not know, so writing must refuse it too:
+// one such chart would make every page that holds it unreadable.
+TEST(WerkbestandHoroscoopSoort, AlleenBekendeSoortenWordenOpgeslagen)
+{
+    Werkbestand bestand(std::nullopt, 1000, nullptr, 1024);
+    for (const qint32 soort : {0, AantalBronHoroscoopSoorten - 1}) {
+        BronHoroscoop horoscoop;
+        horoscoop.Soort = static_cast<BronHoroscoopSoort>(soort);
+        EXPECT_NO_THROW(bestand.VoegHoroscoopToe(horoscoop)) << soort;
+    }
+    for (const qint32 soort : {-1, AantalBronHoroscoopSoorten, 1000}) {
+        SCOPED_TRACE(soort);
+        BronHoroscoop horoscoop;
+        horoscoop.Soort = static_cast<BronHoroscoopSoort>(soort);
+        const auto param = [](auto actie) {
+            try {
+                actie();
+            } catch (const ArgumentBuitenBereikFout& f) {
+                return f.ParamNaam();
+            }
+            return QStringLiteral("geen fout");
+        };
+        EXPECT_EQ(param([&] { bestand.VoegHoroscoopToe(horoscoop); }), QStringLiteral("horoscoop"));
+        EXPECT_EQ(param([&] { bestand.VervangHoroscoop(0, horoscoop); }), QStringLiteral("nieuw"));
+    }
+    EXPECT_EQ(bestand.AantalHoroscopen(), 2);
+    const std::vector<BronHoroscoop> pagina = bestand.HoroscopenPagina(0, 10);
+    ASSERT_EQ(pagina.size(), 2u);
+    EXPECT_EQ(pagina[0].Soort, BronHoroscoopSoort::Solaar);
+    EXPECT_EQ(pagina[1].Soort, BronHoroscoopSoort::PrenataleEclips);
+}
+
+// The working file's speed rests on these settings; each is read back from the
+// connection as it runs, for the default cache and a cache of the caller's size.
+TEST_F(WerkbestandTest, VerbindingZonderJournaalExclusiefEnInEenNooitBevestigdeTransactie)
+{
+    QTemporaryDir map;
+    const std::vector<std::pair<std::unique_ptr<Werkbestand>, qint64>> gevallen = [&] {
+        std::vector<std::pair<std::unique_ptr<Werkbestand>, qint64>> v;
+        v.emplace_back(Werkbestand::InMap(m_root.Pad(), 1000), Werkbestand::StandaardCacheKiB);
+        v.emplace_back(std::make_unique<Werkbestand>(QDir(map.path()).filePath(QStringLiteral("eigen.db")), 1000,
+                                                     nullptr, 2048),
+                       2048);
+        return v;
+    }();
+    for (const auto& [bestand, cacheKiB] : gevallen) {
+        SCOPED_TRACE(cacheKiB);
+        bestand->VoegPersoonToe(BronPersoon{});
+        bestand->MetVerbinding([&, kib = cacheKiB](SqliteVerbinding& v) {
+            const auto tekst = [&](const QString& pragma) {
+                SqliteOpdracht o = v.Bereid(QStringLiteral("PRAGMA ") + pragma);
+                return o.Stap() ? o.Tekst(0).value_or(QString()) : QString();
+            };
+            EXPECT_EQ(tekst(QStringLiteral("journal_mode")), QStringLiteral("off"));
+            EXPECT_EQ(v.GeheelVan(QStringLiteral("PRAGMA synchronous")), 0);
+            EXPECT_EQ(tekst(QStringLiteral("locking_mode")), QStringLiteral("exclusive"));
+            EXPECT_EQ(v.GeheelVan(QStringLiteral("PRAGMA temp_store")), 1); // FILE
+            EXPECT_EQ(v.GeheelVan(QStringLiteral("PRAGMA cache_size")), -kib);
+            // Every write so far sits in the transaction opened at creation, which
+            // is never committed: a new one cannot begin.
+            EXPECT_THROW(v.VoerUit(QStringLiteral("BEGIN")), SqliteFout);
+            return 0;
+        });
+    }
+}

@@ -26,6 +26,8 @@ class HostendeTestBronInhoud : public TestBronInhoud, public ISelectieHost {
 public:
     GeheugenSelectieHost host;
 
+    std::shared_ptr<ISelectieHost> Gedeeld() override { return host.Gedeeld(); }
+
 protected:
     void VoerWerk(const std::function<void(SqliteVerbinding&)>& werk) override
     {
