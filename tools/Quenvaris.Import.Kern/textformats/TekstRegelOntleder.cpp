@@ -11,12 +11,14 @@ namespace Kern {
 
 namespace {
 
-QStringList OntleedGescheiden(QStringView rij, const TekstIndeling::Gescheiden& indeling)
+// One walk for parsing and for counting, so that both follow the same rules. The
+// sink takes characters of the current field (Voeg), ends a field (Sluit) and
+// tells whether the current field has any character yet (IsLeeg).
+template <class Veldbouwer>
+void LoopGescheiden(QStringView rij, const TekstIndeling::Gescheiden& indeling, Veldbouwer& bouwer)
 {
     const QChar scheiding = indeling.Scheidingsteken;
     const QChar aanhaling = indeling.Aanhalingsteken;
-    QStringList velden;
-    QString veld;
     bool binnenAanhaling = false;
     const qsizetype n = rij.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -24,26 +26,52 @@ QStringList OntleedGescheiden(QStringView rij, const TekstIndeling::Gescheiden& 
         if (binnenAanhaling) {
             if (teken == aanhaling) {
                 if (i + 1 < n && rij[i + 1] == aanhaling) {
-                    veld.append(aanhaling);
+                    bouwer.Voeg(aanhaling);
                     ++i;
                 } else {
                     binnenAanhaling = false;
                 }
             } else {
-                veld.append(teken);
+                bouwer.Voeg(teken);
             }
-        } else if (teken == aanhaling && veld.isEmpty()) {
+        } else if (teken == aanhaling && bouwer.IsLeeg()) {
             // Only at the start of a field does a quote open quoting; later in a
             // field it is an ordinary character, such as an inch mark.
             binnenAanhaling = true;
         } else if (teken == scheiding) {
-            velden.append(std::exchange(veld, QString()));
+            bouwer.Sluit();
         } else {
-            veld.append(teken);
+            bouwer.Voeg(teken);
         }
     }
-    velden.append(veld);
-    return velden;
+    bouwer.Sluit();
+}
+
+struct VeldLijst {
+    QStringList velden;
+    QString veld;
+    void Voeg(QChar teken) { veld.append(teken); }
+    void Sluit() { velden.append(std::exchange(veld, QString())); }
+    bool IsLeeg() const { return veld.isEmpty(); }
+};
+
+struct VeldTeller {
+    qsizetype velden = 0;
+    qsizetype lengte = 0;
+    void Voeg(QChar) { ++lengte; }
+    void Sluit()
+    {
+        ++velden;
+        lengte = 0;
+    }
+    bool IsLeeg() const { return lengte == 0; }
+};
+
+QStringList OntleedGescheiden(QStringView rij, const TekstIndeling::Gescheiden& indeling)
+{
+    VeldLijst lijst;
+    LoopGescheiden(rij, indeling, lijst);
+    return lijst.velden;
 }
 
 QStringList OntleedVasteBreedte(QStringView rij, const TekstIndeling::VasteBreedte& indeling)
@@ -72,6 +100,13 @@ QStringList TekstRegelOntleder::Ontleed(QStringView rij, const TekstIndeling& in
     if (const auto* vast = indeling.AlsVasteBreedte())
         return OntleedVasteBreedte(rij, *vast);
     throw ArgumentBuitenBereikFout(QStringLiteral("indeling"), QStringLiteral("Onbekende TekstIndeling."));
+}
+
+qsizetype TekstRegelOntleder::TelVelden(QStringView rij, const TekstIndeling::Gescheiden& indeling)
+{
+    VeldTeller teller;
+    LoopGescheiden(rij, indeling, teller);
+    return teller.velden;
 }
 
 Reeks<QString> TekstRegelOntleder::SamenvoegLogischeRegelsLui(Reeks<QString> fysiekeRegels,

@@ -17,6 +17,9 @@ public:
     // A layout of neither kind is refused (ArgumentBuitenBereikFout, "indeling").
     static QStringList Ontleed(QStringView rij, const TekstIndeling& indeling);
 
+    // The number of fields Ontleed gives, without making them.
+    static qsizetype TelVelden(QStringView rij, const TekstIndeling::Gescheiden& indeling);
+
     // For a fixed-width layout the lines as they are. For a delimited layout a lazy
     // sequence that joins a line with an odd number of undoubled quotes to the
     // following lines (with LF between them) until the quote closes; a joined row

@@ -141,3 +141,17 @@ TEST(TekstRegelOntleder, SamenvoegenToetstDeArgumenten)
     EXPECT_EQ(param([] { TekstRegelOntleder::SamenvoegLogischeRegelsLui(Reeks<QString>::Leeg(), komma, 0); }),
               "grootsteRegel");
 }
+
+TEST_P(GescheidenVelden, TellenGeeftHetAantalVanOntleden)
+{
+    EXPECT_EQ(TekstRegelOntleder::TelVelden(GetParam().rij, *komma.AlsGescheiden()), GetParam().velden.size());
+}
+
+TEST(TekstRegelOntleder, TellenVolgtAanhalingstekensAanHetBeginVanEenLeegVeld)
+{
+    // After "" the field is still empty, so the next quote opens quoting again.
+    for (const QString& rij : {QStringLiteral("\"\"\"a,b\",c"), QStringLiteral("x\"\",y"), QStringLiteral("\"a\"\"\",\"")})
+        EXPECT_EQ(TekstRegelOntleder::TelVelden(rij, *komma.AlsGescheiden()),
+                  TekstRegelOntleder::Ontleed(rij, komma).size())
+            << rij.toStdString();
+}
