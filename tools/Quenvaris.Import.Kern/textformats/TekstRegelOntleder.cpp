@@ -79,7 +79,10 @@ QStringList OntleedVasteBreedte(QStringView rij, const TekstIndeling::VasteBreed
     QStringList velden;
     velden.reserve(static_cast<qsizetype>(indeling.KolomBreedtes.size()));
     qint64 begin = 0;
-    for (int breedte : indeling.KolomBreedtes) {
+    for (int opgegeven : indeling.KolomBreedtes) {
+        // The wizard allows only widths of 1 or more; a negative one must not make
+        // a slice that runs backwards, so it counts as 0.
+        const qint64 breedte = std::max(opgegeven, 0);
         if (begin < rij.size()) {
             const qint64 lengte = std::min<qint64>(breedte, rij.size() - begin);
             velden.append(TekstWit::Bijsnijden(rij.sliced(begin, lengte)).toString());

@@ -66,6 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                     VeldGeval{"HalverwegeDeTweede", "abcd", {"abc", "d", ""}}),
     [](const auto& info) { return std::string(info.param.naam); });
 
+TEST(TekstRegelOntleder, EenBreedteOnderEenGeeftEenLeegVeld)
+{
+    const TekstIndeling indeling = TekstIndeling::VasteBreedte{{2, 0, -3, 2}};
+    EXPECT_EQ(TekstRegelOntleder::Ontleed(u"abcdef", indeling), (QStringList{"ab", "", "", "cd"}));
+}
+
 TEST(TekstRegelOntleder, WeigertEenIndelingVanGeenEnkeleSoort)
 {
     try {
