@@ -63,7 +63,8 @@ Melding Rij(MeldingSoort soort, const QString& onderwerp, const QString& detail,
 TEST_F(TekstBronLezerTest, LeestEenCsvMetAlleSoortenKolommen)
 {
     const QByteArray csv = "Voornaam,Tussen,Achternaam,Datum,Tijd,Zone,Breedte,Lengte,Plaats,Land,Map,Submap,Noot\r\n"
-                           "Jan,van,Dijk,12/03/1980,14:30,+01:00,52\xc2\xb0" "22'N,4.9,Amsterdam,NL,Klanten,2024,eerste\r\n"
+                           "Jan,van,Dijk,12/03/1980,14:30,+01:00,52\xc2\xb0" "22'N,4.9,"
+                           "Amsterdam,NL,Klanten,2024,eerste\r\n"
                            "Anna,,Bos,1975-12-25,,5.5,52.1,,Delft,,klanten,,\r\n"
                            "Piet,,Smit,31/02/1980,08:00,UTC+1,,,,,,Oud,\"met, komma\"\r\n";
     const auto inhoud = Lees(csv, Toewijzing({{0, S::Voornaam},
@@ -282,7 +283,8 @@ TEST_F(TekstBronLezerTest, KopregelNaLegeRegelsEnLegeRegelInGeciteerdVeld)
 
 TEST_F(TekstBronLezerTest, VasteBreedteEnWindows1252)
 {
-    TekstToewijzing t = Toewijzing({{0, S::Naam}, {1, S::Datum}, {2, S::Plaats}}, false, TekstDatumVolgorde::JaarMaandDag);
+    TekstToewijzing t =
+        Toewijzing({{0, S::Naam}, {1, S::Datum}, {2, S::Plaats}}, false, TekstDatumVolgorde::JaarMaandDag);
     t.Indeling = TekstIndeling::VasteBreedte{{10, 9, 20}};
     t.Tekenset = Tekenset::Windows1252;
     const auto inhoud = Lees("Ren\xe9 Bos  19800312 Besan\xe7on\n", t);
@@ -308,7 +310,8 @@ TEST_F(TekstBronLezerTest, MeldtVoortgangInBytesVanNulTotHetTotaal)
     Lees(csv, Toewijzing({{0, S::Naam}, {1, S::Datum}}), {}, &voortgang);
     ASSERT_GE(voortgang.Meldingen.size(), 3u);
     EXPECT_LE(voortgang.Meldingen.size(), 203u);
-    EXPECT_EQ(voortgang.Meldingen.front(), (ImportVoortgang{ImportFase::Lezen, VoortgangEenheid::Bytes, 0, csv.size()}));
+    EXPECT_EQ(voortgang.Meldingen.front(),
+              (ImportVoortgang{ImportFase::Lezen, VoortgangEenheid::Bytes, 0, csv.size()}));
     EXPECT_EQ(voortgang.Meldingen.back(),
               (ImportVoortgang{ImportFase::Lezen, VoortgangEenheid::Bytes, csv.size(), csv.size()}));
     for (std::size_t i = 1; i < voortgang.Meldingen.size(); ++i)

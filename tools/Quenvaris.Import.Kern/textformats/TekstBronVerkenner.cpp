@@ -111,7 +111,8 @@ TekstVerkenning TekstBronVerkenner::VerkenStroom(Stroom* stroom, const std::opti
     if (gegeven.HeeftKopregel)
         verkenning.VoorgesteldeKopregel = *gegeven.HeeftKopregel;
     else
-        verkenning.VoorgesteldeKopregel = verkenning.Voorbeeldregels.size() > 1 && GokKopregel(verkenning.Voorbeeldregels);
+        verkenning.VoorgesteldeKopregel =
+            verkenning.Voorbeeldregels.size() > 1 && GokKopregel(verkenning.Voorbeeldregels);
 
     verkenning.RegelsHebbenGelijkeLengte = aantalRegels > 0 && gelijkeLengte;
     if (verkenning.RegelsHebbenGelijkeLengte)

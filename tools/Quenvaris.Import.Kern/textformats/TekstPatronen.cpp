@@ -47,7 +47,8 @@ const QRegularExpression& TekstPatronen::DagEerst()
 
 const QRegularExpression& TekstPatronen::Iso()
 {
-    static const QRegularExpression expressie = Maak(QStringLiteral(R"((?<jaar>\d{4})-(?<maand>\d{1,2})-(?<dag>\d{1,2}))"));
+    static const QRegularExpression expressie =
+        Maak(QStringLiteral(R"((?<jaar>\d{4})-(?<maand>\d{1,2})-(?<dag>\d{1,2}))"));
     return expressie;
 }
 
@@ -87,10 +88,11 @@ QString TekstPatronen::MaakGraadMinuutLetterPatroon(QChar positief, QChar negati
     // the runs never match white space, so no text is lost, and a cell such as
     // "52", many spaces and "X" fails at once instead of trying every way to
     // share the spaces among the runs.
-    return QStringLiteral("^(?<letterVoor>") + klasse + QStringLiteral(")?\\s*+(?<graad>\\d{1,3})\\s*+(?<letterTussen>") +
-           klasse + QStringLiteral(")?") +
-           QStringLiteral(u"\\s*+[\u00b0oO]?\\s*+(?<minuut>\\d{1,2})?\\s*+[:'\u2019]?\\s*+(?<seconde>\\d{1,2})?\\s*+[") +
-           u'"' + QStringLiteral(u"\u201d]?") + QStringLiteral("\\s*+(?<letterNa>") + klasse + QStringLiteral(")?$");
+    return QStringLiteral("^(?<letterVoor>") + klasse +
+           QStringLiteral(")?\\s*+(?<graad>\\d{1,3})\\s*+(?<letterTussen>") + klasse + QStringLiteral(")?") +
+           QStringLiteral(u"\\s*+[\u00b0oO]?\\s*+(?<minuut>\\d{1,2})?\\s*+[:'\u2019]?\\s*+") +
+           QStringLiteral("(?<seconde>\\d{1,2})?\\s*+[") + u'"' + QStringLiteral(u"\u201d]?") +
+           QStringLiteral("\\s*+(?<letterNa>") + klasse + QStringLiteral(")?$");
 }
 
 QRegularExpression TekstPatronen::GraadMinuutLetter(QChar positief, QChar negatief)

@@ -156,7 +156,8 @@ TEST_P(GescheidenVelden, TellenGeeftHetAantalVanOntleden)
 TEST(TekstRegelOntleder, TellenVolgtAanhalingstekensAanHetBeginVanEenLeegVeld)
 {
     // After "" the field is still empty, so the next quote opens quoting again.
-    for (const QString& rij : {QStringLiteral("\"\"\"a,b\",c"), QStringLiteral("x\"\",y"), QStringLiteral("\"a\"\"\",\"")})
+    for (const QString& rij :
+         {QStringLiteral("\"\"\"a,b\",c"), QStringLiteral("x\"\",y"), QStringLiteral("\"a\"\"\",\"")})
         EXPECT_EQ(TekstRegelOntleder::TelVelden(rij, *komma.AlsGescheiden()),
                   TekstRegelOntleder::Ontleed(rij, komma).size())
             << rij.toStdString();
