@@ -37,6 +37,11 @@ TEST(TekstPatronen, VeelSpatiesTussenGraadEnOnbekendeLetterFalenMeteen)
     for (const QString& cel : {QStringLiteral("52") + QString(200, u' ') + u'X',
                                u'N' + QString(100, u' ') + QStringLiteral("52") + QString(100, u'\t') + u'?',
                                QStringLiteral("52 22") + QString(200, u' ') + QStringLiteral("30 X")}) {
+        // Without the fix the engine gives up at its backtracking limit: the match
+        // is then invalid rather than a clean "no".
+        const QRegularExpressionMatch treffer = TekstPatronen::GraadMinuutLetter(u'N', u'S').match(cel);
+        EXPECT_TRUE(treffer.isValid());
+        EXPECT_FALSE(treffer.hasMatch());
         QElapsedTimer klok;
         klok.start();
         double waarde = 0;
