@@ -10,7 +10,7 @@ std::optional<qint32> TekstMapBouwer::VoegToe(const QString& map, const QString&
 {
     if (!meldingen)
         throw ArgumentNullFout(QStringLiteral("meldingen"));
-    QString root = TekstWit::Bijsnijden(map);
+    const QString root = TekstWit::Bijsnijden(map);
     const QString sub = TekstWit::Bijsnijden(submap);
     if (root.isEmpty() && sub.isEmpty())
         return std::nullopt;
