@@ -1,0 +1,31 @@
+#pragma once
+
+#include "basis/Annulering.h"
+#include "basis/Reeks.h"
+#include "basis/Stroom.h"
+#include "basis/Tekenset.h"
+#include "model/BronLeesFoutException.h"
+
+#include <QString>
+
+namespace Kern {
+
+// The lines of a text stream, decoded block by block. CR, LF and CR LF each end
+// a line (also when CR and LF fall in two blocks); a byte-order mark at the start
+// is dropped; a final line end gives no extra empty line. Only the line being
+// assembled is held, and a line longer than the limit fails before it grows
+// further, so a file without line ends cannot fill memory.
+class TekstRegelStroom {
+public:
+    // The arguments are checked at once; reading starts at the stream's position
+    // at the first step. All passes share one reader: a second pass goes on where
+    // the first stopped. The stream is never closed here and must outlive the passes.
+    // The token is consulted before every block read.
+    static Reeks<QString> LeesRegels(Stroom* stroom, Tekenset tekenset, int blokGrootte, qint64 grootsteRegel,
+                                     const AnnuleringsToken& token);
+
+    // The failure of a line (or joined row) longer than grootsteRegel characters.
+    static BronLeesFoutException RegelTeGroot(qint64 grootsteRegel);
+};
+
+} // namespace Kern
