@@ -11,7 +11,7 @@ function(qv_folder_tests folder)
   target_compile_options(${_name} PRIVATE ${QV_WARNINGS})
   gtest_discover_tests(${_name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${folder}
-    PROPERTIES ENVIRONMENT "QV_SHARED_DATA=${QV_SHARED_DATA};QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

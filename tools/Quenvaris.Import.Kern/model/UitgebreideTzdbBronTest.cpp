@@ -19,7 +19,7 @@ const QString Bestand = UitgebreideTzdbBron::BestandsNaam;
 
 QByteArray NieuweZoneData()
 {
-    QFile bestand(Test::GedeeldeData(QStringLiteral("icu-tz-2026a/zoneinfo64.res")));
+    QFile bestand(Test::ProjectData(QStringLiteral("icu-tz-2026a/zoneinfo64.res")));
     return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
 }
 
@@ -115,7 +115,7 @@ class TzdbInhoud : public TzdbZoekboom, public testing::WithParamInterface<Inhou
 TEST_P(TzdbInhoud, WordtGekeurdVoordatDeBibliotheekHetBestandZiet)
 {
     const QByteArray goed = NieuweZoneData();
-    ASSERT_GT(goed.size(), 100'000) << "the shared zone file is missing";
+    ASSERT_GT(goed.size(), 100'000) << "the project's zone file is missing";
     Leg(QStringLiteral("a/b/c/d/e/f/g/resources/") + Bestand, GetParam().maak(goed));
     EXPECT_EQ(UitgebreideTzdbBron::Beoordeel(Programma()), GetParam().status);
 }
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TzdbZoekboom, WeigertEenAnderBestandVanDeBibliotheek)
 {
     // A valid resource bundle of the same library, but without zone rules.
-    QFile anders(Kern::Test::GedeeldeData(QStringLiteral("icu-tz-2026a/metaZones.res")));
+    QFile anders(Kern::Test::ProjectData(QStringLiteral("icu-tz-2026a/metaZones.res")));
     ASSERT_TRUE(anders.open(QIODevice::ReadOnly));
     Leg(QStringLiteral("a/b/c/d/e/f/g/resources/") + Bestand, anders.readAll());
     EXPECT_EQ(UitgebreideTzdbBron::Beoordeel(Programma()), TzdbStatus::Onleesbaar);
