@@ -1,8 +1,9 @@
 #include "model/UitgebreideTzdbBron.h"
 
+#include "basis/Spoor.h"
 #include "platform/Kindproces.h"
+#include "platform/ProgrammaMap.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -119,8 +120,22 @@ namespace {
 
 const TzdbLading& UitgebreideTzdbBron::Lading()
 {
-    static const TzdbLading lading = Laad(QCoreApplication::applicationDirPath());
+    static const TzdbLading lading = LaadBijProgramma();
     return lading;
+}
+
+TzdbLading UitgebreideTzdbBron::LaadBijProgramma()
+{
+    // The program's folder comes from the system, not from the application
+    // object: a load before that object exists would otherwise search the
+    // current folder and keep that outcome for the whole process.
+    const QString map = ProgrammaMap::Pad();
+    if (map.isEmpty()) {
+        Spoor::Waarschuwing(QStringLiteral("[Tijdzones] De map van het programma is onbekend; de ingebouwde "
+                                           "tijdzonegegevens blijven in gebruik."));
+        return TzdbLading{std::make_shared<const TijdzoneProvider>(), TzdbStatus::Ontbreekt};
+    }
+    return Laad(map);
 }
 
 std::optional<QString> UitgebreideTzdbBron::ZoekPadOmhoogVan(const QString& basisMap)

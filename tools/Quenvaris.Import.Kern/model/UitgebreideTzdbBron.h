@@ -19,7 +19,7 @@ public:
     // The time-zone data of this process, loaded over the program's folder on the
     // first call; threads that ask meanwhile wait for the same result. The library
     // reads its zone data only once, so this must come before any other use of
-    // its time zones.
+    // its time zones. It may come before the application object exists.
     static const TzdbLading& Lading();
 
     // The file beside the program: first in Resources/resources beside the base
@@ -31,6 +31,7 @@ public:
     static TzdbStatus Beoordeel(const QString& basisMap);
 
 private:
+    static TzdbLading LaadBijProgramma();
     static TzdbLading Laad(const QString& basisMap);
     static TzdbStatus StatusVan(const std::optional<QString>& pad);
     // Whether the library can read the file. It has to be checked first: the
