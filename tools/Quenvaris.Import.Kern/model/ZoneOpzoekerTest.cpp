@@ -2,10 +2,10 @@
 
 #include "basis/Fouten.h"
 #include "testsupport/QtPrinters.h"
+#include "testsupport/TestData.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 #include <QList>
 
 #include <gtest/gtest.h>
@@ -28,8 +28,7 @@ struct Punt {
 // areas; written by scripts/make-zone-lookup-data.
 QList<Punt> LeesPunten()
 {
-    QFile bestand(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() +
-                  QStringLiteral("/testdata/zone-ids-per-punt.txt"));
+    QFile bestand(Test::KernBron(QStringLiteral("model/testdata/zone-ids-per-punt.txt")));
     if (!bestand.open(QIODevice::ReadOnly))
         return {};
     QList<Punt> punten;

@@ -8,4 +8,9 @@ namespace Kern::Test {
 // project's folder data/ with its licence.
 QString ProjectData(const QString& relatiefPad);
 
+// A file among the core's sources, such as model/testdata/...; found from
+// anywhere, whatever the current folder and however the compiler named the
+// source file.
+QString KernBron(const QString& relatiefPad);
+
 } // namespace Kern::Test
