@@ -11,7 +11,7 @@ function(qv_folder_tests folder)
   target_compile_options(${_name} PRIVATE ${QV_WARNINGS})
   gtest_discover_tests(${_name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${folder}
-    PROPERTIES ENVIRONMENT "QV_SHARED_DATA=${QV_SHARED_DATA};QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
@@ -35,4 +35,24 @@ const std::size_t @symbol@Grootte = sizeof(@symbol@);
 } // namespace Kern
 ")
   target_sources(${target} PRIVATE ${_out})
+endfunction()
+
+# Places in `map` what the programs there (the targets after it) look for beside
+# themselves: the program that checks a time-zone file, and ICU's newer
+# time-zone rules in resources/, where the search finds them unless a user put a
+# file in Resources/resources beside `map`. The programs are built after them.
+function(qv_naast_programmas map)
+  set(_keuring ${map}/quenvaris-zonekeuring)
+  set(_zonedata ${map}/resources/zoneinfo64.res)
+  add_custom_command(OUTPUT ${_keuring} ${_zonedata}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${map}/resources
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quenvaris-zonekeuring> ${_keuring}
+    COMMAND ${CMAKE_COMMAND} -E copy ${QV_ZONEDATA}/zoneinfo64.res ${_zonedata}
+    DEPENDS quenvaris-zonekeuring ${QV_ZONEDATA}/zoneinfo64.res
+    COMMENT "Placing the zone-file check and the time-zone rules in ${map}")
+  list(GET ARGN 0 _eerste)
+  add_custom_target(${_eerste}_naast DEPENDS ${_keuring} ${_zonedata})
+  foreach(_programma IN LISTS ARGN)
+    add_dependencies(${_programma} ${_eerste}_naast)
+  endforeach()
 endfunction()

@@ -1,15 +1,15 @@
 #include "model/UitgebreideTzdbBron.h"
 
+#include "basis/Spoor.h"
 #include "platform/Kindproces.h"
+#include "platform/ProgrammaMap.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
 #include <unicode/putil.h>
-#include <unicode/ures.h>
 
 #include <memory>
 
@@ -58,57 +58,8 @@ namespace {
             && static_cast<quint64>(kop) + bundelEinde <= static_cast<quint64>(data.size());
     }
 
-    // How deep resources nest in a zone file is a handful of levels; a damaged
-    // file could claim a cycle.
-    constexpr int GrootsteDiepte = 16;
+    // How long the check of a file may take before it counts as unreadable.
     constexpr std::chrono::seconds ControleLimiet(10);
-
-    using Bundel = std::unique_ptr<UResourceBundle, decltype(&ures_close)>;
-
-    // Reads every value of a resource and of everything below it, so that every
-    // offset the file holds is followed once. The sum only keeps the reads.
-    bool Doorloop(UResourceBundle* bron, int diepte, quint32& som)
-    {
-        UErrorCode fout = U_ZERO_ERROR;
-        int32_t lengte = 0;
-        switch (ures_getType(bron)) {
-        case URES_STRING: {
-            const UChar* tekst = ures_getString(bron, &lengte, &fout);
-            for (int32_t i = 0; U_SUCCESS(fout) && i < lengte; ++i)
-                som += tekst[i];
-            break;
-        }
-        case URES_BINARY: {
-            const uint8_t* bytes = ures_getBinary(bron, &lengte, &fout);
-            for (int32_t i = 0; U_SUCCESS(fout) && i < lengte; ++i)
-                som += bytes[i];
-            break;
-        }
-        case URES_INT_VECTOR: {
-            const int32_t* getallen = ures_getIntVector(bron, &lengte, &fout);
-            for (int32_t i = 0; U_SUCCESS(fout) && i < lengte; ++i)
-                som += static_cast<quint32>(getallen[i]);
-            break;
-        }
-        case URES_INT:
-            som += static_cast<quint32>(ures_getInt(bron, &fout));
-            break;
-        case URES_TABLE:
-        case URES_ARRAY:
-            if (diepte >= GrootsteDiepte)
-                return false;
-            ures_resetIterator(bron);
-            while (ures_hasNext(bron)) {
-                const Bundel kind(ures_getNextResource(bron, nullptr, &fout), &ures_close);
-                if (U_FAILURE(fout) || !kind || !Doorloop(kind.get(), diepte + 1, som))
-                    return false;
-            }
-            break;
-        default:
-            return false;
-        }
-        return U_SUCCESS(fout);
-    }
 
     QByteArray MapVoorIcu(const QString& pad)
     {
@@ -119,8 +70,22 @@ namespace {
 
 const TzdbLading& UitgebreideTzdbBron::Lading()
 {
-    static const TzdbLading lading = Laad(QCoreApplication::applicationDirPath());
+    static const TzdbLading lading = LaadBijProgramma();
     return lading;
+}
+
+TzdbLading UitgebreideTzdbBron::LaadBijProgramma()
+{
+    // The program's folder comes from the system, not from the application
+    // object: a load before that object exists would otherwise search the
+    // current folder and keep that outcome for the whole process.
+    const QString map = ProgrammaMap::Pad();
+    if (map.isEmpty()) {
+        Spoor::Waarschuwing(QStringLiteral("[Tijdzones] De map van het programma is onbekend; de ingebouwde "
+                                           "tijdzonegegevens blijven in gebruik."));
+        return TzdbLading{std::make_shared<const TijdzoneProvider>(), TzdbStatus::Ontbreekt};
+    }
+    return Laad(map);
 }
 
 std::optional<QString> UitgebreideTzdbBron::ZoekPadOmhoogVan(const QString& basisMap)
@@ -144,22 +109,35 @@ std::optional<QString> UitgebreideTzdbBron::ZoekPadOmhoogVan(const QString& basi
     return std::nullopt;
 }
 
-TzdbStatus UitgebreideTzdbBron::Beoordeel(const QString& basisMap)
+QString UitgebreideTzdbBron::KeuringPad()
 {
-    return StatusVan(ZoekPadOmhoogVan(basisMap));
+    const QString map = ProgrammaMap::Pad();
+    return map.isEmpty() ? QString() : QDir(map).filePath(KeuringNaam);
 }
 
-TzdbStatus UitgebreideTzdbBron::StatusVan(const std::optional<QString>& pad)
+TzdbStatus UitgebreideTzdbBron::Beoordeel(const QString& basisMap)
+{
+    return Beoordeel(basisMap, KeuringPad(), ControleLimiet);
+}
+
+TzdbStatus UitgebreideTzdbBron::Beoordeel(const QString& basisMap, const QString& keuring,
+                                          std::chrono::milliseconds limiet)
+{
+    return StatusVan(ZoekPadOmhoogVan(basisMap), keuring, limiet);
+}
+
+TzdbStatus UitgebreideTzdbBron::StatusVan(const std::optional<QString>& pad, const QString& keuring,
+                                          std::chrono::milliseconds limiet)
 {
     if (!pad)
         return TzdbStatus::Ontbreekt;
-    return IsLeesbaar(*pad) ? TzdbStatus::Uitgebreid : TzdbStatus::Onleesbaar;
+    return IsLeesbaar(*pad, keuring, limiet) ? TzdbStatus::Uitgebreid : TzdbStatus::Onleesbaar;
 }
 
 TzdbLading UitgebreideTzdbBron::Laad(const QString& basisMap)
 {
     const auto pad = ZoekPadOmhoogVan(basisMap);
-    TzdbStatus status = StatusVan(pad);
+    TzdbStatus status = StatusVan(pad, KeuringPad(), ControleLimiet);
     if (status == TzdbStatus::Uitgebreid) {
         UErrorCode fout = U_ZERO_ERROR;
         u_setTimeZoneFilesDirectory(MapVoorIcu(*pad).constData(), &fout);
@@ -169,7 +147,7 @@ TzdbLading UitgebreideTzdbBron::Laad(const QString& basisMap)
     return TzdbLading{std::make_shared<const TijdzoneProvider>(), status};
 }
 
-bool UitgebreideTzdbBron::IsLeesbaar(const QString& pad)
+bool UitgebreideTzdbBron::IsLeesbaar(const QString& pad, const QString& keuring, std::chrono::milliseconds limiet)
 {
     QFile bestand(pad);
     if (!bestand.open(QIODevice::ReadOnly) || bestand.size() > GrootsteBestand)
@@ -179,30 +157,13 @@ bool UitgebreideTzdbBron::IsLeesbaar(const QString& pad)
     if (!IsVolledigeBundel(data))
         return false;
 
-    // Let the library open it as it will, apart from the zone data in use, read
-    // the version of the zone rules and walk through all of it. A damaged file
-    // can crash the library, so that happens in a copy of this process.
-    const QByteArray map = MapVoorIcu(pad);
-    const QByteArray naam = QFileInfo(pad).completeBaseName().toLatin1();
-    const auto uitkomst = Kindproces::Voer(
-        [&] {
-            UErrorCode fout = U_ZERO_ERROR;
-            const Bundel bundel(ures_openDirect(map.constData(), naam.constData(), &fout), &ures_close);
-            if (U_FAILURE(fout) || !bundel)
-                return 1;
-            int32_t lengte = 0;
-            ures_getStringByKey(bundel.get(), "TZVersion", &lengte, &fout);
-            if (U_FAILURE(fout) || lengte == 0)
-                return 1;
-            quint32 som = 0;
-            const bool gelezen = Doorloop(bundel.get(), 0, som);
-            // A volatile store, so that no read is optimised away.
-            volatile quint32 bewaard = som;
-            static_cast<void>(bewaard);
-            return gelezen ? 0 : 1;
-        },
-        ControleLimiet);
-    return uitkomst == 0;
+    // The library opens the file as it will, reads the version of its rules and
+    // walks through all of it, in a program of ours started afresh: a damaged
+    // file can crash the library, and a copy of this process (which may have
+    // other threads) could hang in it. A missing program counts as a failed check.
+    if (keuring.isEmpty())
+        return false;
+    return Kindproces::Voer(keuring, {QFileInfo(pad).absoluteFilePath()}, limiet) == 0;
 }
 
 } // namespace Kern

@@ -3,6 +3,7 @@
 #include "testsupport/QtPrinters.h"
 #include "testsupport/TestData.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include <functional>
 
 using namespace Kern;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -19,7 +21,7 @@ const QString Bestand = UitgebreideTzdbBron::BestandsNaam;
 
 QByteArray NieuweZoneData()
 {
-    QFile bestand(Test::GedeeldeData(QStringLiteral("icu-tz-2026a/zoneinfo64.res")));
+    QFile bestand(Test::ProjectData(QStringLiteral("icu-tz-2026a/zoneinfo64.res")));
     return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
 }
 
@@ -115,7 +117,7 @@ class TzdbInhoud : public TzdbZoekboom, public testing::WithParamInterface<Inhou
 TEST_P(TzdbInhoud, WordtGekeurdVoordatDeBibliotheekHetBestandZiet)
 {
     const QByteArray goed = NieuweZoneData();
-    ASSERT_GT(goed.size(), 100'000) << "the shared zone file is missing";
+    ASSERT_GT(goed.size(), 100'000) << "the project's zone file is missing";
     Leg(QStringLiteral("a/b/c/d/e/f/g/resources/") + Bestand, GetParam().maak(goed));
     EXPECT_EQ(UitgebreideTzdbBron::Beoordeel(Programma()), GetParam().status);
 }
@@ -149,10 +151,87 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TzdbZoekboom, WeigertEenAnderBestandVanDeBibliotheek)
 {
     // A valid resource bundle of the same library, but without zone rules.
-    QFile anders(Kern::Test::GedeeldeData(QStringLiteral("icu-tz-2026a/metaZones.res")));
+    QFile anders(Kern::Test::ProjectData(QStringLiteral("icu-tz-2026a/metaZones.res")));
     ASSERT_TRUE(anders.open(QIODevice::ReadOnly));
     Leg(QStringLiteral("a/b/c/d/e/f/g/resources/") + Bestand, anders.readAll());
     EXPECT_EQ(UitgebreideTzdbBron::Beoordeel(Programma()), TzdbStatus::Onleesbaar);
+}
+
+TEST(TzdbKeuringsprogramma, LigtNaastHetProgramma)
+{
+    const QString keuring = UitgebreideTzdbBron::KeuringPad();
+    EXPECT_EQ(QFileInfo(keuring).absolutePath(), QCoreApplication::applicationDirPath());
+    EXPECT_TRUE(QFileInfo(keuring).isExecutable()) << keuring.toStdString();
+}
+
+TEST_F(TzdbZoekboom, KeurtOokBijSpatiesEnTekensBuitenAsciiInHetPad)
+{
+    const QString map = QStringLiteral("a/b/c/d/e/f/g/h/map met spatie/ëß 'x'");
+    Leg(map + QStringLiteral("/resources/") + Bestand, NieuweZoneData());
+    EXPECT_EQ(UitgebreideTzdbBron::Beoordeel(Pad(map)), TzdbStatus::Uitgebreid);
+}
+
+// Shell programs stand in for the check, to show what the status is when the
+// check is missing, crashes, hangs, refuses or accepts the file.
+struct KeuringGeval {
+    const char* naam;
+    const char* script; // none: there is no check program
+    std::chrono::milliseconds limiet;
+    TzdbStatus status;
+};
+inline void PrintTo(const KeuringGeval& g, std::ostream* os) { *os << g.naam; }
+
+class TzdbKeuring : public TzdbZoekboom, public testing::WithParamInterface<KeuringGeval> {
+protected:
+    QString Keuring(const char* script) const
+    {
+        const QString pad = Pad(QStringLiteral("keuring"));
+        if (script) {
+            QFile bestand(pad);
+            EXPECT_TRUE(bestand.open(QIODevice::WriteOnly));
+            bestand.write(QByteArray("#!/bin/sh\n") + script + '\n');
+            bestand.close();
+            EXPECT_TRUE(bestand.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        return pad;
+    }
+};
+
+TEST_P(TzdbKeuring, BeslistOverEenBestandMetEenGoedeKop)
+{
+    Leg(QStringLiteral("a/b/c/d/e/f/g/resources/") + Bestand, NieuweZoneData());
+    const QString keuring = Keuring(GetParam().script);
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_EQ(UitgebreideTzdbBron::Beoordeel(Programma(), keuring, GetParam().limiet), GetParam().status);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, 5s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, TzdbKeuring,
+    testing::Values(KeuringGeval{"Ontbreekt", nullptr, 5s, TzdbStatus::Onleesbaar},
+                    KeuringGeval{"Crasht", "kill -SEGV $$", 5s, TzdbStatus::Onleesbaar},
+                    KeuringGeval{"Hangt", "exec sleep 30", 300ms, TzdbStatus::Onleesbaar},
+                    KeuringGeval{"Weigert", "exit 1", 5s, TzdbStatus::Onleesbaar},
+                    KeuringGeval{"Aanvaardt", "exit 0", 5s, TzdbStatus::Uitgebreid}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST_F(TzdbKeuring, KrijgtHetVolledigePadVanHetBestand)
+{
+    const QString bestand = Leg(QStringLiteral("a/b/c/d/e/f/g/resources/") + Bestand, NieuweZoneData());
+    const QString verslag = Pad(QStringLiteral("verslag"));
+    const QByteArray script = "printf '%s|%s' \"$#\" \"$1\" > '" + QFile::encodeName(verslag) + "'";
+    ASSERT_EQ(UitgebreideTzdbBron::Beoordeel(Programma(), Keuring(script.constData()), 5s), TzdbStatus::Uitgebreid);
+    QFile gelezen(verslag);
+    ASSERT_TRUE(gelezen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QFile::decodeName(gelezen.readAll()), QStringLiteral("1|") + bestand);
+}
+
+TEST_F(TzdbKeuring, VraagtNietsVoorEenBestandZonderGoedeKop)
+{
+    // A check that would accept anything is not asked about a file that fails
+    // the check of its header and size in this process.
+    Leg(QStringLiteral("a/b/c/d/e/f/g/resources/") + Bestand, Rommel(150'000));
+    EXPECT_EQ(UitgebreideTzdbBron::Beoordeel(Programma(), Keuring("exit 0"), 5s), TzdbStatus::Onleesbaar);
 }
 
 } // namespace

@@ -2,11 +2,10 @@
 
 #include "basis/Fouten.h"
 #include "testsupport/QtPrinters.h"
+#include "testsupport/TestData.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QList>
 
 #include <gtest/gtest.h>
@@ -29,11 +28,7 @@ struct Punt {
 // areas; written by scripts/make-zone-lookup-data.
 QList<Punt> LeesPunten()
 {
-    // The compiler may name this file relative to the build folder (ccache does);
-    // ctest starts the tests in their own source folder, so the data is found there.
-    const QFileInfo bron(QString::fromUtf8(__FILE__));
-    QFile bestand((bron.isAbsolute() ? bron.absolutePath() : QDir::currentPath()) +
-                  QStringLiteral("/testdata/zone-ids-per-punt.txt"));
+    QFile bestand(Test::KernBron(QStringLiteral("model/testdata/zone-ids-per-punt.txt")));
     if (!bestand.open(QIODevice::ReadOnly))
         return {};
     QList<Punt> punten;

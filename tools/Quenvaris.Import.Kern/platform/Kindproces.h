@@ -1,19 +1,24 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include <chrono>
-#include <functional>
 #include <optional>
 
 namespace Kern {
 
-// Runs a piece of work that may crash (a library reading a file it trusts) in a
-// copy of this process, so that a crash ends only the copy.
+// Runs a program of ours in a process of its own, so that a crash or a hang there
+// ends only that process: for work that may crash, such as a library reading a
+// file it trusts. The program is started afresh (posix_spawn, no shell), which is
+// safe in a process with several threads, unlike a copy of this process.
 class Kindproces {
 public:
-    // The work's result (0 to 255) as the copy's exit code; none when the copy
-    // could not start, crashed, or ran past the time limit and was stopped. The
-    // work must not touch state shared with other threads of this process.
-    static std::optional<int> Voer(const std::function<int()>& werk, std::chrono::milliseconds limiet);
+    // The program's exit code (0 to 255), given the arguments as they stand and
+    // an empty standard input. None when it could not be started, ended by a
+    // signal, or ran past the time limit; then it is killed.
+    static std::optional<int> Voer(const QString& programma, const QStringList& argumenten,
+                                   std::chrono::milliseconds limiet);
 };
 
 } // namespace Kern

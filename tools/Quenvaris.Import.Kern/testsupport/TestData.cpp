@@ -4,12 +4,14 @@
 
 namespace Kern::Test {
 
-QString GedeeldeData(const QString& relatiefPad)
+QString ProjectData(const QString& relatiefPad)
 {
-    QString map = qEnvironmentVariable("QV_SHARED_DATA");
-    if (map.isEmpty())
-        map = QStringLiteral(QV_SHARED_DATA_DEFAULT);
-    return QDir(map).filePath(relatiefPad);
+    return QDir(QStringLiteral(QV_PROJECT_DATA)).filePath(relatiefPad);
+}
+
+QString KernBron(const QString& relatiefPad)
+{
+    return QDir(QStringLiteral(QV_KERN_BRON)).filePath(relatiefPad);
 }
 
 } // namespace Kern::Test

@@ -1,6 +1,6 @@
 // The time-zone data is loaded once per process, so this program has its own
-// process: it lies in a folder "programma" whose parent holds
-// resources/zoneinfo64.res, a copy of the newer zone data (2026a).
+// process. The build places beside it, as beside the program, the check of zone
+// files and in resources/ the newer zone data (2026a).
 
 #include "model/FictieveVragensteller.h"
 #include "model/TzdbControle.h"
