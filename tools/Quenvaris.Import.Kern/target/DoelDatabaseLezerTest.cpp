@@ -296,6 +296,34 @@ TEST_F(LezerTest, ZonderTijdzoneGeldtDeGemiddeldePlaatselijkeTijd)
     EXPECT_FALSE(kaarten[0].Details->TijdzoneId);
 }
 
+TEST_F(LezerTest, ZonderBruikbareLokaleTijdBlijftHetUtc)
+{
+    const qint32 p = db.VoegPersoonMetRadixToe(QStringLiteral("Rand"));
+    // No local mean time for a longitude that is no number, and no local time
+    // outside the calendar: the chart keeps its UTC time, without a notice.
+    Kaart oneindig = Afgeleide(QStringLiteral("Transit"), QStringLiteral("Oneindig"));
+    oneindig.TijdzoneId = QString();
+    oneindig.Longitude = std::numeric_limits<double>::infinity();
+    db.VoegKaartToe(p, oneindig);
+    Kaart begin = Afgeleide(QStringLiteral("Transit"), QStringLiteral("Begin"));
+    begin.GeboorteTijdUtc = QStringLiteral("0001-01-01T00:00:00Z");
+    begin.TijdzoneId = QStringLiteral("America/New_York");
+    db.VoegKaartToe(p, begin);
+    Kaart einde = Afgeleide(QStringLiteral("Transit"), QStringLiteral("Einde"));
+    einde.GeboorteTijdUtc = QStringLiteral("9999-12-31T23:59:59Z");
+    einde.TijdzoneId = QString();
+    einde.Longitude = 10.0;
+    db.VoegKaartToe(p, einde);
+
+    const auto inhoud = Lees();
+    EXPECT_TRUE(MeldingenVan(*inhoud).isEmpty());
+    const auto kaarten = inhoud->HoroscopenVan(p);
+    ASSERT_EQ(kaarten.size(), 3u);
+    EXPECT_EQ(kaarten[0].LokaalMoment, DatumTijd(2020, 5, 17, 12, 0));
+    EXPECT_EQ(kaarten[1].LokaalMoment, DatumTijd(1, 1, 1));
+    EXPECT_EQ(kaarten[2].LokaalMoment, DatumTijd(9999, 12, 31, 23, 59, 59));
+}
+
 TEST_F(LezerTest, OnbekendeZoneGeeftUtcMetMelding)
 {
     const qint32 p = db.VoegPersoonToe(QStringLiteral("Zone"), std::nullopt, QStringLiteral("Loos"));
