@@ -1,0 +1,197 @@
+// Reads a main-program database of N persons, each with a natal chart and two
+// derived charts that name it as parent (every tenth natal chart with a note),
+// into a working file, beside its floor in the same run: a bare loop that steps
+// the same SELECTs on the same kind of connection and decodes nothing. Prints
+// both times, their ratio and the peak memory of each phase. Run one N per
+// process, largest last:
+//   doel_lezer_bench --benchmark_filter='BM_DoelDatabaseLezer/1000000'
+
+#include "basis/Sqlite.h"
+#include "target/DatabaseAanmaker.h"
+#include "target/DoelDatabaseLezer.h"
+
+#include <QDir>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "BenchHulp.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+
+using namespace Kern;
+using Kern::Bench::PiekMiB;
+using Kern::Bench::Seconden;
+
+namespace {
+
+constexpr int AantalMappen = 50;
+
+// Starts a new peak of the resident set (Linux: clear_refs 5 resets VmHWM).
+void BeginPiek()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The resident peak since BeginPiek, in MiB; the process's peak where the
+// system keeps no other.
+double PiekSindsBegin()
+{
+    std::ifstream status("/proc/self/status");
+    std::string regel;
+    while (std::getline(status, regel)) {
+        if (regel.rfind("VmHWM:", 0) == 0)
+            return std::stod(regel.substr(6)) / 1024.0;
+    }
+    return PiekMiB();
+}
+
+void BouwDatabase(const QString& pad, qint32 aantal)
+{
+    DatabaseAanmaker::MaakVersDatabaseBestand(pad);
+    SqliteVerbinding db(pad, SqliteVerbinding::Modus::LezenSchrijven);
+    db.VoerUit(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=OFF;"));
+    SqliteTransactie transactie(db);
+    auto map = db.Bereid(QStringLiteral("INSERT INTO Mappen (Id, Naam, PincodeHash) VALUES ($id, $naam, $hash)"));
+    for (qint32 m = 1; m <= AantalMappen; ++m) {
+        map.Bind("$id", m).Bind("$naam", QStringLiteral("Map %1").arg(m));
+        map.Bind("$hash", m % 10 == 0 ? std::optional(QStringLiteral("pbkdf2$1$AA==$AA==")) : std::nullopt);
+        map.VoerUit();
+    }
+    auto persoon = db.Bereid(QStringLiteral(
+        "INSERT INTO Personen (Id, Voornaam, Tussenvoegsels, Achternaam, Notities, MapId, IsTijdOnbekend) "
+        "VALUES ($id, $voornaam, NULL, $achternaam, NULL, $map, 0)"));
+    auto kaart = db.Bereid(QStringLiteral(
+        "INSERT INTO Horoscopen (Id, PersoonId, Type, Label, GeboorteTijdUtc, TijdzoneId, Latitude, Longitude, "
+        "Hoogte, Plaatsnaam, DirectieWaarde, OuderRadix1Id) VALUES ($id, $persoon, $type, $label, $tijd, "
+        "'Europe/Amsterdam', 52.37, 4.89, 0, 'Amsterdam', $waarde, $ouder)"));
+    auto notitie = db.Bereid(QStringLiteral(
+        "INSERT INTO Logboeknotities (RadixId, Tekst, AangemaaktOp, Titel) "
+        "VALUES ($radix, 'Eerste indruk', '2026-03-01T09:15:02.0000000+00:00', 'Notitie')"));
+    for (qint32 id = 1; id <= aantal; ++id) {
+        persoon.Bind("$id", id)
+            .Bind("$voornaam", QStringLiteral("Voornaam%1").arg(id % 997))
+            .Bind("$achternaam", QStringLiteral("Achternaam%1").arg(id % 7919))
+            .Bind("$map", id % (AantalMappen + 1) == 0 ? std::nullopt : std::optional<qint32>(id % (AantalMappen + 1)));
+        persoon.VoerUit();
+        const qint32 radix = 3 * id - 2;
+        const QString geboren = QStringLiteral("19%1-05-%2T14:30:00.0000000+02:00")
+                                    .arg(50 + id % 50)
+                                    .arg(1 + id % 28, 2, 10, QLatin1Char('0'));
+        const struct {
+            const char* type;
+            const char* label;
+            QString tijd;
+            double waarde;
+        } kaarten[] = {{"Geboortekaart", "Radix", geboren, 0.0},
+                       {"ZonneReturn", "Zonnereturn 2024", QStringLiteral("2024-05-17T08:12:00.0000000+00:00"), 0.0},
+                       {"SecundaireProgressie", "Progressie", geboren, 30.5}};
+        for (int k = 0; k < 3; ++k) {
+            kaart.Bind("$id", radix + k)
+                .Bind("$persoon", id)
+                .Bind("$type", QString::fromLatin1(kaarten[k].type))
+                .Bind("$label", QString::fromLatin1(kaarten[k].label))
+                .Bind("$tijd", kaarten[k].tijd)
+                .Bind("$waarde", kaarten[k].waarde)
+                .Bind("$ouder", k == 0 ? std::nullopt : std::optional<qint32>(radix));
+            kaart.VoerUit();
+        }
+        if (id % 10 == 0)
+            notitie.Bind("$radix", radix).VoerUit();
+    }
+    transactie.Bevestig();
+}
+
+// The floor: the reader's queries on the same kind of connection, stepped to
+// their ends with the persons and charts merged as the reader merges them, and
+// the note query run for every chart that has notes; nothing is decoded.
+qint64 KaleLus(const QString& pad)
+{
+    SqliteVerbinding db(pad, SqliteVerbinding::Modus::AlleenLezen);
+    db.ZetWachttijd(5000);
+    db.VoerUit(QStringLiteral("PRAGMA busy_timeout=5000; PRAGMA foreign_keys=ON;"));
+    SqliteTransactie transactie(db);
+    qint64 rijen = 0;
+    auto mappen = db.Bereid(QStringLiteral(
+        "SELECT Id, Naam, ParentMapId, PincodeHash IS NOT NULL AND PincodeHash <> '' FROM Mappen"));
+    while (mappen.Stap())
+        ++rijen;
+    QSet<qint64> metNotities;
+    auto distinct = db.Bereid(QStringLiteral("SELECT DISTINCT RadixId FROM Logboeknotities"));
+    while (distinct.Stap())
+        metNotities.insert(distinct.Geheel(0));
+    benchmark::DoNotOptimize(db.GeheelVan(QStringLiteral("SELECT COUNT(*) FROM Personen")));
+    auto notities = db.Bereid(QStringLiteral(
+        "SELECT Titel, Tekst, AangemaaktOp, LaatstGewijzigdOp FROM Logboeknotities WHERE RadixId = $radix "
+        "ORDER BY Id"));
+    auto personen = db.Bereid(QStringLiteral(
+        "SELECT Id, Voornaam, Tussenvoegsels, Achternaam, MapId, Notities, IsTijdOnbekend FROM Personen ORDER BY Id"));
+    auto kaarten = db.Bereid(QStringLiteral(
+        "SELECT Id, PersoonId, Type, Label, GeboorteTijdUtc, TijdzoneId, Latitude, Longitude, Hoogte, Plaatsnaam, "
+        "DirectieWaarde, DirectieMethode, Vraag, OuderRadix1Id, OuderRadix2Id, HeersersOverrideJson, "
+        "HeersersOverrideVersie, ZodiacSystemeem, Ayanamsa FROM Horoscopen ORDER BY PersoonId, Id"));
+    bool kaartRij = kaarten.Stap();
+    while (personen.Stap()) {
+        const qint64 id = personen.Geheel(0);
+        ++rijen;
+        while (kaartRij && kaarten.Geheel(1) <= id) {
+            if (metNotities.contains(kaarten.Geheel(0))) {
+                notities.Bind("$radix", kaarten.Geheel(0));
+                while (notities.Stap())
+                    ++rijen;
+            }
+            ++rijen;
+            kaartRij = kaarten.Stap();
+        }
+    }
+    transactie.Bevestig();
+    return rijen;
+}
+
+void BM_DoelDatabaseLezer(benchmark::State& state)
+{
+    const auto aantal = static_cast<qint32>(state.range(0));
+    QTemporaryDir map;
+    const QString pad = QDir(map.path()).filePath(QStringLiteral("astrologie.db"));
+    const auto bouwStart = std::chrono::steady_clock::now();
+    BouwDatabase(pad, aantal);
+    state.counters["bouwen_s"] = Seconden(bouwStart);
+
+    for (auto _ : state) {
+        BeginPiek();
+        const auto lusStart = std::chrono::steady_clock::now();
+        const qint64 rijen = KaleLus(pad);
+        const double lus = Seconden(lusStart);
+        const double lusPiek = PiekSindsBegin();
+        if (rijen != static_cast<qint64>(aantal) * 4 + AantalMappen + aantal / 10)
+            state.SkipWithError("the bare loop did not see every row");
+
+        BeginPiek();
+        const auto leesStart = std::chrono::steady_clock::now();
+        auto inhoud = DoelDatabaseLezer(pad, map.path()).LeesPaginas();
+        const double lezen = Seconden(leesStart);
+        const double leesPiek = PiekSindsBegin();
+        if (inhoud->AantalPersonen() != aantal || inhoud->AantalHoroscopen() != 2LL * aantal)
+            state.SkipWithError("the reader did not store every person and chart");
+        inhoud.reset();
+
+        state.counters["lezer_s"] = lezen;
+        state.counters["kale_lus_s"] = lus;
+        state.counters["verhouding"] = lezen / lus;
+        state.counters["lezer_pers_per_s"] = static_cast<double>(aantal) / lezen;
+        state.counters["piek_lezer_MiB"] = leesPiek;
+        state.counters["piek_lus_MiB"] = lusPiek;
+    }
+}
+
+BENCHMARK(BM_DoelDatabaseLezer)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+} // namespace
