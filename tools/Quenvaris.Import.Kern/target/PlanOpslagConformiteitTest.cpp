@@ -2,6 +2,7 @@
 // in the same order, with the same tie-breaks. Every test runs against each store.
 
 #include "target/GeheugenPlanOpslag.h"
+#include "target/SqlitePlanOpslag.h"
 
 #include "basis/Fouten.h"
 #include "testsupport/QtPrinters.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <vector>
 
 using namespace Kern;
@@ -32,6 +34,11 @@ void PrintTo(const Winkel& winkel, std::ostream* os) { *os << winkel.naam; }
 Winkel Geheugen()
 {
     return {"Geheugen", [](const QString&) { return std::make_unique<GeheugenPlanOpslag>(); }, false};
+}
+
+Winkel PlanBestand()
+{
+    return {"PlanBestand", [](const QString& root) { return SqlitePlanOpslag::Maak(root); }, true};
 }
 
 Melding M(MeldingSoort soort, const char* onderwerp)
@@ -474,5 +481,109 @@ TEST_P(PlanOpslagConformiteitTest, DisposeMiddenInEenPassage)
     bij.reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(Winkels, PlanOpslagConformiteitTest, ::testing::Values(Geheugen()),
+INSTANTIATE_TEST_SUITE_P(Winkels, PlanOpslagConformiteitTest, ::testing::Values(Geheugen(), PlanBestand()),
                          [](const ::testing::TestParamInfo<Winkel>& info) { return std::string(info.param.naam); });
+
+// The same script of calls, with many ties, re-planned persons and marks, gives
+// the same transcript in both stores.
+TEST(PlanOpslagGelijkheidTest, EenWillekeurigScriptGeeftInBeideWinkelsHetzelfde)
+{
+    Kern::Test::WerkRoot root;
+    GeheugenPlanOpslag geheugen;
+    std::unique_ptr<SqlitePlanOpslag> bestand = SqlitePlanOpslag::Maak(root.Pad());
+
+    const auto draai = [](IPlanOpslag& o) {
+        std::mt19937 toeval(20261217);
+        const auto getal = [&toeval](int van, int tot) {
+            return std::uniform_int_distribution<int>(van, tot)(toeval);
+        };
+        QStringList verslag;
+        std::vector<qint64> volgordes;
+        for (int stap = 0; stap < 4000; ++stap) {
+            switch (getal(0, 9)) {
+            case 0:
+            case 1: {
+                const qint32 id = getal(-5, 300);
+                std::vector<qint32> nummers;
+                for (int i = getal(0, 4); i > 0; --i)
+                    nummers.push_back(getal(0, 8));
+                std::vector<OuderKaartInvoer> ouders;
+                for (int i = getal(0, 3); i > 0; --i)
+                    ouders.push_back(Ouder(i * 2 - getal(0, 1), getal(0, 12),
+                                           getal(0, 1) ? std::optional(BronKaartVerwijzing{getal(-5, 300), getal(0, 8)})
+                                                       : std::nullopt,
+                                           getal(0, 3) ? std::nullopt : std::optional(BronKaartVerwijzing{1, 2}),
+                                           getal(0, 1) == 1));
+                const std::optional<qint32> grootste = getal(0, 2) ? std::optional(getal(-2, 9)) : std::nullopt;
+                const qint64 volgorde = o.VoegGeplandePersoonToe(id, QStringLiteral("N%1").arg(id), nummers, grootste, ouders);
+                volgordes.push_back(volgorde);
+                verslag << QStringLiteral("plan %1").arg(volgorde);
+                break;
+            }
+            case 2:
+                verslag << QStringLiteral("gepland %1").arg(o.IsGepland(getal(-5, 300), getal(0, 8)));
+                break;
+            case 3:
+                if (!volgordes.empty())
+                    o.MarkeerOngeldig(volgordes[static_cast<std::size_t>(getal(0, static_cast<int>(volgordes.size()) - 1))],
+                                      getal(0, 6));
+                verslag << QStringLiteral("ongeldig %1").arg(o.IsOngeldig(getal(0, 400), getal(0, 6)));
+                break;
+            case 4: {
+                const qint32 id = getal(-5, 300);
+                const auto eerste = o.EerstGeplandeVolgorde(id);
+                const auto grootste = o.GrootsteVolgnummerVanEerste(id);
+                verslag << QStringLiteral("eerste %1 %2").arg(eerste ? QString::number(*eerste) : QStringLiteral("-"),
+                                                             grootste ? QString::number(*grootste) : QStringLiteral("-"));
+                break;
+            }
+            case 5:
+            case 6:
+                o.VoegMelding(static_cast<PlanStroom>(getal(0, 4)),
+                              Melding{static_cast<MeldingSoort>(getal(0, 114)), QString::number(stap),
+                                      getal(0, 1) ? std::optional(QStringLiteral("d")) : std::nullopt,
+                                      getal(0, 1) ? std::optional(getal(-9, 9)) : std::nullopt, std::nullopt},
+                              getal(0, 1) ? -1 : getal(0, 20));
+                break;
+            case 7:
+                if (getal(0, 40) == 0)
+                    o.WisMeldingen(static_cast<PlanStroom>(getal(0, 4)));
+                break;
+            case 8:
+                o.VoegToewijzingToe(getal(0, 20), Kaart(stap, "t"));
+                o.VoegNieuweKaartToe(getal(0, 5), Kaart(stap, "n"));
+                break;
+            case 9:
+                o.VoegBijBestaandeToe(GeplandeUurhoekBijBestaande{stap, QStringLiteral("b"), Kaart(stap, "b")});
+                break;
+            }
+        }
+        for (int s = 0; s < AantalPlanStromen; ++s)
+            for (const Melding& m : o.Meldingen(static_cast<PlanStroom>(s)))
+                verslag << m.DiagnostischeTekst();
+        for (const OuderKaart& k : o.OuderKaarten())
+            verslag << QStringLiteral("ouder %1 %2 %3 %4 %5 %6")
+                           .arg(k.Volgorde)
+                           .arg(k.Kaart.Index)
+                           .arg(k.BronId)
+                           .arg(k.Kaart.Volgnummer)
+                           .arg(o.IsOngeldig(k.Volgorde, k.Kaart.Index))
+                           .arg(k.Kaart.Ouder1 ? k.Kaart.Ouder1->NaarTekst() : QStringLiteral("-"));
+        for (qint32 d = 0; d <= 20; ++d)
+            for (const auto& k : o.Toewijzingen(d))
+                verslag << QStringLiteral("toe %1 %2").arg(d).arg(k.Volgnummer);
+        for (qint32 s = 0; s <= 5; ++s)
+            for (const auto& k : o.NieuweKaarten(s))
+                verslag << QStringLiteral("nieuw %1 %2").arg(s).arg(k.Volgnummer);
+        for (const auto& b : o.BijBestaande())
+            verslag << QStringLiteral("bij %1").arg(b.PersoonId);
+        return verslag;
+    };
+
+    const QStringList uitGeheugen = draai(geheugen);
+    const QStringList uitBestand = draai(*bestand);
+    EXPECT_GT(uitGeheugen.size(), 4000);
+    ASSERT_EQ(uitGeheugen.size(), uitBestand.size());
+    for (qsizetype i = 0; i < uitGeheugen.size(); ++i)
+        ASSERT_EQ(uitGeheugen[i], uitBestand[i]) << "regel " << i;
+}
