@@ -12,6 +12,7 @@ namespace Kern {
 // The plan store of small sources: everything in memory, every lookup a hash
 // lookup. It takes no lock: the dry run, the write and the report use it one
 // after another, never at once. Disposal has no effect; the store stays usable.
+// Its sequences read the store itself, which must outlive every pass over them.
 class GeheugenPlanOpslag final : public IPlanOpslag {
 public:
     void VoegMelding(PlanStroom stroom, const Melding& melding, qint64 volg) override;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace Kern;
 
 namespace {
@@ -70,4 +72,29 @@ TEST(PlanSqliteTest, DeOpslagZonderDisposeRuimtOpBijHetEinde)
         EXPECT_THROW(teller->Volgende(), ObjectVerwijderdFout);
     }
     EXPECT_FALSE(QFileInfo::exists(map));
+}
+
+TEST(PlanSqliteTest, TweeDradenDelenEenOpslagStapVoorStap)
+{
+    // One thread walks a stream while another writes and looks up: the lock is
+    // taken per step, so both make progress and neither sees a torn state.
+    Kern::Test::WerkRoot root;
+    auto opslag = SqlitePlanOpslag::Maak(root.Pad());
+    for (int i = 0; i < 2000; ++i)
+        opslag->VoegMelding(PlanStroom::Persoon, Melding{MeldingSoort::TijdOnbekend, {}, {}, i, {}}, -1);
+
+    std::thread schrijver([&opslag] {
+        for (qint32 i = 0; i < 2000; ++i) {
+            const std::vector<qint32> nummers{0};
+            opslag->VoegGeplandePersoonToe(i, QStringLiteral("P"), nummers, 0, {});
+            opslag->VoegMelding(PlanStroom::Valideer, Melding{MeldingSoort::OuderKaartOnvindbaar, {}, {}, i, {}}, -1);
+            EXPECT_TRUE(opslag->IsGepland(i, 0));
+        }
+    });
+    qint32 verwacht = 0;
+    for (const Melding& m : opslag->Meldingen(PlanStroom::Persoon))
+        EXPECT_EQ(m.BronPersoonId, verwacht++);
+    schrijver.join();
+    EXPECT_EQ(verwacht, 2000);
+    EXPECT_EQ(opslag->Meldingen(PlanStroom::Valideer).NaarLijst().size(), 2000u);
 }
