@@ -4,13 +4,12 @@
 #include "basis/JsonFout.h"
 #include "basis/JsonSchrijver.h"
 #include "basis/JsonStroomLezer.h"
+#include "exchange/ZodxGroteGetallen.h"
 #include "exchange/ZodxVoorbewerkteStroom.h"
 #include "model/BronGrenzen.h"
 
 #include <QByteArray>
 
-#include <cmath>
-#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <string>
@@ -24,39 +23,9 @@ namespace {
 
     using Plek = ZodxKopscan::Plek;
 
-    constexpr qint64 GrootsteVeilig = 9'007'199'254'740'991;
     constexpr qsizetype Afvoerstuk = 65'536;
 
     const QString Leesfout = QStringLiteral("Kon het .zodx-bestand niet lezen: ");
-
-    // A number text as a 64-bit integer in plain integer syntax: an optional
-    // minus and digits, nothing else.
-    std::optional<qint64> AlsGeheel64(QByteArrayView tekst)
-    {
-        if (tekst.isEmpty())
-            return std::nullopt;
-        qsizetype i = tekst.front() == '-' || tekst.front() == '+' ? 1 : 0;
-        if (i == tekst.size())
-            return std::nullopt;
-        for (qsizetype j = i; j < tekst.size(); ++j)
-            if (tekst[j] < '0' || tekst[j] > '9')
-                return std::nullopt;
-        bool goed = false;
-        const qint64 waarde = tekst.toLongLong(&goed);
-        return goed ? std::optional<qint64>(waarde) : std::nullopt;
-    }
-
-    // A number text read as a double; only a finite whole value counts. Kept
-    // private to the scan: the record checks have their own reading of integer
-    // texts with the same rule.
-    std::optional<double> AlsHeleDouble(QByteArrayView tekst)
-    {
-        bool goed = false;
-        const double waarde = tekst.trimmed().toDouble(&goed);
-        if (!goed || !std::isfinite(waarde) || std::trunc(waarde) != waarde)
-            return std::nullopt;
-        return waarde;
-    }
 
     bool IsHeaderNaam(std::string_view naam)
     {
@@ -383,17 +352,8 @@ QString ZodxKopscan::DubbelBericht(const QString& naam)
 
 bool ZodxKopscan::IsGrootGetal(QByteArrayView tekst)
 {
-    qint64 waarde = 0;
-    if (const auto geheel = AlsGeheel64(tekst)) {
-        waarde = *geheel;
-    } else {
-        const auto dubbel = AlsHeleDouble(tekst);
-        if (!dubbel || std::fabs(*dubbel) > static_cast<double>(GrootsteVeilig))
-            return false;
-        waarde = static_cast<qint64>(*dubbel);
-    }
-    const bool past = waarde >= std::numeric_limits<qint32>::min() && waarde <= std::numeric_limits<qint32>::max();
-    return !past && waarde >= -GrootsteVeilig && waarde <= GrootsteVeilig;
+    const auto waarde = ZodxGroteGetallen::WaardeVanTekst(tekst);
+    return waarde && ZodxGroteGetallen::IsGroot(*waarde);
 }
 
 } // namespace Kern
