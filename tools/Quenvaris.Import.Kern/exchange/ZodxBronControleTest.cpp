@@ -1,9 +1,13 @@
+#include "basis/BestandsStroom.h"
 #include "basis/Fouten.h"
 #include "exchange/ZodxBronControle.h"
 #include "model/BronLeesFoutException.h"
 #include "testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstring>
@@ -242,6 +246,37 @@ TEST(ZodxBronControle, RefusesABlockSizeOfZeroOrLess)
             EXPECT_EQ(fout.ParamNaam(), QStringLiteral("blokGrootte"));
         }
     }
+}
+
+TEST(ZodxBronControle, WorksOverAFileThatAnotherProgramRewrites)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString pad = map.filePath(QStringLiteral("a.zodx"));
+    const auto schrijf = [&](const QByteArray& inhoud) {
+        QFile bestand(pad);
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(bestand.write(inhoud), inhoud.size());
+    };
+    schrijf(Bytes(100));
+    auto bron = BestandsStroom::OpenVoorLezen(pad);
+    ZodxBronControle controle(*bron, Blok);
+    {
+        ZodxBronControle::RegistreerStroom registratie(*bron, controle);
+        registratie.LeesTotHetEinde();
+    }
+    EXPECT_EQ(controle.Digests().size(), 7u);
+    EXPECT_NO_THROW(LeesAlles(controle, 50));
+
+    // Cut before the offset of a later pass.
+    schrijf(Bytes(40));
+    EXPECT_EQ(Wijziging([&] { LeesAlles(controle, 90); }), Bericht(QStringLiteral("het bestand is korter geworden")));
+    // Same length, one byte other.
+    QByteArray anders = Bytes(100);
+    anders[70] = '#';
+    schrijf(anders);
+    EXPECT_EQ(Wijziging([&] { LeesAlles(controle, 0); }),
+              Bericht(QStringLiteral("de inhoud van blok 4 is anders dan bij de eerste doorgang")));
 }
 
 } // namespace
