@@ -67,4 +67,53 @@ std::optional<QByteArray> Cryptografie::LeesBase64Strikt(QStringView tekst)
     return std::move(uitkomst.decoded);
 }
 
+struct Sha256Stapsgewijs::Toestand {
+    EVP_MD_CTX* context = nullptr;
+};
+
+namespace {
+
+    void BeginSha256(EVP_MD_CTX* context)
+    {
+        if (EVP_DigestInit_ex(context, EVP_sha256(), nullptr) != 1)
+            throw OngeldigeBewerkingFout(QStringLiteral("SHA-256 kon niet beginnen"));
+    }
+
+} // namespace
+
+Sha256Stapsgewijs::Sha256Stapsgewijs()
+    : m_toestand(std::make_unique<Toestand>())
+{
+    m_toestand->context = EVP_MD_CTX_new();
+    if (m_toestand->context == nullptr)
+        throw OngeldigeBewerkingFout(QStringLiteral("SHA-256 kon niet beginnen"));
+    try {
+        BeginSha256(m_toestand->context);
+    } catch (...) {
+        EVP_MD_CTX_free(m_toestand->context);
+        throw;
+    }
+}
+
+Sha256Stapsgewijs::~Sha256Stapsgewijs()
+{
+    EVP_MD_CTX_free(m_toestand->context);
+}
+
+void Sha256Stapsgewijs::Voeg(const char* data, qint64 aantal)
+{
+    if (aantal > 0 && EVP_DigestUpdate(m_toestand->context, data, static_cast<size_t>(aantal)) != 1)
+        throw OngeldigeBewerkingFout(QStringLiteral("SHA-256 faalde"));
+}
+
+QByteArray Sha256Stapsgewijs::Neem()
+{
+    QByteArray uit(SHA256_DIGEST_LENGTH, Qt::Uninitialized);
+    unsigned int lengte = 0;
+    if (EVP_DigestFinal_ex(m_toestand->context, reinterpret_cast<unsigned char*>(uit.data()), &lengte) != 1)
+        throw OngeldigeBewerkingFout(QStringLiteral("SHA-256 faalde"));
+    BeginSha256(m_toestand->context);
+    return uit;
+}
+
 } // namespace Kern

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace Kern {
@@ -22,6 +23,23 @@ public:
     // Standard Base64 with "=" padding, decoded strictly: any character outside the
     // alphabet, wrong padding or a wrong length gives none.
     static std::optional<QByteArray> LeesBase64Strikt(QStringView tekst);
+};
+
+// SHA-256 over bytes that come in pieces, through OpenSSL.
+class Sha256Stapsgewijs {
+public:
+    Sha256Stapsgewijs();
+    ~Sha256Stapsgewijs();
+    Sha256Stapsgewijs(const Sha256Stapsgewijs&) = delete;
+    Sha256Stapsgewijs& operator=(const Sha256Stapsgewijs&) = delete;
+
+    void Voeg(const char* data, qint64 aantal);
+    // The 32-byte digest of everything added since the last one; starts again.
+    QByteArray Neem();
+
+private:
+    struct Toestand;
+    std::unique_ptr<Toestand> m_toestand;
 };
 
 } // namespace Kern

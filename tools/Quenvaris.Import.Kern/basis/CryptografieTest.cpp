@@ -63,3 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.naam); });
 
 } // namespace
+
+TEST(Sha256Stapsgewijs, GivesTheOneShotDigestOverPiecesAndStartsAgainAfterEach)
+{
+    const QByteArray tekst = QByteArrayLiteral("De snelle bruine vos springt over de luie hond.");
+    Sha256Stapsgewijs hash;
+    for (qsizetype i = 0; i < tekst.size(); i += 5)
+        hash.Voeg(tekst.constData() + i, std::min<qsizetype>(5, tekst.size() - i));
+    EXPECT_EQ(hash.Neem(), Cryptografie::Sha256(tekst));
+    EXPECT_EQ(hash.Neem(), Cryptografie::Sha256({})) << "nothing added since the last digest";
+    hash.Voeg("abc", 3);
+    EXPECT_EQ(hash.Neem().toHex(), QByteArrayLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+}

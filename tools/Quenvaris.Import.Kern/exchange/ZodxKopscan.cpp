@@ -1,0 +1,359 @@
+#include "exchange/ZodxKopscan.h"
+
+#include "basis/Fouten.h"
+#include "basis/JsonFout.h"
+#include "basis/JsonSchrijver.h"
+#include "basis/JsonStroomLezer.h"
+#include "exchange/ZodxGroteGetallen.h"
+#include "exchange/ZodxVoorbewerkteStroom.h"
+#include "model/BronGrenzen.h"
+
+#include <QByteArray>
+
+#include <exception>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace Kern {
+
+namespace {
+
+    using Plek = ZodxKopscan::Plek;
+
+    constexpr qsizetype Afvoerstuk = 65'536;
+
+    const QString Leesfout = QStringLiteral("Kon het .zodx-bestand niet lezen: ");
+
+    bool IsHeaderNaam(std::string_view naam)
+    {
+        return naam == "format" || naam == "version" || naam == "generator" || naam == "generatedAt";
+    }
+
+    // The member names of one open object. Objects seldom hold more than a
+    // few members, so a list is searched until it grows.
+    class NaamSet {
+    public:
+        bool VoegToe(const std::string& naam)
+        {
+            if (!m_groot.empty())
+                return m_groot.insert(naam).second;
+            for (const auto& n : m_klein)
+                if (n == naam)
+                    return false;
+            m_klein.push_back(naam);
+            if (m_klein.size() > 32) {
+                m_groot.insert(m_klein.begin(), m_klein.end());
+                m_klein.clear();
+            }
+            return true;
+        }
+        void Leeg()
+        {
+            m_klein.clear();
+            if (!m_groot.empty())
+                m_groot = {};
+        }
+
+    private:
+        std::vector<std::string> m_klein;
+        std::unordered_set<std::string> m_groot;
+    };
+
+    struct Niveau {
+        Plek plek = Plek::Overig;
+        std::string naam;
+        bool heeftNaam = false;
+        NaamSet namen;
+        std::optional<std::string> herhaald;
+    };
+
+    class Scanner {
+    public:
+        Scanner(ZodxKop& kop, const AnnuleringsToken& annulering) : m_kop(kop), m_annulering(annulering) {}
+
+        bool Token(const JsonToken& token, qint64 offset)
+        {
+            if (++m_tokens % 4096 == 0)
+                m_annulering.WerpAlsAangevraagd();
+            const int d = token.diepte;
+            while (static_cast<int>(m_niveaus.size()) < d + 2)
+                m_niveaus.emplace_back();
+            switch (token.soort) {
+            case JsonTokenSoort::BeginObject:
+            case JsonTokenSoort::BeginLijst:
+                Start(token, d, offset);
+                break;
+            case JsonTokenSoort::Naam:
+                Omvang(token);
+                NaamStap(token, d);
+                break;
+            case JsonTokenSoort::EindObject:
+            case JsonTokenSoort::EindLijst:
+                Einde(token, d, offset);
+                break;
+            default:
+                if (token.soort == JsonTokenSoort::Tekst || token.soort == JsonTokenSoort::Getal)
+                    Omvang(token);
+                Waarde(token, d);
+                break;
+            }
+            return true;
+        }
+
+        const std::optional<std::string>& Herhaald() const noexcept { return m_herhaald; }
+
+    private:
+        void Omvang(const JsonToken& token)
+        {
+            m_kop.GrootsteOmvang = std::max<qint64>(m_kop.GrootsteOmvang, token.ruw.size());
+        }
+
+        static std::string Naam(const JsonToken& token)
+        {
+            if (!token.escapes) {
+                const auto inhoud = token.Inhoud();
+                return std::string(inhoud.data(), static_cast<size_t>(inhoud.size()));
+            }
+            return token.Tekst().toStdString();
+        }
+
+        void NaamStap(const JsonToken& token, int d)
+        {
+            std::string naam = Naam(token);
+            if (d > 0) {
+                auto& object = m_niveaus[static_cast<size_t>(d - 1)];
+                if (!object.namen.VoegToe(naam) && !object.herhaald)
+                    object.herhaald = naam;
+            }
+            auto& niveau = m_niveaus[static_cast<size_t>(d)];
+            niveau.naam = std::move(naam);
+            niveau.heeftNaam = true;
+        }
+
+        bool IsRecord(int d) const
+        {
+            return d == 2 && (m_niveaus[1].plek == Plek::Mappen || m_niveaus[1].plek == Plek::Subjects);
+        }
+
+        void Tel()
+        {
+            if (m_niveaus[1].plek == Plek::Mappen)
+                ++m_kop.AantalMappen;
+            else
+                ++m_kop.AantalSubjects;
+        }
+
+        void Start(const JsonToken& token, int d, qint64 offset)
+        {
+            const bool object = token.soort == JsonTokenSoort::BeginObject;
+            auto& niveau = m_niveaus[static_cast<size_t>(d)];
+            if (d == 0) {
+                niveau.plek = Plek::Wortel;
+                m_kop.WortelIsObject = object;
+            } else {
+                const Plek ouder = m_niveaus[static_cast<size_t>(d - 1)].plek;
+                const std::string_view naam = niveau.heeftNaam ? std::string_view(niveau.naam) : std::string_view();
+                Plek plek = Plek::Overig;
+                if (ouder == Plek::Wortel && !object && niveau.heeftNaam && naam == "folders")
+                    plek = Plek::Mappen;
+                else if (ouder == Plek::Wortel && !object && niveau.heeftNaam && naam == "subjects")
+                    plek = Plek::Subjects;
+                else if (ouder == Plek::Mappen && object)
+                    plek = Plek::Map;
+                else if (ouder == Plek::Subjects && object)
+                    plek = Plek::Subject;
+                else if (ouder == Plek::Subject && !object && niveau.heeftNaam && naam == "charts")
+                    plek = Plek::Kaarten;
+                else if (ouder == Plek::Kaarten && object)
+                    plek = Plek::Kaart;
+                else if (ouder == Plek::Kaart && !object && niveau.heeftNaam && naam == "parents")
+                    plek = Plek::Ouders;
+                else if (ouder == Plek::Ouders && object)
+                    plek = Plek::Ouder;
+                niveau.plek = plek;
+                if (plek == Plek::Mappen)
+                    m_kop.MappenBegin = offset;
+                else if (plek == Plek::Subjects)
+                    m_kop.SubjectsBegin = offset;
+                if (IsRecord(d))
+                    m_recordBegin = offset;
+                if (d == 1 && ouder == Plek::Wortel && niveau.heeftNaam)
+                    m_kop.WortelLeden.push_back(
+                        {QString::fromStdString(niveau.naam), std::nullopt, token.soort});
+            }
+            if (object) {
+                niveau.namen.Leeg();
+                niveau.herhaald.reset();
+            }
+        }
+
+        void Einde(const JsonToken& token, int d, qint64 offset)
+        {
+            auto& niveau = m_niveaus[static_cast<size_t>(d)];
+            if (token.soort == JsonTokenSoort::EindObject && niveau.herhaald && !m_herhaald)
+                m_herhaald = niveau.herhaald;
+            if (IsRecord(d)) {
+                m_kop.GrootsteOmvang = std::max(m_kop.GrootsteOmvang, offset + 1 - m_recordBegin);
+                Tel();
+            }
+        }
+
+        void Waarde(const JsonToken& token, int d)
+        {
+            const auto& niveau = m_niveaus[static_cast<size_t>(d)];
+            if (d == 1 && m_niveaus[0].plek == Plek::Wortel && niveau.heeftNaam) {
+                std::optional<QString> tekst;
+                if (IsHeaderNaam(niveau.naam)) {
+                    if (token.soort == JsonTokenSoort::Tekst) {
+                        JsonSchrijver schrijver;
+                        schrijver.Tekst(token.Tekst());
+                        tekst = QString::fromUtf8(schrijver.Uitvoer());
+                    } else {
+                        tekst = QString::fromUtf8(token.ruw);
+                    }
+                }
+                m_kop.WortelLeden.push_back({QString::fromStdString(niveau.naam), std::move(tekst), token.soort});
+            }
+            if (d >= 2 && token.soort == JsonTokenSoort::Getal && !m_kop.HeeftGroteGetallen && niveau.heeftNaam) {
+                const Plek ouder = m_niveaus[static_cast<size_t>(d - 1)].plek;
+                const std::string_view naam = niveau.naam;
+                const bool telt = ((ouder == Plek::Map) && (naam == "id" || naam == "parentId"))
+                    || ((ouder == Plek::Subject) && (naam == "id" || naam == "folderId"))
+                    || ((ouder == Plek::Kaart) && naam == "sequence")
+                    || ((ouder == Plek::Ouder) && (naam == "subject" || naam == "sequence"));
+                if (telt)
+                    m_kop.HeeftGroteGetallen = ZodxKopscan::IsGrootGetal(token.ruw);
+            }
+            if (IsRecord(d))
+                Tel();
+        }
+
+        ZodxKop& m_kop;
+        const AnnuleringsToken& m_annulering;
+        std::vector<Niveau> m_niveaus;
+        std::optional<std::string> m_herhaald;
+        qint64 m_recordBegin = 0;
+        quint64 m_tokens = 0;
+    };
+
+} // namespace
+
+ZodxKop ZodxKopscan::Scan(Stroom& stroom, qsizetype voorbewerkingsBuffer, qsizetype tokenBuffer,
+                          const AnnuleringsToken& annulering, qint64 grens)
+{
+    ZodxKop kop;
+    ZodxVoorbewerkteStroom voorbewerkt(stroom, voorbewerkingsBuffer, true);
+    // The pre-processing stream judges UTF-8 for the whole file, strings or
+    // not; the scan decides what invalid bytes mean.
+    JsonTokenizer::Opties opties;
+    opties.controleerUtf8 = false;
+    JsonStroomLezer lezer(voorbewerkt, tokenBuffer, true, grens, opties);
+    Scanner scanner(kop, annulering);
+    std::exception_ptr jsonFout;
+    QString jsonBericht;
+    try {
+        lezer.Loop([&](const JsonToken& token, qint64 offset) { return scanner.Token(token, offset); });
+    } catch (const TokenTeGrootException&) {
+        throw RecordTeGroot(grens + 1, grens);
+    } catch (const JsonFout& fout) {
+        jsonFout = std::current_exception();
+        jsonBericht = fout.Bericht();
+    } catch (const OngeldigeBewerkingFout& fout) {
+        jsonFout = std::current_exception();
+        jsonBericht = fout.Bericht();
+    }
+
+    // Every byte passes the checks underneath, also after a fault or after
+    // the root value.
+    std::vector<char> afvoer(static_cast<size_t>(Afvoerstuk));
+    while (voorbewerkt.Lees(afvoer.data(), Afvoerstuk) > 0)
+        annulering.WerpAlsAangevraagd();
+
+    kop.HadBom = lezer.HadBom();
+    kop.Vervangingen = voorbewerkt.Vervangingen();
+
+    if (kop.GrootsteOmvang > grens)
+        throw RecordTeGroot(kop.GrootsteOmvang, grens);
+    if (voorbewerkt.OngeldigUtf8())
+        throw BronLeesFoutException(Leesfout + QStringLiteral("de tekst is geen geldig UTF-8."));
+    if (jsonFout)
+        throw BronLeesFoutException(Leesfout + jsonBericht, jsonFout);
+    if (const auto& naam = scanner.Herhaald()) {
+        const QString bericht = DubbelBericht(QString::fromStdString(*naam));
+        throw BronLeesFoutException(Leesfout + bericht, std::make_exception_ptr(FormaatFout(bericht)));
+    }
+    return kop;
+}
+
+QString ZodxKopscan::Skelet(const ZodxKop& kop)
+{
+    if (!kop.WortelIsObject)
+        return QStringLiteral("0");
+    JsonSchrijver schrijver;
+    schrijver.BeginObject();
+    for (const auto& lid : kop.WortelLeden) {
+        schrijver.Naam(lid.Naam);
+        if (lid.Waarde) {
+            schrijver.RuweWaarde(lid.Waarde->toUtf8());
+            continue;
+        }
+        switch (lid.TokenSoort) {
+        case JsonTokenSoort::BeginObject:
+            schrijver.BeginObject();
+            schrijver.EindObject();
+            break;
+        case JsonTokenSoort::BeginLijst:
+            schrijver.BeginLijst();
+            schrijver.EindLijst();
+            break;
+        case JsonTokenSoort::Tekst:
+            schrijver.Tekst(u"x");
+            break;
+        case JsonTokenSoort::Getal:
+            schrijver.Getal(qint64(0));
+            break;
+        case JsonTokenSoort::Waar:
+            schrijver.Waarheid(true);
+            break;
+        case JsonTokenSoort::Onwaar:
+            schrijver.Waarheid(false);
+            break;
+        default:
+            schrijver.Null();
+            break;
+        }
+    }
+    schrijver.EindObject();
+    return QString::fromUtf8(schrijver.Uitvoer());
+}
+
+BronLeesFoutException ZodxKopscan::RecordTeGroot(qint64 omvang, qint64 grens)
+{
+    const qint64 omvangMib = BronGrenzen::NaarMibOmhoog(omvang);
+    const qint64 grensMib = grens / 1'048'576;
+    return BronLeesFoutException(
+        BronLeesFoutException::RecordTeGroot,
+        QStringLiteral("Het .zodx-bestand bevat een persoon of map die te groot is om te lezen (%1 MiB; de grens is %2 "
+                       "MiB per persoon of map).")
+            .arg(omvangMib)
+            .arg(grensMib),
+        omvangMib, grensMib, std::nullopt, nullptr);
+}
+
+QString ZodxKopscan::DubbelBericht(const QString& naam)
+{
+    // The JSON layer keeps repeated names (a record reader takes the last), so
+    // the message is made here.
+    return QStringLiteral("Duplicate property '") + naam + QStringLiteral("' encountered during deserialization.");
+}
+
+bool ZodxKopscan::IsGrootGetal(QByteArrayView tekst)
+{
+    const auto waarde = ZodxGroteGetallen::WaardeVanTekst(tekst);
+    return waarde && ZodxGroteGetallen::IsGroot(*waarde);
+}
+
+} // namespace Kern

@@ -1,0 +1,141 @@
+// Fuzz entry point of the header scan and the change control: the scan over
+// random read and buffer sizes must give what one read in large buffers gives,
+// the same summary or the same refusal; and an unchanged file must pass the
+// block control from any offset.
+
+#include "basis/Annulering.h"
+#include "basis/Fouten.h"
+#include "basis/GeheugenStroom.h"
+#include "exchange/ZodxBronControle.h"
+#include "exchange/ZodxKopscan.h"
+#include "model/BronLeesFoutException.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+
+using namespace Kern;
+
+namespace {
+
+void Eis(bool goed, const char* wat)
+{
+    if (!goed) {
+        std::fprintf(stderr, "Regel geschonden: %s\n", wat);
+        std::abort();
+    }
+}
+
+// A stream over the input that hands out a random number of bytes per read.
+class WillekeurigeStroom final : public Stroom {
+public:
+    WillekeurigeStroom(const QByteArray& inhoud, std::mt19937& toeval, int grootste)
+        : m_inhoud(inhoud), m_toeval(toeval), m_grootste(grootste)
+    {
+    }
+    bool KanLezen() const override { return true; }
+    bool KanZoeken() const override { return false; }
+    bool KanSchrijven() const override { return false; }
+    qint64 Lees(char* doel, qint64 aantal) override
+    {
+        const qint64 stuk = std::uniform_int_distribution<int>(1, m_grootste)(m_toeval);
+        const qint64 n = std::min({aantal, stuk, m_inhoud.size() - m_positie});
+        std::memcpy(doel, m_inhoud.constData() + m_positie, static_cast<size_t>(n));
+        m_positie += n;
+        return n;
+    }
+    using Stroom::Lees;
+    void Schrijf(const char*, qint64) override { std::abort(); }
+    void Spoel() override {}
+    qint64 Lengte() const override { return m_inhoud.size(); }
+    qint64 Positie() const override { return m_positie; }
+    void ZetPositie(qint64) override { std::abort(); }
+    qint64 Zoek(qint64, ZoekOorsprong) override { std::abort(); }
+    void Sluit() override {}
+
+private:
+    const QByteArray& m_inhoud;
+    std::mt19937& m_toeval;
+    int m_grootste;
+    qint64 m_positie = 0;
+};
+
+// The scan's outcome as one text: the summary, or the refusal's kind and message.
+std::string Uitkomst(Stroom& stroom, qsizetype buffer, qint64 grens)
+{
+    try {
+        const ZodxKop kop = ZodxKopscan::Scan(stroom, buffer, buffer, AnnuleringsToken(), grens);
+        std::string uit = ZodxKopscan::Skelet(kop).toStdString();
+        for (qint64 getal : {kop.MappenBegin, kop.SubjectsBegin, kop.GrootsteOmvang, qint64(kop.AantalMappen),
+                             qint64(kop.AantalSubjects), qint64(kop.Vervangingen), qint64(kop.HadBom),
+                             qint64(kop.WortelIsObject), qint64(kop.HeeftGroteGetallen)})
+            uit += " " + std::to_string(getal);
+        for (const auto& lid : kop.WortelLeden)
+            uit += " " + lid.Naam.toStdString() + "=" + std::to_string(static_cast<int>(lid.TokenSoort));
+        Eis(kop.GrootsteOmvang <= grens, "een geslaagde scan blijft binnen de grens");
+        return uit;
+    } catch (const BronLeesFoutException& fout) {
+        Eis(fout.Soort() == BronLeesFoutException::Algemeen || fout.Soort() == BronLeesFoutException::RecordTeGroot,
+            "de scan weigert alleen met soort 0 of 1");
+        // Where a JSON fault is found may depend on how far the buffer reached;
+        // its kind may not.
+        const std::string bericht = fout.Bericht().toStdString();
+        return std::to_string(fout.Soort()) + " " + bericht.substr(0, bericht.find("byte"));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte)
+{
+    if (grootte > 1 << 16)
+        return 0;
+    const QByteArray tekst(reinterpret_cast<const char*>(data), static_cast<qsizetype>(grootte));
+    std::uint32_t zaad = 2166136261u;
+    for (size_t i = 0; i < grootte; ++i)
+        zaad = (zaad ^ data[i]) * 16777619u;
+    std::mt19937 toeval(zaad);
+
+    // A small limit, so records and tokens above it occur.
+    const qint64 grens = 64 + static_cast<qint64>(toeval() % 512);
+    GeheugenStroom heel(tekst);
+    const std::string verwacht = Uitkomst(heel, 1 << 20, grens);
+    for (int ronde = 0; ronde < 3; ++ronde) {
+        WillekeurigeStroom stroom(tekst, toeval, 1 + static_cast<int>(toeval() % 97));
+        Eis(Uitkomst(stroom, 32 + static_cast<qsizetype>(toeval() % 200), grens) == verwacht,
+            "elke buffergrootte geeft dezelfde uitkomst");
+    }
+
+    // The change control over the same bytes, the scan as its first pass.
+    GeheugenStroom bron(tekst);
+    ZodxBronControle controle(bron, 1 + static_cast<qint32>(toeval() % 100));
+    {
+        ZodxBronControle::RegistreerStroom registratie(bron, controle);
+        Uitkomst(registratie, 32 + static_cast<qsizetype>(toeval() % 200), grens);
+        registratie.LeesTotHetEinde();
+    }
+    const size_t blokken = (grootte + controle.BlokGrootte() - 1) / controle.BlokGrootte();
+    Eis(controle.Digests().size() == blokken, "een digest per blok");
+    for (int ronde = 0; ronde < 3; ++ronde) {
+        const auto offset = static_cast<qint64>(toeval() % (grootte + 1));
+        auto stroom = controle.Open(offset);
+        char stuk[64];
+        const qint64 tot = offset + static_cast<qint64>(toeval() % (grootte + 1));
+        qint64 plek = offset;
+        while (plek < tot) {
+            const qint64 n = stroom->Lees(stuk, 1 + static_cast<qint64>(toeval() % sizeof stuk));
+            if (n == 0)
+                break;
+            plek += n;
+        }
+        stroom->Sluit();
+        Eis(!controle.NeemOnthouden().has_value(), "een ongewijzigd bestand slaagt vanaf elke plek");
+    }
+    return 0;
+}
