@@ -8,4 +8,10 @@ JsonFout::JsonFout(qint64 positie, const QString& wat)
 {
 }
 
+JsonFout::JsonFout(EigenBericht, qint64 positie, QString bericht)
+    : FormaatFout(std::move(bericht))
+    , m_positie(positie)
+{
+}
+
 } // namespace Kern

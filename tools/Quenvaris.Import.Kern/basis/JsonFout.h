@@ -11,6 +11,11 @@ public:
     JsonFout(qint64 positie, const QString& wat);
     qint64 Positie() const noexcept { return m_positie; }
 
+protected:
+    // For a subclass that words the whole message itself.
+    struct EigenBericht {};
+    JsonFout(EigenBericht, qint64 positie, QString bericht);
+
 private:
     qint64 m_positie;
 };

@@ -236,4 +236,13 @@ void JsonWaarde::VoegToe(JsonWaarde element)
     m_elementen.push_back(std::move(element));
 }
 
+void JsonWaarde::VerwijderElement(size_t index)
+{
+    ControleerSoort(Soort::Lijst, "VerwijderElement");
+    if (index >= m_elementen.size())
+        throw ArgumentBuitenBereikFout(QStringLiteral("index"));
+    Gewijzigd();
+    m_elementen.erase(m_elementen.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
 } // namespace Kern

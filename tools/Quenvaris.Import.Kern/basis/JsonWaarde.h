@@ -86,6 +86,8 @@ public:
     JsonWaarde& Element(size_t index);
     // Adds an element at the end of a Lijst.
     void VoegToe(JsonWaarde element);
+    // Removes the element at `index` of a Lijst; the ones after it move up.
+    void VerwijderElement(size_t index);
 
 private:
     class Lezer;

@@ -133,6 +133,21 @@ TEST(JsonWaarde, WeigertBewerkingenOpDeVerkeerdeSoort)
     for (const char* geen : {"", " 1", "1 ", "01", "1.", "x", "[1]", "NaN"})
         EXPECT_THROW(JsonWaarde::MaakGetal(geen), ArgumentFout) << geen;
     EXPECT_EQ(JsonWaarde::MaakGetal("-1.5E+300").GetalTekst(), "-1.5E+300");
+    EXPECT_THROW(JsonWaarde::MaakObject().VerwijderElement(0), OngeldigeBewerkingFout);
+    EXPECT_THROW(lijst.VerwijderElement(0), ArgumentBuitenBereikFout);
+}
+
+TEST(JsonWaarde, VerwijdertEenElementEnHoudtDePlaatsVanDeRest)
+{
+    const QByteArray bron = R"([1, {"a": [2]}, "x", 3])";
+    auto w = JsonWaarde::Lees(bron);
+    w.VerwijderElement(2);
+    w.VerwijderElement(0);
+    EXPECT_FALSE(w.HeeftBron());
+    ASSERT_EQ(w.Elementen().size(), 2u);
+    // The elements that stay were not changed, so their bytes are still known.
+    EXPECT_EQ(w.Elementen()[0].BronTekst(bron), R"({"a": [2]})");
+    EXPECT_EQ(w.Elementen()[1].BronTekst(bron), "3");
 }
 
 TEST(JsonWaarde, GeeftEenRuweWaardeByteVoorByteDoor)

@@ -111,6 +111,13 @@ qint32 TekstRegels::Hash32NegeerHoofdletters(QStringView tekst) noexcept
     return static_cast<qint32>(static_cast<quint32>(hash ^ (hash >> 32)));
 }
 
+bool TekstRegels::IsWitruimte(QChar teken) noexcept
+{
+    const char16_t c = teken.unicode();
+    return (c >= 0x0009 && c <= 0x000D) || c == 0x0020 || c == 0x0085 || c == 0x00A0 || c == 0x1680
+        || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
 bool TekstRegels::IsLeegOfWit(const std::optional<QString>& tekst) noexcept
 {
     return !tekst || IsLeegOfWit(QStringView(*tekst));
@@ -119,7 +126,7 @@ bool TekstRegels::IsLeegOfWit(const std::optional<QString>& tekst) noexcept
 bool TekstRegels::IsLeegOfWit(QStringView tekst) noexcept
 {
     for (const QChar teken : tekst) {
-        if (!teken.isSpace())
+        if (!IsWitruimte(teken))
             return false;
     }
     return true;

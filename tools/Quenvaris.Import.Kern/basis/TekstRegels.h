@@ -27,7 +27,13 @@ public:
     // The same hash folded to 32 bits, for stores that keep a 32-bit column.
     static qint32 Hash32NegeerHoofdletters(QStringView tekst) noexcept;
 
-    // Absent, empty or only white space.
+    // The one white-space rule of the program, a fixed list so that no Unicode
+    // table update changes what counts as blank: U+0009 to U+000D, U+0020,
+    // U+0085, U+00A0, U+1680, U+2000 to U+200A, U+2028, U+2029, U+202F, U+205F
+    // and U+3000.
+    static bool IsWitruimte(QChar teken) noexcept;
+
+    // Absent, empty or only white space (IsWitruimte).
     static bool IsLeegOfWit(const std::optional<QString>& tekst) noexcept;
     static bool IsLeegOfWit(QStringView tekst) noexcept;
     static bool IsLeegOfWit(const QString& tekst) noexcept { return IsLeegOfWit(QStringView(tekst)); }

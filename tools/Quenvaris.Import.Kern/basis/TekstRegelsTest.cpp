@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 using namespace Kern;
 
@@ -83,6 +84,25 @@ TEST(TekstRegels, BevatEnLeegOfWit)
     EXPECT_TRUE(TekstRegels::IsLeegOfWit(std::optional<QString>(QString())));
     EXPECT_TRUE(TekstRegels::IsLeegOfWit(std::optional<QString>(QStringLiteral(" \t\u00a0\u2003\n"))));
     EXPECT_FALSE(TekstRegels::IsLeegOfWit(std::optional<QString>(QStringLiteral(" x "))));
+}
+
+// The list is fixed, so every member and the neighbours just outside each range
+// are checked, and a few characters that look blank but are not white space.
+TEST(TekstRegels, WitruimteIsDeVasteLijst)
+{
+    const std::vector<char16_t> wit{0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x0020, 0x0085, 0x00A0, 0x1680,
+                                    0x2000, 0x2005, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
+    for (const char16_t c : wit)
+        EXPECT_TRUE(TekstRegels::IsWitruimte(QChar(c))) << std::hex << int(c);
+    const std::vector<char16_t> geenWit{0x0000, 0x0008, 0x000E, 0x001F, 0x0021, 0x0084, 0x0086, 0x00A1,
+                                        0x180E, 0x1FFF, 0x200B, 0x200C, 0x2027, 0x202A, 0x205E, 0x2060,
+                                        0x2FFF, 0x3001, 0xFEFF, 'a'};
+    for (const char16_t c : geenWit)
+        EXPECT_FALSE(TekstRegels::IsWitruimte(QChar(c))) << std::hex << int(c);
+
+    // Blank means nothing but these characters, the zero-width space is a character.
+    EXPECT_TRUE(TekstRegels::IsLeegOfWit(QStringView(u"  　")));
+    EXPECT_FALSE(TekstRegels::IsLeegOfWit(QStringView(u" ​ ")));
 }
 
 } // namespace

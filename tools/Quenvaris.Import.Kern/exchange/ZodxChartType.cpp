@@ -1,6 +1,7 @@
 #include "exchange/ZodxChartType.h"
 
 #include <array>
+#include <iterator>
 #include <utility>
 
 namespace Kern {
@@ -9,37 +10,46 @@ namespace {
 
 using S = BronHoroscoopSoort;
 
-// Every type key in the format's order, with its chart kind where it has one.
-const std::array<std::pair<QString, std::optional<S>>, 25>& Tabel()
+// Every type key in the format's order, with its chart kind where it has one
+// and the parameters that say which chart of that type is meant.
+struct Type {
+    QString sleutel;
+    std::optional<S> soort;
+    QStringList bepalend;
+};
+
+const std::array<Type, 25>& Tabel()
 {
-    static const std::array<std::pair<QString, std::optional<S>>, 25> tabel{{
-        {QStringLiteral("solar-return"), S::Solaar},
-        {QStringLiteral("lunar-return"), S::Lunaar},
-        {QStringLiteral("ingress"), S::Ingres},
-        {QStringLiteral("harmonic"), S::Harmonisch},
-        {QStringLiteral("primary-direction"), S::PrimaireDirecties},
-        {QStringLiteral("secondary-progression"), S::SecundaireDirecties},
-        {QStringLiteral("solar-arc"), S::ZonneboogDirecties},
-        {QStringLiteral("transit"), S::Transit},
-        {QStringLiteral("synastry"), S::Synastrie},
-        {QStringLiteral("composite"), S::Composiet},
-        {QStringLiteral("horary"), S::Uurhoek},
-        {QStringLiteral("mundane"), S::Mundaan},
-        {QStringLiteral("davison"), S::Combine},
-        {QStringLiteral("tertiary-progression"), S::TertiaireDirecties},
+    const QString richtingEnLeeftijd[] = {QStringLiteral("direction"), QStringLiteral("age")};
+    const QStringList progressie(std::begin(richtingEnLeeftijd), std::end(richtingEnLeeftijd));
+    static const std::array<Type, 25> tabel{{
+        {QStringLiteral("solar-return"), S::Solaar, {}},
+        {QStringLiteral("lunar-return"), S::Lunaar, {}},
+        {QStringLiteral("ingress"), S::Ingres, {QStringLiteral("point")}},
+        {QStringLiteral("harmonic"), S::Harmonisch, {QStringLiteral("number")}},
+        {QStringLiteral("primary-direction"), S::PrimaireDirecties, progressie},
+        {QStringLiteral("secondary-progression"), S::SecundaireDirecties, progressie},
+        {QStringLiteral("solar-arc"), S::ZonneboogDirecties, progressie},
+        {QStringLiteral("transit"), S::Transit, {}},
+        {QStringLiteral("synastry"), S::Synastrie, {}},
+        {QStringLiteral("composite"), S::Composiet, {}},
+        {QStringLiteral("horary"), S::Uurhoek, {}},
+        {QStringLiteral("mundane"), S::Mundaan, {}},
+        {QStringLiteral("davison"), S::Combine, {}},
+        {QStringLiteral("tertiary-progression"), S::TertiaireDirecties, progressie},
         // The main program's minus-one direction is the sidereal variant; the plain
         // minor progression has no kind there.
-        {QStringLiteral("minor-progression"), std::nullopt},
-        {QStringLiteral("sidereal-minor-progression"), S::MinEenDirectie},
-        {QStringLiteral("prenatal-syzygy"), S::PrenataleSyzygie},
-        {QStringLiteral("prenatal-lunation"), S::PrenataleLunatie},
-        {QStringLiteral("prenatal-eclipse"), S::PrenataleEclips},
-        {QStringLiteral("relocation"), std::nullopt},
-        {QStringLiteral("planet-return"), std::nullopt},
-        {QStringLiteral("group-composite"), std::nullopt},
-        {QStringLiteral("electional"), std::nullopt},
-        {QStringLiteral("life-event"), std::nullopt},
-        {QStringLiteral("profection"), std::nullopt},
+        {QStringLiteral("minor-progression"), std::nullopt, progressie},
+        {QStringLiteral("sidereal-minor-progression"), S::MinEenDirectie, progressie},
+        {QStringLiteral("prenatal-syzygy"), S::PrenataleSyzygie, {}},
+        {QStringLiteral("prenatal-lunation"), S::PrenataleLunatie, {}},
+        {QStringLiteral("prenatal-eclipse"), S::PrenataleEclips, {}},
+        {QStringLiteral("relocation"), std::nullopt, {}},
+        {QStringLiteral("planet-return"), std::nullopt, {QStringLiteral("body")}},
+        {QStringLiteral("group-composite"), std::nullopt, {}},
+        {QStringLiteral("electional"), std::nullopt, {}},
+        {QStringLiteral("life-event"), std::nullopt, {}},
+        {QStringLiteral("profection"), std::nullopt, {QStringLiteral("age")}},
     }};
     return tabel;
 }
@@ -50,8 +60,8 @@ const QStringList& ZodxChartType::Waarden()
 {
     static const QStringList waarden = [] {
         QStringList lijst;
-        for (const auto& [sleutel, soort] : Tabel())
-            lijst.append(sleutel);
+        for (const auto& type : Tabel())
+            lijst.append(type.sleutel);
         return lijst;
     }();
     return waarden;
@@ -61,9 +71,9 @@ const std::map<BronHoroscoopSoort, QString>& ZodxChartType::SleutelPerSoort()
 {
     static const std::map<BronHoroscoopSoort, QString> map = [] {
         std::map<BronHoroscoopSoort, QString> m;
-        for (const auto& [sleutel, soort] : Tabel())
-            if (soort)
-                m.emplace(*soort, sleutel);
+        for (const auto& type : Tabel())
+            if (type.soort)
+                m.emplace(*type.soort, type.sleutel);
         return m;
     }();
     return map;
@@ -73,9 +83,9 @@ const QHash<QString, BronHoroscoopSoort>& ZodxChartType::SoortPerSleutel()
 {
     static const QHash<QString, BronHoroscoopSoort> map = [] {
         QHash<QString, BronHoroscoopSoort> m;
-        for (const auto& [sleutel, soort] : Tabel())
-            if (soort)
-                m.insert(sleutel, *soort);
+        for (const auto& type : Tabel())
+            if (type.soort)
+                m.insert(type.sleutel, *type.soort);
         return m;
     }();
     return map;
@@ -90,6 +100,21 @@ std::optional<BronHoroscoopSoort> ZodxChartType::SoortVoor(const std::optional<Q
     if (gevonden == map.cend())
         return std::nullopt;
     return *gevonden;
+}
+
+const QStringList& ZodxChartType::BepalendeParameters(const std::optional<QString>& type)
+{
+    static const QHash<QString, QStringList> perType = [] {
+        QHash<QString, QStringList> m;
+        for (const auto& t : Tabel())
+            m.insert(t.sleutel, t.bepalend);
+        return m;
+    }();
+    static const QStringList geen;
+    if (!type)
+        return geen;
+    const auto gevonden = perType.constFind(*type);
+    return gevonden == perType.cend() ? geen : *gevonden;
 }
 
 } // namespace Kern

@@ -30,6 +30,12 @@ public:
     // The chart kind of a type key; none for an absent or unknown key and for the
     // types the main program does not have.
     static std::optional<BronHoroscoopSoort> SoortVoor(const std::optional<QString>& sleutel);
+
+    // The parameters that say which chart of a type is meant ("point" of an
+    // ingress, "number" of a harmonic, "direction" and "age" of a direction or
+    // progression, "age" of a profection, "body" of a planet return), in that
+    // order; the empty list for an absent or unknown key and the other types.
+    static const QStringList& BepalendeParameters(const std::optional<QString>& type);
 };
 
 } // namespace Kern

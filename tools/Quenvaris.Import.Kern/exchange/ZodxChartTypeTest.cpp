@@ -88,4 +88,56 @@ TEST(ZodxChartType, ElkeSoortHeeftEenSleutel)
     EXPECT_EQ(ZodxChartType::SoortPerSleutel().size(), AantalBronHoroscoopSoorten);
 }
 
+struct BepalendGeval {
+    std::optional<QString> type;
+    QStringList bepalend;
+};
+
+// What defines a chart of each of the 25 types; every other key it carries is a
+// calculation setting or informative.
+const std::vector<BepalendGeval> AlleBepalende{
+    {"solar-return", {}},
+    {"lunar-return", {}},
+    {"ingress", {"point"}},
+    {"harmonic", {"number"}},
+    {"primary-direction", {"direction", "age"}},
+    {"secondary-progression", {"direction", "age"}},
+    {"solar-arc", {"direction", "age"}},
+    {"transit", {}},
+    {"synastry", {}},
+    {"composite", {}},
+    {"horary", {}},
+    {"mundane", {}},
+    {"davison", {}},
+    {"tertiary-progression", {"direction", "age"}},
+    {"minor-progression", {"direction", "age"}},
+    {"sidereal-minor-progression", {"direction", "age"}},
+    {"prenatal-syzygy", {}},
+    {"prenatal-lunation", {}},
+    {"prenatal-eclipse", {}},
+    {"relocation", {}},
+    {"planet-return", {"body"}},
+    {"group-composite", {}},
+    {"electional", {}},
+    {"life-event", {}},
+    {"profection", {"age"}},
+};
+
+TEST(ZodxChartType, BepalendeParametersPerType)
+{
+    QStringList typen;
+    for (const auto& geval : AlleBepalende) {
+        typen.append(*geval.type);
+        EXPECT_EQ(ZodxChartType::BepalendeParameters(geval.type), geval.bepalend) << geval.type->toStdString();
+    }
+    EXPECT_EQ(typen, ZodxChartType::Waarden());
+}
+
+TEST(ZodxChartType, OnbekendTypeHeeftGeenBepalendeParameters)
+{
+    for (const std::optional<QString>& type : {std::optional<QString>(), std::optional<QString>("Ingress"),
+                                              std::optional<QString>("ingress "), std::optional<QString>("")})
+        EXPECT_TRUE(ZodxChartType::BepalendeParameters(type).isEmpty());
+}
+
 } // namespace

@@ -1,22 +1,44 @@
 #include "exchange/ZodxRuweJson.h"
 
-#include "basis/Fouten.h"
-
-#include <nlohmann/json.hpp>
+#include "basis/JsonSchrijver.h"
+#include "basis/JsonTokenizer.h"
+#include "basis/JsonWaarde.h"
 
 namespace Kern {
 
-ZodxRuweJson ZodxRuweJson::Van(const QString& tekst)
+namespace {
+
+// A raw value may carry what the reader's own grammar lets through: a lone
+// surrogate escape is kept as written, not refused.
+JsonTokenizer::Opties RuweOpties()
 {
-    // The parser takes a NUL character for the end of its input and skips a leading
-    // byte-order mark, so both would let text that is not JSON pass; neither is
-    // valid in a JSON text.
-    const bool tekenBuitenJson = tekst.contains(QChar(u'\0')) || tekst.startsWith(QChar(0xFEFF));
-    // Only validated, never built: no document is made, however deep it nests.
-    const auto utf8 = tekst.toUtf8();
-    if (tekenBuitenJson || !nlohmann::json::accept(utf8.cbegin(), utf8.cend()))
-        throw FormaatFout(QStringLiteral("De tekst is geen geldige JSON-waarde."));
-    return ZodxRuweJson(tekst);
+    JsonTokenizer::Opties opties;
+    opties.weigerLosseSurrogaten = false;
+    return opties;
+}
+
+} // namespace
+
+ZodxRuweJson ZodxRuweJson::Van(QByteArrayView utf8)
+{
+    // Only checked, never built into a tree: a long string or a wide array costs
+    // no more than one pass over its bytes.
+    JsonTokenizer tokenizer(RuweOpties());
+    JsonToken token;
+    qsizetype positie = 0;
+    while (tokenizer.Volgende(utf8.data(), utf8.size(), positie, true, 0, token) == JsonTokenizer::Stap::Token) {
+    }
+    return ZodxRuweJson(utf8.toByteArray());
+}
+
+ZodxRuweJson ZodxRuweJson::UitBron(const JsonWaarde& waarde, QByteArrayView bron)
+{
+    const QByteArrayView eigen = waarde.BronTekst(bron);
+    if (!eigen.isEmpty())
+        return ZodxRuweJson(eigen.toByteArray());
+    JsonSchrijver schrijver;
+    schrijver.Waarde(waarde);
+    return ZodxRuweJson(schrijver.Uitvoer());
 }
 
 } // namespace Kern

@@ -2,6 +2,9 @@
 // the stream reader over random buffer and read sizes, the pre-processing
 // stream, the array element reader and the editable tree with its writer. Every
 // way of reading the same bytes must agree with one read in a single buffer.
+// Then the exchange records on top of them: the contract reads a folder and a
+// subject or refuses them with its own error, and what it reads it writes back
+// stably; sanitising changes a record only once and says when it did.
 
 #include "basis/Fouten.h"
 #include "basis/JsonFout.h"
@@ -10,6 +13,9 @@
 #include "basis/JsonTokenizer.h"
 #include "basis/JsonWaarde.h"
 #include "basis/Utf8.h"
+#include "exchange/ZodxContractFout.h"
+#include "exchange/ZodxInformatieveLeden.h"
+#include "exchange/ZodxJsonContext.h"
 #include "exchange/ZodxVoorbewerkteStroom.h"
 
 #include <QByteArray>
@@ -192,6 +198,63 @@ void ControleerElementen(const QByteArray& tekst, std::mt19937& toeval, const Js
     }
 }
 
+// A record the contract reads writes out as text that reads back to the same
+// text; reading from the tree gives what reading from the bytes gives.
+template <class R>
+void ControleerContract(const QByteArray& tekst, const JsonWaarde* boom)
+{
+    std::optional<R> record;
+    try {
+        record = ZodxJsonContext::Lees<R>(tekst);
+    } catch (const ZodxContractFout&) {
+        // Refused; a tree of the strict grammar is refused the same way.
+        if (boom) {
+            try {
+                ZodxJsonContext::Lees<R>(*boom, tekst);
+                Eis(false, "het contract leest een boom die het als tekst weigert");
+            } catch (const ZodxContractFout&) {
+            }
+        }
+        return;
+    }
+    if (!record)
+        return;
+    const QByteArray geschreven = ZodxJsonContext::Schrijf(*record);
+    std::optional<R> terug;
+    try {
+        terug = ZodxJsonContext::Lees<R>(geschreven);
+    } catch (const ZodxContractFout&) {
+        Eis(false, "wat het contract schrijft leest het terug");
+    }
+    Eis(terug && ZodxJsonContext::Schrijf(*terug) == geschreven, "het contract schrijft stabiel");
+    if (boom) {
+        const auto uitBoom = ZodxJsonContext::Lees<R>(*boom, tekst);
+        Eis(uitBoom && ZodxJsonContext::Schrijf(*uitBoom) == geschreven, "boom en tekst lezen hetzelfde record");
+    }
+}
+
+// Sanitising once leaves nothing for a second time to change, and a record it
+// calls unchanged is byte for byte the same.
+template <class Saneer>
+void ControleerSanering(const JsonWaarde& boom, bool subject, Saneer saneer)
+{
+    JsonWaarde eens = boom;
+    const ZodxSanering eerste = saneer(eens);
+    Eis(eerste.Gewijzigd == ZodxInformatieveLeden::HeeftVermeldeWijziging(eerste, eerste.Gewijzigd),
+        "een vermelde wijziging is een wijziging");
+    if (!eerste.Gewijzigd)
+        Eis(Compact(eens) == Compact(boom), "een ongewijzigd record blijft gelijk");
+    if (const JsonWaarde* kaarten = boom.Lid(u"charts");
+        subject && kaarten && boom.Type() == JsonWaarde::Soort::Object && kaarten->Type() == JsonWaarde::Soort::Lijst) {
+        Eis(eerste.GenegeerdPerKaart.size() == static_cast<qsizetype>(kaarten->Elementen().size())
+                && eerste.GenegeerdPerNotitie.size() == eerste.GenegeerdPerKaart.size(),
+            "een lijst per kaart");
+    }
+    JsonWaarde tweemaal = eens;
+    saneer(tweemaal);
+    Eis(Compact(tweemaal) == Compact(eens), "saneren verandert een record maar eenmaal");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte)
@@ -229,5 +292,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte)
 
     ControleerVoorbewerking(tekst, toeval);
     ControleerElementen(tekst, toeval, boom ? &*boom : nullptr);
+
+    ControleerContract<ZodxFolder>(tekst, boom ? &*boom : nullptr);
+    ControleerContract<ZodxSubject>(tekst, boom ? &*boom : nullptr);
+    if (boom) {
+        ControleerSanering(*boom, false, [](JsonWaarde& w) { return ZodxInformatieveLeden::SaneerMap(w); });
+        ControleerSanering(*boom, true, [](JsonWaarde& w) { return ZodxInformatieveLeden::SaneerSubject(w); });
+    }
     return 0;
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace Kern {
+
+class JsonWaarde;
+
+// How the exchange reader takes an integer from the text of a JSON number:
+// other programs write 5.0 or 5e0 for five, and these count as that integer.
+// Culture-invariant; never raises.
+class ZodxGetalTekst {
+public:
+    ZodxGetalTekst() = delete;
+
+    // The text as a double (white space U+0009 to U+000D and U+0020 around it, a
+    // leading sign, a decimal point and an exponent allowed) when that double is
+    // finite and has no fraction. A value too small for a double reads as zero,
+    // one too large is not finite. None for an absent or empty text.
+    static std::optional<double> ProbeerBinary64Geheel(std::optional<QByteArrayView> tekst);
+
+    // A 32-bit integer: first plain integer syntax (white space around it, an
+    // optional "+" or "-", digits), otherwise ProbeerBinary64Geheel with a value
+    // from -2147483648 to 2147483647.
+    static std::optional<qint32> ProbeerGeheelTekst(std::optional<QByteArrayView> tekst);
+
+    // ProbeerGeheelTekst of a JSON number's text; none for any other value.
+    static std::optional<qint32> ProbeerGeheel(const JsonWaarde* waarde);
+};
+
+} // namespace Kern

@@ -1,0 +1,81 @@
+#include "basis/JsonWaarde.h"
+#include "exchange/ZodxGetalTekst.h"
+#include "testsupport/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Kern;
+
+namespace {
+
+struct GetalGeval {
+    const char* naam;
+    const char* tekst;
+    std::optional<double> dubbel;
+    std::optional<qint32> geheel;
+};
+
+inline void PrintTo(const GetalGeval& g, std::ostream* os) { *os << g.naam; }
+
+class ZodxGetalTekstGeval : public ::testing::TestWithParam<GetalGeval> {};
+
+TEST_P(ZodxGetalTekstGeval, LeestAlsDeLezer)
+{
+    const auto& g = GetParam();
+    const auto dubbel = ZodxGetalTekst::ProbeerBinary64Geheel(QByteArrayView(g.tekst));
+    ASSERT_EQ(dubbel.has_value(), g.dubbel.has_value());
+    if (dubbel) {
+        EXPECT_EQ(*dubbel, *g.dubbel);
+        EXPECT_EQ(std::signbit(*dubbel), std::signbit(*g.dubbel));
+    }
+    EXPECT_EQ(ZodxGetalTekst::ProbeerGeheelTekst(QByteArrayView(g.tekst)), g.geheel);
+}
+
+constexpr auto geen = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Alle, ZodxGetalTekstGeval,
+    ::testing::Values(
+        GetalGeval{"Geheel", "42", 42.0, 42}, GetalGeval{"Negatief", "-7", -7.0, -7},
+        GetalGeval{"Plusteken", "+7", 7.0, 7}, GetalGeval{"WitruimteErOmheen", " \t\r\n12 \v\f", 12.0, 12},
+        GetalGeval{"WitruimteEnPlus", "  +12  ", 12.0, 12}, GetalGeval{"MinNul", "-0", -0.0, 0},
+        GetalGeval{"Kleinste", "-2147483648", -2147483648.0, -2147483647 - 1},
+        GetalGeval{"Grootste", "2147483647", 2147483647.0, 2147483647},
+        GetalGeval{"EenTeGroot", "2147483648", 2147483648.0, geen},
+        GetalGeval{"EenTeKlein", "-2147483649", -2147483649.0, geen},
+        GetalGeval{"MetNulFractie", "5.0", 5.0, 5}, GetalGeval{"MetExponent", "5e0", 5.0, 5},
+        GetalGeval{"ExponentMetPlus", "0.5E+1", 5.0, 5}, GetalGeval{"PuntAchteraan", "5.", 5.0, 5},
+        GetalGeval{"PlusEnFractie", "+2.0e1", 20.0, 20},
+        GetalGeval{"Fractie", "1.5", geen, geen}, GetalGeval{"KleineFractie", "1.0000001", geen, geen},
+        GetalGeval{"BinnenDeDoubleGeheel", "1.0000000000000001", 1.0, 1},
+        GetalGeval{"GrootGeheel", "9007199254740993", 9007199254740992.0, geen},
+        GetalGeval{"Oneindig", "1e400", geen, geen}, GetalGeval{"MinOneindig", "-1e400", geen, geen},
+        GetalGeval{"OnderloopIsNul", "1e-400", 0.0, 0}, GetalGeval{"NegatieveOnderloop", "-1e-400", -0.0, 0},
+        GetalGeval{"KleinMaarGeenGeheel", "0.5", geen, geen},
+        GetalGeval{"Leeg", "", geen, geen}, GetalGeval{"AlleenWit", "  ", geen, geen},
+        GetalGeval{"TweeTekens", "+-5", geen, geen}, GetalGeval{"DubbelPlus", "++5", geen, geen},
+        GetalGeval{"WitNaTeken", "- 5", geen, geen}, GetalGeval{"WitErin", "1 2", geen, geen},
+        GetalGeval{"Hex", "0x10", geen, geen}, GetalGeval{"Infinity", "Infinity", geen, geen},
+        GetalGeval{"NaN", "NaN", geen, geen}, GetalGeval{"Inf", "inf", geen, geen},
+        GetalGeval{"Duizendtal", "1,000", geen, geen}, GetalGeval{"NietAsciiWit", "\xC2\xA0" "5", geen, geen},
+        GetalGeval{"Tekst", "vijf", geen, geen}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(ZodxGetalTekst, AfwezigeTekstIsGeenGetal)
+{
+    EXPECT_EQ(ZodxGetalTekst::ProbeerBinary64Geheel(std::nullopt), std::nullopt);
+    EXPECT_EQ(ZodxGetalTekst::ProbeerGeheelTekst(std::nullopt), std::nullopt);
+}
+
+TEST(ZodxGetalTekst, ProbeerGeheelNeemtAlleenEenJsonGetal)
+{
+    const JsonWaarde getal = JsonWaarde::MaakGetal(QByteArray("3e0"));
+    const JsonWaarde tekst = JsonWaarde::MaakTekst(QStringLiteral("3"));
+    EXPECT_EQ(ZodxGetalTekst::ProbeerGeheel(&getal), 3);
+    EXPECT_EQ(ZodxGetalTekst::ProbeerGeheel(&tekst), std::nullopt);
+    EXPECT_EQ(ZodxGetalTekst::ProbeerGeheel(nullptr), std::nullopt);
+}
+
+} // namespace
