@@ -1,0 +1,75 @@
+#include "target/ExportFormaatRegister.h"
+
+#include "basis/Fouten.h"
+#include "testsupport/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace Kern;
+
+namespace {
+
+class NaamFormaat final : public IExportFormaat {
+public:
+    explicit NaamFormaat(QString naam) : m_naam(std::move(naam)) {}
+    QString Naam() const override { return m_naam; }
+    QString Extensie() const override { return QStringLiteral("txt"); }
+    std::vector<Melding> Schrijf(IBronInhoud*, Stroom*, const AnnuleringsToken&) override { return {}; }
+
+private:
+    QString m_naam;
+};
+
+} // namespace
+
+TEST(ExportFormaatRegisterTest, KentDeVierSleutelsInDeVolgordeVanHetExportscherm)
+{
+    EXPECT_EQ(ExportFormaatRegister::Sleutels(),
+              (QStringList{QStringLiteral("zodx"), QStringLiteral("aaf"), QStringLiteral("tekst"),
+                           QStringLiteral("quickchart")}));
+}
+
+TEST(ExportFormaatRegisterTest, MaaktElkeKeerEenNieuwFormaatMetDeKeuzesVanDatMoment)
+{
+    ExportFormaatRegister formaten;
+    QString scheidingsteken = QStringLiteral("tab");
+    formaten.Registreer(ExportFormaatRegister::Tekst,
+                        [&] { return std::make_unique<NaamFormaat>(QStringLiteral("tekst met ") + scheidingsteken); });
+
+    const auto eerste = formaten.Maak(u"tekst");
+    scheidingsteken = QStringLiteral("komma");
+    const auto tweede = formaten.Maak(u"tekst");
+    ASSERT_NE(eerste, nullptr);
+    ASSERT_NE(tweede, nullptr);
+    EXPECT_EQ(eerste->Naam(), QStringLiteral("tekst met tab"));
+    EXPECT_EQ(tweede->Naam(), QStringLiteral("tekst met komma"));
+
+    // Registering again replaces the maker.
+    formaten.Registreer(ExportFormaatRegister::Tekst,
+                        [] { return std::make_unique<NaamFormaat>(QStringLiteral("ander")); });
+    EXPECT_EQ(formaten.Maak(u"tekst")->Naam(), QStringLiteral("ander"));
+}
+
+TEST(ExportFormaatRegisterTest, GeeftGeenFormaatVoorEenOnbekendeOfOngeregistreerdeSleutel)
+{
+    ExportFormaatRegister formaten;
+    formaten.Registreer(ExportFormaatRegister::Zodx, [] { return std::make_unique<NaamFormaat>(QStringLiteral("z")); });
+    EXPECT_TRUE(formaten.IsGeregistreerd(u"zodx"));
+    EXPECT_FALSE(formaten.IsGeregistreerd(u"aaf"));
+    for (const char16_t* sleutel : {u"aaf", u"ZODX", u"", u"csv"})
+        EXPECT_EQ(formaten.Maak(sleutel), nullptr);
+}
+
+TEST(ExportFormaatRegisterTest, WeigertAndereSleutelsEnEenOntbrekendeMaker)
+{
+    ExportFormaatRegister formaten;
+    try {
+        formaten.Registreer(QStringLiteral("csv"), [] { return std::make_unique<NaamFormaat>(QStringLiteral("c")); });
+        ADD_FAILURE();
+    } catch (const ArgumentFout& fout) {
+        EXPECT_EQ(fout.ParamNaam(), QStringLiteral("sleutel"));
+    }
+    EXPECT_THROW(formaten.Registreer(ExportFormaatRegister::Aaf, {}), ArgumentNullFout);
+    EXPECT_FALSE(formaten.IsGeregistreerd(u"aaf"));
+    EXPECT_FALSE(formaten.IsGeregistreerd(u"csv"));
+}

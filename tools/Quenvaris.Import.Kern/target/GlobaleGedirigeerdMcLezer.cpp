@@ -1,0 +1,14 @@
+#include "target/GlobaleGedirigeerdMcLezer.h"
+
+#include "target/InstellingenKeuze.h"
+
+namespace Kern {
+
+std::optional<QString> GlobaleGedirigeerdMcLezer::Lees(const QString& pad)
+{
+    return InstellingenKeuze::Lees(pad, u"gedirigeerdMc",
+                                   {u"MetDirectiemethode", QStringLiteral("method-mc")},
+                                   {u"Klassiek", QStringLiteral("ramc-arc")});
+}
+
+} // namespace Kern

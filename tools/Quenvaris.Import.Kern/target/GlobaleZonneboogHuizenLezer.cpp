@@ -1,0 +1,14 @@
+#include "target/GlobaleZonneboogHuizenLezer.h"
+
+#include "target/InstellingenKeuze.h"
+
+namespace Kern {
+
+std::optional<QString> GlobaleZonneboogHuizenLezer::Lees(const QString& pad)
+{
+    return InstellingenKeuze::Lees(pad, u"ZonneboogHuizen",
+                                   {u"Verschuiven", QStringLiteral("arc-shifted")},
+                                   {u"VanuitMc", QStringLiteral("from-directed-mc")});
+}
+
+} // namespace Kern
