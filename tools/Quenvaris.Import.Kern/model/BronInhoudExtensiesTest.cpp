@@ -1,5 +1,6 @@
 #include "basis/Fouten.h"
 #include "model/BronInhoudExtensies.h"
+#include "testsupport/BronVoorbeelden.h"
 #include "testsupport/LijstInhoud.h"
 #include "testsupport/QtPrinters.h"
 
@@ -134,11 +135,8 @@ TEST(Paginas, LaatZichAnnulerenTussenTweePaginas)
 
 BronPersoon Persoon(qint32 id, bool losseUurhoek = false)
 {
-    BronPersoon p;
-    p.Id = id;
-    p.Achternaam = QStringLiteral("P%1").arg(id);
-    p.IsLosseUurhoek = losseUurhoek;
-    return p;
+    return Kern::Test::Persoon(
+        {.id = id, .naam = QStringLiteral("P%1").arg(id), .bruikbaar = false, .losse = losseUurhoek});
 }
 
 LijstInhoud MetPersonen(int aantal, qint32 maxPagina)
