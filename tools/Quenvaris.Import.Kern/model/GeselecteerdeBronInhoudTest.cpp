@@ -2,6 +2,7 @@
 #include "model/GeselecteerdeBronInhoud.h"
 #include "model/MapToegankelijkheid.h"
 #include "model/SelectieIndex.h"
+#include "testsupport/ArgumentFouten.h"
 #include "testsupport/BronVoorbeelden.h"
 #include "testsupport/LijstInhoud.h"
 #include "testsupport/QtPrinters.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace Kern;
+using Kern::Test::FaaltOpArgument;
 using Kern::Test::Horoscoop;
 using Kern::Test::LijstInhoud;
 using Kern::Test::Map;
@@ -106,12 +108,7 @@ TEST_F(GeselecteerdeBronInhoudTest, PersonenInExportvolgordeMetGrenzen)
                                                  "Vrager"}));
     EXPECT_TRUE(selectie.Personen(9, 10).empty());
     EXPECT_THROW(selectie.Personen(-1, 1), ArgumentBuitenBereikFout);
-    try {
-        selectie.Personen(0, 0);
-        ADD_FAILURE();
-    } catch (const ArgumentBuitenBereikFout& fout) {
-        EXPECT_EQ(fout.ParamNaam(), "aantal");
-    }
+    EXPECT_THAT([&] { selectie.Personen(0, 0); }, FaaltOpArgument<ArgumentBuitenBereikFout>("aantal"));
     EXPECT_THROW(selectie.Horoscopen(-1, 1), ArgumentBuitenBereikFout);
 }
 
@@ -207,17 +204,12 @@ TEST_F(GeselecteerdeBronInhoudTest, EchtePersonenEnNaamgroepen)
 TEST_F(GeselecteerdeBronInhoudTest, ArgumentenEnOpruimen)
 {
     auto plan = Plan(std::nullopt);
-    const auto naam = [](auto maak) {
-        try {
-            maak();
-        } catch (const ArgumentNullFout& fout) {
-            return fout.ParamNaam();
-        }
-        return QString();
-    };
-    EXPECT_EQ(naam([&] { GeselecteerdeBronInhoud(nullptr, nullptr, nullptr, false); }), "inner");
-    EXPECT_EQ(naam([&] { GeselecteerdeBronInhoud(&inhoud, nullptr, nullptr, false); }), "index");
-    EXPECT_EQ(naam([&] { GeselecteerdeBronInhoud(&inhoud, index.get(), nullptr, false); }), "plan");
+    EXPECT_THAT([&] { GeselecteerdeBronInhoud(nullptr, nullptr, nullptr, false); },
+                FaaltOpArgument<ArgumentNullFout>("inner"));
+    EXPECT_THAT([&] { GeselecteerdeBronInhoud(&inhoud, nullptr, nullptr, false); },
+                FaaltOpArgument<ArgumentNullFout>("index"));
+    EXPECT_THAT([&] { GeselecteerdeBronInhoud(&inhoud, index.get(), nullptr, false); },
+                FaaltOpArgument<ArgumentNullFout>("plan"));
 
     {
         GeselecteerdeBronInhoud selectie(&inhoud, index.get(), plan.get(), true);

@@ -1,6 +1,7 @@
 #include "model/Werkbestand.h"
 
 #include "basis/Fouten.h"
+#include "testsupport/ArgumentFouten.h"
 #include "testsupport/MapInhoud.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/WerkRoot.h"
@@ -15,6 +16,7 @@
 #include <thread>
 
 using namespace Kern;
+using Kern::Test::FaaltOpArgument;
 using Kern::Test::MapInhoud;
 
 namespace {
@@ -207,18 +209,10 @@ TEST(WerkbestandLeesfout, AndereFoutenGaanOnveranderdDoor)
 
 TEST(WerkbestandMaken, ControleertDrempelEnCache)
 {
-    try {
-        Werkbestand(std::nullopt, -1, nullptr, 1024);
-        ADD_FAILURE();
-    } catch (const ArgumentBuitenBereikFout& f) {
-        EXPECT_EQ(f.ParamNaam(), QStringLiteral("meldingDrempel"));
-    }
-    try {
-        Werkbestand(std::nullopt, 0, nullptr, 0);
-        ADD_FAILURE();
-    } catch (const ArgumentBuitenBereikFout& f) {
-        EXPECT_EQ(f.ParamNaam(), QStringLiteral("cacheKiB"));
-    }
+    EXPECT_THAT([] { Werkbestand(std::nullopt, -1, nullptr, 1024); },
+                FaaltOpArgument<ArgumentBuitenBereikFout>("meldingDrempel"));
+    EXPECT_THAT([] { Werkbestand(std::nullopt, 0, nullptr, 0); },
+                FaaltOpArgument<ArgumentBuitenBereikFout>("cacheKiB"));
 }
 
 TEST_F(WerkbestandTest, EenOnleesbareHoroscoopLaatGeenLezerOpenStaan)

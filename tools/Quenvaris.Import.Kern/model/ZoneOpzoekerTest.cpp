@@ -1,6 +1,7 @@
 #include "model/ZoneOpzoeker.h"
 
 #include "basis/Fouten.h"
+#include "testsupport/ArgumentFouten.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QByteArray>
@@ -14,6 +15,7 @@
 #include <limits>
 
 using namespace Kern;
+using Kern::Test::FaaltOpArgument;
 
 namespace {
 
@@ -84,12 +86,8 @@ class ZoneOpzoekerWeigert : public ::testing::TestWithParam<Weigering> {};
 TEST_P(ZoneOpzoekerWeigert, CoordinatenBuitenDeWereld)
 {
     const Weigering& geval = GetParam();
-    try {
-        ZoneOpzoeker::ZoekZoneId(geval.breedte, geval.lengte);
-        FAIL() << "no failure";
-    } catch (const ArgumentBuitenBereikFout& fout) {
-        EXPECT_EQ(fout.ParamNaam(), QString::fromLatin1(geval.param));
-    }
+    EXPECT_THAT([&] { ZoneOpzoeker::ZoekZoneId(geval.breedte, geval.lengte); },
+                FaaltOpArgument<ArgumentBuitenBereikFout>(QString::fromLatin1(geval.param)));
 }
 
 constexpr double geenGetal = std::numeric_limits<double>::quiet_NaN();
