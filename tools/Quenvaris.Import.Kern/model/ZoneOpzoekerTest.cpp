@@ -5,6 +5,7 @@
 #include "testsupport/QtPrinters.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -30,8 +31,12 @@ struct Punt {
 // areas; written by scripts/make-zone-lookup-data.
 QList<Punt> LeesPunten()
 {
-    QFile bestand(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() +
-                  QStringLiteral("/testdata/zone-ids-per-punt.txt"));
+    // __FILE__ is relative when a compiler cache rewrites the paths; ctest runs
+    // the tests in this folder, so the working folder is tried as well.
+    const QString naam = QStringLiteral("testdata/zone-ids-per-punt.txt");
+    QFile bestand(QDir(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath()).filePath(naam));
+    if (!bestand.exists())
+        bestand.setFileName(naam);
     if (!bestand.open(QIODevice::ReadOnly))
         return {};
     QList<Punt> punten;
