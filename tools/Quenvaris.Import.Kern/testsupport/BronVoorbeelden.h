@@ -19,12 +19,12 @@ BronMap Map(qint32 id, std::optional<qint32> ouder = std::nullopt, const QString
 struct PersoonVoorbeeld {
     qint32 id = 0;
     // Goes into Voornaam as it is; an empty name stays absent.
-    QString naam;
+    QString naam{};
     // A birth moment and both coordinates.
     bool bruikbaar = true;
     // The carrier of a loose horary chart.
     bool losse = false;
-    std::optional<qint32> mapId;
+    std::optional<qint32> mapId{};
 };
 
 BronPersoon Persoon(const PersoonVoorbeeld& v);
