@@ -1,4 +1,5 @@
 #include "platform/Kindproces.h"
+#include "testsupport/Sanitizers.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,8 @@ TEST(Kindproces, LaatDitProcesOngemoeid)
 
 TEST(Kindproces, GeeftNietsAlsHetWerkCrasht)
 {
+    if (Kern::Test::VangtSignalen)
+        GTEST_SKIP() << "the sanitizer catches the copy's SIGSEGV and turns it into an exit code";
     EXPECT_EQ(Kindproces::Voer(
                   [] {
                       std::raise(SIGSEGV);
