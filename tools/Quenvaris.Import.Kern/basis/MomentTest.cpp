@@ -1,11 +1,13 @@
 #include "basis/Fouten.h"
 #include "basis/Moment.h"
+#include "testsupport/ArgumentFouten.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
 
 using namespace Kern;
+using Kern::Test::FaaltOpArgument;
 
 namespace {
 
@@ -38,14 +40,9 @@ TEST(Moment, WeigertAfwijkingenEnOgenblikkenDieNietPassen)
     EXPECT_THROW(Moment(middag, Duur(14, 1, 0)), ArgumentBuitenBereikFout);
     EXPECT_THROW(Moment(middag, Duur(-14, -1, 0)), ArgumentBuitenBereikFout);
     // Seconds in an offset are an argument failure of their own, not a range failure.
-    try {
-        Moment(middag, Duur(0, 19, 37));
-        FAIL();
-    } catch (const ArgumentBuitenBereikFout&) {
-        FAIL();
-    } catch (const ArgumentFout& fout) {
-        EXPECT_EQ(fout.ParamNaam(), QStringLiteral("afwijking"));
-    }
+    EXPECT_THAT([&] { Moment(middag, Duur(0, 19, 37)); },
+                FaaltOpArgument("afwijking", testing::Not(testing::WhenDynamicCastTo<const ArgumentBuitenBereikFout&>(
+                                                 testing::_))));
     EXPECT_THROW(Moment(DatumTijd::Kleinste(), Duur::VanMinuten(1)), ArgumentBuitenBereikFout);
     EXPECT_THROW(Moment(DatumTijd::Grootste(), Duur::VanMinuten(-1)), ArgumentBuitenBereikFout);
     EXPECT_THROW(Moment::VanUtc(DatumTijd::Grootste()).NaarAfwijking(Duur::VanUren(1)), ArgumentBuitenBereikFout);

@@ -58,75 +58,157 @@ ZodxChart VolleKaart()
     };
 }
 
-struct WijzigGeval {
+// One member of record R changed in a copy.
+template <class R>
+struct LidGeval {
     const char* naam;
-    std::function<void(ZodxChart&)> wijzig;
+    std::function<void(R&)> wijzig;
 };
 
-inline void PrintTo(const WijzigGeval& g, std::ostream* os) { *os << g.naam; }
-
-class ZodxChartGelijkheid : public ::testing::TestWithParam<WijzigGeval> {};
-
-// A copy with one member changed differs from the original, which stays as it was.
-TEST_P(ZodxChartGelijkheid, ElkLidTelt)
+template <class R>
+void PrintTo(const LidGeval<R>& g, std::ostream* os)
 {
-    const auto origineel = VolleKaart();
-    auto kopie = origineel;
-    ASSERT_EQ(kopie, origineel);
-    GetParam().wijzig(kopie);
-    EXPECT_NE(kopie, origineel);
-    EXPECT_EQ(origineel.Label, QString("Directie 30"));
+    *os << g.naam;
 }
 
+template <class R>
+std::string NaamVan(const ::testing::TestParamInfo<LidGeval<R>>& info)
+{
+    return info.param.naam;
+}
+
+// A copy of the record in a full chart with one member changed differs from the
+// original, and so does a chart that holds the changed copy; the original chart
+// stays as it was.
+template <class R>
+void ElkLidTelt(const LidGeval<R>& geval, const std::function<R&(ZodxChart&)>& record)
+{
+    ZodxChart kaart = VolleKaart();
+    const R origineel = record(kaart);
+    R kopie = origineel;
+    ASSERT_EQ(kopie, origineel);
+    geval.wijzig(kopie);
+    EXPECT_NE(kopie, origineel);
+
+    ZodxChart gewijzigd = kaart;
+    record(gewijzigd) = kopie;
+    EXPECT_NE(gewijzigd, kaart);
+    EXPECT_EQ(record(kaart), origineel);
+    EXPECT_EQ(kaart.Label, QString("Directie 30"));
+}
+
+class ZodxChartGelijkheid : public ::testing::TestWithParam<LidGeval<ZodxChart>> {};
+class ZodxTimeGelijkheid : public ::testing::TestWithParam<LidGeval<ZodxTime>> {};
+class ZodxLocationGelijkheid : public ::testing::TestWithParam<LidGeval<ZodxLocation>> {};
+class ZodxSourceGelijkheid : public ::testing::TestWithParam<LidGeval<ZodxSource>> {};
+class ZodxCustomAyanamsaGelijkheid : public ::testing::TestWithParam<LidGeval<ZodxCustomAyanamsa>> {};
+class ZodxKaartAfwijzingGelijkheid : public ::testing::TestWithParam<LidGeval<ZodxKaartAfwijzing>> {};
+
+TEST_P(ZodxChartGelijkheid, ElkLidTelt)
+{
+    ElkLidTelt<ZodxChart>(GetParam(), [](ZodxChart& k) -> ZodxChart& { return k; });
+}
+
+TEST_P(ZodxTimeGelijkheid, ElkLidTelt)
+{
+    ElkLidTelt<ZodxTime>(GetParam(), [](ZodxChart& k) -> ZodxTime& { return *k.Time; });
+}
+
+TEST_P(ZodxLocationGelijkheid, ElkLidTelt)
+{
+    ElkLidTelt<ZodxLocation>(GetParam(), [](ZodxChart& k) -> ZodxLocation& { return *k.Location; });
+}
+
+TEST_P(ZodxSourceGelijkheid, ElkLidTelt)
+{
+    ElkLidTelt<ZodxSource>(GetParam(), [](ZodxChart& k) -> ZodxSource& { return *k.Source; });
+}
+
+TEST_P(ZodxCustomAyanamsaGelijkheid, ElkLidTelt)
+{
+    ElkLidTelt<ZodxCustomAyanamsa>(GetParam(), [](ZodxChart& k) -> ZodxCustomAyanamsa& { return *k.CustomAyanamsa; });
+}
+
+TEST_P(ZodxKaartAfwijzingGelijkheid, ElkLidTelt)
+{
+    ElkLidTelt<ZodxKaartAfwijzing>(GetParam(), [](ZodxChart& k) -> ZodxKaartAfwijzing& { return *k.Afwijzing; });
+}
+
+// The chart's own members; its nested records have tables of their own below.
 INSTANTIATE_TEST_SUITE_P(
     Alle, ZodxChartGelijkheid,
     ::testing::Values(
-        WijzigGeval{"Sequence", [](ZodxChart& k) { k.Sequence = 3; }},
-        WijzigGeval{"TimeWeg", [](ZodxChart& k) { k.Time.reset(); }},
-        WijzigGeval{"TimeUtc", [](ZodxChart& k) { k.Time->Utc = Middag + Duur::VanMinuten(1); }},
-        WijzigGeval{"TimeTimeZone", [](ZodxChart& k) { k.Time->TimeZone = QString("UTC"); }},
-        WijzigGeval{"TimeLocalTime", [](ZodxChart& k) { k.Time->LocalTime = QString("2024-03-01T13:00:01"); }},
-        WijzigGeval{"TimeUtcOffset", [](ZodxChart& k) { k.Time->UtcOffset = QString("+01:00:00"); }},
-        WijzigGeval{"TimeUnknown", [](ZodxChart& k) { k.Time->Unknown = true; }},
-        WijzigGeval{"TimeStandard", [](ZodxChart& k) { k.Time->Standard = QString("lmt"); }},
-        WijzigGeval{"TimeSourceCalendar", [](ZodxChart& k) { k.Time->SourceCalendar.reset(); }},
-        WijzigGeval{"TimeDstOffset", [](ZodxChart& k) { k.Time->DstOffset = 3600; }},
-        WijzigGeval{"LocationLatitude", [](ZodxChart& k) { k.Location->Latitude = -52.3676; }},
-        WijzigGeval{"LocationLongitude", [](ZodxChart& k) { k.Location->Longitude = 4.9042; }},
-        WijzigGeval{"LocationAltitude", [](ZodxChart& k) { k.Location->Altitude.reset(); }},
-        WijzigGeval{"LocationPlaceName", [](ZodxChart& k) { k.Location->PlaceName = QString("amsterdam"); }},
-        WijzigGeval{"LocationCountry", [](ZodxChart& k) { k.Location->Country = QString("Netherlands"); }},
-        WijzigGeval{"LocationCountryCode", [](ZodxChart& k) { k.Location->CountryCode = QString("nl"); }},
-        WijzigGeval{"LocationRegion", [](ZodxChart& k) { k.Location->Region = QString(""); }},
-        WijzigGeval{"Type", [](ZodxChart& k) { k.Type = QString("solar-arc"); }},
-        WijzigGeval{"LabelLeegIsNietAfwezig", [](ZodxChart& k) { k.Label = QString(""); }},
-        WijzigGeval{"Parameters", [](ZodxChart& k) { k.Parameters.reset(); }},
-        WijzigGeval{"Notes", [](ZodxChart& k) { k.Notes.reset(); }},
-        WijzigGeval{"Parents", [](ZodxChart& k) { k.Parents.reset(); }},
-        WijzigGeval{"Extensions", [](ZodxChart& k) { k.Extensions.reset(); }},
-        WijzigGeval{"ModifierExtensions", [](ZodxChart& k) { k.ModifierExtensions.reset(); }},
-        WijzigGeval{"ZodiacSystem", [](ZodxChart& k) { k.ZodiacSystem = QString("Sidereal"); }},
-        WijzigGeval{"Ayanamsa", [](ZodxChart& k) { k.Ayanamsa = QString("raman"); }},
-        WijzigGeval{"HouseSystem", [](ZodxChart& k) { k.HouseSystem.reset(); }},
-        WijzigGeval{"SourceRating", [](ZodxChart& k) { k.Source->Rating = QString("A"); }},
-        WijzigGeval{"SourceText", [](ZodxChart& k) { k.Source->Text.reset(); }},
-        WijzigGeval{"SourceKind", [](ZodxChart& k) { k.Source->Kind = QString("memory"); }},
-        WijzigGeval{"Frame", [](ZodxChart& k) { k.Frame = QString("heliocentric"); }},
-        WijzigGeval{"CustomAyanamsaModel", [](ZodxChart& k) { k.CustomAyanamsa->Model = QString("constant"); }},
-        WijzigGeval{"CustomAyanamsaEpoch", [](ZodxChart& k) { k.CustomAyanamsa->EpochJdTt = 2415020.0; }},
-        WijzigGeval{"CustomAyanamsaValue", [](ZodxChart& k) { k.CustomAyanamsa->ValueDeg.reset(); }},
-        WijzigGeval{"CustomAyanamsaRate", [](ZodxChart& k) { k.CustomAyanamsa->RateArcsecPerYear = 50.3; }},
-        WijzigGeval{"LunarNode", [](ZodxChart& k) { k.LunarNode = QString("mean"); }},
-        WijzigGeval{"BlackMoon", [](ZodxChart& k) { k.BlackMoon = QString("osculating-apogee"); }},
-        WijzigGeval{"AfwijzingSoort", [](ZodxChart& k) { k.Afwijzing->Soort = MeldingSoort::ZodxVeldLeeg; }},
-        WijzigGeval{"AfwijzingDetail", [](ZodxChart& k) { k.Afwijzing->Detail.reset(); }},
-        WijzigGeval{"VolgnummerOntbreekt", [](ZodxChart& k) { k.VolgnummerOntbreekt = false; }},
-        WijzigGeval{"TijdAfwijzing", [](ZodxChart& k) { k.TijdAfwijzing.reset(); }},
-        WijzigGeval{"JaarBuitenBereik", [](ZodxChart& k) { k.JaarBuitenBereik.reset(); }},
-        WijzigGeval{"OnbekendeLeden", [](ZodxChart& k) { k.OnbekendeLeden.reset(); }},
-        WijzigGeval{"GenegeerdeLeden", [](ZodxChart& k) { k.GenegeerdeLeden.reset(); }},
-        WijzigGeval{"ReferentieMeldingen", [](ZodxChart& k) { k.ReferentieMeldingen.reset(); }}),
-    [](const auto& info) { return std::string(info.param.naam); });
+        LidGeval<ZodxChart>{"Sequence", [](ZodxChart& k) { k.Sequence = 3; }},
+        LidGeval<ZodxChart>{"TimeWeg", [](ZodxChart& k) { k.Time.reset(); }},
+        LidGeval<ZodxChart>{"Type", [](ZodxChart& k) { k.Type = QString("solar-arc"); }},
+        LidGeval<ZodxChart>{"LabelLeegIsNietAfwezig", [](ZodxChart& k) { k.Label = QString(""); }},
+        LidGeval<ZodxChart>{"Parameters", [](ZodxChart& k) { k.Parameters.reset(); }},
+        LidGeval<ZodxChart>{"Notes", [](ZodxChart& k) { k.Notes.reset(); }},
+        LidGeval<ZodxChart>{"Parents", [](ZodxChart& k) { k.Parents.reset(); }},
+        LidGeval<ZodxChart>{"Extensions", [](ZodxChart& k) { k.Extensions.reset(); }},
+        LidGeval<ZodxChart>{"ModifierExtensions", [](ZodxChart& k) { k.ModifierExtensions.reset(); }},
+        LidGeval<ZodxChart>{"ZodiacSystem", [](ZodxChart& k) { k.ZodiacSystem = QString("Sidereal"); }},
+        LidGeval<ZodxChart>{"Ayanamsa", [](ZodxChart& k) { k.Ayanamsa = QString("raman"); }},
+        LidGeval<ZodxChart>{"HouseSystem", [](ZodxChart& k) { k.HouseSystem.reset(); }},
+        LidGeval<ZodxChart>{"Frame", [](ZodxChart& k) { k.Frame = QString("heliocentric"); }},
+        LidGeval<ZodxChart>{"LunarNode", [](ZodxChart& k) { k.LunarNode = QString("mean"); }},
+        LidGeval<ZodxChart>{"BlackMoon", [](ZodxChart& k) { k.BlackMoon = QString("osculating-apogee"); }},
+        LidGeval<ZodxChart>{"VolgnummerOntbreekt", [](ZodxChart& k) { k.VolgnummerOntbreekt = false; }},
+        LidGeval<ZodxChart>{"TijdAfwijzing", [](ZodxChart& k) { k.TijdAfwijzing.reset(); }},
+        LidGeval<ZodxChart>{"JaarBuitenBereik", [](ZodxChart& k) { k.JaarBuitenBereik.reset(); }},
+        LidGeval<ZodxChart>{"OnbekendeLeden", [](ZodxChart& k) { k.OnbekendeLeden.reset(); }},
+        LidGeval<ZodxChart>{"GenegeerdeLeden", [](ZodxChart& k) { k.GenegeerdeLeden.reset(); }},
+        LidGeval<ZodxChart>{"ReferentieMeldingen", [](ZodxChart& k) { k.ReferentieMeldingen.reset(); }}),
+    NaamVan<ZodxChart>);
+
+INSTANTIATE_TEST_SUITE_P(
+    Alle, ZodxTimeGelijkheid,
+    ::testing::Values(
+        LidGeval<ZodxTime>{"Utc", [](ZodxTime& t) { t.Utc = Middag + Duur::VanMinuten(1); }},
+        LidGeval<ZodxTime>{"TimeZone", [](ZodxTime& t) { t.TimeZone = QString("UTC"); }},
+        LidGeval<ZodxTime>{"LocalTime", [](ZodxTime& t) { t.LocalTime = QString("2024-03-01T13:00:01"); }},
+        LidGeval<ZodxTime>{"UtcOffset", [](ZodxTime& t) { t.UtcOffset = QString("+01:00:00"); }},
+        LidGeval<ZodxTime>{"Unknown", [](ZodxTime& t) { t.Unknown = true; }},
+        LidGeval<ZodxTime>{"Standard", [](ZodxTime& t) { t.Standard = QString("lmt"); }},
+        LidGeval<ZodxTime>{"SourceCalendar", [](ZodxTime& t) { t.SourceCalendar.reset(); }},
+        LidGeval<ZodxTime>{"DstOffset", [](ZodxTime& t) { t.DstOffset = 3600; }}),
+    NaamVan<ZodxTime>);
+
+INSTANTIATE_TEST_SUITE_P(
+    Alle, ZodxLocationGelijkheid,
+    ::testing::Values(
+        LidGeval<ZodxLocation>{"Latitude", [](ZodxLocation& l) { l.Latitude = -52.3676; }},
+        LidGeval<ZodxLocation>{"Longitude", [](ZodxLocation& l) { l.Longitude = 4.9042; }},
+        LidGeval<ZodxLocation>{"Altitude", [](ZodxLocation& l) { l.Altitude.reset(); }},
+        LidGeval<ZodxLocation>{"PlaceName", [](ZodxLocation& l) { l.PlaceName = QString("amsterdam"); }},
+        LidGeval<ZodxLocation>{"Country", [](ZodxLocation& l) { l.Country = QString("Netherlands"); }},
+        LidGeval<ZodxLocation>{"CountryCode", [](ZodxLocation& l) { l.CountryCode = QString("nl"); }},
+        LidGeval<ZodxLocation>{"Region", [](ZodxLocation& l) { l.Region = QString(""); }}),
+    NaamVan<ZodxLocation>);
+
+INSTANTIATE_TEST_SUITE_P(
+    Alle, ZodxSourceGelijkheid,
+    ::testing::Values(LidGeval<ZodxSource>{"Rating", [](ZodxSource& s) { s.Rating = QString("A"); }},
+                      LidGeval<ZodxSource>{"Text", [](ZodxSource& s) { s.Text.reset(); }},
+                      LidGeval<ZodxSource>{"Kind", [](ZodxSource& s) { s.Kind = QString("memory"); }}),
+    NaamVan<ZodxSource>);
+
+INSTANTIATE_TEST_SUITE_P(
+    Alle, ZodxCustomAyanamsaGelijkheid,
+    ::testing::Values(
+        LidGeval<ZodxCustomAyanamsa>{"Model", [](ZodxCustomAyanamsa& a) { a.Model = QString("constant"); }},
+        LidGeval<ZodxCustomAyanamsa>{"Epoch", [](ZodxCustomAyanamsa& a) { a.EpochJdTt = 2415020.0; }},
+        LidGeval<ZodxCustomAyanamsa>{"Value", [](ZodxCustomAyanamsa& a) { a.ValueDeg.reset(); }},
+        LidGeval<ZodxCustomAyanamsa>{"Rate", [](ZodxCustomAyanamsa& a) { a.RateArcsecPerYear = 50.3; }}),
+    NaamVan<ZodxCustomAyanamsa>);
+
+INSTANTIATE_TEST_SUITE_P(
+    Alle, ZodxKaartAfwijzingGelijkheid,
+    ::testing::Values(
+        LidGeval<ZodxKaartAfwijzing>{"Soort",
+                                     [](ZodxKaartAfwijzing& a) { a.Soort = MeldingSoort::ZodxVeldLeeg; }},
+        LidGeval<ZodxKaartAfwijzing>{"Detail", [](ZodxKaartAfwijzing& a) { a.Detail.reset(); }}),
+    NaamVan<ZodxKaartAfwijzing>);
 
 // Lists and maps compare by identity: the copies of one read share them, two reads
 // never do.

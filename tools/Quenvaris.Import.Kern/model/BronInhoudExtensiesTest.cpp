@@ -1,5 +1,7 @@
 #include "basis/Fouten.h"
 #include "model/BronInhoudExtensies.h"
+#include "testsupport/ArgumentFouten.h"
+#include "testsupport/BronVoorbeelden.h"
 #include "testsupport/LijstInhoud.h"
 #include "testsupport/QtPrinters.h"
 
@@ -8,6 +10,7 @@
 #include <functional>
 
 using namespace Kern;
+using Kern::Test::FaaltOpArgument;
 using Kern::Test::IndexInhoud;
 using Kern::Test::LijstInhoud;
 
@@ -83,12 +86,7 @@ TEST(Paginas, WeigertPaginagrootteNulPasBijHetLopen)
 {
     Bron bron{10};
     const auto paginas = BronInhoudExtensies::Paginas<qint64>(10, 0, bron.Ophaler());
-    try {
-        paginas.MaakTeller();
-        FAIL() << "geen fout";
-    } catch (const ArgumentBuitenBereikFout& fout) {
-        EXPECT_EQ(fout.ParamNaam(), u"pagina");
-    }
+    EXPECT_THAT([&] { paginas.MaakTeller(); }, FaaltOpArgument<ArgumentBuitenBereikFout>("pagina"));
     EXPECT_TRUE(bron.opgehaald.empty());
 }
 
@@ -134,11 +132,8 @@ TEST(Paginas, LaatZichAnnulerenTussenTweePaginas)
 
 BronPersoon Persoon(qint32 id, bool losseUurhoek = false)
 {
-    BronPersoon p;
-    p.Id = id;
-    p.Achternaam = QStringLiteral("P%1").arg(id);
-    p.IsLosseUurhoek = losseUurhoek;
-    return p;
+    return Kern::Test::Persoon(
+        {.id = id, .naam = QStringLiteral("P%1").arg(id), .bruikbaar = false, .losse = losseUurhoek});
 }
 
 LijstInhoud MetPersonen(int aantal, qint32 maxPagina)
@@ -223,22 +218,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LosseUurhoekPaginaMetFouten, NoemtDeParameter)
 {
     LijstInhoud inhoud;
-    const auto param = [](const std::function<void()>& doe) -> QString {
-        try {
-            doe();
-        } catch (const ArgumentFout& fout) {
-            return fout.ParamNaam();
-        }
-        return QStringLiteral("geen fout");
-    };
-    EXPECT_EQ(param([&] { BronInhoudExtensies::LosseUurhoekPaginaMet(&inhoud, -1, 10); }), u"index");
-    EXPECT_EQ(param([&] { BronInhoudExtensies::LosseUurhoekPaginaMet(&inhoud, 0, 0); }), u"pagina");
-    EXPECT_EQ(param([&] { BronInhoudExtensies::LosseUurhoekPaginaMet(nullptr, 0, 10); }), u"inhoud");
-    EXPECT_EQ(param([&] { BronInhoudExtensies::PersonenPaginas(nullptr, 10); }), u"inhoud");
-    EXPECT_EQ(param([&] { BronInhoudExtensies::HoroscopenPaginas(nullptr, 10); }), u"inhoud");
-    EXPECT_EQ(param([&] { BronInhoudExtensies::LosseUurhoekPaginas(nullptr, 10); }), u"inhoud");
-    EXPECT_EQ(param([&] { BronInhoudExtensies::AllePersonen(nullptr, 10); }), u"inhoud");
-    EXPECT_EQ(param([&] { BronInhoudExtensies::AlleHoroscopen(nullptr, 10); }), u"inhoud");
+    EXPECT_THAT([&] { BronInhoudExtensies::LosseUurhoekPaginaMet(&inhoud, -1, 10); }, FaaltOpArgument("index"));
+    EXPECT_THAT([&] { BronInhoudExtensies::LosseUurhoekPaginaMet(&inhoud, 0, 0); }, FaaltOpArgument("pagina"));
+    EXPECT_THAT([&] { BronInhoudExtensies::LosseUurhoekPaginaMet(nullptr, 0, 10); }, FaaltOpArgument("inhoud"));
+    EXPECT_THAT([&] { BronInhoudExtensies::PersonenPaginas(nullptr, 10); }, FaaltOpArgument("inhoud"));
+    EXPECT_THAT([&] { BronInhoudExtensies::HoroscopenPaginas(nullptr, 10); }, FaaltOpArgument("inhoud"));
+    EXPECT_THAT([&] { BronInhoudExtensies::LosseUurhoekPaginas(nullptr, 10); }, FaaltOpArgument("inhoud"));
+    EXPECT_THAT([&] { BronInhoudExtensies::AllePersonen(nullptr, 10); }, FaaltOpArgument("inhoud"));
+    EXPECT_THAT([&] { BronInhoudExtensies::AlleHoroscopen(nullptr, 10); }, FaaltOpArgument("inhoud"));
 }
 
 TEST(LosseUurhoekPaginas, LopenOverDeCarriersViaDeScan)

@@ -1,21 +1,14 @@
 #include "model/ExportToegangsFilter.h"
 #include "model/ToegangsMelding.h"
+#include "testsupport/BronVoorbeelden.h"
 #include "testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 using namespace Kern;
+using Kern::Test::Map;
 
 namespace {
-
-BronMap Map(qint32 id, std::optional<qint32> ouder)
-{
-    BronMap map;
-    map.Id = id;
-    map.Naam = QStringLiteral("Map %1").arg(id);
-    map.OuderId = ouder;
-    return map;
-}
 
 std::vector<QString> Onderwerpen(const std::vector<Melding>& meldingen)
 {

@@ -1,6 +1,7 @@
 #include "model/FictieveVragensteller.h"
 
 #include "basis/Fouten.h"
+#include "testsupport/ArgumentFouten.h"
 #include "testsupport/QtPrinters.h"
 #include "texts/Taal.h"
 
@@ -9,6 +10,7 @@
 #include <functional>
 
 using namespace Kern;
+using Kern::Test::FaaltOpArgument;
 
 namespace {
 
@@ -18,16 +20,6 @@ std::string NaamVan(const testing::TestParamInfo<Geval>& info)
     return info.param.naam;
 }
 
-template <typename F>
-void VerwachtNullFout(F actie, const char* param)
-{
-    try {
-        actie();
-        ADD_FAILURE() << "no failure for " << param;
-    } catch (const ArgumentNullFout& fout) {
-        EXPECT_EQ(fout.ParamNaam(), QString::fromLatin1(param));
-    }
-}
 
 // ---- names ----
 
@@ -64,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SplitsNaam, WeigertEenAfwezigeNaam)
 {
-    VerwachtNullFout([] { FictieveVragensteller::SplitsNaam(std::nullopt); }, "naam");
+    EXPECT_THAT([] { FictieveVragensteller::SplitsNaam(std::nullopt); }, FaaltOpArgument<ArgumentNullFout>("naam"));
 }
 
 // ---- recognising the person ----
@@ -148,8 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Herkent, WeigertEenAfwezigePersoonOfKaartlijst)
 {
     const BronPersoon persoon = Vragensteller();
-    VerwachtNullFout([] { FictieveVragensteller::Herkent(nullptr, Reeks<BronHoroscoop>::Leeg()); }, "persoon");
-    VerwachtNullFout([&] { FictieveVragensteller::Herkent(&persoon, Reeks<BronHoroscoop>()); }, "kaarten");
+    EXPECT_THAT([] { FictieveVragensteller::Herkent(nullptr, Reeks<BronHoroscoop>::Leeg()); },
+                FaaltOpArgument<ArgumentNullFout>("persoon"));
+    EXPECT_THAT([&] { FictieveVragensteller::Herkent(&persoon, Reeks<BronHoroscoop>()); },
+                FaaltOpArgument<ArgumentNullFout>("kaarten"));
 }
 
 // ---- the fixed note ----
@@ -176,7 +170,7 @@ TEST(IsVasteNotitie, KentGeenNotitieZonderTitelOfMetAndereTekst)
                                   Moment::UtcNu(), std::nullopt};
     EXPECT_FALSE(FictieveVragensteller::IsVasteNotitie(&zonderTitel));
     EXPECT_FALSE(FictieveVragensteller::IsVasteNotitie(&extraSpatie));
-    VerwachtNullFout([] { FictieveVragensteller::IsVasteNotitie(nullptr); }, "notitie");
+    EXPECT_THAT([] { FictieveVragensteller::IsVasteNotitie(nullptr); }, FaaltOpArgument<ArgumentNullFout>("notitie"));
 }
 
 TEST(IsVasteNotitieTekst, HerkentDeTekstInElkeTaalOngeachtDeHuidige)

@@ -1,5 +1,6 @@
 #include "basis/Fouten.h"
 #include "model/GeplandeHoroscoop.h"
+#include "testsupport/ArgumentFouten.h"
 #include "testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <string>
 
 using namespace Kern;
+using Kern::Test::BerichtBegintMet;
+using Kern::Test::FaaltOpArgument;
 
 namespace {
 
@@ -103,15 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GeplandeHoroscoop, OnbekendeSoortWordtGeweigerd)
 {
-    for (const qint32 waarde : {-1, 18}) {
-        try {
-            GeplandeHoroscoop::SoortNaam(static_cast<BronHoroscoopSoort>(waarde));
-            ADD_FAILURE() << waarde;
-        } catch (const ArgumentBuitenBereikFout& fout) {
-            EXPECT_EQ(fout.ParamNaam(), QStringLiteral("soort"));
-            EXPECT_TRUE(fout.Bericht().startsWith(QStringLiteral("Onbekende BronHoroscoopSoort.")));
-        }
-    }
+    for (const qint32 waarde : {-1, 18})
+        EXPECT_THAT([&] { GeplandeHoroscoop::SoortNaam(static_cast<BronHoroscoopSoort>(waarde)); },
+                    FaaltOpArgument<ArgumentBuitenBereikFout>("soort",
+                                                              BerichtBegintMet("Onbekende BronHoroscoopSoort.")))
+            << waarde;
     EXPECT_EQ(GeplandeHoroscoop::Geboortekaart(), QStringLiteral("Geboortekaart"));
 }
 

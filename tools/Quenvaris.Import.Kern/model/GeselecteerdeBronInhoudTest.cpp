@@ -2,13 +2,19 @@
 #include "model/GeselecteerdeBronInhoud.h"
 #include "model/MapToegankelijkheid.h"
 #include "model/SelectieIndex.h"
+#include "testsupport/ArgumentFouten.h"
+#include "testsupport/BronVoorbeelden.h"
+#include "testsupport/LijstInhoud.h"
 #include "testsupport/QtPrinters.h"
-#include "testsupport/TestBronInhoud.h"
 
 #include <gtest/gtest.h>
 
 using namespace Kern;
-using Kern::Test::TestBronInhoud;
+using Kern::Test::FaaltOpArgument;
+using Kern::Test::Horoscoop;
+using Kern::Test::LijstInhoud;
+using Kern::Test::Map;
+using Kern::Test::Persoon;
 
 namespace {
 
@@ -35,27 +41,29 @@ class GeselecteerdeBronInhoudTest : public testing::Test {
 protected:
     GeselecteerdeBronInhoudTest()
     {
-        inhoud.MappenLijst = {TestBronInhoud::Map(1, std::nullopt, "Open"),
-                              TestBronInhoud::Map(3, std::nullopt, "Slot")};
+        inhoud.MappenLijst = {Map(1, std::nullopt, "Open"), Map(3, std::nullopt, "Slot")};
         for (qint32 i = 1; i <= 4; ++i)
-            inhoud.PersonenLijst.push_back(TestBronInhoud::Persoon(100 + i, 1, QStringLiteral("Vul%1").arg(i)));
-        BronPersoon losseUurhoek = TestBronInhoud::Persoon(7, std::nullopt, "Vrager");
+            inhoud.PersonenLijst.push_back(
+                Persoon({.id = 100 + i, .naam = QStringLiteral("Vul%1").arg(i), .mapId = 1}));
+        BronPersoon losseUurhoek = Persoon({.id = 7, .naam = "Vrager"});
         losseUurhoek.IsLosseUurhoek = true;
         inhoud.PersonenLijst.insert(inhoud.PersonenLijst.end(),
-                               {TestBronInhoud::Persoon(1, 1, "Ann"), TestBronInhoud::Persoon(2, 1, "Anna Smith"),
-                                TestBronInhoud::Persoon(3, 3, "Cor"), TestBronInhoud::Persoon(4, 1, "Dirk"),
-                                TestBronInhoud::Persoon(5, std::nullopt, "Eva"), losseUurhoek});
-        BronHoroscoop uurhoek = TestBronInhoud::Kaart(4, 1, BronHoroscoopSoort::Uurhoek, {}, {}, "Vraag van Dirk");
+                                    {Persoon({.id = 1, .naam = "Ann", .mapId = 1}),
+                                     Persoon({.id = 2, .naam = "Anna Smith", .mapId = 1}),
+                                     Persoon({.id = 3, .naam = "Cor", .mapId = 3}),
+                                     Persoon({.id = 4, .naam = "Dirk", .mapId = 1}), Persoon({.id = 5, .naam = "Eva"}),
+                                     losseUurhoek});
+        BronHoroscoop uurhoek = Horoscoop(4, 1, BronHoroscoopSoort::Uurhoek, {}, {}, "Vraag van Dirk");
         uurhoek.Details = KaartDetails{};
         uurhoek.Details->Vraag = QStringLiteral("Waar is de ring?");
         inhoud.HoroscopenLijst = {
-            TestBronInhoud::Kaart(1, 1, BronHoroscoopSoort::Synastrie, 1, 2, "Ann en Anna Smith"),
-            TestBronInhoud::Kaart(2, 1, BronHoroscoopSoort::Composiet, 2, 3, "Anna Smith en Cor"),
-            TestBronInhoud::Kaart(2, 2, BronHoroscoopSoort::Transit, {}, {}, "Anna alleen"),
+            Horoscoop(1, 1, BronHoroscoopSoort::Synastrie, 1, 2, "Ann en Anna Smith"),
+            Horoscoop(2, 1, BronHoroscoopSoort::Composiet, 2, 3, "Anna Smith en Cor"),
+            Horoscoop(2, 2, BronHoroscoopSoort::Transit, {}, {}, "Anna alleen"),
             uurhoek,
-            TestBronInhoud::Kaart(4, 2, BronHoroscoopSoort::Transit, {}, {}, "Transit Cor, ANN en Anna Smith"),
-            TestBronInhoud::Kaart(99, 1, BronHoroscoopSoort::Solaar, {}, {}, "Zonder persoon"),
-            TestBronInhoud::Kaart(7, 1, BronHoroscoopSoort::Uurhoek, {}, {}, "Losse vraag"),
+            Horoscoop(4, 2, BronHoroscoopSoort::Transit, {}, {}, "Transit Cor, ANN en Anna Smith"),
+            Horoscoop(99, 1, BronHoroscoopSoort::Solaar, {}, {}, "Zonder persoon"),
+            Horoscoop(7, 1, BronHoroscoopSoort::Uurhoek, {}, {}, "Losse vraag"),
         };
         inhoud.MaxPagina = 2; // the inner content cuts its pages short
         index = SelectieIndex::Bouw(&inhoud);
@@ -77,7 +85,7 @@ protected:
         }
     }
 
-    TestBronInhoud inhoud;
+    LijstInhoud inhoud;
     MapToegankelijkheid slot{{BeveiligingsMapRij{1, "Open", std::nullopt, std::nullopt, 0, std::nullopt},
                               BeveiligingsMapRij{3, "Slot", std::nullopt, QStringLiteral("pin"), 0, std::nullopt}},
                              {}};
@@ -100,12 +108,7 @@ TEST_F(GeselecteerdeBronInhoudTest, PersonenInExportvolgordeMetGrenzen)
                                                  "Vrager"}));
     EXPECT_TRUE(selectie.Personen(9, 10).empty());
     EXPECT_THROW(selectie.Personen(-1, 1), ArgumentBuitenBereikFout);
-    try {
-        selectie.Personen(0, 0);
-        ADD_FAILURE();
-    } catch (const ArgumentBuitenBereikFout& fout) {
-        EXPECT_EQ(fout.ParamNaam(), "aantal");
-    }
+    EXPECT_THAT([&] { selectie.Personen(0, 0); }, FaaltOpArgument<ArgumentBuitenBereikFout>("aantal"));
     EXPECT_THROW(selectie.Horoscopen(-1, 1), ArgumentBuitenBereikFout);
 }
 
@@ -201,17 +204,12 @@ TEST_F(GeselecteerdeBronInhoudTest, EchtePersonenEnNaamgroepen)
 TEST_F(GeselecteerdeBronInhoudTest, ArgumentenEnOpruimen)
 {
     auto plan = Plan(std::nullopt);
-    const auto naam = [](auto maak) {
-        try {
-            maak();
-        } catch (const ArgumentNullFout& fout) {
-            return fout.ParamNaam();
-        }
-        return QString();
-    };
-    EXPECT_EQ(naam([&] { GeselecteerdeBronInhoud(nullptr, nullptr, nullptr, false); }), "inner");
-    EXPECT_EQ(naam([&] { GeselecteerdeBronInhoud(&inhoud, nullptr, nullptr, false); }), "index");
-    EXPECT_EQ(naam([&] { GeselecteerdeBronInhoud(&inhoud, index.get(), nullptr, false); }), "plan");
+    EXPECT_THAT([&] { GeselecteerdeBronInhoud(nullptr, nullptr, nullptr, false); },
+                FaaltOpArgument<ArgumentNullFout>("inner"));
+    EXPECT_THAT([&] { GeselecteerdeBronInhoud(&inhoud, nullptr, nullptr, false); },
+                FaaltOpArgument<ArgumentNullFout>("index"));
+    EXPECT_THAT([&] { GeselecteerdeBronInhoud(&inhoud, index.get(), nullptr, false); },
+                FaaltOpArgument<ArgumentNullFout>("plan"));
 
     {
         GeselecteerdeBronInhoud selectie(&inhoud, index.get(), plan.get(), true);

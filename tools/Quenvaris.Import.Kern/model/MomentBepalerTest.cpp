@@ -2,6 +2,7 @@
 
 #include "basis/Fouten.h"
 #include "model/JuliaanseDag.h"
+#include "testsupport/ArgumentFouten.h"
 #include "testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <vector>
 
 using namespace Kern;
+using Kern::Test::BerichtBegintMet;
+using Kern::Test::FaaltOpArgument;
 
 namespace {
 
@@ -146,13 +149,9 @@ TEST_P(MomentBuitenBereik, IsEenArgumentFoutVoorDieKaart)
 {
     const auto& g = GetParam();
     MomentBepaler bepaler;
-    try {
-        g.actie(bepaler);
-        FAIL() << "no failure";
-    } catch (const ArgumentBuitenBereikFout& fout) {
-        EXPECT_EQ(fout.ParamNaam(), QString::fromLatin1(g.param));
-        EXPECT_TRUE(fout.Bericht().startsWith(QString::fromUtf8(g.berichtBegin))) << fout.what();
-    }
+    EXPECT_THAT([&] { g.actie(bepaler); },
+                FaaltOpArgument<ArgumentBuitenBereikFout>(QString::fromLatin1(g.param),
+                                                          BerichtBegintMet(QString::fromUtf8(g.berichtBegin))));
 }
 
 const Moment Geboorte1990 = Moment::VanUtc(DatumTijd(1990, 6, 15, 12, 30));

@@ -1,10 +1,12 @@
 #include "basis/Fouten.h"
 #include "model/NaamDubbelen.h"
+#include "testsupport/ArgumentFouten.h"
 #include "testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 using namespace Kern;
+using Kern::Test::FaaltOpArgument;
 
 namespace Kern {
 inline void PrintTo(const MogelijkeDubbele& d, std::ostream* os) { *os << d.NaarTekst().toStdString(); }
@@ -77,12 +79,7 @@ TEST(NaamDubbelen, HoudtVijftigIdsBijEnTeltDeRest)
 
 TEST(NaamDubbelen, WeigertEenAfwezigeReeks)
 {
-    try {
-        NaamDubbelen::UitGroep(Reeks<NaamDubbelen::Lid>());
-        FAIL() << "geen fout";
-    } catch (const ArgumentNullFout& fout) {
-        EXPECT_EQ(fout.ParamNaam(), u"leden");
-    }
+    EXPECT_THAT([] { NaamDubbelen::UitGroep(Reeks<NaamDubbelen::Lid>()); }, FaaltOpArgument<ArgumentNullFout>("leden"));
 }
 
 } // namespace

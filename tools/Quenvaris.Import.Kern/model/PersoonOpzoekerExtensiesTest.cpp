@@ -1,5 +1,6 @@
 #include "basis/Fouten.h"
 #include "model/PersoonOpzoekerExtensies.h"
+#include "testsupport/ArgumentFouten.h"
 #include "testsupport/LijstInhoud.h"
 #include "testsupport/QtPrinters.h"
 
@@ -9,6 +10,7 @@
 #include <limits>
 
 using namespace Kern;
+using Kern::Test::FaaltOpArgument;
 using Kern::Test::IndexInhoud;
 using Kern::Test::LijstInhoud;
 
@@ -224,16 +226,11 @@ TEST_P(PersoonOpzoekerArgumenten, NoemenDeParameterVoordatErIetsGelezenWordt)
     const LijstInhoud scan = Vul<LijstInhoud>();
     const IndexInhoud index = Vul<IndexInhoud>();
     for (const IBronInhoud* inhoud : {static_cast<const IBronInhoud*>(&scan), static_cast<const IBronInhoud*>(&index)}) {
-        try {
-            g.doe(inhoud);
-            ADD_FAILURE() << "geen fout";
-        } catch (const ArgumentNullFout& fout) {
-            EXPECT_TRUE(g.nullFout);
-            EXPECT_EQ(fout.ParamNaam(), QString::fromUtf16(g.param));
-        } catch (const ArgumentBuitenBereikFout& fout) {
-            EXPECT_FALSE(g.nullFout);
-            EXPECT_EQ(fout.ParamNaam(), QString::fromUtf16(g.param));
-        }
+        const auto doe = [&] { g.doe(inhoud); };
+        if (g.nullFout)
+            EXPECT_THAT(doe, FaaltOpArgument<ArgumentNullFout>(QString::fromUtf16(g.param)));
+        else
+            EXPECT_THAT(doe, FaaltOpArgument<ArgumentBuitenBereikFout>(QString::fromUtf16(g.param)));
     }
     EXPECT_EQ(index.IndexGebruikt, 0);
     EXPECT_TRUE(scan.PersonenOpgehaald.empty());

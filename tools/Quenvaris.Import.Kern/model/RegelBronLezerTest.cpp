@@ -4,6 +4,7 @@
 #include "model/BronLeesFoutException.h"
 #include "model/WerkbestandInhoud.h"
 #include "testsupport/BronVoorbeelden.h"
+#include "testsupport/MapInhoud.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/WerkRoot.h"
 
@@ -16,16 +17,12 @@
 #include <string>
 
 using namespace Kern;
+using Kern::Test::MapInhoud;
 
 namespace {
 
 const QString foutZin = QStringLiteral("Kon het AAF-bestand niet lezen");
 const QString leeg = QStringLiteral("Er staan geen AAF-records in dit bestand.");
-
-QStringList Inhoud(const QString& map)
-{
-    return QDir(map).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-}
 
 class RegelBronLezerTest : public testing::Test {
 protected:
@@ -72,7 +69,7 @@ TEST_P(RegelBronLezerFout, WordtLeesfoutEnLaatGeenWerkmapAchter)
         EXPECT_EQ(f.Bericht(), g.bericht);
         EXPECT_EQ(static_cast<bool>(f.Binnen()), g.metBinnen);
     }
-    EXPECT_TRUE(Inhoud(m_root.Pad()).isEmpty()) << Inhoud(m_root.Pad()).join(u',').toStdString();
+    EXPECT_TRUE(MapInhoud(m_root.Pad()).isEmpty()) << MapInhoud(m_root.Pad()).join(u',').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,7 +110,7 @@ TEST_F(RegelBronLezerTest, AndereFoutenGaanOnveranderdDoorEnRuimenOok)
 {
     EXPECT_THROW(Lees([](Werkbestand&) { throw GeannuleerdFout(); }), GeannuleerdFout);
     EXPECT_THROW(Lees([](Werkbestand&) { throw ToegangGeweigerdFout(QStringLiteral("nee")); }), ToegangGeweigerdFout);
-    EXPECT_TRUE(Inhoud(m_root.Pad()).isEmpty());
+    EXPECT_TRUE(MapInhoud(m_root.Pad()).isEmpty());
 }
 
 TEST_F(RegelBronLezerTest, GeeftDeInhoudMetIndexenZonderMappenEnOuders)
@@ -129,9 +126,9 @@ TEST_F(RegelBronLezerTest, GeeftDeInhoudMetIndexenZonderMappenEnOuders)
     auto* werk = dynamic_cast<WerkbestandInhoud*>(inhoud.get());
     ASSERT_NE(werk, nullptr);
     EXPECT_THROW(werk->Bestand().MaakIndexen(), SqliteFout) << "the indexes were made already";
-    EXPECT_EQ(Inhoud(m_root.Pad()).size(), 2);
+    EXPECT_EQ(MapInhoud(m_root.Pad()).size(), 2);
     inhoud.reset();
-    EXPECT_TRUE(Inhoud(m_root.Pad()).isEmpty());
+    EXPECT_TRUE(MapInhoud(m_root.Pad()).isEmpty());
 }
 
 struct RegelGeval {

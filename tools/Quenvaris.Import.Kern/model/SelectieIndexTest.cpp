@@ -1,13 +1,17 @@
-#include "model/SelectieIndex.h"
 #include "model/BronSelecteerder.h"
+#include "model/SelectieIndex.h"
+#include "testsupport/BronVoorbeelden.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/TestBronInhoud.h"
 
 #include <gtest/gtest.h>
 
 using namespace Kern;
+using Kern::Test::Horoscoop;
 using Kern::Test::HostendeTestBronInhoud;
-using Kern::Test::TestBronInhoud;
+using Kern::Test::LijstInhoud;
+using Kern::Test::Map;
+using Kern::Test::Persoon;
 
 namespace {
 
@@ -56,7 +60,7 @@ TEST(SelectieIndex, SoortBitIsEenVerschovenMetDeSoortModulo32)
 
 TEST(SelectieIndex, LegeInhoudGeeftLegeTabellenEnNullen)
 {
-    TestBronInhoud inhoud;
+    LijstInhoud inhoud;
     auto index = SelectieIndex::Bouw(&inhoud);
     for (const QString& tabel : {index->PersoonTabel(), index->PlaatsTabel(), index->KaartTabel(), index->MapTabel()})
         EXPECT_TRUE(Rijen(*index, "SELECT * FROM " + tabel).empty()) << tabel.toStdString();
@@ -68,20 +72,22 @@ TEST(SelectieIndex, LegeInhoudGeeftLegeTabellenEnNullen)
 
 TEST(SelectieIndex, VultPersonenKaartenEnMaptotalen)
 {
-    TestBronInhoud inhoud;
+    LijstInhoud inhoud;
     inhoud.MaxPagina = 3; // short pages must not lose records
     for (qint32 i = 0; i < 10; ++i) {
         // Positions 4 and 9 share id 104.
         const qint32 id = i == 9 ? 104 : 100 + i;
-        inhoud.PersonenLijst.push_back(TestBronInhoud::Persoon(id, i < 5 ? std::optional<qint32>(1) : std::nullopt,
-                                                          QStringLiteral("P%1").arg(i), i != 2));
+        inhoud.PersonenLijst.push_back(Persoon({.id = id,
+                                                   .naam = QStringLiteral("P%1").arg(i),
+                                                   .bruikbaar = i != 2,
+                                                   .mapId = i < 5 ? std::optional<qint32>(1) : std::nullopt}));
     }
     inhoud.PersonenLijst[7].MapId = 2;
     inhoud.HoroscopenLijst = {
-        TestBronInhoud::Kaart(104, 1, Transit),                // counts on the first position with the id
-        TestBronInhoud::Kaart(101, 1, Synastrie, 100, 107),    // a _kaart row; no kind bit
-        TestBronInhoud::Kaart(555, 2, Solaar),                 // owner not indexed
-        TestBronInhoud::Kaart(556, 3, Synastrie, std::nullopt, 777), // owner and parent not indexed
+        Horoscoop(104, 1, Transit),                // counts on the first position with the id
+        Horoscoop(101, 1, Synastrie, 100, 107),    // a _kaart row; no kind bit
+        Horoscoop(555, 2, Solaar),                 // owner not indexed
+        Horoscoop(556, 3, Synastrie, std::nullopt, 777), // owner and parent not indexed
     };
 
     auto index = SelectieIndex::Bouw(&inhoud);
@@ -114,7 +120,7 @@ TEST(SelectieIndex, AnnulerenLaatGeenTabellenAchter)
 {
     HostendeTestBronInhoud inhoud;
     for (qint32 i = 0; i < 50; ++i)
-        inhoud.PersonenLijst.push_back(TestBronInhoud::Persoon(i, std::nullopt));
+        inhoud.PersonenLijst.push_back(Persoon(i, QStringLiteral("P%1").arg(i)));
     AnnuleringsBron bron;
     bron.Annuleer();
     EXPECT_THROW(SelectieIndex::Bouw(&inhoud, bron.Token()), GeannuleerdFout);
@@ -124,8 +130,8 @@ TEST(SelectieIndex, AnnulerenLaatGeenTabellenAchter)
 TEST(SelectieIndex, GebruiktDeVerbindingVanEenHostendeInhoudEnRuimtAlleTabellenOp)
 {
     HostendeTestBronInhoud inhoud;
-    inhoud.MappenLijst = {TestBronInhoud::Map(1, std::nullopt)};
-    inhoud.PersonenLijst = {TestBronInhoud::Persoon(1, 1), TestBronInhoud::Persoon(2, 1)};
+    inhoud.MappenLijst = {Map(1, std::nullopt)};
+    inhoud.PersonenLijst = {Persoon({.id = 1, .naam = "P1", .mapId = 1}), Persoon({.id = 2, .naam = "P2", .mapId = 1})};
     auto index = SelectieIndex::Bouw(&inhoud);
     auto plan = BronSelecteerder::Plan(&inhoud, index.get(), nullptr, BronSelectieOpdracht{{1}, {2}, true});
     plan->Plaatsen(0, 10); // makes the rank table
@@ -147,7 +153,7 @@ TEST(SelectieIndex, GebruiktDeVerbindingVanEenHostendeInhoudEnRuimtAlleTabellenO
 
 TEST(SelectieIndex, PlanVoorvoegselsZijnUniek)
 {
-    TestBronInhoud inhoud;
+    LijstInhoud inhoud;
     auto a = SelectieIndex::Bouw(&inhoud);
     auto b = SelectieIndex::Bouw(&inhoud);
     const QSet<QString> voorvoegsels{a->NieuwPlanVoorvoegsel(), a->NieuwPlanVoorvoegsel(), b->NieuwPlanVoorvoegsel()};

@@ -2,13 +2,17 @@
 #include "model/MapToegankelijkheid.h"
 #include "model/SelectieIndex.h"
 #include "model/SelectiePlan.h"
+#include "testsupport/BronVoorbeelden.h"
+#include "testsupport/LijstInhoud.h"
 #include "testsupport/QtPrinters.h"
-#include "testsupport/TestBronInhoud.h"
 
 #include <gtest/gtest.h>
 
 using namespace Kern;
-using Kern::Test::TestBronInhoud;
+using Kern::Test::Horoscoop;
+using Kern::Test::LijstInhoud;
+using Kern::Test::Map;
+using Kern::Test::Persoon;
 
 namespace {
 
@@ -24,21 +28,24 @@ class SelectiePlanTest : public testing::Test {
 protected:
     SelectiePlanTest()
     {
-        inhoud.MappenLijst = {TestBronInhoud::Map(1, std::nullopt, "Open"), TestBronInhoud::Map(2, 1, "Sub"),
-                         TestBronInhoud::Map(3, std::nullopt, "Slot"), TestBronInhoud::Map(4, 3, "Onder"),
-                         TestBronInhoud::Map(5, std::nullopt, "Ander")};
-        inhoud.PersonenLijst = {TestBronInhoud::Persoon(10, 1, "Ann"),  TestBronInhoud::Persoon(11, 2, "Bob", false),
-                           TestBronInhoud::Persoon(12, 3, "Cor"),  TestBronInhoud::Persoon(13, 4, "Dirk"),
-                           TestBronInhoud::Persoon(14, std::nullopt, "Eva", false),
-                           TestBronInhoud::Persoon(15, 5, "Fem", false), TestBronInhoud::Persoon(16, 5, "Gijs", false)};
+        inhoud.MappenLijst = {Map(1, std::nullopt, "Open"), Map(2, 1, "Sub"),
+                         Map(3, std::nullopt, "Slot"), Map(4, 3, "Onder"),
+                         Map(5, std::nullopt, "Ander")};
+        inhoud.PersonenLijst = {Persoon({.id = 10, .naam = "Ann", .mapId = 1}),
+                                Persoon({.id = 11, .naam = "Bob", .bruikbaar = false, .mapId = 2}),
+                                Persoon({.id = 12, .naam = "Cor", .mapId = 3}),
+                                Persoon({.id = 13, .naam = "Dirk", .mapId = 4}),
+                                Persoon({.id = 14, .naam = "Eva", .bruikbaar = false}),
+                                Persoon({.id = 15, .naam = "Fem", .bruikbaar = false, .mapId = 5}),
+                                Persoon({.id = 16, .naam = "Gijs", .bruikbaar = false, .mapId = 5})};
         inhoud.HoroscopenLijst = {
-            TestBronInhoud::Kaart(10, 1, Transit),
-            TestBronInhoud::Kaart(10, 2, Synastrie, 10, 15, QStringLiteral("Ann en Fem")),
-            TestBronInhoud::Kaart(11, 1, Composiet, 11, 12), // Cor's folder is locked
-            TestBronInhoud::Kaart(11, 2, Composiet, 11, 14),
-            TestBronInhoud::Kaart(16, 1, Synastrie, 16, 15),
-            TestBronInhoud::Kaart(15, 1, Solaar),
-            TestBronInhoud::Kaart(99, 1, Solaar), // no such person
+            Horoscoop(10, 1, Transit),
+            Horoscoop(10, 2, Synastrie, 10, 15, QStringLiteral("Ann en Fem")),
+            Horoscoop(11, 1, Composiet, 11, 12), // Cor's folder is locked
+            Horoscoop(11, 2, Composiet, 11, 14),
+            Horoscoop(16, 1, Synastrie, 16, 15),
+            Horoscoop(15, 1, Solaar),
+            Horoscoop(99, 1, Solaar), // no such person
         };
     }
 
@@ -67,7 +74,7 @@ protected:
         return ids;
     }
 
-    TestBronInhoud inhoud;
+    LijstInhoud inhoud;
     MapToegankelijkheid slot{{BeveiligingsMapRij{3, "Slot", std::nullopt, QStringLiteral("pin"), 0, std::nullopt},
                               BeveiligingsMapRij{4, "Onder", 3, std::nullopt, 0, std::nullopt}},
                              {}};
@@ -119,8 +126,8 @@ TEST_F(SelectiePlanTest, AllesInOntoegankelijkeMappenGeeftNullen)
 
 TEST_F(SelectiePlanTest, GekozenMapNeemtSubmappenEnVoorouders)
 {
-    inhoud.MappenLijst.push_back(TestBronInhoud::Map(6, 2, "Diep"));
-    inhoud.PersonenLijst.push_back(TestBronInhoud::Persoon(17, 6, "Hans"));
+    inhoud.MappenLijst.push_back(Map(6, 2, "Diep"));
+    inhoud.PersonenLijst.push_back(Persoon({.id = 17, .naam = "Hans", .mapId = 6}));
     auto sub = Plan(BronSelectieOpdracht{{2}, {}, false});
     EXPECT_EQ(Staten(*sub), (std::vector<quint8>{0, 1, 0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(MapIds(*sub), (std::vector<qint32>{1, 2, 6})); // 1 as ancestor
@@ -257,7 +264,7 @@ TEST_F(SelectiePlanTest, OpzoekenGeeftDezelfdeStaatAlsDeSql)
 TEST_F(SelectiePlanTest, DuizendMeldingenBewarenEnAllesTellen)
 {
     for (qint32 i = 0; i < 1500; ++i)
-        inhoud.HoroscopenLijst.push_back(TestBronInhoud::Kaart(10, 100 + i, Synastrie, 10, 13));
+        inhoud.HoroscopenLijst.push_back(Horoscoop(10, 100 + i, Synastrie, 10, 13));
     auto plan = Plan(std::nullopt);
     ASSERT_EQ(plan->Meldingen().size(), 1000u);
     EXPECT_EQ(plan->Meldingen().front().Soort, MeldingSoort::MapNietOntgrendeldOvergeslagen);
@@ -269,7 +276,7 @@ TEST_F(SelectiePlanTest, DuizendMeldingenBewarenEnAllesTellen)
 
 TEST_F(SelectiePlanTest, OnbekendeEigenaarInOnderwerpIsVraagteken)
 {
-    inhoud.HoroscopenLijst.push_back(TestBronInhoud::Kaart(98, 4, Composiet, 12, 10));
+    inhoud.HoroscopenLijst.push_back(Horoscoop(98, 4, Composiet, 12, 10));
     auto plan = Plan(std::nullopt);
     EXPECT_EQ(plan->Meldingen().back().Onderwerp, "? #4");
     EXPECT_EQ(plan->Meldingen().back().BronPersoonId, 98);

@@ -1,6 +1,7 @@
 #include "model/WerkbestandInhoud.h"
 
 #include "basis/Fouten.h"
+#include "testsupport/ArgumentFouten.h"
 #include "testsupport/BronVoorbeelden.h"
 #include "testsupport/QtPrinters.h"
 
@@ -11,6 +12,7 @@
 #include <thread>
 
 using namespace Kern;
+using Kern::Test::FaaltOpArgument;
 
 namespace {
 
@@ -43,12 +45,7 @@ TEST_P(WerkbestandInhoudPagina, OngeldigBeginOfAantalNoemtHetArgument)
     auto inhoud = Inhoud(1);
     for (const auto& vraag : {std::function<void()>([&] { inhoud->Personen(g.begin, g.aantal); }),
                               std::function<void()>([&] { inhoud->Horoscopen(g.begin, g.aantal); })}) {
-        try {
-            vraag();
-            ADD_FAILURE() << "no failure";
-        } catch (const ArgumentBuitenBereikFout& f) {
-            EXPECT_EQ(f.ParamNaam(), QString::fromLatin1(g.param));
-        }
+        EXPECT_THAT(vraag, FaaltOpArgument<ArgumentBuitenBereikFout>(QString::fromLatin1(g.param)));
     }
 }
 

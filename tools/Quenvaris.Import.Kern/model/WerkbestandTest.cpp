@@ -1,6 +1,8 @@
 #include "model/Werkbestand.h"
 
 #include "basis/Fouten.h"
+#include "testsupport/ArgumentFouten.h"
+#include "testsupport/MapInhoud.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/WerkRoot.h"
 
@@ -14,13 +16,10 @@
 #include <thread>
 
 using namespace Kern;
+using Kern::Test::FaaltOpArgument;
+using Kern::Test::MapInhoud;
 
 namespace {
-
-QStringList Inhoud(const QString& map)
-{
-    return QDir(map).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-}
 
 bool TabelBestaat(Werkbestand& bestand, const QString& naam)
 {
@@ -58,15 +57,15 @@ protected:
 TEST_F(WerkbestandTest, InMapMaaktWerkDbInEenEigenMapEnDisposeRuimtAllesOp)
 {
     auto bestand = Werkbestand::InMap(m_root.Pad(), Werkbestand::StandaardMeldingDrempel);
-    const QStringList mappen = Inhoud(m_root.Pad());
+    const QStringList mappen = MapInhoud(m_root.Pad());
     ASSERT_EQ(mappen.size(), 2) << mappen.join(u',').toStdString(); // the folder and its lock file
     const QString map = m_root.In(mappen[0].endsWith(QStringLiteral(".lock")) ? mappen[1] : mappen[0]);
     EXPECT_TRUE(QFileInfo::exists(QDir(map).filePath(QStringLiteral("werk.db"))));
 
     bestand->Dispose();
-    EXPECT_TRUE(Inhoud(m_root.Pad()).isEmpty());
+    EXPECT_TRUE(MapInhoud(m_root.Pad()).isEmpty());
     bestand->Dispose();
-    EXPECT_TRUE(Inhoud(m_root.Pad()).isEmpty());
+    EXPECT_TRUE(MapInhoud(m_root.Pad()).isEmpty());
 }
 
 TEST_F(WerkbestandTest, NaDisposeFalenBewerkingenBehalveDeTellingen)
@@ -96,7 +95,7 @@ TEST_F(WerkbestandTest, EenDoorloopDieVoorDisposeBegonFaaltBijDeVolgendeStap)
     bestand->Dispose();
     VerwachtVerwijderd([&] { teller->Volgende(); });
     teller.reset(); // closing after disposal must not fail
-    EXPECT_TRUE(Inhoud(m_root.Pad()).isEmpty());
+    EXPECT_TRUE(MapInhoud(m_root.Pad()).isEmpty());
 }
 
 TEST_F(WerkbestandTest, AfgebrokenDoorloopSluitZijnLezerEnBegintOpnieuwVanVoren)
@@ -182,7 +181,7 @@ TEST_F(WerkbestandTest, MakenOnderEenOnbruikbareRootGeeftLeesfoutSoort6EnLaatNie
                   QStringLiteral("Kon het tijdelijke werkbestand niet maken of beschrijven: ") + *f.Detail());
         EXPECT_TRUE(f.Binnen());
     }
-    EXPECT_EQ(Inhoud(m_root.Pad()), QStringList{QStringLiteral("geen-map")});
+    EXPECT_EQ(MapInhoud(m_root.Pad()), QStringList{QStringLiteral("geen-map")});
 }
 
 TEST_F(WerkbestandTest, MislukteOpslagVerwijdertDeWerkmapWeer)
@@ -195,7 +194,7 @@ TEST_F(WerkbestandTest, MislukteOpslagVerwijdertDeWerkmapWeer)
                                              std::move(map), 1024);
     }),
                  BronLeesFoutException);
-    EXPECT_TRUE(Inhoud(m_root.Pad()).isEmpty());
+    EXPECT_TRUE(MapInhoud(m_root.Pad()).isEmpty());
 }
 
 TEST(WerkbestandLeesfout, AndereFoutenGaanOnveranderdDoor)
@@ -210,18 +209,10 @@ TEST(WerkbestandLeesfout, AndereFoutenGaanOnveranderdDoor)
 
 TEST(WerkbestandMaken, ControleertDrempelEnCache)
 {
-    try {
-        Werkbestand(std::nullopt, -1, nullptr, 1024);
-        ADD_FAILURE();
-    } catch (const ArgumentBuitenBereikFout& f) {
-        EXPECT_EQ(f.ParamNaam(), QStringLiteral("meldingDrempel"));
-    }
-    try {
-        Werkbestand(std::nullopt, 0, nullptr, 0);
-        ADD_FAILURE();
-    } catch (const ArgumentBuitenBereikFout& f) {
-        EXPECT_EQ(f.ParamNaam(), QStringLiteral("cacheKiB"));
-    }
+    EXPECT_THAT([] { Werkbestand(std::nullopt, -1, nullptr, 1024); },
+                FaaltOpArgument<ArgumentBuitenBereikFout>("meldingDrempel"));
+    EXPECT_THAT([] { Werkbestand(std::nullopt, 0, nullptr, 0); },
+                FaaltOpArgument<ArgumentBuitenBereikFout>("cacheKiB"));
 }
 
 TEST_F(WerkbestandTest, EenOnleesbareHoroscoopLaatGeenLezerOpenStaan)

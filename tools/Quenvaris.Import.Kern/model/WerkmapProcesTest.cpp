@@ -3,6 +3,7 @@
 
 #include "model/Werkmap.h"
 
+#include "testsupport/MapInhoud.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/WerkRoot.h"
 
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace Kern;
+using Kern::Test::MapInhoud;
 
 namespace {
 
@@ -105,7 +107,7 @@ TEST_F(WerkmapProcesTest, EenKindprocesErftHetSlotNiet)
 
     // An inherited description would keep the lock alive after this process ended.
     const QDir beschrijvingen(QStringLiteral("/proc/%1/fd").arg(m_houder.processId()));
-    const QStringList nummers = beschrijvingen.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    const QStringList nummers = MapInhoud(beschrijvingen.path());
     ASSERT_FALSE(nummers.isEmpty());
     for (const QString& nummer : nummers)
         EXPECT_NE(QFile::symLinkTarget(beschrijvingen.filePath(nummer)), eigenSlot);

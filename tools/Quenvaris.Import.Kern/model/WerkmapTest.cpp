@@ -4,6 +4,7 @@
 #include "model/SorteerMap.h"
 #include "platform/Mappenboom.h"
 #include "platform/SlotBestand.h"
+#include "testsupport/MapInhoud.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/WerkRoot.h"
 
@@ -18,6 +19,7 @@
 #include <functional>
 
 using namespace Kern;
+using Kern::Test::MapInhoud;
 using namespace std::chrono_literals;
 
 namespace {
@@ -250,7 +252,7 @@ TEST_P(WerkmapNeemSlot, ProbeertHoogstensVijfKeer)
                           ? QStringLiteral("Het slot van een werkmap bleef niet bestaan nadat het genomen was.")
                           : QStringLiteral("bezet"));
         }
-        EXPECT_TRUE(QDir(m_root.Pad()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        EXPECT_TRUE(MapInhoud(m_root.Pad()).isEmpty());
     }
     EXPECT_EQ(sloten.pogingen, 5);
 }
@@ -285,7 +287,7 @@ TEST_F(WerkmapTest, MisluktHetMakenVanDeMapDanVerdwijntHetSlot)
     ISlotBestanden::Vervanging vervanging(sloten);
 
     EXPECT_THROW(Werkmap::Maak(m_root.Pad()), InOutFout);
-    EXPECT_TRUE(QDir(m_root.Pad()).entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(MapInhoud(m_root.Pad(), {QStringLiteral("*.lock")}).isEmpty());
     EXPECT_TRUE(Werkmap::WachtOpOpruimen(m_root.Pad(), 0ms));
 }
 

@@ -1,6 +1,7 @@
 #include "model/ZodxTijdHelper.h"
 
 #include "basis/Fouten.h"
+#include "testsupport/ArgumentFouten.h"
 #include "testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <limits>
 
 using namespace Kern;
+using Kern::Test::FaaltOpArgument;
 
 namespace {
 
@@ -51,14 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LmtAfwijking, WeigertEenLengteDieGeenGetalIs)
 {
-    for (const double lengte : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
-        try {
-            ZodxTijdHelper::LmtAfwijking(lengte);
-            ADD_FAILURE() << "no failure for " << lengte;
-        } catch (const ArgumentFout& fout) {
-            EXPECT_EQ(fout.ParamNaam(), QStringLiteral("lengtegraad"));
-        }
-    }
+    for (const double lengte : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+        EXPECT_THAT([&] { ZodxTijdHelper::LmtAfwijking(lengte); }, FaaltOpArgument("lengtegraad")) << lengte;
 }
 
 TEST(LmtAfwijking, GeeftEenHeleSecondeDieNietAltijdInEenMomentPast)

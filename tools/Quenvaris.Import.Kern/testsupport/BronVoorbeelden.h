@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/BronHoroscoop.h"
+#include "model/BronMap.h"
 #include "model/BronPersoon.h"
 
 #include <QString>
@@ -10,50 +11,31 @@
 
 namespace Kern::Test {
 
-// Small source records for tests of what stores and reads them.
+// The one set of small source records for tests: folders, persons and charts.
+
+// A folder; without a name it is called "Map <id>".
+BronMap Map(qint32 id, std::optional<qint32> ouder = std::nullopt, const QString& naam = {});
+
 struct PersoonVoorbeeld {
     qint32 id = 0;
-    QString naam;
+    // Goes into Voornaam as it is; an empty name stays absent.
+    QString naam{};
+    // A birth moment and both coordinates.
     bool bruikbaar = true;
+    // The carrier of a loose horary chart.
     bool losse = false;
-    std::optional<qint32> mapId;
+    std::optional<qint32> mapId{};
 };
 
-// The name goes into Voornaam as it is; usable persons get a birth moment and
-// both coordinates.
-inline BronPersoon Persoon(const PersoonVoorbeeld& v);
+BronPersoon Persoon(const PersoonVoorbeeld& v);
+BronPersoon Persoon(qint32 id, const QString& naam, bool bruikbaar = true, bool losse = false,
+                    std::optional<qint32> mapId = std::nullopt);
 
-inline BronPersoon Persoon(qint32 id, const QString& naam, bool bruikbaar = true, bool losse = false,
-                           std::optional<qint32> mapId = std::nullopt)
-{
-    return Persoon(PersoonVoorbeeld{id, naam, bruikbaar, losse, mapId});
-}
-
-inline BronPersoon Persoon(const PersoonVoorbeeld& v)
-{
-    BronPersoon p;
-    p.Id = v.id;
-    if (!v.naam.isEmpty())
-        p.Voornaam = v.naam;
-    p.MapId = v.mapId;
-    p.IsLosseUurhoek = v.losse;
-    if (v.bruikbaar) {
-        p.LokaleGeboorteTijd = DatumTijd(1970, 1, 1 + v.id % 28, 12, 0, 0);
-        p.Breedtegraad = 52.1;
-        p.Lengtegraad = 5.1;
-    }
-    return p;
-}
-
-inline BronHoroscoop Horoscoop(qint32 persoonId, qint32 volgnummer)
-{
-    BronHoroscoop h;
-    h.PersoonId = persoonId;
-    h.Volgnummer = volgnummer;
-    h.Soort = BronHoroscoopSoort::Solaar;
-    h.Jaar = 2000 + volgnummer;
-    return h;
-}
+// A chart of the owner; its year is 2000 plus the sequence number. A parent is
+// the parent person's first chart.
+BronHoroscoop Horoscoop(qint32 eigenaar, qint32 volgnummer, BronHoroscoopSoort soort = BronHoroscoopSoort::Solaar,
+                        std::optional<qint32> ouder1 = std::nullopt, std::optional<qint32> ouder2 = std::nullopt,
+                        const std::optional<QString>& label = std::nullopt);
 
 // The Id of every record of a list, in list order.
 template <class T>

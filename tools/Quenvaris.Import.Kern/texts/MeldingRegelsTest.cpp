@@ -1,6 +1,7 @@
 #include "basis/Fouten.h"
-#include "texts/MeldingRegels.h"
+#include "testsupport/ArgumentFouten.h"
 #include "testsupport/QtPrinters.h"
+#include "texts/MeldingRegels.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <vector>
 
 using namespace Kern;
+using Kern::Test::BerichtBevat;
+using Kern::Test::FaaltOpArgument;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -218,27 +221,15 @@ TEST_P(PerTaal, OnbekendeSoortFaaltMetDeWaarde)
 {
     const Taal taal = GetParam();
     for (const int waarde : {115, -1}) {
-        try {
-            taal.regel(melding(soortVan(waarde), u"X"_s));
-            ADD_FAILURE() << "Regel gaf een zin voor " << waarde;
-        } catch (const ArgumentBuitenBereikFout& fout) {
-            EXPECT_EQ(fout.ParamNaam(), u"melding"_s);
-            EXPECT_TRUE(fout.Bericht().contains(QString::number(waarde))) << fout.what();
-        }
-        try {
-            taal.meldingNaam(melding(soortVan(waarde), u"X"_s));
-            ADD_FAILURE() << "Naam gaf een naam voor " << waarde;
-        } catch (const ArgumentBuitenBereikFout& fout) {
-            EXPECT_EQ(fout.ParamNaam(), u"melding"_s);
-            EXPECT_TRUE(fout.Bericht().contains(QString::number(waarde))) << fout.what();
-        }
-        try {
-            taal.soortNaam(soortVan(waarde));
-            ADD_FAILURE() << "SoortNaam gaf een naam voor " << waarde;
-        } catch (const ArgumentBuitenBereikFout& fout) {
-            EXPECT_EQ(fout.ParamNaam(), u"soort"_s);
-            EXPECT_TRUE(fout.Bericht().contains(QString::number(waarde))) << fout.what();
-        }
+        EXPECT_THAT([&] { taal.regel(melding(soortVan(waarde), u"X"_s)); },
+                    FaaltOpArgument<ArgumentBuitenBereikFout>(u"melding"_s, BerichtBevat(QString::number(waarde))))
+            << "Regel, " << waarde;
+        EXPECT_THAT([&] { taal.meldingNaam(melding(soortVan(waarde), u"X"_s)); },
+                    FaaltOpArgument<ArgumentBuitenBereikFout>(u"melding"_s, BerichtBevat(QString::number(waarde))))
+            << "Naam, " << waarde;
+        EXPECT_THAT([&] { taal.soortNaam(soortVan(waarde)); },
+                    FaaltOpArgument<ArgumentBuitenBereikFout>(u"soort"_s, BerichtBevat(QString::number(waarde))))
+            << "SoortNaam, " << waarde;
     }
 }
 

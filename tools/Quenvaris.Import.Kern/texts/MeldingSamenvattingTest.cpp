@@ -1,12 +1,14 @@
 #include "basis/Fouten.h"
-#include "texts/MeldingSamenvatting.h"
+#include "testsupport/ArgumentFouten.h"
 #include "testsupport/QtPrinters.h"
+#include "texts/MeldingSamenvatting.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 
 using namespace Kern;
+using Kern::Test::FaaltOpArgument;
 
 namespace {
 
@@ -120,24 +122,12 @@ INSTANTIATE_TEST_SUITE_P(Gevallen, EersteEnTotaalSnede,
 
 TEST(MeldingSamenvatting, AfwezigeInvoerEnNegatiefMaxZijnArgumentfouten)
 {
-    try {
-        MeldingSamenvatting::Groepeer(Reeks<Melding>());
-        FAIL();
-    } catch (const ArgumentNullFout& fout) {
-        EXPECT_EQ(fout.ParamNaam(), "meldingen");
-    }
-    try {
-        MeldingSamenvatting::EersteEnTotaal(Reeks<Melding>(), 10);
-        FAIL();
-    } catch (const ArgumentNullFout& fout) {
-        EXPECT_EQ(fout.ParamNaam(), "meldingen");
-    }
-    try {
-        MeldingSamenvatting::EersteEnTotaal(Reeks<Melding>::Leeg(), -1);
-        FAIL();
-    } catch (const ArgumentBuitenBereikFout& fout) {
-        EXPECT_EQ(fout.ParamNaam(), "max");
-    }
+    EXPECT_THAT([] { MeldingSamenvatting::Groepeer(Reeks<Melding>()); },
+                FaaltOpArgument<ArgumentNullFout>("meldingen"));
+    EXPECT_THAT([] { MeldingSamenvatting::EersteEnTotaal(Reeks<Melding>(), 10); },
+                FaaltOpArgument<ArgumentNullFout>("meldingen"));
+    EXPECT_THAT([] { MeldingSamenvatting::EersteEnTotaal(Reeks<Melding>::Leeg(), -1); },
+                FaaltOpArgument<ArgumentBuitenBereikFout>("max"));
 }
 
 TEST(MeldingSamenvatting, AnnuleringStoptBijDeVolgendeMeldingEnGeeftDeInvoerVrij)

@@ -1,10 +1,12 @@
-#include "texts/RapportKop.h"
 #include "basis/Fouten.h"
+#include "testsupport/ArgumentFouten.h"
 #include "testsupport/QtPrinters.h"
+#include "texts/RapportKop.h"
 
 #include <gtest/gtest.h>
 
 using namespace Kern;
+using Kern::Test::FaaltOpArgument;
 
 namespace {
 
@@ -58,18 +60,10 @@ TEST(RapportKop, FranseWaardenBeginnenInEenKolom)
 
 TEST(RapportKop, AfwezigLabelOfScheidingIsArgumentfout)
 {
-    try {
-        RapportKop::Regel(std::nullopt, 9, QString(": "), QString("x"));
-        FAIL() << "geen fout";
-    } catch (const ArgumentNullFout& fout) {
-        EXPECT_EQ(fout.ParamNaam(), "label");
-    }
-    try {
-        RapportKop::Regel(QString("Bron"), 9, std::nullopt, QString("x"));
-        FAIL() << "geen fout";
-    } catch (const ArgumentNullFout& fout) {
-        EXPECT_EQ(fout.ParamNaam(), "scheiding");
-    }
+    EXPECT_THAT([] { RapportKop::Regel(std::nullopt, 9, QString(": "), QString("x")); },
+                FaaltOpArgument<ArgumentNullFout>("label"));
+    EXPECT_THAT([] { RapportKop::Regel(QString("Bron"), 9, std::nullopt, QString("x")); },
+                FaaltOpArgument<ArgumentNullFout>("scheiding"));
 }
 
 } // namespace

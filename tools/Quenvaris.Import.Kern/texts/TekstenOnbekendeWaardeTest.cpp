@@ -1,12 +1,15 @@
 #include "basis/Fouten.h"
-#include "texts/Taal.h"
+#include "testsupport/ArgumentFouten.h"
 #include "testsupport/QtPrinters.h"
+#include "texts/Taal.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace Kern;
+using Kern::Test::BerichtBevat;
+using Kern::Test::FaaltOpArgument;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -32,13 +35,8 @@ TEST_P(TekstenOnbekendeWaarde, FaaltInElkeTaalMetDeWaarde)
     const OnbekendGeval& geval = GetParam();
     for (const IImportTeksten* tabel : Taal::Alle()) {
         SCOPED_TRACE(tabel->TaalCode().toStdString());
-        try {
-            const QString tekst = geval.tekst(*tabel, geval.waarde);
-            ADD_FAILURE() << "geen fout maar: " << tekst.toStdString();
-        } catch (const ArgumentFout& fout) {
-            EXPECT_EQ(fout.ParamNaam(), QString::fromLatin1(geval.param));
-            EXPECT_TRUE(fout.Bericht().contains(QString::number(geval.waarde))) << fout.what();
-        }
+        EXPECT_THAT([&] { geval.tekst(*tabel, geval.waarde); },
+                    FaaltOpArgument(QString::fromLatin1(geval.param), BerichtBevat(QString::number(geval.waarde))));
     }
 }
 
