@@ -73,6 +73,7 @@ std::unique_ptr<IBronInhoud> AafBron::Lees(const QString& pad, IVoortgang* voort
                 RegelBronLezer::Regels(lezer, token, GrootsteRegel),
                 [&](const BronPersoon& persoon) { werkbestand.VoegPersoonToe(persoon); },
                 [&](const std::vector<Melding>& meldingen) { werkbestand.Voeg(MeldingStroom::Bron, meldingen); });
+            apparaat.WerpAlsMislukt();
             melder.Meld(lengte, true);
             stand.ControleerOngewijzigd(pad, QStringLiteral("AAF"));
             bestand->Sluit();

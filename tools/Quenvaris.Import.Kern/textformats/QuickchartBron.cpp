@@ -73,6 +73,7 @@ std::unique_ptr<IBronInhoud> QuickchartBron::Lees(const QString& pad, IVoortgang
                 QuickchartOntleder::RegelsUitStroom(lezer, token),
                 [&](const BronPersoon& persoon) { werkbestand.VoegPersoonToe(persoon); },
                 [&](const std::vector<Melding>& meldingen) { werkbestand.Voeg(MeldingStroom::Bron, meldingen); });
+            apparaat.WerpAlsMislukt();
             melder.Meld(lengte, true);
             stand.ControleerOngewijzigd(pad, QStringLiteral("Quick*Chart"));
             bestand->Sluit();
