@@ -45,9 +45,10 @@ namespace {
 // only the first two.
 class RegelSplitser {
 public:
-    RegelSplitser(QTextStream& lezer, AnnuleringsToken token)
+    RegelSplitser(QTextStream& lezer, AnnuleringsToken token, std::optional<qsizetype> maximum)
         : m_lezer(&lezer)
         , m_token(std::move(token))
+        , m_maximum(maximum)
     {
     }
 
@@ -73,6 +74,8 @@ public:
             while (m_plek < m_blok.size() && m_blok[m_plek] != u'\n' && m_blok[m_plek] != u'\r')
                 ++m_plek;
             if (m_plek > begin) {
+                if (m_maximum && regel.size() + (m_plek - begin) > *m_maximum)
+                    throw RegelBronLezer::RegelTeLang(*m_maximum);
                 regel.append(QStringView(m_blok).mid(begin, m_plek - begin));
                 gelezen = true;
             }
@@ -94,6 +97,7 @@ private:
 
     QTextStream* m_lezer;
     AnnuleringsToken m_token;
+    std::optional<qsizetype> m_maximum;
     QString m_blok;
     qsizetype m_plek = 0;
     bool m_lfOverslaan = false;
@@ -101,13 +105,24 @@ private:
 
 } // namespace
 
-Reeks<QString> RegelBronLezer::Regels(QTextStream& lezer, const AnnuleringsToken& token)
+Reeks<QString> RegelBronLezer::Regels(QTextStream& lezer, const AnnuleringsToken& token,
+                                      std::optional<qsizetype> maximum)
 {
+    if (maximum && *maximum < 0)
+        throw ArgumentBuitenBereikFout(QStringLiteral("maximum"));
     QTextStream* bron = &lezer;
-    return Reeks<QString>::VanGenerator([bron, token]() {
-        auto splitser = std::make_shared<RegelSplitser>(*bron, token);
+    return Reeks<QString>::VanGenerator([bron, token, maximum]() {
+        auto splitser = std::make_shared<RegelSplitser>(*bron, token, maximum);
         return Reeks<QString>::Generator([splitser]() { return splitser->Volgende(); });
     });
+}
+
+BronLeesFoutException RegelBronLezer::RegelTeLang(qsizetype maximum)
+{
+    return BronLeesFoutException(BronLeesFoutException::RegelTeLang,
+                                 QStringLiteral("Een regel in het bestand is langer dan ") +
+                                     QString::number(maximum) + QStringLiteral(" tekens."),
+                                 0, maximum / 1'048'576, std::nullopt, nullptr);
 }
 
 } // namespace Kern

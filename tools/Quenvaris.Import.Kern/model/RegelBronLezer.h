@@ -2,6 +2,7 @@
 
 #include "basis/Annulering.h"
 #include "basis/Reeks.h"
+#include "model/BronLeesFoutException.h"
 #include "model/IBronInhoud.h"
 #include "model/Werkbestand.h"
 
@@ -32,8 +33,14 @@ public:
 
     // The reader's lines without their line ends, one per step, until it is
     // exhausted; cancellation is checked after each line is read and before it is
-    // handed out. The reader must outlive every pass.
-    static Reeks<QString> Regels(QTextStream& lezer, const AnnuleringsToken& token);
+    // handed out. The reader must outlive every pass. With a maximum, a line of
+    // more characters fails with the line-too-long kind before it grows further,
+    // so a file without line ends cannot fill memory.
+    static Reeks<QString> Regels(QTextStream& lezer, const AnnuleringsToken& token,
+                                 std::optional<qsizetype> maximum = std::nullopt);
+
+    // The failure of a line longer than the maximum.
+    static BronLeesFoutException RegelTeLang(qsizetype maximum);
 };
 
 } // namespace Kern

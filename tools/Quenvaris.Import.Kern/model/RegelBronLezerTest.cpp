@@ -174,3 +174,47 @@ TEST(RegelBronLezerAnnulering, StoptVoordatDeVolgendeRegelWordtAfgegeven)
     bron.Annuleer();
     EXPECT_THROW(teller->Volgende(), GeannuleerdFout);
 }
+
+TEST(RegelBronLezerMaximum, LaatRegelsTotHetMaximumDoor)
+{
+    QString tekst = QString(5000, u'a') + QStringLiteral("\r\n") + QString(5000, u'b');
+    QTextStream lezer(&tekst);
+    EXPECT_EQ(RegelBronLezer::Regels(lezer, {}, 5000).NaarLijst(),
+              (std::vector<QString>{QString(5000, u'a'), QString(5000, u'b')}));
+}
+
+struct TeLangGeval {
+    const char* naam;
+    QString tekst;
+    qsizetype maximum;
+    qsizetype regelsVoorDeFout;
+};
+inline void PrintTo(const TeLangGeval& g, std::ostream* os) { *os << g.naam; }
+
+class RegelBronLezerTeLang : public testing::TestWithParam<TeLangGeval> {};
+
+TEST_P(RegelBronLezerTeLang, FaaltMetDeSoortRegelTeLang)
+{
+    const auto& g = GetParam();
+    QString tekst = g.tekst;
+    QTextStream lezer(&tekst);
+    auto teller = RegelBronLezer::Regels(lezer, {}, g.maximum).MaakTeller();
+    for (qsizetype i = 0; i < g.regelsVoorDeFout; ++i)
+        ASSERT_TRUE(teller->Volgende());
+    try {
+        teller->Volgende();
+        ADD_FAILURE() << "no failure";
+    } catch (const BronLeesFoutException& f) {
+        EXPECT_EQ(f.Soort(), BronLeesFoutException::RegelTeLang);
+        EXPECT_EQ(f.Bericht(), QStringLiteral("Een regel in het bestand is langer dan ") + QString::number(g.maximum) +
+                                   QStringLiteral(" tekens."));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, RegelBronLezerTeLang,
+    testing::Values(TeLangGeval{"EenTekenTeVeel", QStringLiteral("12345678901"), 10, 0},
+                    TeLangGeval{"NaEenGoedeRegel", QStringLiteral("kort\n") + QString(11, u'x') + u'\n', 10, 1},
+                    // Without a line end the whole file would otherwise become one string.
+                    TeLangGeval{"ZonderRegeleindenOverVeleBlokken", QString(1'000'000, u'{'), 102, 0}),
+    [](const auto& info) { return std::string(info.param.naam); });

@@ -1,0 +1,157 @@
+#include "textformats/AafOntleder.h"
+
+#include "testsupport/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace Kern;
+
+namespace {
+
+struct Uitkomst {
+    std::vector<BronPersoon> personen;
+    std::vector<Melding> meldingen;
+};
+
+Uitkomst Ontleed(const QString& tekst)
+{
+    Uitkomst uit;
+    std::vector<QString> regels;
+    for (const QString& regel : tekst.split(u'\n'))
+        regels.push_back(regel);
+    AafOntleder::Ontleed(
+        Reeks<QString>::VanLijst(regels), [&](const BronPersoon& p) { uit.personen.push_back(p); },
+        [&](const std::vector<Melding>& m) { uit.meldingen.insert(uit.meldingen.end(), m.begin(), m.end()); });
+    return uit;
+}
+
+Melding M(MeldingSoort soort, const QString& onderwerp, std::optional<QString> detail, qint32 n = 1)
+{
+    return Melding{soort, onderwerp, std::move(detail), n, std::nullopt};
+}
+
+const QString a93 = QStringLiteral("#A93:Jansen,Piet,*,15.3.1990,14:30,Amsterdam,NL\n");
+const QString pj = QStringLiteral("Piet Jansen");
+
+struct MeldingGeval {
+    const char* naam;
+    QString tekst;
+    std::vector<Melding> meldingen;
+};
+inline void PrintTo(const MeldingGeval& g, std::ostream* os) { *os << g.naam; }
+
+class AafRecordMeldingen : public testing::TestWithParam<MeldingGeval> {};
+
+} // namespace
+
+TEST(AafOntleder, LeestEenVolledigRecord)
+{
+    const auto uit = Ontleed(QStringLiteral("#A93:Jansen,Piet van,*,15.3.1990,14:30,Amsterdam,NL\n"
+                                            "#B93:*,52n22,4e54,1he,0\n#COM: Born at home \n#SRC:x\n#VIA: * "));
+    ASSERT_EQ(uit.personen.size(), 1u);
+    EXPECT_TRUE(uit.meldingen.empty());
+    const BronPersoon& p = uit.personen[0];
+    EXPECT_EQ(p.Id, 1);
+    EXPECT_EQ(p.Voornaam, QStringLiteral("Piet van"));
+    EXPECT_EQ(p.Achternaam, QStringLiteral("Jansen"));
+    EXPECT_EQ(p.LokaleGeboorteTijd, DatumTijd(1990, 3, 15, 14, 30));
+    EXPECT_EQ(p.Afwijking, Duur::VanUren(1));
+    EXPECT_NEAR(*p.Breedtegraad, 52 + 22 / 60.0, 1e-9);
+    EXPECT_NEAR(*p.Lengtegraad, 4 + 54 / 60.0, 1e-9);
+    EXPECT_EQ(p.GeboorteStad, QStringLiteral("Amsterdam"));
+    EXPECT_EQ(p.GeboorteLand, QStringLiteral("NL"));
+    EXPECT_EQ(p.Notities, QStringLiteral("Born at home\r\nx"));
+    EXPECT_FALSE(p.TijdOnbekend);
+    EXPECT_EQ(p.RadixDetails, std::nullopt);
+}
+
+TEST(AafOntleder, JuliaanseDagGaatVoor)
+{
+    const auto uit = Ontleed(a93 + QStringLiteral("#B93:2415020.5,52n22,4e54,1he,0"));
+    EXPECT_EQ(uit.personen.at(0).LokaleGeboorteTijd, DatumTijd(1900, 1, 1));
+    EXPECT_EQ(uit.personen.at(0).Afwijking, Duur());
+}
+
+TEST(AafOntleder, OntbrekendeTijdIsMiddernachtEnOnbekend)
+{
+    const auto uit = Ontleed(QStringLiteral("#A93:Jansen,Piet,*,15.3.1990,*,A,NL\n#B93:*,52n22,4e54,1he,0"));
+    EXPECT_EQ(uit.personen.at(0).LokaleGeboorteTijd, DatumTijd(1990, 3, 15));
+    EXPECT_TRUE(uit.personen.at(0).TijdOnbekend);
+}
+
+TEST(AafOntleder, RecordsEnKleineLetters)
+{
+    const auto uit = Ontleed(QStringLiteral("#COM:voor elk record\n#a93:Doe,John,*,1.1.1900,12:00,X,Y\n"
+                                            " #A93:niet\n#A93:,,*,1.1.1900\n#A93:Twee"));
+    ASSERT_EQ(uit.personen.size(), 2u);
+    EXPECT_EQ(uit.personen[0].Voornaam, QString());
+    EXPECT_EQ(uit.personen[0].Achternaam, QString());
+    EXPECT_EQ(uit.personen[1].Id, 2);
+    EXPECT_EQ(uit.personen[1].Notities, std::nullopt);
+    EXPECT_EQ(uit.meldingen.at(0).Onderwerp, QStringLiteral("AAF-record 1"));
+}
+
+TEST_P(AafRecordMeldingen, GeeftDeMeldingenEnTochEenPersoon)
+{
+    const auto uit = Ontleed(GetParam().tekst);
+    EXPECT_EQ(uit.personen.size(), 1u);
+    EXPECT_EQ(uit.meldingen, GetParam().meldingen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, AafRecordMeldingen,
+    testing::Values(
+        MeldingGeval{"GeenB93", a93, {M(MeldingSoort::OnleesbaarMoment, pj, std::nullopt)}},
+        MeldingGeval{"OngeldigeCoordinaat", a93 + QStringLiteral("#B93:*,91n,4e54,1he,0"),
+                     {M(MeldingSoort::OngeldigeCoordinaat, pj, QStringLiteral("91n / 4e54"))}},
+        MeldingGeval{"OngeldigeDatum", QStringLiteral("#A93:Jansen,Piet,*,29.2.1900\n#B93:*,52n22,4e54,1he,0"),
+                     {M(MeldingSoort::OnleesbaarMoment, pj, QStringLiteral("29.2.1900"))}},
+        MeldingGeval{"Juliaans1Jan1", QStringLiteral("#A93:Jansen,Piet,*,1.1.1\n#B93:*,52n22,4e54,1he,0"),
+                     {M(MeldingSoort::OnleesbaarMoment, pj, QStringLiteral("1.1.1"))}},
+        MeldingGeval{"Juliaans2Jan1", QStringLiteral("#A93:Jansen,Piet,*,2.1.1j,12:00\n#B93:*,52n22,4e54,1he,0"),
+                     {M(MeldingSoort::OnleesbaarMoment, pj, QStringLiteral("2.1.1j"))}},
+        MeldingGeval{"Middernacht9999", QStringLiteral("#A93:Jansen,Piet,*,31.12.9999,24:00\n#B93:*,52n22,4e54,0he,0"),
+                     {M(MeldingSoort::OnleesbaarMoment, pj, QStringLiteral("31.12.9999"))}},
+        MeldingGeval{"ZoneOntbreekt", a93 + QStringLiteral("#B93:*,52n22,4e54"),
+                     {M(MeldingSoort::OnleesbaarMoment, pj, std::nullopt)}},
+        MeldingGeval{"ZoneOnleesbaar", a93 + QStringLiteral("#B93:*,52n22,4e54,15he,0"),
+                     {M(MeldingSoort::OnleesbaarMoment, pj, QStringLiteral("15he"))}},
+        MeldingGeval{"GemiddeldePlaatselijkeTijd", a93 + QStringLiteral("#B93:*,52n22,4e54,*,L"),
+                     {M(MeldingSoort::GemiddeldePlaatselijkeTijd, pj, std::nullopt)}},
+        MeldingGeval{"LmtZonderLengte", a93 + QStringLiteral("#B93:*,52n22,,1he,L"),
+                     {M(MeldingSoort::OnleesbaarMoment, pj, QStringLiteral("1he"))}},
+        MeldingGeval{"Subrecord", a93 + QStringLiteral("#B93:*,52n22,4e54,1he,0\n#SUB1_A93:x\n#COM:weg\n#sub22:y"),
+                     {M(MeldingSoort::AafSubrecordOvergeslagen, pj, QStringLiteral("SUB1_A93")),
+                      M(MeldingSoort::AafSubrecordOvergeslagen, pj, QStringLiteral("sub22"))}}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(AafOntleder, SubrecordSluitDeNotitiesAf)
+{
+    const auto uit = Ontleed(a93 + QStringLiteral("#COM:ja\n#SUB1_A93:x\n#COM:nee\n#SUBX:geen subrecord"));
+    EXPECT_EQ(uit.personen.at(0).Notities, QStringLiteral("ja"));
+}
+
+TEST(AafOntleder, LmtMarkeertDePersoon)
+{
+    const auto uit = Ontleed(a93 + QStringLiteral("#B93:*,52n22,4e54,*,l"));
+    const BronPersoon& p = uit.personen.at(0);
+    ASSERT_TRUE(p.RadixDetails);
+    EXPECT_TRUE(p.RadixDetails->IsLmt);
+    EXPECT_EQ(p.Afwijking, Duur::VanSeconden(19 * 60 + 36));
+}
+
+TEST(AafOntleder, Chunks)
+{
+    QString sleutel;
+    QString waarde;
+    EXPECT_TRUE(AafOntleder::ProbeerChunk(QStringLiteral("# COM :a:b,c"), sleutel, waarde));
+    EXPECT_EQ(sleutel, QStringLiteral("COM"));
+    EXPECT_EQ(waarde, QStringLiteral("a:b,c"));
+    EXPECT_FALSE(AafOntleder::ProbeerChunk(QStringLiteral("# :x"), sleutel, waarde));
+    EXPECT_FALSE(AafOntleder::ProbeerChunk(QStringLiteral("#COM"), sleutel, waarde));
+    EXPECT_FALSE(AafOntleder::ProbeerChunk(QStringLiteral(" #COM:x"), sleutel, waarde));
+    EXPECT_EQ(AafOntleder::Veld(AafOntleder::Velden(QStringLiteral(" a , * ,")), 0), QStringLiteral("a"));
+    EXPECT_EQ(AafOntleder::Veld(AafOntleder::Velden(QStringLiteral(" a , * ,")), 1), std::nullopt);
+    EXPECT_EQ(AafOntleder::Veld(AafOntleder::Velden(QStringLiteral(" a , * ,")), 2), std::nullopt);
+    EXPECT_EQ(AafOntleder::Veld(AafOntleder::Velden(QStringLiteral(" a , * ,")), 3), std::nullopt);
+}

@@ -1,0 +1,83 @@
+#include "textformats/QuickchartBron.h"
+
+#include "basis/BestandsStroom.h"
+#include "basis/Fouten.h"
+#include "model/BestandsStand.h"
+#include "model/LeesVoortgangMelder.h"
+#include "model/RegelBronLezer.h"
+#include "model/VoortgangStroom.h"
+#include "textformats/QuickchartOntleder.h"
+#include "textformats/StroomApparaat.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace Kern {
+
+QuickchartBron::QuickchartBron(std::optional<QString> werkRoot)
+    : m_werkRoot(std::move(werkRoot))
+{
+}
+
+bool QuickchartBron::Herkent(const QString& pad) const
+{
+    if (!QFileInfo(pad).isFile())
+        return false;
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly))
+        return false;
+    QTextStream lezer(&bestand);
+    lezer.setEncoding(QStringConverter::Latin1);
+    lezer.setAutoDetectUnicode(true);
+    int geteld = 0;
+    try {
+        for (const QString& regel : RegelBronLezer::Regels(lezer, {}, HerkenRegelGrens)) {
+            if (regel.isEmpty())
+                continue;
+            if (regel.size() != 100 && regel.size() != 101)
+                return false;
+            if (++geteld == 20)
+                break;
+        }
+    } catch (const BronLeesFoutException&) {
+        return false;
+    } catch (const InOutFout&) {
+        return false;
+    }
+    return geteld > 0 && lezer.status() == QTextStream::Ok;
+}
+
+std::unique_ptr<IBronInhoud> QuickchartBron::LeesPaginasAsync(const QString& pad, IVoortgang* voortgang,
+                                                              const AnnuleringsToken& token) const
+{
+    return Lees(pad, voortgang, token);
+}
+
+std::unique_ptr<IBronInhoud> QuickchartBron::Lees(const QString& pad, IVoortgang* voortgang,
+                                                  const AnnuleringsToken& token) const
+{
+    return RegelBronLezer::Lees(
+        pad, m_werkRoot, MeldingDrempel, QStringLiteral("Kon het Quick*Chart-bestand niet lezen"),
+        QStringLiteral("Er staan geen bruikbare Quick*Chart-regels in dit bestand."), [&](Werkbestand& werkbestand) {
+            const BestandsStand stand = BestandsStand::Van(pad);
+            std::shared_ptr<Stroom> bestand = BestandsStroom::OpenVoorLezen(pad);
+            const qint64 lengte = bestand->Lengte();
+            LeesVoortgangMelder melder(voortgang, VoortgangEenheid::Bytes, lengte);
+            melder.Meld(0, true);
+            VoortgangStroom telStroom(bestand, melder, true);
+            StroomApparaat apparaat(telStroom);
+            QTextStream lezer(&apparaat);
+            lezer.setEncoding(QStringConverter::Latin1);
+            lezer.setAutoDetectUnicode(false);
+            QuickchartOntleder::Ontleed(
+                QuickchartOntleder::RegelsUitStroom(lezer, token),
+                [&](const BronPersoon& persoon) { werkbestand.VoegPersoonToe(persoon); },
+                [&](const std::vector<Melding>& meldingen) { werkbestand.Voeg(MeldingStroom::Bron, meldingen); });
+            apparaat.WerpAlsMislukt();
+            melder.Meld(lengte, true);
+            stand.ControleerOngewijzigd(pad, QStringLiteral("Quick*Chart"));
+            bestand->Sluit();
+        });
+}
+
+} // namespace Kern
