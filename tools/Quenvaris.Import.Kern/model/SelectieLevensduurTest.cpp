@@ -246,9 +246,8 @@ std::string GevalNaam(const testing::TestParamInfo<std::tuple<Volgorde, Einde>>&
 // plan and the selected content outlive that host too.
 TEST(SelectieLevensduurEigenHost, PlanEnSelectieOverlevenHunIndex)
 {
-    using Kern::Test::TestBronInhoud;
-    TestBronInhoud inhoud;
-    inhoud.PersonenLijst = {TestBronInhoud::Persoon(1, std::nullopt, "Ann"), TestBronInhoud::Persoon(2, std::nullopt)};
+    Kern::Test::LijstInhoud inhoud;
+    inhoud.PersonenLijst = {Kern::Test::Persoon(1, QStringLiteral("Ann")), Kern::Test::Persoon({.id = 2})};
     auto index = SelectieIndex::Bouw(&inhoud);
     auto plan = BronSelecteerder::Plan(&inhoud, index.get(), nullptr, std::nullopt);
     GeselecteerdeBronInhoud selectie(&inhoud, index.get(), plan.get(), false);

@@ -5,7 +5,8 @@
 #include "target/GeheugenPlanOpslag.h"
 #include "target/SqlitePlanOpslag.h"
 #include "testsupport/QtPrinters.h"
-#include "testsupport/TestBronInhoud.h"
+#include "testsupport/BronVoorbeelden.h"
+#include "testsupport/LijstInhoud.h"
 #include "testsupport/WerkRoot.h"
 
 #include <QFileInfo>
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 
 using namespace Kern;
-using Kern::Test::TestBronInhoud;
 
 namespace {
 
@@ -67,11 +67,11 @@ TEST(PlanDroogloopTest, DeTellingIsEerstNaHetZettenTeLezen)
 
 TEST(PlanDroogloopTest, MeldingenZonderWerkbestandBeginnenBijDeMappen)
 {
-    TestBronInhoud inhoud;
-    inhoud.PersonenLijst = {TestBronInhoud::Persoon(1, std::nullopt, QStringLiteral("Echt"))};
+    Test::LijstInhoud inhoud;
+    inhoud.PersonenLijst = {Test::Persoon(1, QStringLiteral("Echt"))};
     inhoud.HoroscopenLijst = {
-        TestBronInhoud::Kaart(1, 1, BronHoroscoopSoort::Transit, std::nullopt, std::nullopt, QStringLiteral("eigen")),
-        TestBronInhoud::Kaart(9, 2, BronHoroscoopSoort::Solaar, std::nullopt, std::nullopt, QStringLiteral("wees")),
+        Test::Horoscoop(1, 1, BronHoroscoopSoort::Transit, std::nullopt, std::nullopt, QStringLiteral("eigen")),
+        Test::Horoscoop(9, 2, BronHoroscoopSoort::Solaar, std::nullopt, std::nullopt, QStringLiteral("wees")),
     };
     // Notices of a content that is no working file are not the dry run's.
     inhoud.MeldingenLijst = {M(MeldingSoort::AafSubrecordOvergeslagen, QStringLiteral("bron"))};
