@@ -3,7 +3,28 @@
 #include "basis/Latijn1.h"
 #include "basis/Windows1252.h"
 
+#include <utility>
+
 namespace Kern {
+
+namespace {
+
+// Where the bytes end in the start of a multi-byte sequence that the next block
+// could still complete, the position of its lead byte; else the size.
+qsizetype BeginVanOnvolledigeReeks(QByteArrayView bytes) noexcept
+{
+    const qsizetype n = bytes.size();
+    for (qsizetype i = n - 1; i >= 0 && i >= n - 3; --i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        const qsizetype lengte = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return byte < 0xF8 && n - i < lengte ? i : n;
+    }
+    return n;
+}
+
+} // namespace
 
 QString TekensetNaam(Tekenset tekenset)
 {
@@ -28,8 +49,20 @@ TekensetDecoder::TekensetDecoder(Tekenset tekenset)
 QString TekensetDecoder::Decodeer(QByteArrayView blok)
 {
     switch (m_tekenset) {
-    case Tekenset::Utf8:
-        return m_utf8->decode(blok);
+    case Tekenset::Utf8: {
+        // Qt's decoder would keep an incomplete sequence at the end of a block
+        // itself, but when the next block does not go on with it, the byte that
+        // follows is lost as well, even a line end. So it is only ever given
+        // whole sequences, and the start of one waits here for the next block.
+        if (!m_rest.isEmpty()) {
+            m_rest.append(blok.data(), blok.size());
+            const QByteArray alles = std::exchange(m_rest, QByteArray());
+            return Decodeer(alles);
+        }
+        const qsizetype heel = BeginVanOnvolledigeReeks(blok);
+        m_rest = blok.sliced(heel).toByteArray();
+        return heel > 0 ? m_utf8->decode(blok.first(heel)) : QString();
+    }
     case Tekenset::Windows1252:
         return Windows1252::Decodeer(blok);
     case Tekenset::Latijn1:
@@ -40,15 +73,11 @@ QString TekensetDecoder::Decodeer(QByteArrayView blok)
 
 QString TekensetDecoder::Sluit()
 {
-    if (!m_utf8)
+    if (!m_utf8 || m_rest.isEmpty())
         return {};
-    // Qt keeps an incomplete sequence for the next block and has no flush of its
-    // own: a line feed after it ends the sequence, which then decodes as malformed.
-    // Whether the line feed itself comes out differs, so it is dropped when it does.
-    QString rest = m_utf8->decode(QByteArrayView("\n", 1));
-    if (rest.endsWith(u'\n'))
-        rest.chop(1);
-    return rest;
+    // A sequence cut off by the end of the input is malformed.
+    m_afgebrokenEinde = true;
+    return QString::fromUtf8(std::exchange(m_rest, QByteArray()));
 }
 
 } // namespace Kern
