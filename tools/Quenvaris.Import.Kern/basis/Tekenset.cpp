@@ -1,6 +1,7 @@
 #include "basis/Tekenset.h"
 
 #include "basis/Latijn1.h"
+#include "basis/Utf8.h"
 #include "basis/Windows1252.h"
 
 #include <utility>
@@ -9,19 +10,40 @@ namespace Kern {
 
 namespace {
 
-// Where the bytes end in the start of a multi-byte sequence that the next block
-// could still complete, the position of its lead byte; else the size.
-qsizetype BeginVanOnvolledigeReeks(QByteArrayView bytes) noexcept
+// Decodes the bytes up to a sequence cut off by their end, which is left in
+// `rest`; every byte that starts no valid sequence becomes one U+FFFD. Each
+// decision looks only at the sequence at hand, so blocks of any size give the
+// same text as the whole input.
+QString DecodeerTotStaart(QByteArrayView bytes, QByteArray& rest, bool& fout)
 {
-    const qsizetype n = bytes.size();
-    for (qsizetype i = n - 1; i >= 0 && i >= n - 3; --i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if ((byte & 0xC0) == 0x80)
+    QString tekst(bytes.size(), Qt::Uninitialized);
+    QChar* uit = tekst.data();
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* einde = p + bytes.size();
+    while (p != einde) {
+        if (*p < 0x80) {
+            *uit++ = QChar(*p++);
             continue;
-        const qsizetype lengte = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-        return byte < 0xF8 && n - i < lengte ? i : n;
+        }
+        const Utf8::Sequentie s = Utf8::LeesSequentie(p, einde);
+        if (s.lengte < 0)
+            break;
+        if (s.lengte == 0) {
+            *uit++ = QChar(QChar::ReplacementCharacter);
+            fout = true;
+            ++p;
+        } else if (s.punt > 0xFFFF) {
+            *uit++ = QChar(QChar::highSurrogate(s.punt));
+            *uit++ = QChar(QChar::lowSurrogate(s.punt));
+            p += s.lengte;
+        } else {
+            *uit++ = QChar(static_cast<char16_t>(s.punt));
+            p += s.lengte;
+        }
     }
-    return n;
+    rest = QByteArray(reinterpret_cast<const char*>(p), einde - p);
+    tekst.truncate(uit - tekst.constData());
+    return tekst;
 }
 
 } // namespace
@@ -42,26 +64,20 @@ QString TekensetNaam(Tekenset tekenset)
 TekensetDecoder::TekensetDecoder(Tekenset tekenset)
     : m_tekenset(tekenset)
 {
-    if (tekenset == Tekenset::Utf8)
-        m_utf8.emplace(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
 }
 
 QString TekensetDecoder::Decodeer(QByteArrayView blok)
 {
     switch (m_tekenset) {
     case Tekenset::Utf8: {
-        // Qt's decoder would keep an incomplete sequence at the end of a block
-        // itself, but when the next block does not go on with it, the byte that
-        // follows is lost as well, even a line end. So it is only ever given
-        // whole sequences, and the start of one waits here for the next block.
-        if (!m_rest.isEmpty()) {
-            m_rest.append(blok.data(), blok.size());
-            const QByteArray alles = std::exchange(m_rest, QByteArray());
-            return Decodeer(alles);
-        }
-        const qsizetype heel = BeginVanOnvolledigeReeks(blok);
-        m_rest = blok.sliced(heel).toByteArray();
-        return heel > 0 ? m_utf8->decode(blok.first(heel)) : QString();
+        // Our own decoding: Qt's keeps an incomplete sequence at the end of a
+        // block, but when the next block does not go on with it, the byte that
+        // follows is lost as well, even a line end.
+        if (m_rest.isEmpty())
+            return DecodeerTotStaart(blok, m_rest, m_fout);
+        QByteArray samen = std::exchange(m_rest, QByteArray());
+        samen.append(blok.data(), blok.size());
+        return DecodeerTotStaart(samen, m_rest, m_fout);
     }
     case Tekenset::Windows1252:
         return Windows1252::Decodeer(blok);
@@ -73,11 +89,12 @@ QString TekensetDecoder::Decodeer(QByteArrayView blok)
 
 QString TekensetDecoder::Sluit()
 {
-    if (!m_utf8 || m_rest.isEmpty())
+    if (m_rest.isEmpty())
         return {};
-    // A sequence cut off by the end of the input is malformed.
-    m_afgebrokenEinde = true;
-    return QString::fromUtf8(std::exchange(m_rest, QByteArray()));
+    // A sequence cut off by the end of the input is one malformed sequence.
+    m_fout = true;
+    m_rest.clear();
+    return QString(QChar::ReplacementCharacter);
 }
 
 } // namespace Kern

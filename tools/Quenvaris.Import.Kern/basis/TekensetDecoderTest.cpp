@@ -91,7 +91,7 @@ TEST(Bom, HerkentAlleenDeVolledigeUtf8Bom)
 TEST(TekensetDecoder, AfgebrokenReeksNeemtGeenVolgendTekenMee)
 {
     const QByteArray gevallen[] = {"a\xe2\x82\nb", "Ren\xe9" "e\t\x80\tCura\xe7" "ao\n", "x\xf0\x9f\x98" "y",
-                                   "\xc3" "A\xc3\xa9", "\xef\xbb\xbf\xe2\x82\xac\xe2"};
+                                   "\xc3" "A\xc3\xa9", "\xef\xbb\xbf\xe2\x82\xac\xe2", "a\xe2\x82\xf6\xf9\xff" "9\n"};
     for (const QByteArray& bytes : gevallen) {
         bool foutHeel = false;
         const QString heel = InBlokken(Tekenset::Utf8, bytes, bytes.size() + 1, &foutHeel);
