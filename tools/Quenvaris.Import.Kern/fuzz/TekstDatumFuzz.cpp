@@ -48,7 +48,7 @@ void Controleer(const QString& cel, std::optional<TekstDatumVolgorde> volgorde)
 
     DatumTijd terug;
     const QString metNaam = QString::number(datum.Dag()) + u' ' + QString::fromUtf16(EngelseMaanden[datum.Maand() - 1])
-        + u' ' + QString::number(datum.Jaar());
+        + u' ' + QStringLiteral("%1").arg(datum.Jaar(), 4, 10, QChar(u'0'));
     Eis(TekstDatumWaarden::ProbeerMetMaandnaam(metNaam, terug) && terug == datum, "met maandnaam leest terug");
     // Years below 100 written as numbers get a century, so only later years
     // come back unchanged from the numeric form.
