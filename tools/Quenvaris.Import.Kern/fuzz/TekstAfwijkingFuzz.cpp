@@ -1,7 +1,7 @@
 // Fuzz entry point of the UTC offset parser. It may refuse, never throw; a
-// refusal gives zero, an offset is at most 14 hours either way, reversing only
-// changes its sign, and an offset of whole seconds written back as +hh:mm:ss
-// reads as the same offset.
+// refusal gives zero, an offset stays below 15 hours either way (hour 14 takes
+// any minutes), reversing only changes its sign, and an offset of whole seconds
+// written back as +hh:mm:ss reads as the same offset.
 
 #include "basis/Duur.h"
 #include "textformats/TekstTijdzoneWaarden.h"
@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte)
         return 0;
     }
     Eis(omgekeerd == -afwijking, "omkeren keert het teken");
-    const qint64 grens = 14 * Duur::TicksPerUur;
-    Eis(afwijking.Ticks() >= -grens && afwijking.Ticks() <= grens, "hoogstens 14 uur");
+    const qint64 grens = 15 * Duur::TicksPerUur;
+    Eis(afwijking.Ticks() > -grens && afwijking.Ticks() < grens, "minder dan 15 uur");
     if (afwijking.Ticks() % Duur::TicksPerSeconde == 0) {
         const qint64 seconden = afwijking.Ticks() / Duur::TicksPerSeconde;
         const qint64 omvang = seconden < 0 ? -seconden : seconden;
