@@ -36,11 +36,14 @@ public:
     QString Sluit();
 
     // Some input so far was not well-formed UTF-8 (never for the one-byte sets).
-    bool HadFout() const noexcept { return m_utf8 && m_utf8->hasError(); }
+    bool HadFout() const noexcept { return m_fout; }
 
 private:
     Tekenset m_tekenset;
-    std::optional<QStringDecoder> m_utf8;
+    // The start of a multi-byte sequence at the end of the last block, held back
+    // until the next block shows how it goes on.
+    QByteArray m_rest;
+    bool m_fout = false;
 };
 
 // Byte-order marks.

@@ -85,3 +85,23 @@ TEST(Bom, HerkentAlleenDeVolledigeUtf8Bom)
     EXPECT_FALSE(Bom::BegintMetUtf8("a\xef\xbb\xbf"));
     EXPECT_FALSE(Bom::BegintMetUtf8(""));
 }
+
+// A sequence cut off by a block end and not continued by the next block must not
+// take the next character with it: the text is the same in every split.
+TEST(TekensetDecoder, AfgebrokenReeksNeemtGeenVolgendTekenMee)
+{
+    const QByteArray gevallen[] = {"a\xe2\x82\nb", "Ren\xe9" "e\t\x80\tCura\xe7" "ao\n", "x\xf0\x9f\x98" "y",
+                                   "\xc3" "A\xc3\xa9", "\xef\xbb\xbf\xe2\x82\xac\xe2", "a\xe2\x82\xf6\xf9\xff" "9\n"};
+    for (const QByteArray& bytes : gevallen) {
+        bool foutHeel = false;
+        const QString heel = InBlokken(Tekenset::Utf8, bytes, bytes.size() + 1, &foutHeel);
+        EXPECT_TRUE(foutHeel) << bytes.toHex().toStdString();
+        for (qsizetype blok = 1; blok <= bytes.size(); ++blok) {
+            bool fout = false;
+            EXPECT_EQ(InBlokken(Tekenset::Utf8, bytes, blok, &fout), heel)
+                << bytes.toHex().toStdString() << " blok " << blok;
+            EXPECT_TRUE(fout);
+        }
+    }
+    EXPECT_EQ(EenVervangingPerReeks(InBlokken(Tekenset::Utf8, "a\xe2\x82\nb", 3)), QStringView(u"a\ufffd\nb"));
+}
