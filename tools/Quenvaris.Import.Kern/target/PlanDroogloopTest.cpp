@@ -67,11 +67,11 @@ TEST(PlanDroogloopTest, DeTellingIsEerstNaHetZettenTeLezen)
 
 TEST(PlanDroogloopTest, MeldingenZonderWerkbestandBeginnenBijDeMappen)
 {
-    Test::LijstInhoud inhoud;
-    inhoud.PersonenLijst = {Test::Persoon(1, QStringLiteral("Echt"))};
+    Kern::Test::LijstInhoud inhoud;
+    inhoud.PersonenLijst = {Kern::Test::Persoon(1, QStringLiteral("Echt"))};
     inhoud.HoroscopenLijst = {
-        Test::Horoscoop(1, 1, BronHoroscoopSoort::Transit, std::nullopt, std::nullopt, QStringLiteral("eigen")),
-        Test::Horoscoop(9, 2, BronHoroscoopSoort::Solaar, std::nullopt, std::nullopt, QStringLiteral("wees")),
+        Kern::Test::Horoscoop(1, 1, BronHoroscoopSoort::Transit, std::nullopt, std::nullopt, QStringLiteral("eigen")),
+        Kern::Test::Horoscoop(9, 2, BronHoroscoopSoort::Solaar, std::nullopt, std::nullopt, QStringLiteral("wees")),
     };
     // Notices of a content that is no working file are not the dry run's.
     inhoud.MeldingenLijst = {M(MeldingSoort::AafSubrecordOvergeslagen, QStringLiteral("bron"))};
