@@ -1,20 +1,12 @@
 #include "target/GeplandePersoon.h"
 
-#include "basis/TekstRegels.h"
+#include "model/PersoonsNaam.h"
 
 namespace Kern {
 
 QString GeplandePersoon::VolledigeNaam() const
 {
-    QString naam;
-    for (const auto* deel : {&Voornaam, &Tussenvoegsels, &Achternaam}) {
-        if (TekstRegels::IsLeegOfWit(*deel))
-            continue;
-        if (!naam.isEmpty())
-            naam += u' ';
-        naam += **deel;
-    }
-    return naam;
+    return PersoonsNaam::Volledig(Voornaam, Tussenvoegsels, Achternaam);
 }
 
 } // namespace Kern
