@@ -50,7 +50,7 @@ bool TekstCoordinaatWaarden::Probeer(QStringView tekst, QChar positief, QChar ne
 bool TekstCoordinaatWaarden::ProbeerDecimaleGraden(QStringView tekst, double grootste, double& waarde)
 {
     tekst = TekstWit::Bijsnijden(tekst);
-    if (!TekstPatronen::GeheelGetal().match(tekst).hasMatch())
+    if (!TekstPatronen::GeheelGetalPatroon().match(tekst).hasMatch())
         return Mislukt(waarde);
     const std::optional<double> getal = TekstGetallen::Decimaal(tekst);
     if (!getal)
@@ -62,7 +62,7 @@ bool TekstCoordinaatWaarden::ProbeerGraadMinuutLetter(QStringView tekst, QChar p
                                                       double grootste, double& waarde)
 {
     tekst = TekstWit::Bijsnijden(tekst);
-    const QRegularExpressionMatch treffer = TekstPatronen::GraadMinuutLetter(positief, negatief).match(tekst);
+    const QRegularExpressionMatch treffer = TekstPatronen::GraadMinuutLetterPatroon(positief, negatief).match(tekst);
     if (!treffer.hasMatch())
         return Mislukt(waarde);
     QChar letter;
@@ -92,7 +92,7 @@ bool TekstCoordinaatWaarden::ProbeerDdmmss(QStringView tekst, QChar positief, QC
                                            double& waarde)
 {
     tekst = TekstWit::Bijsnijden(tekst);
-    const QRegularExpressionMatch treffer = TekstPatronen::Ddmmss().match(tekst);
+    const QRegularExpressionMatch treffer = TekstPatronen::DdmmssPatroon().match(tekst);
     if (!treffer.hasMatch())
         return Mislukt(waarde);
     const QStringView cijfers = treffer.capturedView(u"cijfers");

@@ -55,7 +55,7 @@ TekstDatumVerkenner::BepaalZekerheid(const QStringList& samples)
 {
     bool dmj = true, mdj = true, jmd = true;
     for (const QString& sample : samples) {
-        const QRegularExpressionMatch treffer = TekstPatronen::DrieGetallen().match(sample);
+        const QRegularExpressionMatch treffer = TekstPatronen::DrieGetallenPatroon().match(sample);
         if (!treffer.hasMatch())
             continue;
         const std::optional<int> a = TekstGetallen::Groep(treffer, u"a");

@@ -100,9 +100,9 @@ bool TekstDatumWaarden::Probeer(QStringView tekst, std::optional<TekstDatumVolgo
 
 bool TekstDatumWaarden::ProbeerMetMaandnaam(QStringView tekst, DatumTijd& datum)
 {
-    QRegularExpressionMatch treffer = TekstPatronen::MaandnaamEerst().match(tekst);
+    QRegularExpressionMatch treffer = TekstPatronen::MaandnaamEerstPatroon().match(tekst);
     if (!treffer.hasMatch())
-        treffer = TekstPatronen::DagEerst().match(tekst);
+        treffer = TekstPatronen::DagEerstPatroon().match(tekst);
     if (!treffer.hasMatch())
         return Mislukt(datum);
     return UitGroepen(treffer, Maand(treffer.capturedView(u"maand")), datum);
@@ -110,7 +110,7 @@ bool TekstDatumWaarden::ProbeerMetMaandnaam(QStringView tekst, DatumTijd& datum)
 
 bool TekstDatumWaarden::ProbeerIso(QStringView tekst, DatumTijd& datum)
 {
-    const QRegularExpressionMatch treffer = TekstPatronen::Iso().match(tekst);
+    const QRegularExpressionMatch treffer = TekstPatronen::IsoPatroon().match(tekst);
     if (!treffer.hasMatch())
         return Mislukt(datum);
     return UitGroepen(treffer, TekstGetallen::Groep(treffer, u"maand"), datum);
@@ -123,7 +123,7 @@ bool TekstDatumWaarden::ProbeerNumeriekMetVolgorde(QStringView tekst, TekstDatum
         throw ArgumentBuitenBereikFout(QStringLiteral("volgorde"), QStringLiteral("Onbekende TekstDatumVolgorde."));
     tekst = TekstWit::Bijsnijden(tekst);
     int a = 0, b = 0, c = 0;
-    const QRegularExpressionMatch treffer = TekstPatronen::DrieGetallen().match(tekst);
+    const QRegularExpressionMatch treffer = TekstPatronen::DrieGetallenPatroon().match(tekst);
     if (treffer.hasMatch()) {
         const std::optional<int> ga = TekstGetallen::Groep(treffer, u"a");
         const std::optional<int> gb = TekstGetallen::Groep(treffer, u"b");

@@ -18,62 +18,62 @@ QRegularExpression Maak(const QString& patroon)
 
 } // namespace
 
-const QRegularExpression& TekstPatronen::GeheelGetal()
+const QRegularExpression& TekstPatronen::GeheelGetalPatroon()
 {
     static const QRegularExpression expressie = Maak(QStringLiteral(R"(^[+-]?\d+([.,]\d+)?$)"));
     return expressie;
 }
 
-const QRegularExpression& TekstPatronen::Ddmmss()
+const QRegularExpression& TekstPatronen::DdmmssPatroon()
 {
     static const QRegularExpression expressie =
         Maak(QStringLiteral(R"(^(?<teken>[+-])?(?<cijfers>\d{6,7})\s*(?<letter>[A-Za-z])?$)"));
     return expressie;
 }
 
-const QRegularExpression& TekstPatronen::MaandnaamEerst()
+const QRegularExpression& TekstPatronen::MaandnaamEerstPatroon()
 {
     static const QRegularExpression expressie =
         Maak(QStringLiteral(u"(?<dag>\\d{1,2})\\s+(?<maand>[A-Za-z\u00eb]+)\\.?,?\\s+(?<jaar>\\d{4})"));
     return expressie;
 }
 
-const QRegularExpression& TekstPatronen::DagEerst()
+const QRegularExpression& TekstPatronen::DagEerstPatroon()
 {
     static const QRegularExpression expressie =
         Maak(QStringLiteral(u"(?<maand>[A-Za-z\u00eb]+)\\.?\\s+(?<dag>\\d{1,2}),?\\s+(?<jaar>\\d{4})"));
     return expressie;
 }
 
-const QRegularExpression& TekstPatronen::Iso()
+const QRegularExpression& TekstPatronen::IsoPatroon()
 {
     static const QRegularExpression expressie =
         Maak(QStringLiteral(R"((?<jaar>\d{4})-(?<maand>\d{1,2})-(?<dag>\d{1,2}))"));
     return expressie;
 }
 
-const QRegularExpression& TekstPatronen::DrieGetallen()
+const QRegularExpression& TekstPatronen::DrieGetallenPatroon()
 {
     static const QRegularExpression expressie =
         Maak(QStringLiteral(R"((?<a>\d{1,4})[/\-.](?<b>\d{1,4})[/\-.](?<c>\d{1,4}))"));
     return expressie;
 }
 
-const QRegularExpression& TekstPatronen::Tijd()
+const QRegularExpression& TekstPatronen::TijdPatroon()
 {
     static const QRegularExpression expressie = Maak(
         QStringLiteral(R"((?<uur>\d{1,2}):(?<minuut>\d{2})(:(?<seconde>\d{2}))?\s*(?<ampm>[AaPp]\.?[Mm]\.?)?)"));
     return expressie;
 }
 
-const QRegularExpression& TekstPatronen::AaneengeschrevenTijd()
+const QRegularExpression& TekstPatronen::AaneengeschrevenTijdPatroon()
 {
     static const QRegularExpression expressie =
         Maak(QStringLiteral(R"(^(?<uur>\d{1,2})(?<minuut>\d{2})(?<ampm>[APap])?$)"));
     return expressie;
 }
 
-const QRegularExpression& TekstPatronen::UurMinuut()
+const QRegularExpression& TekstPatronen::UurMinuutPatroon()
 {
     static const QRegularExpression expressie =
         Maak(QStringLiteral(R"(^(?<teken>[+-])?(?<uur>\d{1,2})(:(?<minuut>\d{2})(:(?<seconde>\d{2}))?)?$)"));
@@ -95,7 +95,7 @@ QString TekstPatronen::MaakGraadMinuutLetterPatroon(QChar positief, QChar negati
            QStringLiteral("\\s*+(?<letterNa>") + klasse + QStringLiteral(")?$");
 }
 
-QRegularExpression TekstPatronen::GraadMinuutLetter(QChar positief, QChar negatief)
+QRegularExpression TekstPatronen::GraadMinuutLetterPatroon(QChar positief, QChar negatief)
 {
     static std::mutex slot;
     static std::unordered_map<quint32, QRegularExpression> cache;

@@ -14,28 +14,28 @@ namespace Kern {
 class TekstPatronen {
 public:
     // [+-]digits with an optional decimal part after a point or a comma.
-    static const QRegularExpression& GeheelGetal();
+    static const QRegularExpression& GeheelGetalPatroon();
     // Packed degrees, minutes and seconds: teken, cijfers (6 or 7), letter.
-    static const QRegularExpression& Ddmmss();
+    static const QRegularExpression& DdmmssPatroon();
     // Day, month name, year: dag, maand, jaar.
-    static const QRegularExpression& MaandnaamEerst();
+    static const QRegularExpression& MaandnaamEerstPatroon();
     // Month name, day, year: maand, dag, jaar.
-    static const QRegularExpression& DagEerst();
+    static const QRegularExpression& DagEerstPatroon();
     // jaar-maand-dag.
-    static const QRegularExpression& Iso();
+    static const QRegularExpression& IsoPatroon();
     // Three numbers a, b, c separated by / - or .
-    static const QRegularExpression& DrieGetallen();
+    static const QRegularExpression& DrieGetallenPatroon();
     // uur:minuut[:seconde] with an optional ampm.
-    static const QRegularExpression& Tijd();
+    static const QRegularExpression& TijdPatroon();
     // uur and minuut written together, with an optional ampm letter.
-    static const QRegularExpression& AaneengeschrevenTijd();
+    static const QRegularExpression& AaneengeschrevenTijdPatroon();
     // [teken]uur[:minuut[:seconde]].
-    static const QRegularExpression& UurMinuut();
+    static const QRegularExpression& UurMinuutPatroon();
 
     // Degrees, minutes and seconds with a hemisphere letter before, between or after
     // (groups letterVoor, graad, letterTussen, minuut, seconde, letterNa), for the
     // positive and negative letter of one axis; built once per pair and kept.
-    static QRegularExpression GraadMinuutLetter(QChar positief, QChar negatief);
+    static QRegularExpression GraadMinuutLetterPatroon(QChar positief, QChar negatief);
     static QString MaakGraadMinuutLetterPatroon(QChar positief, QChar negatief);
 };
 

@@ -19,12 +19,12 @@ TEST(TekstPatronen, GraadMinuutLetterKlasseVolgtDeLetters)
     EXPECT_TRUE(breedte.startsWith(QStringLiteral("^(?<letterVoor>[NSns])?"))) << breedte.toStdString();
     EXPECT_TRUE(breedte.endsWith(QStringLiteral("(?<letterNa>[NSns])?$")));
     EXPECT_TRUE(TekstPatronen::MaakGraadMinuutLetterPatroon(u'e', u'w').contains(QStringLiteral("[EWew]")));
-    EXPECT_TRUE(TekstPatronen::GraadMinuutLetter(u'N', u'S').isValid());
+    EXPECT_TRUE(TekstPatronen::GraadMinuutLetterPatroon(u'N', u'S').isValid());
 }
 
 TEST(TekstPatronen, EenLetterDieInEenKlasseIetsBetekentWordtOntsnapt)
 {
-    const QRegularExpression expressie = TekstPatronen::GraadMinuutLetter(u']', u'^');
+    const QRegularExpression expressie = TekstPatronen::GraadMinuutLetterPatroon(u']', u'^');
     ASSERT_TRUE(expressie.isValid()) << expressie.errorString().toStdString();
     EXPECT_TRUE(expressie.match(u"52 ]").hasMatch());
     EXPECT_FALSE(expressie.match(u"52 a").hasMatch());
@@ -39,7 +39,7 @@ TEST(TekstPatronen, VeelSpatiesTussenGraadEnOnbekendeLetterFalenMeteen)
                                QStringLiteral("52 22") + QString(200, u' ') + QStringLiteral("30 X")}) {
         // Without the fix the engine gives up at its backtracking limit: the match
         // is then invalid rather than a clean "no".
-        const QRegularExpressionMatch treffer = TekstPatronen::GraadMinuutLetter(u'N', u'S').match(cel);
+        const QRegularExpressionMatch treffer = TekstPatronen::GraadMinuutLetterPatroon(u'N', u'S').match(cel);
         EXPECT_TRUE(treffer.isValid());
         EXPECT_FALSE(treffer.hasMatch());
         QElapsedTimer klok;

@@ -21,9 +21,9 @@ bool TekstTijdWaarden::Probeer(QStringView tekst, Duur& tijd)
     tekst = TekstWit::Bijsnijden(tekst);
     if (tekst.isEmpty())
         return Mislukt(tijd);
-    QRegularExpressionMatch treffer = TekstPatronen::Tijd().match(tekst);
+    QRegularExpressionMatch treffer = TekstPatronen::TijdPatroon().match(tekst);
     if (!treffer.hasMatch())
-        treffer = TekstPatronen::AaneengeschrevenTijd().match(tekst);
+        treffer = TekstPatronen::AaneengeschrevenTijdPatroon().match(tekst);
     if (!treffer.hasMatch())
         return Mislukt(tijd);
     std::optional<int> uur = TekstGetallen::Groep(treffer, u"uur");

@@ -32,7 +32,7 @@ bool TekstTijdzoneWaarden::Probeer(QStringView tekst, bool omkeren, Duur& afwijk
 
 bool TekstTijdzoneWaarden::ProbeerUurMinuut(QStringView tekst, Duur& afwijking)
 {
-    const QRegularExpressionMatch treffer = TekstPatronen::UurMinuut().match(TekstWit::Bijsnijden(tekst));
+    const QRegularExpressionMatch treffer = TekstPatronen::UurMinuutPatroon().match(TekstWit::Bijsnijden(tekst));
     if (!treffer.hasMatch())
         return Mislukt(afwijking);
     const std::optional<int> uur = TekstGetallen::Groep(treffer, u"uur");
