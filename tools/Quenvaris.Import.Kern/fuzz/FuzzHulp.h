@@ -1,7 +1,7 @@
 #pragma once
 
-// What the fuzz entry points of the text formats share: a broken rule stops the
-// run with its text, a seed taken from the input so that a replay repeats the
+// What the fuzz entry points share: a broken rule stops the run with its text,
+// a seed taken from the input so that a replay repeats the
 // same random choices, and a stream that hands out a random number of bytes per
 // read.
 

@@ -18,6 +18,9 @@
 #include "exchange/ZodxJsonContext.h"
 #include "exchange/ZodxVoorbewerkteStroom.h"
 
+
+#include "FuzzHulp.h"
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -31,50 +34,9 @@
 #include <vector>
 
 using namespace Kern;
+using namespace Kern::Fuzz;
 
 namespace {
-
-void Eis(bool goed, const char* wat)
-{
-    if (!goed) {
-        std::fprintf(stderr, "Regel geschonden: %s\n", wat);
-        std::abort();
-    }
-}
-
-// A stream over the input that hands out a random number of bytes per read.
-class WillekeurigeStroom final : public Stroom {
-public:
-    WillekeurigeStroom(const QByteArray& inhoud, std::mt19937& toeval, int grootste)
-        : m_inhoud(inhoud), m_toeval(toeval), m_grootste(grootste)
-    {
-    }
-    bool KanLezen() const override { return true; }
-    bool KanZoeken() const override { return false; }
-    bool KanSchrijven() const override { return false; }
-    qint64 Lees(char* doel, qint64 aantal) override
-    {
-        const qint64 stuk = std::uniform_int_distribution<int>(1, m_grootste)(m_toeval);
-        const qint64 n = std::min({aantal, stuk, m_inhoud.size() - m_positie});
-        std::memcpy(doel, m_inhoud.constData() + m_positie, static_cast<size_t>(n));
-        m_positie += n;
-        return n;
-    }
-    using Stroom::Lees;
-    void Schrijf(const char*, qint64) override { std::abort(); }
-    void Spoel() override {}
-    qint64 Lengte() const override { return m_inhoud.size(); }
-    qint64 Positie() const override { return m_positie; }
-    void ZetPositie(qint64) override { std::abort(); }
-    qint64 Zoek(qint64, ZoekOorsprong) override { std::abort(); }
-    void Sluit() override {}
-
-private:
-    const QByteArray& m_inhoud;
-    std::mt19937& m_toeval;
-    int m_grootste;
-    qint64 m_positie = 0;
-};
 
 // A run of tokens as "kind offset depth raw", ending in the error offset when
 // there was one.
@@ -262,10 +224,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte)
     if (grootte > 1 << 16)
         return 0;
     const QByteArray tekst(reinterpret_cast<const char*>(data), static_cast<qsizetype>(grootte));
-    std::uint32_t zaad = 2166136261u;
-    for (size_t i = 0; i < grootte; ++i)
-        zaad = (zaad ^ data[i]) * 16777619u;
-    std::mt19937 toeval(zaad);
+    std::mt19937 toeval(Zaad(data, grootte));
 
     const Verloop heel = InTweeBlokken(tekst, tekst.size());
     for (int ronde = 0; ronde < 4; ++ronde) {
