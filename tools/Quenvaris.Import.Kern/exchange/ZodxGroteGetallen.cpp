@@ -1,6 +1,7 @@
 #include "exchange/ZodxGroteGetallen.h"
 
 #include "basis/Fouten.h"
+#include "exchange/ZodxGetalTekst.h"
 #include "exchange/ZodxGroteIds.h"
 
 #include <cmath>
@@ -24,16 +25,11 @@ namespace {
         return goed ? std::optional<qint64>(waarde) : std::nullopt;
     }
 
-    // The text as a finite whole double (sign, point and exponent allowed).
-    // The record checks read integer texts by the same rule; this copy serves
-    // the number pass until both share one.
+    // The text as a finite whole double (sign, point and exponent allowed), by
+    // the one rule the record checks read integer texts with.
     std::optional<double> HeleDouble(QByteArrayView tekst)
     {
-        bool goed = false;
-        const double waarde = tekst.trimmed().toDouble(&goed);
-        if (!goed || !std::isfinite(waarde) || std::trunc(waarde) != waarde)
-            return std::nullopt;
-        return waarde;
+        return ZodxGetalTekst::ProbeerBinary64Geheel(tekst);
     }
 
 } // namespace
