@@ -1,13 +1,17 @@
 // Reads a main-program database of N persons, each with a natal chart and two
 // derived charts that name it as parent (every tenth natal chart with a note),
-// into a working file, beside its floor in the same run: a bare loop that steps
-// the same SELECTs on the same kind of connection and decodes nothing. Prints
-// both times, their ratio and the peak memory of each phase. Run one N per
-// process, largest last:
+// into a working file, beside two floors in the same run: a bare loop that steps
+// the same SELECTs on the same kind of connection and decodes nothing, and the
+// working file's own share (the same persons and charts, already built, stored
+// through the same calls the reader makes, links resolved and indexes made).
+// The sum of both floors is what the reader cannot avoid; the ratio against it
+// shows what the reader's own decoding costs. Prints the times, both ratios and
+// the peak memory of each phase. Run one N per process, largest last:
 //   doel_lezer_bench --benchmark_filter='BM_DoelDatabaseLezer/1000000'
 
 #include "basis/Sqlite.h"
 #include "target/DatabaseAanmaker.h"
+#include "model/Werkbestand.h"
 #include "target/DoelDatabaseLezer.h"
 
 #include <QDir>
@@ -151,6 +155,55 @@ qint64 KaleLus(const QString& pad)
     return rijen;
 }
 
+// The working file's share of the reader's work: the persons and charts the
+// reader would build from the database above, built here without reading or
+// decoding anything, stored with the same calls in the same order, the parent
+// links resolved as the reader resolves them, and the indexes made.
+qint64 WerkbestandVloer(const QString& root, qint32 aantal)
+{
+    auto bestand = Werkbestand::InMap(root, Werkbestand::StandaardMeldingDrempel);
+    BronPersoon persoon;
+    persoon.Afwijking = Duur(2 * Duur::TicksPerUur);
+    persoon.Breedtegraad = 52.37;
+    persoon.Lengtegraad = 4.89;
+    persoon.GeboorteStad = QStringLiteral("Amsterdam");
+    BronHoroscoop kaart;
+    kaart.Breedtegraad = 52.37;
+    kaart.Lengtegraad = 4.89;
+    kaart.Stad = QStringLiteral("Amsterdam");
+    for (qint32 id = 1; id <= aantal; ++id) {
+        const qint32 radix = 3 * id - 2;
+        persoon.Id = id;
+        persoon.Voornaam = QStringLiteral("Voornaam%1").arg(id % 997);
+        persoon.Achternaam = QStringLiteral("Achternaam%1").arg(id % 7919);
+        persoon.MapId = id % (AantalMappen + 1) == 0 ? std::nullopt : std::optional<qint32>(id % (AantalMappen + 1));
+        persoon.LokaleGeboorteTijd = DatumTijd(1950 + id % 50, 5, 1 + id % 28, 14, 30, 0);
+        if (id % 10 == 0)
+            bestand->MarkeerKaartMetNotities(radix);
+        bestand->VoegPersoonToe(persoon);
+        bestand->ZetKaartVerwijzing(radix, BronKaartVerwijzing{id, 0});
+        for (qint32 volgnummer = 1; volgnummer <= 2; ++volgnummer) {
+            kaart.PersoonId = id;
+            kaart.Volgnummer = volgnummer;
+            kaart.Soort = volgnummer == 1 ? BronHoroscoopSoort::Solaar : BronHoroscoopSoort::SecundaireDirecties;
+            kaart.Label = volgnummer == 1 ? QStringLiteral("Zonnereturn 2024") : QStringLiteral("Progressie");
+            kaart.Jaar = volgnummer == 1 ? std::optional<qint32>(2024) : std::nullopt;
+            kaart.LokaalMoment = DatumTijd(2024, 5, 17, 10, 12, 0);
+            bestand->ZetKaartVerwijzing(radix + volgnummer, BronKaartVerwijzing{id, volgnummer});
+            const qint64 plaats = bestand->VoegHoroscoopToe(kaart);
+            bestand->VoegTeKoppelenToe(plaats, radix, std::nullopt);
+        }
+    }
+    for (const TeKoppelenRij& rij : bestand->TeKoppelen()) {
+        const auto& [plaats, ouder1, ouder2] = rij;
+        bestand->ZetOuders(plaats, bestand->ProbeerKaartVerwijzing(*ouder1), std::nullopt);
+    }
+    bestand->MaakIndexen();
+    const qint64 opgeslagen = bestand->AantalPersonen() + bestand->AantalHoroscopen();
+    bestand->Dispose();
+    return opgeslagen;
+}
+
 void BM_DoelDatabaseLezer(benchmark::State& state)
 {
     const auto aantal = static_cast<qint32>(state.range(0));
@@ -178,12 +231,23 @@ void BM_DoelDatabaseLezer(benchmark::State& state)
             state.SkipWithError("the reader did not store every person and chart");
         inhoud.reset();
 
+        BeginPiek();
+        const auto vloerStart = std::chrono::steady_clock::now();
+        const qint64 opgeslagen = WerkbestandVloer(map.path(), aantal);
+        const double werkbestand = Seconden(vloerStart);
+        const double werkbestandPiek = PiekSindsBegin();
+        if (opgeslagen != 3LL * aantal)
+            state.SkipWithError("the working-file floor did not store every person and chart");
+
         state.counters["lezer_s"] = lezen;
         state.counters["kale_lus_s"] = lus;
         state.counters["verhouding"] = lezen / lus;
+        state.counters["werkbestand_vloer_s"] = werkbestand;
+        state.counters["verhouding_beide_vloeren"] = lezen / (lus + werkbestand);
         state.counters["lezer_pers_per_s"] = static_cast<double>(aantal) / lezen;
         state.counters["piek_lezer_MiB"] = leesPiek;
         state.counters["piek_lus_MiB"] = lusPiek;
+        state.counters["piek_werkbestand_MiB"] = werkbestandPiek;
     }
 }
 
