@@ -1,11 +1,7 @@
 #include "textformats/AafBron.h"
 
-#include "basis/BestandsStroom.h"
 #include "basis/Fouten.h"
-#include "model/BestandsStand.h"
-#include "model/LeesVoortgangMelder.h"
 #include "model/RegelBronLezer.h"
-#include "model/VoortgangStroom.h"
 #include "textformats/AafOntleder.h"
 #include "textformats/StroomApparaat.h"
 
@@ -58,25 +54,13 @@ std::unique_ptr<IBronInhoud> AafBron::Lees(const QString& pad, IVoortgang* voort
     return RegelBronLezer::Lees(
         pad, m_werkRoot, MeldingDrempel, QStringLiteral("Kon het AAF-bestand niet lezen"),
         QStringLiteral("Er staan geen AAF-records in dit bestand."), [&](Werkbestand& werkbestand) {
-            const BestandsStand stand = BestandsStand::Van(pad);
-            std::shared_ptr<Stroom> bestand = BestandsStroom::OpenVoorLezen(pad);
-            const qint64 lengte = bestand->Lengte();
-            LeesVoortgangMelder melder(voortgang, VoortgangEenheid::Bytes, lengte);
-            melder.Meld(0, true);
-            VoortgangStroom telStroom(bestand, melder, true);
-            StroomApparaat apparaat(telStroom);
-            QTextStream lezer(&apparaat);
             // Latin-1 unless a byte-order mark names a Unicode encoding.
-            lezer.setEncoding(QStringConverter::Latin1);
-            lezer.setAutoDetectUnicode(true);
-            AafOntleder::Ontleed(
-                RegelBronLezer::Regels(lezer, token, GrootsteRegel),
-                [&](const BronPersoon& persoon) { werkbestand.VoegPersoonToe(persoon); },
-                [&](const std::vector<Melding>& meldingen) { werkbestand.Voeg(MeldingStroom::Bron, meldingen); });
-            apparaat.WerpAlsMislukt();
-            melder.Meld(lengte, true);
-            stand.ControleerOngewijzigd(pad, QStringLiteral("AAF"));
-            bestand->Sluit();
+            LeesTekstbestand(pad, voortgang, true, QStringLiteral("AAF"), [&](QTextStream& lezer) {
+                AafOntleder::Ontleed(
+                    RegelBronLezer::Regels(lezer, token, GrootsteRegel),
+                    [&](const BronPersoon& persoon) { werkbestand.VoegPersoonToe(persoon); },
+                    [&](const std::vector<Melding>& meldingen) { werkbestand.Voeg(MeldingStroom::Bron, meldingen); });
+            });
         });
 }
 

@@ -1,11 +1,7 @@
 #include "textformats/QuickchartBron.h"
 
-#include "basis/BestandsStroom.h"
 #include "basis/Fouten.h"
-#include "model/BestandsStand.h"
-#include "model/LeesVoortgangMelder.h"
 #include "model/RegelBronLezer.h"
-#include "model/VoortgangStroom.h"
 #include "textformats/QuickchartOntleder.h"
 #include "textformats/StroomApparaat.h"
 
@@ -59,24 +55,12 @@ std::unique_ptr<IBronInhoud> QuickchartBron::Lees(const QString& pad, IVoortgang
     return RegelBronLezer::Lees(
         pad, m_werkRoot, MeldingDrempel, QStringLiteral("Kon het Quick*Chart-bestand niet lezen"),
         QStringLiteral("Er staan geen bruikbare Quick*Chart-regels in dit bestand."), [&](Werkbestand& werkbestand) {
-            const BestandsStand stand = BestandsStand::Van(pad);
-            std::shared_ptr<Stroom> bestand = BestandsStroom::OpenVoorLezen(pad);
-            const qint64 lengte = bestand->Lengte();
-            LeesVoortgangMelder melder(voortgang, VoortgangEenheid::Bytes, lengte);
-            melder.Meld(0, true);
-            VoortgangStroom telStroom(bestand, melder, true);
-            StroomApparaat apparaat(telStroom);
-            QTextStream lezer(&apparaat);
-            lezer.setEncoding(QStringConverter::Latin1);
-            lezer.setAutoDetectUnicode(false);
-            QuickchartOntleder::Ontleed(
-                QuickchartOntleder::RegelsUitStroom(lezer, token),
-                [&](const BronPersoon& persoon) { werkbestand.VoegPersoonToe(persoon); },
-                [&](const std::vector<Melding>& meldingen) { werkbestand.Voeg(MeldingStroom::Bron, meldingen); });
-            apparaat.WerpAlsMislukt();
-            melder.Meld(lengte, true);
-            stand.ControleerOngewijzigd(pad, QStringLiteral("Quick*Chart"));
-            bestand->Sluit();
+            LeesTekstbestand(pad, voortgang, false, QStringLiteral("Quick*Chart"), [&](QTextStream& lezer) {
+                QuickchartOntleder::Ontleed(
+                    QuickchartOntleder::RegelsUitStroom(lezer, token),
+                    [&](const BronPersoon& persoon) { werkbestand.VoegPersoonToe(persoon); },
+                    [&](const std::vector<Melding>& meldingen) { werkbestand.Voeg(MeldingStroom::Bron, meldingen); });
+            });
         });
 }
 

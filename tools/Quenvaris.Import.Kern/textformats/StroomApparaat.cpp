@@ -1,5 +1,10 @@
 #include "textformats/StroomApparaat.h"
 
+#include "basis/BestandsStroom.h"
+#include "model/BestandsStand.h"
+#include "model/LeesVoortgangMelder.h"
+#include "model/VoortgangStroom.h"
+
 namespace Kern {
 
 StroomApparaat::StroomApparaat(Stroom& stroom)
@@ -34,6 +39,26 @@ void StroomApparaat::WerpAlsMislukt() const
 {
     if (m_fout)
         std::rethrow_exception(m_fout);
+}
+
+void LeesTekstbestand(const QString& pad, IVoortgang* voortgang, bool unicodeHerkennen, const QString& formaatNaam,
+                      const std::function<void(QTextStream&)>& ontleed)
+{
+    const BestandsStand stand = BestandsStand::Van(pad);
+    std::shared_ptr<Stroom> bestand = BestandsStroom::OpenVoorLezen(pad);
+    const qint64 lengte = bestand->Lengte();
+    LeesVoortgangMelder melder(voortgang, VoortgangEenheid::Bytes, lengte);
+    melder.Meld(0, true);
+    VoortgangStroom telStroom(bestand, melder, true);
+    StroomApparaat apparaat(telStroom);
+    QTextStream lezer(&apparaat);
+    lezer.setEncoding(QStringConverter::Latin1);
+    lezer.setAutoDetectUnicode(unicodeHerkennen);
+    ontleed(lezer);
+    apparaat.WerpAlsMislukt();
+    melder.Meld(lengte, true);
+    stand.ControleerOngewijzigd(pad, formaatNaam);
+    bestand->Sluit();
 }
 
 } // namespace Kern

@@ -3,10 +3,15 @@
 #include "basis/Stroom.h"
 
 #include <QIODevice>
+#include <QString>
+#include <QTextStream>
 
 #include <exception>
+#include <functional>
 
 namespace Kern {
+
+class IVoortgang;
 
 // A read-only, sequential device over a stream, so that a QTextStream can decode
 // it (byte-order marks included) while the stream counts what is read. The
@@ -28,5 +33,13 @@ private:
     Stroom& m_stroom;
     std::exception_ptr m_fout;
 };
+
+// One pass over a line-based source file as the text readers make it: progress
+// in bytes from 0 to the file's length, the file decoded as Latin-1 (or as the
+// Unicode encoding a byte-order mark names, when `unicodeHerkennen`), a read
+// failure raised after the pass, and the kind-5 failure when the file changed
+// meanwhile (`formaatNaam` names the format in it).
+void LeesTekstbestand(const QString& pad, IVoortgang* voortgang, bool unicodeHerkennen, const QString& formaatNaam,
+                      const std::function<void(QTextStream&)>& ontleed);
 
 } // namespace Kern
