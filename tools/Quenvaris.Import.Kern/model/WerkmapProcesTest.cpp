@@ -3,6 +3,7 @@
 
 #include "model/Werkmap.h"
 
+#include "testsupport/HulpProces.h"
 #include "testsupport/MapInhoud.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/WerkRoot.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -22,39 +22,15 @@ namespace {
 
 class WerkmapProcesTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        if (m_houder.state() != QProcess::NotRunning) {
-            m_houder.kill();
-            m_houder.waitForFinished();
-        }
-    }
-
-    // Starts the helper and gives the path it holds.
-    QString StartHouder(const QString& soort, const QString& pad)
-    {
-        m_houder.start(QStringLiteral(QV_WERKMAP_HOUDER), {soort, pad});
-        EXPECT_TRUE(m_houder.waitForStarted());
-        EXPECT_TRUE(m_houder.waitForReadyRead(10000)) << m_houder.readAllStandardError().toStdString();
-        return QString::fromLocal8Bit(m_houder.readLine()).trimmed();
-    }
-
-    void DoodHouder()
-    {
-        m_houder.kill();
-        ASSERT_TRUE(m_houder.waitForFinished());
-        ASSERT_EQ(m_houder.exitStatus(), QProcess::CrashExit);
-    }
-
     Kern::Test::WerkRoot m_root;
-    QProcess m_houder;
+    Kern::Test::HulpProces m_houder{QStringLiteral(QV_WERKMAP_HOUDER)};
 };
 
 } // namespace
 
 TEST_F(WerkmapProcesTest, DeMapVanEenLevendProcesOverleeftEnNaSigkillGaatHij)
 {
-    const QString mapVanKind = StartHouder(QStringLiteral("werkmap"), m_root.Pad());
+    const QString mapVanKind = m_houder.Start({QStringLiteral("werkmap"), m_root.Pad()});
     ASSERT_TRUE(QFileInfo(mapVanKind).isDir()) << mapVanKind.toStdString();
 
     EXPECT_EQ(Werkmap::RuimOp(m_root.Pad()), 0);
@@ -62,7 +38,7 @@ TEST_F(WerkmapProcesTest, DeMapVanEenLevendProcesOverleeftEnNaSigkillGaatHij)
     EXPECT_TRUE(QFileInfo(mapVanKind).isDir());
     EXPECT_TRUE(QFileInfo::exists(mapVanKind + QStringLiteral(".lock")));
 
-    DoodHouder();
+    m_houder.Dood();
     // The killed process could not delete anything; its lock is free now.
     EXPECT_TRUE(QFileInfo::exists(mapVanKind + QStringLiteral(".lock")));
 
@@ -74,11 +50,8 @@ TEST_F(WerkmapProcesTest, DeMapVanEenLevendProcesOverleeftEnNaSigkillGaatHij)
 
 TEST_F(WerkmapProcesTest, EenProcesDatNetjesStoptLaatNietsAchter)
 {
-    const QString mapVanKind = StartHouder(QStringLiteral("werkmap"), m_root.Pad());
-    m_houder.write("stop\n");
-    ASSERT_TRUE(m_houder.waitForFinished());
-    EXPECT_EQ(m_houder.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(m_houder.exitCode(), 0);
+    const QString mapVanKind = m_houder.Start({QStringLiteral("werkmap"), m_root.Pad()});
+    m_houder.Stop();
 
     EXPECT_FALSE(QFileInfo::exists(mapVanKind));
     EXPECT_FALSE(QFileInfo::exists(mapVanKind + QStringLiteral(".lock")));
@@ -88,12 +61,12 @@ TEST_F(WerkmapProcesTest, EenLosSlotVanEenLevendProcesBlijftTotHetSterft)
 {
     const QString slot = m_root.In(QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".lock"));
     m_root.MaakMap(QStringLiteral("sorteer"));
-    EXPECT_EQ(StartHouder(QStringLiteral("slot"), slot), slot);
+    EXPECT_EQ(m_houder.Start({QStringLiteral("slot"), slot}), slot);
 
     Werkmap::RuimOp(m_root.Pad());
     EXPECT_TRUE(QFileInfo::exists(slot));
 
-    DoodHouder();
+    m_houder.Dood();
     Werkmap::RuimOp(m_root.Pad());
     EXPECT_FALSE(QFileInfo::exists(slot));
 }
@@ -102,11 +75,10 @@ TEST_F(WerkmapProcesTest, EenKindprocesErftHetSlotNiet)
 {
     std::unique_ptr<Werkmap> eigen = Werkmap::Maak(m_root.Pad());
     const QString eigenSlot = QFileInfo(eigen->Pad() + QStringLiteral(".lock")).canonicalFilePath();
-    StartHouder(QStringLiteral("slot"),
-                m_root.In(QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".lock")));
+    m_houder.Start({QStringLiteral("slot"), m_root.In(QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".lock"))});
 
     // An inherited description would keep the lock alive after this process ended.
-    const QDir beschrijvingen(QStringLiteral("/proc/%1/fd").arg(m_houder.processId()));
+    const QDir beschrijvingen(QStringLiteral("/proc/%1/fd").arg(m_houder.Proces().processId()));
     const QStringList nummers = MapInhoud(beschrijvingen.path());
     ASSERT_FALSE(nummers.isEmpty());
     for (const QString& nummer : nummers)

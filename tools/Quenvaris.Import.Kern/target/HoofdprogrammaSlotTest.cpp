@@ -7,6 +7,7 @@
 
 #include "basis/Fouten.h"
 #include "testsupport/HoofdprogrammaSlotNamen.h"
+#include "testsupport/HulpProces.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/SpoorOpvanger.h"
 
@@ -29,34 +30,10 @@ namespace {
 
 class HoofdprogrammaSlotTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        if (m_houder.state() != QProcess::NotRunning) {
-            m_houder.kill();
-            m_houder.waitForFinished();
-        }
-    }
-
-    // Starts the helper and gives the line it writes once it is ready.
-    QString StartHouder(const QString& soort, const QString& waarde)
-    {
-        m_houder.start(QStringLiteral(QV_HOOFDPROGRAMMA_HOUDER), {soort, waarde});
-        EXPECT_TRUE(m_houder.waitForStarted());
-        EXPECT_TRUE(m_houder.waitForReadyRead(10000)) << m_houder.readAllStandardError().toStdString();
-        return QString::fromLocal8Bit(m_houder.readLine()).trimmed();
-    }
-
-    void DoodHouder()
-    {
-        m_houder.kill();
-        ASSERT_TRUE(m_houder.waitForFinished());
-        ASSERT_EQ(m_houder.exitStatus(), QProcess::CrashExit);
-    }
-
     const QString m_achtervoegsel = QUuid::createUuid().toString(QUuid::Id128);
     EigenSlotNamen m_namen{m_achtervoegsel};
     IEnkeleInstantieSloten::Vervanging m_sloten{m_namen};
-    QProcess m_houder;
+    Kern::Test::HulpProces m_houder{QStringLiteral(QV_HOOFDPROGRAMMA_HOUDER)};
 };
 
 // The main program does not run, as far as the process list tells.
@@ -83,14 +60,14 @@ TEST_F(ZonderHoofdprogramma, NeemtDeEnkeleInstantieNaamVanDeGebruiker)
 
 TEST_F(ZonderHoofdprogramma, EenTweedeProcesMetHetSlotBlokkeertTotHetWordtGedood)
 {
-    ASSERT_EQ(StartHouder(QStringLiteral("slot"), m_achtervoegsel), QStringLiteral("0"));
+    ASSERT_EQ(m_houder.Start({QStringLiteral("slot"), m_achtervoegsel}), QStringLiteral("0"));
 
     const std::unique_ptr<HoofdprogrammaSlot> geweigerd = HoofdprogrammaSlot::Probeer();
     EXPECT_EQ(geweigerd->Uitkomst(), SlotUitkomst::QuenvarisDraait);
     EXPECT_FALSE(geweigerd->HoudtSlot());
 
     // The kernel frees the name with its holder: no wait, no stale lock.
-    DoodHouder();
+    m_houder.Dood();
     const std::unique_ptr<HoofdprogrammaSlot> daarna = HoofdprogrammaSlot::Probeer();
     EXPECT_EQ(daarna->Uitkomst(), SlotUitkomst::Verkregen);
     EXPECT_TRUE(daarna->HoudtSlot());
@@ -98,10 +75,8 @@ TEST_F(ZonderHoofdprogramma, EenTweedeProcesMetHetSlotBlokkeertTotHetWordtGedood
 
 TEST_F(ZonderHoofdprogramma, EenTweedeProcesDatStoptGeeftHetSlotVrij)
 {
-    ASSERT_EQ(StartHouder(QStringLiteral("slot"), m_achtervoegsel), QStringLiteral("0"));
-    m_houder.write("stop\n");
-    ASSERT_TRUE(m_houder.waitForFinished());
-    ASSERT_EQ(m_houder.exitCode(), 0);
+    ASSERT_EQ(m_houder.Start({QStringLiteral("slot"), m_achtervoegsel}), QStringLiteral("0"));
+    m_houder.Stop();
 
     EXPECT_EQ(HoofdprogrammaSlot::Probeer()->Uitkomst(), SlotUitkomst::Verkregen);
 }
@@ -110,7 +85,7 @@ TEST_F(ZonderHoofdprogramma, EenTweedeProcesKrijgtHetSlotNietZolangWijHetHouden)
 {
     const std::unique_ptr<HoofdprogrammaSlot> eerste = HoofdprogrammaSlot::Probeer();
     ASSERT_EQ(eerste->Uitkomst(), SlotUitkomst::Verkregen);
-    ASSERT_EQ(StartHouder(QStringLiteral("slot"), m_achtervoegsel),
+    ASSERT_EQ(m_houder.Start({QStringLiteral("slot"), m_achtervoegsel}),
               QString::number(static_cast<int>(SlotUitkomst::QuenvarisDraait)));
 }
 
@@ -154,8 +129,8 @@ TEST_F(HoofdprogrammaSlotTest, EenProcesGenaamdQuenvarisWordtGevonden)
 {
     // Only the name the system keeps for the helper is "Quenvaris"; its program
     // file has another name.
-    const QString id = StartHouder(QStringLiteral("naam"), QStringLiteral("Quenvaris"));
-    ASSERT_EQ(id.toLongLong(), m_houder.processId());
+    const QString id = m_houder.Start({QStringLiteral("naam"), QStringLiteral("Quenvaris")});
+    ASSERT_EQ(id.toLongLong(), m_houder.Proces().processId());
 
     const std::unique_ptr<HoofdprogrammaSlot> slot = HoofdprogrammaSlot::Probeer();
     EXPECT_EQ(slot->Uitkomst(), SlotUitkomst::QuenvarisProcesGevonden);
@@ -163,7 +138,7 @@ TEST_F(HoofdprogrammaSlotTest, EenProcesGenaamdQuenvarisWordtGevonden)
     // The name is not taken when the main program was found first.
     EXPECT_TRUE(m_namen.Gevraagd().isEmpty());
 
-    DoodHouder();
+    m_houder.Dood();
     EXPECT_EQ(HoofdprogrammaSlot::Probeer()->Uitkomst(), SlotUitkomst::Verkregen);
 }
 
