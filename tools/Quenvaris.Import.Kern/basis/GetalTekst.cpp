@@ -119,7 +119,8 @@ std::optional<QString> GetalTekst::FormatteerDecimaal(double waarde, int decimal
     // to_chars writes the C locale's form whatever the process's locale is; the
     // largest double takes 309 digits before the point.
     char tekens[400];
-    const auto [eind, fout] = std::to_chars(tekens, tekens + sizeof tekens, waarde, std::chars_format::fixed, decimalen);
+    const auto [eind, fout] =
+        std::to_chars(tekens, tekens + sizeof tekens, waarde, std::chars_format::fixed, decimalen);
     if (fout != std::errc())
         return std::nullopt;
     const char* begin = tekens;
