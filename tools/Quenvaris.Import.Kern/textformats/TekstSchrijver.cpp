@@ -3,12 +3,12 @@
 #include "basis/BufferSchrijfStroom.h"
 #include "basis/Fouten.h"
 #include "basis/GetalTekst.h"
-#include "basis/TijdTekst.h"
 #include "model/BronInhoudExtensies.h"
 #include "model/FictieveVragensteller.h"
 #include "model/IBronInhoud.h"
 
 #include <QByteArray>
+#include <QStringEncoder>
 
 #include <memory>
 
@@ -19,11 +19,20 @@ namespace {
 constexpr char Bytevolgordeteken[] = "\xEF\xBB\xBF";
 constexpr int CoordinaatDecimalen = 6;
 
-void VoegTweeCijfersToe(QString& doel, quint64 waarde)
+// The decimal digits of a number that is not negative, with leading zeros up to
+// `breedte`: written by hand, as every person's row needs six of them.
+void VoegCijfersToe(QString& doel, quint64 waarde, int breedte)
 {
-    if (waarde < 10)
+    char16_t cijfers[20];
+    int n = 0;
+    do {
+        cijfers[n++] = static_cast<char16_t>(u'0' + waarde % 10);
+        waarde /= 10;
+    } while (waarde > 0);
+    for (int i = n; i < breedte; ++i)
         doel += u'0';
-    doel += QString::number(waarde);
+    while (n > 0)
+        doel += QChar(cijfers[--n]);
 }
 
 std::optional<QString> Coordinaat(const std::optional<double>& waarde)
@@ -54,11 +63,29 @@ Reeks<BronHoroscoop> KaartenVan(const IBronInhoud& inhoud, qint32 persoonId)
     });
 }
 
-void SchrijfRegel(Stroom& doel, const QString& regel)
-{
-    const QByteArray bytes = regel.toUtf8();
-    doel.Schrijf(bytes.constData(), bytes.size());
-}
+// Encodes rows into one buffer that is reused from row to row. Rows end in LF,
+// so no half of a surrogate pair waits in the encoder between two rows.
+class RegelSchrijver {
+public:
+    explicit RegelSchrijver(Stroom& doel)
+        : m_doel(doel)
+    {
+    }
+
+    void Schrijf(const QString& regel)
+    {
+        const qsizetype nodig = m_encoder.requiredSpace(regel.size());
+        if (m_bytes.size() < nodig)
+            m_bytes.resize(nodig);
+        const char* eind = m_encoder.appendToBuffer(m_bytes.data(), regel);
+        m_doel.Schrijf(m_bytes.constData(), eind - m_bytes.constData());
+    }
+
+private:
+    Stroom& m_doel;
+    QStringEncoder m_encoder{QStringEncoder::Utf8};
+    QByteArray m_bytes;
+};
 
 } // namespace
 
@@ -100,12 +127,26 @@ TekstSchrijver::Rij TekstSchrijver::Waarden(const BronPersoon& persoon, const st
 {
     std::optional<QString> datum;
     std::optional<QString> tijd;
-    if (persoon.LokaleGeboorteTijd) {
-        // yyyy-MM-ddTHH:mm:ss, the same in every locale.
-        const QString klok = TijdTekst::FormatteerKlokTijd(*persoon.LokaleGeboorteTijd, TijdTekst::Fractie::Geen);
-        datum = klok.left(10);
-        if (!persoon.TijdOnbekend)
-            tijd = klok.mid(11, persoon.LokaleGeboorteTijd->Seconde() != 0 ? 8 : 5);
+    if (const auto& geboren = persoon.LokaleGeboorteTijd) {
+        // The date as yyyy-MM-dd, the time as HH:mm or HH:mm:ss.
+        datum.emplace();
+        datum->reserve(10);
+        VoegCijfersToe(*datum, static_cast<quint64>(geboren->Jaar()), 4);
+        *datum += u'-';
+        VoegCijfersToe(*datum, static_cast<quint64>(geboren->Maand()), 2);
+        *datum += u'-';
+        VoegCijfersToe(*datum, static_cast<quint64>(geboren->Dag()), 2);
+        if (!persoon.TijdOnbekend) {
+            tijd.emplace();
+            tijd->reserve(8);
+            VoegCijfersToe(*tijd, static_cast<quint64>(geboren->Uur()), 2);
+            *tijd += u':';
+            VoegCijfersToe(*tijd, static_cast<quint64>(geboren->Minuut()), 2);
+            if (geboren->Seconde() != 0) {
+                *tijd += u':';
+                VoegCijfersToe(*tijd, static_cast<quint64>(geboren->Seconde()), 2);
+            }
+        }
     }
     std::optional<QString> afwijking;
     if (persoon.Afwijking)
@@ -154,12 +195,12 @@ QString TekstSchrijver::Afwijking(Duur afwijking)
     QString tekst;
     tekst.reserve(9);
     tekst += ticks < 0 ? u'-' : u'+';
-    VoegTweeCijfersToe(tekst, seconden / 3600);
+    VoegCijfersToe(tekst, seconden / 3600, 2);
     tekst += u':';
-    VoegTweeCijfersToe(tekst, seconden / 60 % 60);
+    VoegCijfersToe(tekst, seconden / 60 % 60, 2);
     if (seconden % 60 != 0) {
         tekst += u':';
-        VoegTweeCijfersToe(tekst, seconden % 60);
+        VoegCijfersToe(tekst, seconden % 60, 2);
     }
     return tekst;
 }
@@ -208,6 +249,7 @@ std::vector<Melding> TekstSchrijver::Schrijf(IBronInhoud* inhoud, Stroom* doel, 
     // stream below stays open either way.
     BufferSchrijfStroom uit(*doel, true);
     uit.Schrijf(Bytevolgordeteken, 3);
+    RegelSchrijver regels(uit);
 
     if (const qint64 kaarten = inhoud->AantalHoroscopen(); kaarten > 0)
         meldingen.push_back(Melding{MeldingSoort::ExportAfgeleideVervallen, std::nullopt, QString::number(kaarten),
@@ -217,7 +259,7 @@ std::vector<Melding> TekstSchrijver::Schrijf(IBronInhoud* inhoud, Stroom* doel, 
 
     QString regel = Koppen().join(m_scheidingsteken);
     regel += u'\n';
-    SchrijfRegel(uit, regel);
+    regels.Schrijf(regel);
 
     const MapPad geenMap;
     for (const BronPersoon& persoon : BronInhoudExtensies::AllePersonen(inhoud, PaginaGrootte)) {
@@ -237,7 +279,7 @@ std::vector<Melding> TekstSchrijver::Schrijf(IBronInhoud* inhoud, Stroom* doel, 
             regel += Veilig(waarden[static_cast<size_t>(i)], persoon, meldingen);
         }
         regel += u'\n';
-        SchrijfRegel(uit, regel);
+        regels.Schrijf(regel);
     }
 
     uit.Spoel();
