@@ -1,5 +1,6 @@
 #include "basis/GetalTekst.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -108,6 +109,31 @@ std::optional<double> GetalTekst::ProbeerDecimaal(QStringView tekst) noexcept
     if (fout != std::errc() || eind != ascii.data() + ascii.size() || !std::isfinite(waarde))
         return std::nullopt;
     return negatief ? -waarde : waarde;
+}
+
+std::optional<QString> GetalTekst::FormatteerDecimaal(double waarde, int decimalen)
+{
+    if (!std::isfinite(waarde))
+        return std::nullopt;
+    decimalen = std::clamp(decimalen, 0, 17);
+    // to_chars writes the C locale's form whatever the process's locale is; the
+    // largest double takes 309 digits before the point.
+    char tekens[400];
+    const auto [eind, fout] =
+        std::to_chars(tekens, tekens + sizeof tekens, waarde, std::chars_format::fixed, decimalen);
+    if (fout != std::errc())
+        return std::nullopt;
+    const char* begin = tekens;
+    const char* laatste = eind;
+    if (decimalen > 0) {
+        while (laatste[-1] == '0')
+            --laatste;
+        if (laatste[-1] == '.')
+            --laatste;
+    }
+    if (laatste - begin == 2 && begin[0] == '-' && begin[1] == '0')
+        ++begin;
+    return QString::fromLatin1(begin, laatste - begin);
 }
 
 } // namespace Kern

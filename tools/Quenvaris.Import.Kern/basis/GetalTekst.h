@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 #include <QtGlobal>
 
@@ -19,6 +20,11 @@ public:
     // and an optional exponent ("1e3", "2.5E-2"). "NaN", infinities and
     // magnitudes a double cannot hold are refused.
     static std::optional<double> ProbeerDecimaal(QStringView tekst) noexcept;
+
+    // A finite number rounded to at most `decimalen` decimals (0 to 17), trailing
+    // zeros and a bare point dropped: 52.3676, -33.92487, 4. A value that rounds
+    // to zero is "0", never "-0". None for NaN and infinities.
+    static std::optional<QString> FormatteerDecimaal(double waarde, int decimalen);
 };
 
 } // namespace Kern

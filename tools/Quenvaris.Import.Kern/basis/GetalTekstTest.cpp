@@ -1,7 +1,13 @@
 #include "basis/GetalTekst.h"
 
+#include "testsupport/QtPrinters.h"
+
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -70,3 +76,55 @@ INSTANTIATE_TEST_SUITE_P(
                     DecimaalGeval{"Hex", u"0x10", std::nullopt},
                     DecimaalGeval{"AndereCijfers", u"\u0665.5", std::nullopt}),
     [](const auto& info) { return std::string(info.param.naam); });
+
+namespace {
+
+struct FormatteerGeval {
+    const char* naam;
+    double waarde;
+    int decimalen;
+    std::optional<QString> tekst;
+};
+inline void PrintTo(const FormatteerGeval& g, std::ostream* os) { *os << g.naam; }
+
+class DecimaalFormatteren : public testing::TestWithParam<FormatteerGeval> {};
+
+} // namespace
+
+TEST_P(DecimaalFormatteren, RondtAfEnLaatNullenWeg)
+{
+    EXPECT_EQ(GetalTekst::FormatteerDecimaal(GetParam().waarde, GetParam().decimalen), GetParam().tekst);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, DecimaalFormatteren,
+    testing::Values(FormatteerGeval{"NullenAchteraanWeg", 52.36760000, 6, QStringLiteral("52.3676")},
+                    FormatteerGeval{"RondtAfOpZes", 4.90414999, 6, QStringLiteral("4.90415")},
+                    FormatteerGeval{"Negatief", -33.92487, 6, QStringLiteral("-33.92487")},
+                    FormatteerGeval{"GeheelZonderPunt", 4.0, 6, QStringLiteral("4")},
+                    FormatteerGeval{"RondtOpNaarGeheel", 51.9999999, 6, QStringLiteral("52")},
+                    FormatteerGeval{"Nul", 0.0, 6, QStringLiteral("0")},
+                    FormatteerGeval{"NegatieveNul", -0.0, 6, QStringLiteral("0")},
+                    FormatteerGeval{"KleinNegatiefWordtNul", -0.0000001, 6, QStringLiteral("0")},
+                    FormatteerGeval{"KleinsteDecimaal", -0.000001, 6, QStringLiteral("-0.000001")},
+                    FormatteerGeval{"GeenDecimalen", 12.5, 0, QStringLiteral("12")},
+                    FormatteerGeval{"TienBlijftStaan", 10.0, 0, QStringLiteral("10")},
+                    FormatteerGeval{"Groot", 1e20, 2, QStringLiteral("100000000000000000000")},
+                    FormatteerGeval{"NaN", std::nan(""), 6, std::nullopt},
+                    FormatteerGeval{"Oneindig", -HUGE_VAL, 6, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(DecimaalFormatteren, SchrijftInElkeLocaleEenPunt)
+{
+    const QLocale vorige;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const char* vorigeC = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string bewaard = vorigeC ? vorigeC : "C";
+    // Where the machine lacks the locale the call changes nothing, and the
+    // Qt default still counts.
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    const auto tekst = GetalTekst::FormatteerDecimaal(1234.5, 6);
+    std::setlocale(LC_NUMERIC, bewaard.c_str());
+    QLocale::setDefault(vorige);
+    EXPECT_EQ(tekst, QStringLiteral("1234.5"));
+}

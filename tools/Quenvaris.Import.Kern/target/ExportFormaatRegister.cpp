@@ -1,6 +1,7 @@
 #include "target/ExportFormaatRegister.h"
 
 #include "basis/Fouten.h"
+#include "textformats/TekstSchrijver.h"
 
 namespace Kern {
 
@@ -30,6 +31,13 @@ std::unique_ptr<IExportFormaat> ExportFormaatRegister::Maak(QStringView sleutel)
     if (gevonden == m_makers.end())
         return nullptr;
     return gevonden->second();
+}
+
+void ExportFormaatRegister::RegistreerTekst(std::function<QChar()> scheidingsteken)
+{
+    if (!scheidingsteken)
+        throw ArgumentNullFout(QStringLiteral("scheidingsteken"));
+    Registreer(Tekst, [kies = std::move(scheidingsteken)] { return std::make_unique<TekstSchrijver>(kies()); });
 }
 
 } // namespace Kern

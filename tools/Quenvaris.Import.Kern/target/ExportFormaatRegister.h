@@ -2,6 +2,7 @@
 
 #include "model/IExportFormaat.h"
 
+#include <QChar>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -38,6 +39,11 @@ public:
     // A new format for `sleutel` (compared exactly); none for a key that is
     // unknown or has no maker.
     std::unique_ptr<IExportFormaat> Maak(QStringView sleutel) const;
+
+    // Registers the delimited text writer under "tekst", made with the delimiter
+    // that `scheidingsteken` gives at that moment. A missing supplier raises
+    // ArgumentNullFout naming "scheidingsteken".
+    void RegistreerTekst(std::function<QChar()> scheidingsteken);
 
 private:
     std::map<QString, Maker, std::less<>> m_makers;

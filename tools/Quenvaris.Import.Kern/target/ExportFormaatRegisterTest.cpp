@@ -73,3 +73,20 @@ TEST(ExportFormaatRegisterTest, WeigertAndereSleutelsEnEenOntbrekendeMaker)
     EXPECT_FALSE(formaten.IsGeregistreerd(u"aaf"));
     EXPECT_FALSE(formaten.IsGeregistreerd(u"csv"));
 }
+
+TEST(ExportFormaatRegisterTest, TekstKrijgtHetScheidingstekenVanHetMoment)
+{
+    ExportFormaatRegister formaten;
+    QChar scheidingsteken = u'\t';
+    formaten.RegistreerTekst([&] { return scheidingsteken; });
+    const auto tab = formaten.Maak(ExportFormaatRegister::Tekst);
+    scheidingsteken = u';';
+    const auto puntkomma = formaten.Maak(ExportFormaatRegister::Tekst);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(puntkomma, nullptr);
+    EXPECT_EQ(tab->Naam(), QStringLiteral("Tabgescheiden tekst (.tsv)"));
+    EXPECT_EQ(tab->Extensie(), QStringLiteral("tsv"));
+    EXPECT_EQ(puntkomma->Naam(), QStringLiteral("Puntkomma-gescheiden tekst (.csv)"));
+    EXPECT_EQ(puntkomma->Extensie(), QStringLiteral("csv"));
+    EXPECT_THROW(formaten.RegistreerTekst({}), ArgumentNullFout);
+}
