@@ -75,8 +75,8 @@ void Controleer(const Uitkomst& uit)
         }
     }
     for (const Melding& melding : uit.meldingen) {
-        Eis(melding.Soort == MeldingSoort::AafSubrecordOvergeslagen || melding.Soort == MeldingSoort::OngeldigeCoordinaat
-                || melding.Soort == MeldingSoort::OnleesbaarMoment
+        Eis(melding.Soort == MeldingSoort::AafSubrecordOvergeslagen
+                || melding.Soort == MeldingSoort::OngeldigeCoordinaat || melding.Soort == MeldingSoort::OnleesbaarMoment
                 || melding.Soort == MeldingSoort::GemiddeldePlaatselijkeTijd,
             "alleen de meldingen van de AAF-lezer");
         Eis(melding.BronPersoonId && ids.count(*melding.BronPersoonId) == 1, "een melding noemt een persoon");
