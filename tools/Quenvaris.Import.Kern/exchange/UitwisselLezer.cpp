@@ -51,7 +51,11 @@ namespace {
 
     Herkenning Herken(Stroom& stroom)
     {
-        JsonStroomLezer lezer(stroom, HerkenBuffer, true, UitwisselLezer::HerkenTokenGrens);
+        // An escape of half a surrogate pair is no fault of the file: the read
+        // repairs it. Invalid UTF-8 is, and the file is no ZODX file then.
+        JsonTokenizer::Opties opties;
+        opties.weigerLosseSurrogaten = false;
+        JsonStroomLezer lezer(stroom, HerkenBuffer, true, UitwisselLezer::HerkenTokenGrens, opties);
         Herkenning uitkomst = Herkenning::Nee;
         bool eerste = true;
         bool formaatVolgt = false;

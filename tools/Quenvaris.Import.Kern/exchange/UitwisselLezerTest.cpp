@@ -287,6 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
         HerkenGeval{"FormatAfterTheArrays", "a.json",
                     R"({"subjects":[{"format":"x","charts":[{"format":"no"}]}],"folders":[],"format":"zodx"})", true},
         HerkenGeval{"FormatsThenFormat", "a.json", R"({"formats":"zodx2","format":"zodx"})", true},
+        // The read repairs half surrogate pairs; they do not hide the format.
+        HerkenGeval{"LoneSurrogateBeforeTheFormat", "a.json", R"({"n\ud800":"\udc00x","format":"zodx"})", true},
         // The loop stops at the decision; what follows is not read.
         HerkenGeval{"CutOffAfterTheFormat", "a.json", R"({"format":"zodx","subjects":[{"id":)", true},
         HerkenGeval{"CapitalsEvenWithTheExtension", "a.zodx", R"({"format":"ZODX","version":1,"subjects":[]})",
