@@ -70,17 +70,6 @@ TEST(ZodxGetalTekst, AfwezigeTekstIsGeenGetal)
     EXPECT_EQ(ZodxGetalTekst::ProbeerGeheelTekst(std::nullopt), std::nullopt);
 }
 
-TEST(ZodxGetalTekst, ProbeerGeheelNeemtAlleenEenJsonGetal)
-{
-    const JsonWaarde getal = JsonWaarde::MaakGetal(QByteArray("3e0"));
-    const JsonWaarde tekst = JsonWaarde::MaakTekst(QStringLiteral("3"));
-    EXPECT_EQ(ZodxGetalTekst::ProbeerGeheel(&getal), 3);
-    EXPECT_EQ(ZodxGetalTekst::ProbeerGeheel(&tekst), std::nullopt);
-    EXPECT_EQ(ZodxGetalTekst::ProbeerGeheel(nullptr), std::nullopt);
-}
-
-} // namespace
-
 TEST(ZodxGetalTekst, GrotereGehelenNaarDe64BitsRegelEnDeVeiligeGrens)
 {
     struct Geval {
@@ -115,3 +104,14 @@ TEST(ZodxGetalTekst, GrotereGehelenNaarDe64BitsRegelEnDeVeiligeGrens)
     EXPECT_EQ(ZodxGetalTekst::ProbeerGeheel64Tekst(std::nullopt), std::nullopt);
     EXPECT_EQ(ZodxGetalTekst::ProbeerVeiligGeheel(std::nullopt), std::nullopt);
 }
+
+TEST(ZodxGetalTekst, ProbeerGeheelNeemtAlleenEenJsonGetal)
+{
+    const JsonWaarde getal = JsonWaarde::MaakGetal(QByteArray("3e0"));
+    const JsonWaarde tekst = JsonWaarde::MaakTekst(QStringLiteral("3"));
+    EXPECT_EQ(ZodxGetalTekst::ProbeerGeheel(&getal), 3);
+    EXPECT_EQ(ZodxGetalTekst::ProbeerGeheel(&tekst), std::nullopt);
+    EXPECT_EQ(ZodxGetalTekst::ProbeerGeheel(nullptr), std::nullopt);
+}
+
+} // namespace
