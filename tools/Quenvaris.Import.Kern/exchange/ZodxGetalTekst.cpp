@@ -130,6 +130,35 @@ std::optional<qint32> ZodxGetalTekst::ProbeerGeheelTekst(std::optional<QByteArra
     return static_cast<qint32>(*dubbel);
 }
 
+std::optional<qint64> ZodxGetalTekst::ProbeerGeheel64Tekst(std::optional<QByteArrayView> invoer)
+{
+    if (!invoer)
+        return std::nullopt;
+    QByteArrayView cijfers = ZonderWit(*invoer);
+    // from_chars refuses a leading "+", which plain integer syntax allows.
+    const bool plus = cijfers.startsWith('+');
+    if (plus)
+        cijfers = cijfers.sliced(1);
+    if (cijfers.isEmpty() || !(IsCijfer(cijfers.front()) || (!plus && cijfers.front() == '-')))
+        return std::nullopt;
+    qint64 geheel = 0;
+    const auto [einde, fout] = std::from_chars(cijfers.data(), cijfers.data() + cijfers.size(), geheel);
+    if (fout != std::errc() || einde != cijfers.data() + cijfers.size())
+        return std::nullopt;
+    return geheel;
+}
+
+std::optional<qint64> ZodxGetalTekst::ProbeerVeiligGeheel(std::optional<QByteArrayView> tekst)
+{
+    if (const auto geheel = ProbeerGeheel64Tekst(tekst))
+        return geheel;
+    constexpr double grootsteVeilig = 9'007'199'254'740'991.0;
+    const auto dubbel = ProbeerBinary64Geheel(tekst);
+    if (!dubbel || std::fabs(*dubbel) > grootsteVeilig)
+        return std::nullopt;
+    return static_cast<qint64>(*dubbel);
+}
+
 std::optional<qint32> ZodxGetalTekst::ProbeerGeheel(const JsonWaarde* waarde)
 {
     if (!waarde || waarde->Type() != JsonWaarde::Soort::Getal)

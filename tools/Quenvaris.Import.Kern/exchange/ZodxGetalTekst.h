@@ -27,6 +27,15 @@ public:
     // from -2147483648 to 2147483647.
     static std::optional<qint32> ProbeerGeheelTekst(std::optional<QByteArrayView> tekst);
 
+    // A 64-bit integer in plain integer syntax: white space around it, an
+    // optional "+" or "-", digits. Nothing else, and no value beyond 64 bits.
+    static std::optional<qint64> ProbeerGeheel64Tekst(std::optional<QByteArrayView> tekst);
+
+    // An integer as ids and sequence numbers count it: plain 64-bit syntax,
+    // otherwise ProbeerBinary64Geheel with a magnitude of at most 2^53 - 1,
+    // where a double still holds every integer ("3e9", "3000000000.0").
+    static std::optional<qint64> ProbeerVeiligGeheel(std::optional<QByteArrayView> tekst);
+
     // ProbeerGeheelTekst of a JSON number's text; none for any other value.
     static std::optional<qint32> ProbeerGeheel(const JsonWaarde* waarde);
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace Kern;
 
@@ -67,6 +68,41 @@ TEST(ZodxGetalTekst, AfwezigeTekstIsGeenGetal)
 {
     EXPECT_EQ(ZodxGetalTekst::ProbeerBinary64Geheel(std::nullopt), std::nullopt);
     EXPECT_EQ(ZodxGetalTekst::ProbeerGeheelTekst(std::nullopt), std::nullopt);
+}
+
+TEST(ZodxGetalTekst, GrotereGehelenNaarDe64BitsRegelEnDeVeiligeGrens)
+{
+    struct Geval {
+        const char* tekst;
+        std::optional<qint64> geheel64;
+        std::optional<qint64> veilig;
+    };
+    const Geval gevallen[]{
+        {"3000000000", 3'000'000'000, 3'000'000'000},
+        {" +3000000000 ", 3'000'000'000, 3'000'000'000},
+        {"-3000000000", -3'000'000'000, -3'000'000'000},
+        // Plain syntax counts up to 64 bits, beyond what a double holds.
+        {"9223372036854775807", 9'223'372'036'854'775'807, 9'223'372'036'854'775'807},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::min()},
+        {"9223372036854775808", geen, geen},
+        // Written as a double, only up to 2^53 - 1.
+        {"3e9", geen, 3'000'000'000},
+        {"3000000000.0", geen, 3'000'000'000},
+        {"9007199254740991.0", geen, 9'007'199'254'740'991},
+        {"-9007199254740991e0", geen, -9'007'199'254'740'991},
+        {"9007199254740992.0", geen, geen},
+        {"1.5", geen, geen},
+        {"1e400", geen, geen},
+        {"+-5", geen, geen},
+        {"+", geen, geen},
+        {"", geen, geen},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(ZodxGetalTekst::ProbeerGeheel64Tekst(QByteArrayView(g.tekst)), g.geheel64) << g.tekst;
+        EXPECT_EQ(ZodxGetalTekst::ProbeerVeiligGeheel(QByteArrayView(g.tekst)), g.veilig) << g.tekst;
+    }
+    EXPECT_EQ(ZodxGetalTekst::ProbeerGeheel64Tekst(std::nullopt), std::nullopt);
+    EXPECT_EQ(ZodxGetalTekst::ProbeerVeiligGeheel(std::nullopt), std::nullopt);
 }
 
 TEST(ZodxGetalTekst, ProbeerGeheelNeemtAlleenEenJsonGetal)

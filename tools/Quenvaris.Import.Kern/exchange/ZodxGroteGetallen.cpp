@@ -4,35 +4,7 @@
 #include "exchange/ZodxGetalTekst.h"
 #include "exchange/ZodxGroteIds.h"
 
-#include <cmath>
-
 namespace Kern {
-
-namespace {
-
-    std::optional<qint64> PlainGeheel(QByteArrayView tekst)
-    {
-        if (tekst.isEmpty())
-            return std::nullopt;
-        const qsizetype begin = tekst.front() == '-' || tekst.front() == '+' ? 1 : 0;
-        if (begin == tekst.size())
-            return std::nullopt;
-        for (qsizetype i = begin; i < tekst.size(); ++i)
-            if (tekst[i] < '0' || tekst[i] > '9')
-                return std::nullopt;
-        bool goed = false;
-        const qint64 waarde = tekst.toLongLong(&goed);
-        return goed ? std::optional<qint64>(waarde) : std::nullopt;
-    }
-
-    // The text as a finite whole double (sign, point and exponent allowed), by
-    // the one rule the record checks read integer texts with.
-    std::optional<double> HeleDouble(QByteArrayView tekst)
-    {
-        return ZodxGetalTekst::ProbeerBinary64Geheel(tekst);
-    }
-
-} // namespace
 
 const ZodxGroteIds& ZodxGroteIds::Leeg()
 {
@@ -43,12 +15,7 @@ const ZodxGroteIds& ZodxGroteIds::Leeg()
 
 std::optional<qint64> ZodxGroteGetallen::WaardeVanTekst(QByteArrayView tekst)
 {
-    if (const auto geheel = PlainGeheel(tekst))
-        return geheel;
-    const auto dubbel = HeleDouble(tekst);
-    if (!dubbel || std::fabs(*dubbel) > static_cast<double>(GrootsteVeilig))
-        return std::nullopt;
-    return static_cast<qint64>(*dubbel);
+    return ZodxGetalTekst::ProbeerVeiligGeheel(tekst);
 }
 
 std::optional<qint64> ZodxGroteGetallen::Waarde(const JsonWaarde* knoop)
@@ -72,11 +39,11 @@ bool ZodxGroteGetallen::VervangVolgnummerZonderDoel(JsonWaarde& verwijzing)
         return false;
     // Beyond 2^53 - 1 too: only the sign matters here.
     bool negatief;
-    if (const auto geheel = PlainGeheel(volgnummer->GetalTekst())) {
+    if (const auto geheel = ZodxGetalTekst::ProbeerGeheel64Tekst(volgnummer->GetalTekst())) {
         if (Past(*geheel))
             return false;
         negatief = *geheel < 0;
-    } else if (const auto dubbel = HeleDouble(volgnummer->GetalTekst())) {
+    } else if (const auto dubbel = ZodxGetalTekst::ProbeerBinary64Geheel(volgnummer->GetalTekst())) {
         if (*dubbel >= std::numeric_limits<qint32>::min() && *dubbel <= std::numeric_limits<qint32>::max())
             return false;
         negatief = *dubbel < 0;

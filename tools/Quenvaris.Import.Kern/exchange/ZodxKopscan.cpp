@@ -4,6 +4,7 @@
 #include "basis/JsonFout.h"
 #include "basis/JsonSchrijver.h"
 #include "basis/JsonStroomLezer.h"
+#include "exchange/ZodxGetalTekst.h"
 #include "exchange/ZodxGroteGetallen.h"
 #include "exchange/ZodxVoorbewerkteStroom.h"
 #include "model/BronGrenzen.h"
@@ -352,7 +353,7 @@ QString ZodxKopscan::DubbelBericht(const QString& naam)
 
 bool ZodxKopscan::IsGrootGetal(QByteArrayView tekst)
 {
-    const auto waarde = ZodxGroteGetallen::WaardeVanTekst(tekst);
+    const auto waarde = ZodxGetalTekst::ProbeerVeiligGeheel(tekst);
     return waarde && ZodxGroteGetallen::IsGroot(*waarde);
 }
 

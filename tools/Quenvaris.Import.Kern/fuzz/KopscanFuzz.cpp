@@ -1,15 +1,18 @@
 // Fuzz entry point of the header scan and the change control: the scan over
 // random read and buffer sizes must give what one read in large buffers gives,
 // the same summary or the same refusal; and an unchanged file must pass the
-// block control from any offset.
+// block control from any offset. The recogniser must decide the same in any
+// read size and, where the scan accepts the file, follow the root's "format";
+// the header check of an accepted scan refuses only with kind 0.
 
 #include "basis/Annulering.h"
 #include "basis/Fouten.h"
 #include "basis/GeheugenStroom.h"
+#include "exchange/UitwisselLezer.h"
 #include "exchange/ZodxBronControle.h"
 #include "exchange/ZodxKopscan.h"
+#include "model/BronGrenzen.h"
 #include "model/BronLeesFoutException.h"
-
 
 #include "FuzzHulp.h"
 
@@ -20,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -69,6 +73,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte)
         WillekeurigeStroom stroom(tekst, toeval, 1 + static_cast<int>(toeval() % 97));
         Eis(Uitkomst(stroom, 32 + static_cast<qsizetype>(toeval() % 200), grens) == verwacht,
             "elke buffergrootte geeft dezelfde uitkomst");
+    }
+
+    // Recognition, and the header check of what the scan accepts.
+    GeheugenStroom geheel(tekst);
+    const QString pad = QStringLiteral("bestand.json");
+    const bool herkend = UitwisselLezer::HerkentInhoud(geheel, pad);
+    for (int ronde = 0; ronde < 2; ++ronde) {
+        WillekeurigeStroom stroom(tekst, toeval, 1 + static_cast<int>(toeval() % 97));
+        Eis(UitwisselLezer::HerkentInhoud(stroom, pad) == herkend, "elke leesgrootte herkent hetzelfde");
+    }
+    std::optional<ZodxKop> kop;
+    try {
+        GeheugenStroom stroom(tekst);
+        kop = ZodxKopscan::Scan(stroom, 1 << 16, 1 << 16, AnnuleringsToken(), BronGrenzen::GrootsteRecord);
+    } catch (const BronLeesFoutException&) {
+    }
+    if (kop) {
+        const auto formaat = std::find_if(kop->WortelLeden.begin(), kop->WortelLeden.end(),
+                                          [](const WortelLid& lid) { return lid.Naam == u"format"; });
+        const bool zodx = formaat != kop->WortelLeden.end() && formaat->Waarde == QStringLiteral("\"zodx\"");
+        Eis(herkend == zodx, "de herkenning volgt het format van de wortel");
+        try {
+            const auto oordeel = UitwisselLezer::BeoordeelKop(*kop);
+            Eis(oordeel.Document.Version >= 1 && oordeel.Document.Format.has_value(), "een aanvaarde kop");
+            Eis(oordeel.Meldingen.size() <= 1, "hoogstens een melding over de wortel");
+        } catch (const BronLeesFoutException& fout) {
+            Eis(fout.Soort() == BronLeesFoutException::Algemeen, "de kop weigert met soort 0");
+        }
     }
 
     // The change control over the same bytes, the scan as its first pass.
