@@ -4,7 +4,8 @@
 // Beside it, its floor: the same persons and their charts read from the same
 // working file as the planner reads them, page by page and per person, without
 // planning. Persons per second and peak memory are reported per side; compare
-// 10,000 and 100,000 to see how cost grows. Run each in a process of its own:
+// 10,000 and 100,000 to see how cost grows, and the plan file at 1,000,000 to
+// see its memory stay flat. Run each in a process of its own:
 //   import_planner_bench --benchmark_filter='BM_Droogloop/0/100000/'
 //   import_planner_bench --benchmark_filter='BM_Droogloop/1/100000/'
 
@@ -155,6 +156,7 @@ BENCHMARK(BM_Droogloop)
     ->Args({0, 100'000, 3})
     ->Args({1, 10'000, 3})
     ->Args({1, 100'000, 3})
+    ->Args({1, 1'000'000, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
