@@ -452,6 +452,91 @@ TEST(ImportPlannerAfgeleide, OuderZonderGeboortegegevensMaaktDeKaartOngeldig)
     EXPECT_EQ(personen[0].Afgeleid[0].Volgnummer, 2);
 }
 
+TEST(ImportPlannerAfgeleide, PlaatsEnZoneVanEenAfgeleideKaart)
+{
+    LijstInhoud inhoud;
+    BronPersoon jan = NlPersoon(1, QStringLiteral("Jan"));
+    jan.GeboorteStad = QStringLiteral("Utrecht");
+    inhoud.PersonenLijst = {jan};
+    const Moment nieuwjaar = Moment::VanUtc(DatumTijd(2020, 1, 1, 12));
+    const auto kaart = [&](qint32 nummer, BronHoroscoopSoort soort, const QString& label) {
+        BronHoroscoop h = Horoscoop(1, nummer, soort, std::nullopt, std::nullopt, label);
+        h.Jaar.reset();
+        h.MomentUtc = nieuwjaar;
+        return h;
+    };
+    // Its own place, its zone found there, and the source's offset (0) differs.
+    BronHoroscoop parijs = kaart(1, BronHoroscoopSoort::Transit, QStringLiteral("Parijs"));
+    parijs.Breedtegraad = 48.85;
+    parijs.Lengtegraad = 2.35;
+    parijs.Stad = QStringLiteral("Parijs");
+    // The same place without a name takes the radix's name; a zone of its own wins.
+    BronHoroscoop eigenZone = parijs;
+    eigenZone.Volgnummer = 2;
+    eigenZone.Label = QStringLiteral("Eigen zone");
+    eigenZone.Stad.reset();
+    eigenZone.Details = KaartDetails{};
+    eigenZone.Details->TijdzoneId = QStringLiteral("Europe/Brussels");
+    // Made from a local moment: the zone differs, but that is no news.
+    BronHoroscoop lokaal = kaart(3, BronHoroscoopSoort::Lunaar, QStringLiteral("Lokaal"));
+    lokaal.MomentUtc.reset();
+    lokaal.LokaalMoment = DatumTijd(2020, 1, 1, 12);
+    lokaal.Breedtegraad = 48.85;
+    lokaal.Lengtegraad = 2.35;
+    // Local mean time with a latitude only: the radix's longitude and name, no zone.
+    BronHoroscoop lmt = kaart(4, BronHoroscoopSoort::Transit, QStringLiteral("LMT"));
+    lmt.Breedtegraad = 40.0;
+    lmt.Details = KaartDetails{};
+    lmt.Details->IsLmt = true;
+    // No place of its own: the radix's.
+    const BronHoroscoop thuis = kaart(5, BronHoroscoopSoort::Transit, QStringLiteral("Thuis"));
+    inhoud.HoroscopenLijst = {parijs, eigenZone, lokaal, lmt, thuis};
+
+    const auto d = Plan(inhoud, MetAfgeleide());
+    EXPECT_EQ(MeldingenVan(*d, MeldingSoort::TijdzoneWijktAf),
+              (std::vector<Melding>{M(MeldingSoort::TijdzoneWijktAf, QStringLiteral("Parijs"),
+                                      QStringLiteral("Europe/Paris: UTC+01:00 ≠ UTC+00:00"), 1)}));
+    const auto personen = AllePersonen(*d);
+    ASSERT_EQ(personen.size(), 1u);
+    const auto& a = personen[0].Afgeleid;
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[0].TijdzoneId, QStringLiteral("Europe/Paris"));
+    EXPECT_EQ(a[0].Plaatsnaam, QStringLiteral("Parijs"));
+    EXPECT_EQ(a[0].Breedtegraad, 48.85);
+    EXPECT_EQ(a[1].TijdzoneId, QStringLiteral("Europe/Brussels"));
+    EXPECT_EQ(a[1].Plaatsnaam, QStringLiteral("Utrecht"));
+    EXPECT_EQ(a[2].TijdzoneId, QStringLiteral("Europe/Paris"));
+    EXPECT_TRUE(a[2].MomentUtc.IsExactGelijk(Moment(DatumTijd(2020, 1, 1, 12), Duur::VanUren(1))));
+    EXPECT_EQ(a[3].TijdzoneId, QString());
+    EXPECT_EQ(a[3].Breedtegraad, 40.0);
+    EXPECT_EQ(a[3].Lengtegraad, 5.1);
+    EXPECT_EQ(a[3].Plaatsnaam, QStringLiteral("Utrecht"));
+    EXPECT_EQ(a[4].TijdzoneId, QStringLiteral("Europe/Amsterdam"));
+    EXPECT_EQ(a[4].Breedtegraad, 52.1);
+    EXPECT_EQ(a[4].Plaatsnaam, QStringLiteral("Utrecht"));
+}
+
+TEST(ImportPlannerAfgeleide, IngresVanHetSeizoenspunt)
+{
+    LijstInhoud inhoud;
+    inhoud.PersonenLijst = {NlPersoon(1, QStringLiteral("Jan"))};
+    BronHoroscoop herfst = Horoscoop(1, 1, BronHoroscoopSoort::Ingres, std::nullopt, std::nullopt, QStringLiteral("Herfst"));
+    herfst.Jaar = 2024;
+    herfst.Seizoenspunt = 2;
+    BronHoroscoop lente = Horoscoop(1, 2, BronHoroscoopSoort::Ingres);
+    lente.Jaar = 2024;
+    inhoud.HoroscopenLijst = {herfst, lente};
+    const auto d = Plan(inhoud, MetAfgeleide());
+    const auto berekend = MeldingenVan(*d, MeldingSoort::MomentZelfBerekend);
+    ASSERT_EQ(berekend.size(), 2u);
+    // The autumn equinox of 2024 fell on 22 September at 12:43 UTC, the vernal one on 20 March at 03:06.
+    EXPECT_EQ(berekend[0], M(MeldingSoort::MomentZelfBerekend, QStringLiteral("Herfst"),
+                             QStringLiteral("2024-09-22 12:43 UTC"), 1));
+    EXPECT_EQ(berekend[1].Onderwerp, QStringLiteral("Ingres"));
+    EXPECT_EQ(berekend[1].Detail, QStringLiteral("2024-03-20 03:06 UTC"));
+    EXPECT_EQ(d->Telling().AantalZelfBerekendeMomenten, 2);
+}
+
 // ---- stores, progress, cancellation ---------------------------------------
 
 TEST(ImportPlannerTest, GroteInhoudOpSchijfGaatInHetPlanbestand)
