@@ -3,7 +3,9 @@
 #include "basis/Moment.h"
 #include "model/BronHoroscoopSoort.h"
 #include "model/BronKaartVerwijzing.h"
+#include "model/BronHoroscoop.h"
 #include "model/BronNotitie.h"
+#include "model/BronPersoon.h"
 
 #include <QString>
 
@@ -51,6 +53,31 @@ struct GeplandeHoroscoop {
     bool OudersExpliciet = false;
     qint32 ZodiacSysteem = 0;
     qint32 Ayanamsa = 0;
+
+    // Where a planned chart lies, as the planner resolved it.
+    struct Ligging {
+        std::optional<QString> TijdzoneId;
+        double Breedtegraad = 0.0;
+        double Lengtegraad = 0.0;
+        std::optional<QString> Plaatsnaam;
+    };
+
+    // A derived chart of the source with the moment, place and direction the
+    // planner resolved. The label falls back to the name of the chart's kind;
+    // altitude, question, ruler settings, notes and zodiac come from its details
+    // (0 or absent without details); number and parents from the chart.
+    static GeplandeHoroscoop VanAfgeleide(const BronHoroscoop& kaart, const Moment& moment, const Ligging& ligging,
+                                          double directieWaarde, const QString& directieMethode, bool zelfBerekend,
+                                          bool oudersExpliciet);
+    // The natal chart of a person with the moment and place the planner resolved:
+    // labelled with the radix label of its details or "Radix", the rest from the
+    // details. Its notes are the details' notes when there is at least one, else
+    // the given ones.
+    static GeplandeHoroscoop VanRadix(const BronPersoon& persoon, const Moment& moment, const Ligging& ligging,
+                                      BronNotitieLijst anders);
+    // The name of a kind's enum member ("Solaar", "SecundaireDirecties"): the label
+    // of a chart that has none. An unknown kind raises an argument failure naming "soort".
+    static QString StandaardLabel(BronHoroscoopSoort soort);
 
     // The type name of a natal chart.
     static QString Geboortekaart() { return QStringLiteral("Geboortekaart"); }

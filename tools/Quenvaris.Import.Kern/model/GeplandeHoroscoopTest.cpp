@@ -114,4 +114,120 @@ TEST(GeplandeHoroscoop, OnbekendeSoortWordtGeweigerd)
     EXPECT_EQ(GeplandeHoroscoop::Geboortekaart(), QStringLiteral("Geboortekaart"));
 }
 
+
+GeplandeHoroscoop::Ligging Plek()
+{
+    return GeplandeHoroscoop::Ligging{QStringLiteral("Europe/Paris"), 48.85, 2.35, QStringLiteral("Parijs, Frankrijk")};
+}
+
+TEST(GeplandeHoroscoopBouwer, AfgeleideNeemtDetailsNummerEnOudersOver)
+{
+    BronHoroscoop kaart;
+    kaart.PersoonId = 7;
+    kaart.Volgnummer = 4;
+    kaart.Soort = BronHoroscoopSoort::SecundaireDirecties;
+    kaart.Ouder1 = BronKaartVerwijzing{7, 0};
+    kaart.Ouder2 = BronKaartVerwijzing{9, 2};
+    KaartDetails details;
+    details.Hoogte = 12.5;
+    details.Vraag = QString();
+    details.HeersersOverrideJson = QStringLiteral("{}");
+    details.HeersersOverrideVersie = 2;
+    details.Notities = std::make_shared<const std::vector<BronNotitie>>();
+    details.ZodiacSysteem = 1;
+    details.Ayanamsa = 3;
+    details.DirectieWaarde = 99.0; // the planner decides the value, not the builder
+    kaart.Details = details;
+    const Moment moment(DatumTijd(2001, 2, 3, 4, 5), Duur::VanUren(1));
+
+    const GeplandeHoroscoop h = GeplandeHoroscoop::VanAfgeleide(kaart, moment, Plek(), 30.5, QStringLiteral("Naibod"),
+                                                                false, true);
+    EXPECT_EQ(h.Soort, QStringLiteral("SecundaireProgressie"));
+    // Without a label the chart is named after its kind's member.
+    EXPECT_EQ(h.Label, QStringLiteral("SecundaireDirecties"));
+    EXPECT_TRUE(h.MomentUtc.IsExactGelijk(moment));
+    EXPECT_EQ(h.TijdzoneId, QStringLiteral("Europe/Paris"));
+    EXPECT_EQ(h.Breedtegraad, 48.85);
+    EXPECT_EQ(h.Lengtegraad, 2.35);
+    EXPECT_EQ(h.Plaatsnaam, QStringLiteral("Parijs, Frankrijk"));
+    EXPECT_EQ(h.DirectieWaarde, 30.5);
+    EXPECT_EQ(h.DirectieMethode, QStringLiteral("Naibod"));
+    EXPECT_EQ(h.Hoogte, 12.5);
+    EXPECT_EQ(h.Vraag, QString());
+    EXPECT_EQ(h.HeersersOverrideJson, QStringLiteral("{}"));
+    EXPECT_EQ(h.HeersersOverrideVersie, 2);
+    EXPECT_EQ(h.Notities, details.Notities);
+    EXPECT_EQ(h.ZodiacSysteem, 1);
+    EXPECT_EQ(h.Ayanamsa, 3);
+    EXPECT_EQ(h.Volgnummer, 4);
+    EXPECT_EQ(h.Ouder1, (BronKaartVerwijzing{7, 0}));
+    EXPECT_EQ(h.Ouder2, (BronKaartVerwijzing{9, 2}));
+    EXPECT_TRUE(h.OudersExpliciet);
+    EXPECT_FALSE(h.MomentZelfBerekend);
+
+    // An empty label is the chart's own label.
+    kaart.Label = QString();
+    EXPECT_EQ(GeplandeHoroscoop::VanAfgeleide(kaart, moment, Plek(), 0, {}, true, false).Label, QString());
+}
+
+TEST(GeplandeHoroscoopBouwer, AfgeleideZonderDetailsHeeftNullen)
+{
+    BronHoroscoop kaart;
+    kaart.Soort = BronHoroscoopSoort::Transit;
+    kaart.Label = QStringLiteral("Transit 2020");
+    const GeplandeHoroscoop h =
+        GeplandeHoroscoop::VanAfgeleide(kaart, Moment::VanUtc(DatumTijd(2020, 1, 1)), Plek(), 0, {}, true, false);
+    EXPECT_EQ(h.Label, QStringLiteral("Transit 2020"));
+    EXPECT_EQ(h.Hoogte, 0.0);
+    EXPECT_EQ(h.ZodiacSysteem, 0);
+    EXPECT_EQ(h.Ayanamsa, 0);
+    EXPECT_FALSE(h.Vraag.has_value());
+    EXPECT_FALSE(h.HeersersOverrideJson.has_value());
+    EXPECT_FALSE(h.Notities);
+    EXPECT_TRUE(h.MomentZelfBerekend);
+}
+
+TEST(GeplandeHoroscoopBouwer, RadixHeetRadixOfNaarHetRadixLabel)
+{
+    BronPersoon persoon;
+    const Moment moment = Moment::VanUtc(DatumTijd(1970, 1, 1, 12));
+    auto geimporteerd = std::make_shared<const std::vector<BronNotitie>>(
+        std::vector<BronNotitie>{BronNotitie{QStringLiteral("Uit de import overgenomen"), QStringLiteral("x"),
+                                             moment, std::nullopt}});
+
+    const GeplandeHoroscoop zonder = GeplandeHoroscoop::VanRadix(persoon, moment, Plek(), geimporteerd);
+    EXPECT_EQ(zonder.Soort, QStringLiteral("Geboortekaart"));
+    EXPECT_EQ(zonder.Label, QStringLiteral("Radix"));
+    EXPECT_EQ(zonder.Notities, geimporteerd);
+    EXPECT_EQ(zonder.DirectieMethode, QString());
+    EXPECT_EQ(zonder.Volgnummer, 0);
+    EXPECT_FALSE(zonder.Ouder1 || zonder.Ouder2 || zonder.OudersExpliciet);
+
+    KaartDetails details;
+    details.RadixLabel = QStringLiteral("Geboorte");
+    details.Hoogte = 3.0;
+    details.ZodiacSysteem = 2;
+    details.Notities = std::make_shared<const std::vector<BronNotitie>>();
+    persoon.RadixDetails = details;
+    const GeplandeHoroscoop leeg = GeplandeHoroscoop::VanRadix(persoon, moment, Plek(), geimporteerd);
+    EXPECT_EQ(leeg.Label, QStringLiteral("Geboorte"));
+    EXPECT_EQ(leeg.Hoogte, 3.0);
+    EXPECT_EQ(leeg.ZodiacSysteem, 2);
+    // An empty list of the details does not hide the imported note.
+    EXPECT_EQ(leeg.Notities, geimporteerd);
+
+    details.Notities = std::make_shared<const std::vector<BronNotitie>>(*geimporteerd);
+    persoon.RadixDetails = details;
+    EXPECT_EQ(GeplandeHoroscoop::VanRadix(persoon, moment, Plek(), geimporteerd).Notities, details.Notities);
+}
+
+TEST(GeplandeHoroscoopBouwer, StandaardLabelIsDeLidnaam)
+{
+    EXPECT_EQ(GeplandeHoroscoop::StandaardLabel(BronHoroscoopSoort::Solaar), QStringLiteral("Solaar"));
+    EXPECT_EQ(GeplandeHoroscoop::StandaardLabel(BronHoroscoopSoort::PrenataleEclips), QStringLiteral("PrenataleEclips"));
+    EXPECT_EQ(GeplandeHoroscoop::StandaardLabel(BronHoroscoopSoort::MinEenDirectie), QStringLiteral("MinEenDirectie"));
+    EXPECT_THAT([] { GeplandeHoroscoop::StandaardLabel(static_cast<BronHoroscoopSoort>(18)); },
+                FaaltOpArgument<ArgumentBuitenBereikFout>("soort", BerichtBegintMet("Onbekende BronHoroscoopSoort.")));
+}
+
 } // namespace

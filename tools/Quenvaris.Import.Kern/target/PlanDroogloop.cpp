@@ -2,6 +2,7 @@
 
 #include "basis/Fouten.h"
 #include "model/WerkbestandInhoud.h"
+#include "target/ImportPlanner.h"
 
 #include <functional>
 
@@ -55,6 +56,13 @@ const PlanTelling& PlanDroogloop::Telling() const
     if (!m_telling)
         throw OngeldigeBewerkingFout(QStringLiteral("De droogloop is nog niet klaar."));
     return *m_telling;
+}
+
+Reeks<std::vector<GeplandePersoon>> PlanDroogloop::Paginas(const AnnuleringsToken& token) const
+{
+    if (!m_gegevens.Planner)
+        throw OngeldigeBewerkingFout(QStringLiteral("De droogloop heeft geen planner."));
+    return m_gegevens.Planner->SchrijfPas(this, token);
 }
 
 void PlanDroogloop::ZetTelling(PlanTelling telling)

@@ -5,6 +5,7 @@
 #include "model/IBronInhoud.h"
 #include "target/GeplandeMap.h"
 #include "target/IPlanOpslag.h"
+#include "target/IPlanPaginas.h"
 #include "target/ISchrijfMeldingOverloop.h"
 #include "target/ImportOpties.h"
 #include "target/NieuwePersoonPlan.h"
@@ -27,7 +28,7 @@ class ImportPlanner;
 // dry run and the plan store the writer reads later. It owns the store and
 // disposes it with itself. It takes no lock: it is built on one task and then
 // used by one piece of work at a time while its owner keeps it alive.
-class PlanDroogloop {
+class PlanDroogloop final : public IPlanPaginas {
 public:
     // What the planner hands over; nothing but the folders (through
     // ZetNieuwePincodes) changes afterwards.
@@ -54,21 +55,24 @@ public:
     };
 
     explicit PlanDroogloop(Gegevens gegevens);
-    ~PlanDroogloop();
+    ~PlanDroogloop() override;
     PlanDroogloop(const PlanDroogloop&) = delete;
     PlanDroogloop& operator=(const PlanDroogloop&) = delete;
 
     const std::shared_ptr<ImportPlanner>& Planner() const noexcept { return m_gegevens.Planner; }
     const IBronInhoud* Inhoud() const noexcept { return m_gegevens.Inhoud; }
     const ImportOpties& Opties() const noexcept { return m_gegevens.Opties; }
-    const std::vector<GeplandeMap>& Mappen() const noexcept { return m_gegevens.Mappen; }
+    const std::vector<GeplandeMap>& Mappen() const noexcept override { return m_gegevens.Mappen; }
     const QHash<qint32, qint32>& BronMapIndex() const noexcept { return m_gegevens.BronMapIndex; }
     qint32 VangnetIndex() const noexcept { return m_gegevens.VangnetIndex; }
     const std::vector<Melding>& MapMeldingen() const noexcept { return m_gegevens.MapMeldingen; }
-    IPlanOpslag& Opslag() const noexcept { return *m_gegevens.Opslag; }
+    IPlanOpslag& Opslag() const noexcept override { return *m_gegevens.Opslag; }
     const QSet<qint32>& VragenstellersUitImport() const noexcept { return m_gegevens.VragenstellersUitImport; }
     const std::vector<NieuwePersoonPlan>& NieuwePersonen() const noexcept { return m_gegevens.NieuwePersonen; }
     const Moment& Tijdstip() const noexcept { return m_gegevens.Tijdstip; }
+
+    // The writer's pages: the planner's writer's pass over this dry run.
+    Reeks<std::vector<GeplandePersoon>> Paginas(const AnnuleringsToken& token) const override;
 
     // The counts; OngeldigeBewerkingFout until the planner has set them.
     const PlanTelling& Telling() const;
