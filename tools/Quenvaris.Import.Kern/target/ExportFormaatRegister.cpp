@@ -1,6 +1,7 @@
 #include "target/ExportFormaatRegister.h"
 
 #include "basis/Fouten.h"
+#include "textformats/QuickchartSchrijver.h"
 
 namespace Kern {
 
@@ -17,6 +18,11 @@ void ExportFormaatRegister::Registreer(const QString& sleutel, Maker maker)
     if (!maker)
         throw ArgumentNullFout(QStringLiteral("maker"));
     m_makers.insert_or_assign(sleutel, std::move(maker));
+}
+
+void ExportFormaatRegister::RegistreerQuickchart()
+{
+    Registreer(Quickchart, [] { return std::make_unique<QuickchartSchrijver>(); });
 }
 
 bool ExportFormaatRegister::IsGeregistreerd(QStringView sleutel) const

@@ -73,3 +73,13 @@ TEST(ExportFormaatRegisterTest, WeigertAndereSleutelsEnEenOntbrekendeMaker)
     EXPECT_FALSE(formaten.IsGeregistreerd(u"aaf"));
     EXPECT_FALSE(formaten.IsGeregistreerd(u"csv"));
 }
+
+TEST(ExportFormaatRegisterTest, KentDeVasteTekstformaten)
+{
+    ExportFormaatRegister formaten;
+    formaten.RegistreerQuickchart();
+    const auto quickchart = formaten.Maak(u"quickchart");
+    ASSERT_NE(quickchart, nullptr);
+    EXPECT_EQ(quickchart->Naam(), QStringLiteral("Quick*Chart (.qck)"));
+    EXPECT_EQ(quickchart->Extensie(), QStringLiteral("qck"));
+}
