@@ -7,6 +7,7 @@
 #include "model/FictieveVragensteller.h"
 #include "model/ZodxTijdHelper.h"
 #include "testsupport/BronVoorbeelden.h"
+#include "testsupport/GegenereerdePersonen.h"
 #include "testsupport/LijstInhoud.h"
 #include "target/ExportBestandsSchrijver.h"
 #include "testsupport/QtPrinters.h"
@@ -23,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <set>
 
 using namespace Kern;
@@ -536,63 +536,10 @@ Gelezen LeesTerug(const QByteArray& bytes)
     return uit;
 }
 
-// Persons of every kind the writer meets: names with and without letters
-// outside ASCII, long ones, dates from year 1 on, offsets with seconds, zones,
-// local mean time, unknown times, missing data.
-std::vector<BronPersoon> GegenereerdePersonen(int aantal)
-{
-    std::mt19937 toeval(20261217);
-    const QStringList voornamen{QStringLiteral("Anna"), QStringLiteral("Zo\u00EB"), QStringLiteral("Ren\u00E9e"),
-                                QStringLiteral("J\u00FCrgen"), QStringLiteral("\u00C5sa"),
-                                QStringLiteral("Fran\u00E7ois-Xavier Maximilien"), QStringLiteral("Bo")};
-    const QStringList achternamen{QStringLiteral("de Vries"), QStringLiteral("M\u00FCller"),
-                                  QStringLiteral("O'Neill"), QStringLiteral("Stra\u00DFer"),
-                                  QStringLiteral("\u0160koda")};
-    const QStringList steden{QStringLiteral("Amsterdam"), QStringLiteral("K\u00F8benhavn"),
-                             QStringLiteral("S\u00E3o Paulo"), QStringLiteral("Llanfairpwllgwyngyll-gogerych"),
-                             QString()};
-    const QStringList zones{QStringLiteral("Europe/Amsterdam"), QStringLiteral("America/New_York"),
-                            QStringLiteral("Asia/Tokyo"), QStringLiteral("UTC+05:30"), QString()};
-    const auto kies = [&](const QStringList& lijst) { return lijst[static_cast<qsizetype>(toeval() % lijst.size())]; };
-    const auto tussen = [&](qint64 laag, qint64 hoog) {
-        return laag + static_cast<qint64>(toeval() % static_cast<std::uint32_t>(hoog - laag + 1));
-    };
-    std::vector<BronPersoon> personen;
-    for (int i = 1; i <= aantal; ++i) {
-        BronPersoon p;
-        p.Id = i;
-        p.Voornaam = kies(voornamen);
-        p.Achternaam = kies(achternamen);
-        const QString stad = kies(steden);
-        if (!stad.isEmpty())
-            p.GeboorteStad = stad;
-        if (i % 3 == 0)
-            p.GeboorteLand = QStringLiteral("NL");
-        if (i % 97 != 0) {
-            const qint64 dag = tussen(1, DatumTijd(9999, 12, 30).Ticks() / Duur::TicksPerDag);
-            p.LokaleGeboorteTijd = DatumTijd::VanTicks(dag * Duur::TicksPerDag + tussen(0, 86'399) * Duur::TicksPerSeconde);
-            p.Breedtegraad = static_cast<double>(tussen(-90'000'000, 90'000'000)) / 1e6;
-            p.Lengtegraad = static_cast<double>(tussen(-180'000'000, 180'000'000)) / 1e6;
-        }
-        if (i % 5 != 0)
-            p.Afwijking = Duur::VanSeconden(i % 7 == 0 ? tussen(-50'400, 50'400) : 60 * tussen(-840, 840));
-        KaartDetails details;
-        details.TijdzoneId = kies(zones);
-        if (i % 11 == 0) {
-            details.TijdzoneId = std::nullopt;
-            details.IsLmt = true;
-        }
-        p.RadixDetails = details;
-        p.TijdOnbekend = i % 13 == 0;
-        personen.push_back(std::move(p));
-    }
-    return personen;
-}
-
 TEST(QuickchartSchrijver, RondgangDoorDeLezerHoudtMomentAfwijkingEnPlaats)
 {
     LijstInhoud inhoud;
-    inhoud.PersonenLijst = GegenereerdePersonen(10'000);
+    inhoud.PersonenLijst = Kern::Test::GegenereerdePersonen(10'000);
     const auto uit = Schrijf(inhoud);
     const auto gelezen = LeesTerug(uit.bytes);
     EXPECT_TRUE(std::none_of(gelezen.meldingen.begin(), gelezen.meldingen.end(), [](const Melding& m) {
