@@ -1,6 +1,7 @@
 #include "target/ExportFormaatRegister.h"
 
 #include "basis/Fouten.h"
+#include "textformats/AafSchrijver.h"
 #include "textformats/QuickchartSchrijver.h"
 
 namespace Kern {
@@ -23,6 +24,11 @@ void ExportFormaatRegister::Registreer(const QString& sleutel, Maker maker)
 void ExportFormaatRegister::RegistreerQuickchart()
 {
     Registreer(Quickchart, [] { return std::make_unique<QuickchartSchrijver>(); });
+}
+
+void ExportFormaatRegister::RegistreerAaf()
+{
+    Registreer(Aaf, [] { return std::make_unique<AafSchrijver>(); });
 }
 
 bool ExportFormaatRegister::IsGeregistreerd(QStringView sleutel) const

@@ -34,6 +34,7 @@ public:
     void Registreer(const QString& sleutel, Maker maker);
     // The formats that need no choices of their own.
     void RegistreerQuickchart();
+    void RegistreerAaf();
 
     bool IsGeregistreerd(QStringView sleutel) const;
 
