@@ -51,6 +51,19 @@ namespace {
         return DatumTijd::VanTicks(tijd.Ticks() - tijd.FractieTicks(), tijd.Soort());
     }
 
+    // The columns are two and three degree digits wide: a coordinate beyond the
+    // globe would push every later column out of place, so it counts as none.
+    bool IsOpAarde(std::optional<double> breedte, std::optional<double> lengte)
+    {
+        return breedte && lengte && std::abs(*breedte) <= 90.0 && std::abs(*lengte) <= 180.0;
+    }
+
+    // An offset of a hundred hours or more does not fit its two digits.
+    bool PastAfwijking(Duur afwijking)
+    {
+        return afwijking > -Duur::VanUren(100) && afwijking < Duur::VanUren(100);
+    }
+
     Melding JaarBuitenBereik(const QString& onderwerp, const DatumTijd& lokaal, qint32 persoonId)
     {
         return Melding{MeldingSoort::ExportJaarBuitenBereik, onderwerp, QString::number(lokaal.Jaar()), persoonId,
@@ -124,7 +137,7 @@ void QuickchartSchrijver::SchrijfPersoon(const BronPersoon& persoon, Uitvoer& ui
                                          std::vector<Melding>& meldingen, Tellers& tellers)
 {
     const QString naam = persoon.VolledigeNaam();
-    if (!persoon.HeeftBruikbareGeboortegegevens()) {
+    if (!persoon.HeeftBruikbareGeboortegegevens() || !IsOpAarde(persoon.Breedtegraad, persoon.Lengtegraad)) {
         meldingen.push_back(
             Melding{MeldingSoort::PersoonZonderGeboortegegevens, naam, std::nullopt, persoon.Id, std::nullopt});
         return;
@@ -169,7 +182,7 @@ void QuickchartSchrijver::SchrijfUurhoek(const BronHoroscoop& kaart, const BronP
             Melding{MeldingSoort::HoroscoopOvergeslagen, naam, persoonsNaam, persoon.Id, std::nullopt});
         return;
     }
-    if (!breedte || !lengte) {
+    if (!IsOpAarde(breedte, lengte)) {
         meldingen.push_back(
             Melding{MeldingSoort::ExportKaartZonderPlaats, naam, persoonsNaam, persoon.Id, std::nullopt});
         return;
@@ -220,6 +233,8 @@ std::optional<QString> QuickchartSchrijver::BouwRegel(const QString& naam, const
     Duur geschrevenAfwijking;
     DatumTijd geschrevenLokaal;
     std::optional<KalenderDatum::Delen> datum;
+    if (!PastAfwijking(afwijking))
+        return std::nullopt;
     try {
         utc = (lokaal - afwijking).MetSoort(DatumTijdSoort::Utc);
         // Local mean time follows the longitude as written, so that a reader

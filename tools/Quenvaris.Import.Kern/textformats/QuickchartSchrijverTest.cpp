@@ -366,6 +366,30 @@ TEST(QuickchartSchrijver, PersoonZonderGegevensEnOnbekendeTijd)
                   M(MeldingSoort::ExportJaarBuitenBereik, QStringLiteral("Piet Oud"), QStringLiteral("1"), 4)}));
 }
 
+BronHoroscoop Uurhoek(qint32 persoon, qint32 volgnummer, const QString& label);
+
+// Values the fixed columns cannot hold never push the later columns aside.
+TEST(QuickchartSchrijver, WaardenBuitenDeKolommenGevenGeenRegel)
+{
+    BronPersoon breedte = Amsterdammer(QStringLiteral("Breedte"));
+    breedte.Id = 2;
+    breedte.Breedtegraad = 123.0;
+    BronPersoon afwijking = Amsterdammer(QStringLiteral("Afwijking"));
+    afwijking.Id = 3;
+    afwijking.Afwijking = Duur::VanUren(100);
+    BronHoroscoop lengte = Uurhoek(3, 1, QStringLiteral("Lengte"));
+    lengte.Lengtegraad = -180.5;
+    const auto uit = SchrijfPersonen({breedte, afwijking}, {lengte});
+    EXPECT_TRUE(uit.regels.isEmpty());
+    EXPECT_EQ(uit.meldingen,
+              (std::vector<Melding>{
+                  Beperkt,
+                  M(MeldingSoort::PersoonZonderGeboortegegevens, QStringLiteral("Piet Breedte"), std::nullopt, 2),
+                  M(MeldingSoort::ExportJaarBuitenBereik, QStringLiteral("Piet Afwijking"), QStringLiteral("1990"), 3),
+                  M(MeldingSoort::ExportKaartZonderPlaats, QStringLiteral("Lengte"), QStringLiteral("Piet Afwijking"),
+                    3)}));
+}
+
 BronHoroscoop Uurhoek(qint32 persoon, qint32 volgnummer, const QString& label)
 {
     BronHoroscoop h = Kern::Test::Horoscoop(persoon, volgnummer, BronHoroscoopSoort::Uurhoek, std::nullopt, std::nullopt,
