@@ -15,6 +15,7 @@
 #include "textformats/KalenderDatum.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -284,6 +285,16 @@ TEST(AafSchrijver, VragenstellersEnPersonenZonderGegevensWordenOvergeslagen)
 
 // ---------------------------------------------------------------------------------------------
 // Calls.
+
+TEST(AafSchrijver, GetallenInElkeTaalGelijk)
+{
+    // Eastern Arabic digits and other separators, were the locale consulted.
+    const QLocale eerder;
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const auto uit = SchrijfPersonen({Jansen()});
+    QLocale::setDefault(eerder);
+    EXPECT_EQ(uit.regels, (QStringList{A93, B93, QStringLiteral("#COM:Born at home")}));
+}
 
 TEST(AafSchrijver, NaamEnExtensie)
 {

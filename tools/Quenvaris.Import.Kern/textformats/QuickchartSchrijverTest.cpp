@@ -16,6 +16,7 @@
 #include "textformats/QuickchartOntleder.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QIODevice>
 #include <QTemporaryDir>
 #include <QStringList>
@@ -469,6 +470,17 @@ TEST(QuickchartSchrijver, UurhoekVanEenEchtPersoonLeentZijnPlaats)
 
 // ---------------------------------------------------------------------------------------------
 // Calls.
+
+TEST(QuickchartSchrijver, GetallenInElkeTaalGelijk)
+{
+    // Eastern Arabic digits and other separators, were the locale consulted.
+    const QLocale eerder;
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const auto uit = SchrijfPersonen({Amsterdammer()});
+    QLocale::setDefault(eerder);
+    EXPECT_EQ(uit.regels, QStringList{QStringLiteral("Piet Jansen            MAR 15, 199002:30:00 PM CET-01:00004E54'15 "
+                                                     "52N22'03 Amsterdam, NL             ")});
+}
 
 TEST(QuickchartSchrijver, NaamEnExtensie)
 {
