@@ -11,7 +11,6 @@
 #include "testsupport/QtPrinters.h"
 #include "testsupport/WerkRoot.h"
 #include "textformats/AafBron.h"
-#include "textformats/AafOntleder.h"
 #include "textformats/KalenderDatum.h"
 
 #include <QDir>
@@ -367,19 +366,32 @@ TEST(AafSchrijver, AnnuleringVoorDeVolgendePersoon)
 // Round trip through the reader.
 
 struct Gelezen {
+    std::vector<Melding> geschreven; // the export's notices
     std::vector<BronPersoon> personen;
-    std::vector<Melding> meldingen;
+    std::vector<Melding> meldingen; // the reader's notices
 };
 
-Gelezen LeesTerug(const QByteArray& bytes)
+// Exports the content to a file as the program does and reads that file back
+// with the import source.
+Gelezen DoorBestand(LijstInhoud& inhoud)
 {
-    std::vector<QString> regels;
-    for (const QString& regel : Latijn1::Decodeer(bytes).split(u'\n'))
-        regels.push_back(regel);
+    QTemporaryDir map;
+    Kern::Test::WerkRoot root;
+    const QString pad = QDir(map.path()).filePath(QStringLiteral("export.aaf"));
+    AafSchrijver schrijver;
     Gelezen uit;
-    AafOntleder::Ontleed(
-        Reeks<QString>::VanLijst(std::move(regels)), [&](const BronPersoon& p) { uit.personen.push_back(p); },
-        [&](const std::vector<Melding>& m) { uit.meldingen.insert(uit.meldingen.end(), m.begin(), m.end()); });
+    uit.geschreven = ExportBestandsSchrijver::Schrijf(&schrijver, &inhoud, pad, {});
+    AafBron bron(root.Pad());
+    EXPECT_TRUE(bron.Herkent(pad));
+    const auto gelezen = bron.Lees(pad, nullptr, {});
+    for (qint64 begin = 0;;) {
+        auto pagina = gelezen->Personen(begin, 1000);
+        if (pagina.empty())
+            break;
+        begin += static_cast<qint64>(pagina.size());
+        uit.personen.insert(uit.personen.end(), pagina.begin(), pagina.end());
+    }
+    uit.meldingen = gelezen->Meldingen().NaarLijst();
     return uit;
 }
 
@@ -395,8 +407,7 @@ TEST(AafSchrijver, RondgangDoorDeLezerHoudtMomentAfwijkingEnPlaats)
 {
     LijstInhoud inhoud;
     inhoud.PersonenLijst = Kern::Test::GegenereerdePersonen(10'000);
-    const auto uit = Schrijf(inhoud);
-    const auto gelezen = LeesTerug(uit.bytes);
+    const auto gelezen = DoorBestand(inhoud);
     EXPECT_TRUE(gelezen.meldingen.empty()) << gelezen.meldingen.front().DiagnostischeTekst().toStdString();
 
     std::size_t n = 0;
@@ -453,30 +464,6 @@ TEST(AafSchrijver, RondgangDoorDeLezerHoudtMomentAfwijkingEnPlaats)
     }
     EXPECT_EQ(n, gelezen.personen.size());
     EXPECT_EQ(fouten, 0);
-}
-
-TEST(AafSchrijver, BestandVanDeExportWordtHerkendEnGelezen)
-{
-    QTemporaryDir map;
-    Kern::Test::WerkRoot root;
-    const QString pad = QDir(map.path()).filePath(QStringLiteral("export.aaf"));
-    LijstInhoud inhoud;
-    BronPersoon tweede = Jansen();
-    tweede.Id = 7;
-    tweede.Voornaam = QStringLiteral("Zo\u00EB");
-    inhoud.PersonenLijst = {Jansen(), tweede};
-    AafSchrijver schrijver;
-    ExportBestandsSchrijver::Schrijf(&schrijver, &inhoud, pad, {});
-
-    AafBron bron(root.Pad());
-    ASSERT_TRUE(bron.Herkent(pad));
-    const auto gelezen = bron.Lees(pad, nullptr, {});
-    const auto personen = gelezen->Personen(0, 10);
-    ASSERT_EQ(personen.size(), 2u);
-    EXPECT_EQ(personen[1].Voornaam, QStringLiteral("Zo\u00EB van"));
-    EXPECT_EQ(personen[1].LokaleGeboorteTijd, DatumTijd(1990, 3, 15, 14, 30));
-    EXPECT_EQ(personen[1].Afwijking, Duur::VanUren(1));
-    EXPECT_EQ(personen[1].Notities, QStringLiteral("Born at home"));
 }
 
 } // namespace

@@ -13,14 +13,12 @@
 #include "testsupport/QtPrinters.h"
 #include "testsupport/WerkRoot.h"
 #include "textformats/QuickchartBron.h"
-#include "textformats/QuickchartOntleder.h"
 
 #include <QDir>
 #include <QLocale>
 #include <QIODevice>
 #include <QTemporaryDir>
 #include <QStringList>
-#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -556,19 +554,32 @@ TEST(QuickchartSchrijver, AnnuleringVoorDeVolgendePersoon)
 // Round trip through the reader.
 
 struct Gelezen {
+    std::vector<Melding> geschreven; // the export's notices
     std::vector<BronPersoon> personen;
-    std::vector<Melding> meldingen;
+    std::vector<Melding> meldingen; // the reader's notices
 };
 
-Gelezen LeesTerug(const QByteArray& bytes)
+// Exports the content to a file as the program does and reads that file back
+// with the import source.
+Gelezen DoorBestand(LijstInhoud& inhoud)
 {
-    QByteArray kopie = bytes;
-    QTextStream lezer(&kopie, QIODevice::ReadOnly);
-    lezer.setEncoding(QStringConverter::Latin1);
+    QTemporaryDir map;
+    Kern::Test::WerkRoot root;
+    const QString pad = QDir(map.path()).filePath(QStringLiteral("export.qck"));
+    QuickchartSchrijver schrijver;
     Gelezen uit;
-    QuickchartOntleder::Ontleed(
-        QuickchartOntleder::RegelsUitStroom(lezer, {}), [&](const BronPersoon& p) { uit.personen.push_back(p); },
-        [&](const std::vector<Melding>& m) { uit.meldingen.insert(uit.meldingen.end(), m.begin(), m.end()); });
+    uit.geschreven = ExportBestandsSchrijver::Schrijf(&schrijver, &inhoud, pad, {});
+    QuickchartBron bron(root.Pad());
+    EXPECT_TRUE(bron.Herkent(pad));
+    const auto gelezen = bron.Lees(pad, nullptr, {});
+    for (qint64 begin = 0;;) {
+        auto pagina = gelezen->Personen(begin, 1000);
+        if (pagina.empty())
+            break;
+        begin += static_cast<qint64>(pagina.size());
+        uit.personen.insert(uit.personen.end(), pagina.begin(), pagina.end());
+    }
+    uit.meldingen = gelezen->Meldingen().NaarLijst();
     return uit;
 }
 
@@ -576,15 +587,14 @@ TEST(QuickchartSchrijver, RondgangDoorDeLezerHoudtMomentAfwijkingEnPlaats)
 {
     LijstInhoud inhoud;
     inhoud.PersonenLijst = Kern::Test::GegenereerdePersonen(10'000);
-    const auto uit = Schrijf(inhoud);
-    const auto gelezen = LeesTerug(uit.bytes);
+    const auto gelezen = DoorBestand(inhoud);
     EXPECT_TRUE(std::none_of(gelezen.meldingen.begin(), gelezen.meldingen.end(), [](const Melding& m) {
         return m.Soort != MeldingSoort::GemiddeldePlaatselijkeTijd;
     })) << gelezen.meldingen.front().DiagnostischeTekst().toStdString();
 
     // Persons whose moment leaves the calendar when moved to UTC get no line.
     std::set<qint32> buiten;
-    for (const Melding& m : uit.meldingen) {
+    for (const Melding& m : gelezen.geschreven) {
         if (m.Soort == MeldingSoort::ExportJaarBuitenBereik)
             buiten.insert(*m.BronPersoonId);
     }
@@ -640,31 +650,6 @@ TEST(QuickchartSchrijver, RondgangDoorDeLezerHoudtMomentAfwijkingEnPlaats)
     }
     EXPECT_EQ(n, gelezen.personen.size());
     EXPECT_EQ(fouten, 0);
-}
-
-TEST(QuickchartSchrijver, BestandVanDeExportWordtHerkendEnGelezen)
-{
-    QTemporaryDir map;
-    Kern::Test::WerkRoot root;
-    const QString pad = QDir(map.path()).filePath(QStringLiteral("export.qck"));
-    LijstInhoud inhoud;
-    BronPersoon zomer = Amsterdammer(QStringLiteral("Zo\u00EB"));
-    zomer.Id = 2;
-    zomer.LokaleGeboorteTijd = DatumTijd(1990, 7, 15, 14, 30);
-    zomer.Afwijking = Duur::VanUren(2);
-    inhoud.PersonenLijst = {Amsterdammer(), zomer};
-    QuickchartSchrijver schrijver;
-    ExportBestandsSchrijver::Schrijf(&schrijver, &inhoud, pad, {});
-
-    QuickchartBron bron(root.Pad());
-    ASSERT_TRUE(bron.Herkent(pad));
-    const auto gelezen = bron.Lees(pad, nullptr, {});
-    const auto personen = gelezen->Personen(0, 10);
-    ASSERT_EQ(personen.size(), 2u);
-    EXPECT_EQ(personen[1].Achternaam, QStringLiteral("Piet Zo\u00EB"));
-    EXPECT_EQ(personen[1].LokaleGeboorteTijd, DatumTijd(1990, 7, 15, 14, 30));
-    EXPECT_EQ(personen[1].Afwijking, Duur::VanUren(2));
-    EXPECT_EQ(personen[1].GeboorteStad, QStringLiteral("Amsterdam, NL"));
 }
 
 } // namespace
