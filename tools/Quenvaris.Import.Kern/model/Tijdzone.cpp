@@ -3,7 +3,11 @@
 #include "basis/Fouten.h"
 
 #include <unicode/basictz.h>
+#include <unicode/locid.h>
+#include <unicode/tznames.h>
 #include <unicode/ucal.h>
+
+#include <memory>
 
 namespace Kern {
 
@@ -22,6 +26,21 @@ namespace {
     {
         throw OngeldigeBewerkingFout(QStringLiteral("De regels van tijdzone %1 konden niet gelezen worden: %2")
                                          .arg(id, QString::fromLatin1(u_errorName(status))));
+    }
+
+    // The IANA abbreviations by metazone, made once; reading them is safe from
+    // several threads. None when the library's data lacks them.
+    const icu::TimeZoneNames* TzdbNamen()
+    {
+        static const std::unique_ptr<icu::TimeZoneNames> namen = [] {
+            UErrorCode status = U_ZERO_ERROR;
+            std::unique_ptr<icu::TimeZoneNames> gemaakt(
+                icu::TimeZoneNames::createTZDBInstance(icu::Locale::getRoot(), status));
+            if (U_FAILURE(status))
+                gemaakt.reset();
+            return gemaakt;
+        }();
+        return namen.get();
     }
 
 } // namespace
@@ -63,15 +82,41 @@ Duur Tijdzone::AfwijkingVoorPlaatsing(const DatumTijd& lokaal) const
     return Duur::VanMilliseconden(static_cast<qint64>(standaard) + zomertijd);
 }
 
+bool Tijdzone::IsZomertijdOp(const DatumTijd& utc) const
+{
+    return AfwijkingenOpMilliseconde(NaarUDate(utc)).zomertijd > 0;
+}
+
+QString Tijdzone::AfkortingOp(const DatumTijd& utc) const
+{
+    const icu::TimeZoneNames* namen = TzdbNamen();
+    if (!namen)
+        return {};
+    const UDate moment = NaarUDate(utc);
+    const bool zomertijd = AfwijkingenOpMilliseconde(moment).zomertijd > 0;
+    icu::UnicodeString zoneId;
+    m_zone->getID(zoneId);
+    icu::UnicodeString naam;
+    namen->getDisplayName(zoneId, zomertijd ? UTZNM_SHORT_DAYLIGHT : UTZNM_SHORT_STANDARD, moment, naam);
+    if (naam.isBogus())
+        return {};
+    return QString(reinterpret_cast<const QChar*>(naam.getBuffer()), naam.length());
+}
+
 Duur Tijdzone::AfwijkingOpMilliseconde(double utc) const
 {
-    int32_t standaard = 0;
-    int32_t zomertijd = 0;
+    const Afwijkingen afwijkingen = AfwijkingenOpMilliseconde(utc);
+    return Duur::VanMilliseconden(static_cast<qint64>(afwijkingen.standaard) + afwijkingen.zomertijd);
+}
+
+Tijdzone::Afwijkingen Tijdzone::AfwijkingenOpMilliseconde(double utc) const
+{
+    Afwijkingen afwijkingen;
     UErrorCode status = U_ZERO_ERROR;
-    m_zone->getOffset(utc, false, standaard, zomertijd, status);
+    m_zone->getOffset(utc, false, afwijkingen.standaard, afwijkingen.zomertijd, status);
     if (U_FAILURE(status))
         WerpZoneFout(m_id, status);
-    return Duur::VanMilliseconden(static_cast<qint64>(standaard) + zomertijd);
+    return afwijkingen;
 }
 
 } // namespace Kern

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unicode/locid.h>
+
 #include <thread>
 #include <vector>
 
@@ -62,6 +64,56 @@ INSTANTIATE_TEST_SUITE_P(
         PlaatsingGeval{"VasteAfwijkingMetSeconden", "UTC-03:00:15", DatumTijd(2024, 1, 1, 0, 0),
                        DatumTijd(2024, 1, 1, 3, 0, 15, DatumTijdSoort::Utc), -Duur(3, 0, 15)},
         PlaatsingGeval{"Utc", "UTC", DatumTijd(1800, 1, 1, 12), Utc(1800, 1, 1, 12), Duur()}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+struct AfkortingGeval {
+    const char* naam;
+    const char* zone;
+    DatumTijd utc;
+    const char* afkorting; // empty: the zone has none then
+    bool zomertijd;
+};
+inline void PrintTo(const AfkortingGeval& g, std::ostream* os) { *os << g.naam; }
+
+class ZoneAfkorting : public testing::TestWithParam<AfkortingGeval> {};
+
+TEST_P(ZoneAfkorting, IsDeIanaAfkortingInElkeTaal)
+{
+    const auto& g = GetParam();
+    TijdzoneProvider provider;
+    const auto zone = provider.Zone(QString::fromLatin1(g.zone));
+    ASSERT_TRUE(zone.has_value());
+    EXPECT_EQ(zone->IsZomertijdOp(g.utc), g.zomertijd);
+    // The display locale must not matter: American English would call
+    // Amsterdam's zone "GMT+2", German "MEZ".
+    const icu::Locale eerder = icu::Locale::getDefault();
+    for (const char* taal : {"en_US", "de_DE", "nl_NL", "fr_FR"}) {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale::setDefault(icu::Locale(taal), status);
+        EXPECT_EQ(zone->AfkortingOp(g.utc), QString::fromLatin1(g.afkorting)) << taal;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale::setDefault(eerder, status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, ZoneAfkorting,
+    testing::Values(AfkortingGeval{"Cet", "Europe/Amsterdam", Utc(1990, 3, 15, 13, 30), "CET", false},
+                    AfkortingGeval{"Cest", "Europe/Amsterdam", Utc(1990, 7, 15, 12, 30), "CEST", true},
+                    // The hour after clocks went forward on 25 March 1990.
+                    AfkortingGeval{"CestNaOvergang", "Europe/Amsterdam", Utc(1990, 3, 25, 1, 0), "CEST", true},
+                    AfkortingGeval{"CetVoorOvergang", "Europe/Amsterdam", Utc(1990, 3, 25, 0, 59), "CET", false},
+                    AfkortingGeval{"Est", "America/New_York", Utc(2024, 1, 15, 12), "EST", false},
+                    AfkortingGeval{"Edt", "America/New_York", Utc(2024, 7, 1, 12), "EDT", true},
+                    AfkortingGeval{"Alias", "US/Eastern", Utc(2024, 7, 1, 12), "EDT", true},
+                    AfkortingGeval{"Jst", "Asia/Tokyo", Utc(2024, 7, 1, 12), "JST", false},
+                    AfkortingGeval{"ZuidelijkeZomer", "Australia/Sydney", Utc(2024, 1, 15, 12), "AEDT", true},
+                    // No abbreviation: a fixed offset, UTC, local mean time of 1800.
+                    AfkortingGeval{"VasteAfwijking", "UTC+05:30", Utc(2024, 7, 1, 12), "", false},
+                    AfkortingGeval{"Utc", "UTC", Utc(2024, 7, 1, 12), "", false},
+                    AfkortingGeval{"VoorStandaardtijd", "Europe/Amsterdam", Utc(1800, 1, 1, 12), "", false},
+                    // Summer time without a name of its own.
+                    AfkortingGeval{"BritseZomer", "Europe/London", Utc(2024, 7, 1, 12), "", true}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 TEST(TijdzoneProvider, KentGeenOnbekendeOfAndersGespeldeIds)

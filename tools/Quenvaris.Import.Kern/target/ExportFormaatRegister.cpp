@@ -1,6 +1,8 @@
 #include "target/ExportFormaatRegister.h"
 
 #include "basis/Fouten.h"
+#include "textformats/AafSchrijver.h"
+#include "textformats/QuickchartSchrijver.h"
 #include "textformats/TekstSchrijver.h"
 
 namespace Kern {
@@ -18,6 +20,16 @@ void ExportFormaatRegister::Registreer(const QString& sleutel, Maker maker)
     if (!maker)
         throw ArgumentNullFout(QStringLiteral("maker"));
     m_makers.insert_or_assign(sleutel, std::move(maker));
+}
+
+void ExportFormaatRegister::RegistreerQuickchart()
+{
+    Registreer(Quickchart, [] { return std::make_unique<QuickchartSchrijver>(); });
+}
+
+void ExportFormaatRegister::RegistreerAaf()
+{
+    Registreer(Aaf, [] { return std::make_unique<AafSchrijver>(); });
 }
 
 bool ExportFormaatRegister::IsGeregistreerd(QStringView sleutel) const

@@ -33,6 +33,9 @@ public:
     // one of Sleutels() raises ArgumentFout naming "sleutel"; a missing maker
     // ArgumentNullFout naming "maker".
     void Registreer(const QString& sleutel, Maker maker);
+    // The formats that need no choices of their own.
+    void RegistreerQuickchart();
+    void RegistreerAaf();
 
     bool IsGeregistreerd(QStringView sleutel) const;
 

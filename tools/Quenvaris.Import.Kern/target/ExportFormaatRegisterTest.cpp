@@ -90,3 +90,18 @@ TEST(ExportFormaatRegisterTest, TekstKrijgtHetScheidingstekenVanHetMoment)
     EXPECT_EQ(puntkomma->Extensie(), QStringLiteral("csv"));
     EXPECT_THROW(formaten.RegistreerTekst({}), ArgumentNullFout);
 }
+
+TEST(ExportFormaatRegisterTest, KentDeVasteTekstformaten)
+{
+    ExportFormaatRegister formaten;
+    formaten.RegistreerQuickchart();
+    formaten.RegistreerAaf();
+    const auto aaf = formaten.Maak(u"aaf");
+    ASSERT_NE(aaf, nullptr);
+    EXPECT_EQ(aaf->Naam(), QStringLiteral("AAF (Astrologisches Austauschformat)"));
+    EXPECT_EQ(aaf->Extensie(), QStringLiteral("aaf"));
+    const auto quickchart = formaten.Maak(u"quickchart");
+    ASSERT_NE(quickchart, nullptr);
+    EXPECT_EQ(quickchart->Naam(), QStringLiteral("Quick*Chart (.qck)"));
+    EXPECT_EQ(quickchart->Extensie(), QStringLiteral("qck"));
+}

@@ -64,4 +64,27 @@ std::optional<DatumTijd> KalenderDatum::MetTijd(const DatumTijd& datum, Duur tij
     return DatumTijd::VanTicks(datum.Ticks() + tijd.Ticks());
 }
 
+KalenderDatum::Delen KalenderDatum::DelenVan(const DatumTijd& moment) noexcept
+{
+    static const qint64 hervorming = DatumTijd(1582, 10, 15).Ticks();
+    if (moment.Ticks() < hervorming)
+        return JuliaanseDelen(moment);
+    return Delen{moment.Jaar(), moment.Maand(), moment.Dag()};
+}
+
+KalenderDatum::Delen KalenderDatum::JuliaanseDelen(const DatumTijd& moment) noexcept
+{
+    // The Julian calendar date of a Julian day number (a March-based year).
+    const qint64 dagnummer = moment.Ticks() / Duur::TicksPerDag + DagnummerVanJaar1;
+    const qint64 c = dagnummer + 32082;
+    const qint64 d = (4 * c + 3) / 1461;
+    const qint64 e = c - 1461 * d / 4;
+    const qint64 m = (5 * e + 2) / 153;
+    Delen delen;
+    delen.dag = static_cast<int>(e - (153 * m + 2) / 5 + 1);
+    delen.maand = static_cast<int>(m + 3 - 12 * (m / 10));
+    delen.jaar = static_cast<int>(d - 4800 + m / 10);
+    return delen;
+}
+
 } // namespace Kern

@@ -14,6 +14,14 @@ namespace Kern {
 // 9999) gives none rather than a failure.
 class KalenderDatum {
 public:
+    // A date as it is written: year, month and day of one calendar.
+    struct Delen {
+        int jaar = 0;
+        int maand = 0;
+        int dag = 0;
+        bool operator==(const Delen&) const = default;
+    };
+
     // A year before 1582; 1582 with a month before 10; 1582-10 with a day before 15.
     static bool IsVoorDeKalenderhervorming(int jaar, int maand, int dag) noexcept;
     // The date in the calendar its position in history implies.
@@ -23,6 +31,10 @@ public:
     // The date plus a time of day (24:00 reaches the next midnight); none when the
     // sum leaves the date-time range, as 24:00 on 31 December 9999 does.
     static std::optional<DatumTijd> MetTijd(const DatumTijd& datum, Duur tijd) noexcept;
+    // The reverse of Probeer: the date of a moment in the Julian calendar before
+    // 15 October 1582 (Gregorian reckoning), in the Gregorian one from then on.
+    static Delen DelenVan(const DatumTijd& moment) noexcept;
+    static Delen JuliaanseDelen(const DatumTijd& moment) noexcept;
 };
 
 } // namespace Kern

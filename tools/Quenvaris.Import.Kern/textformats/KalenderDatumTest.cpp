@@ -45,6 +45,32 @@ INSTANTIATE_TEST_SUITE_P(
         DatumGeval{"31April", 1990, 4, 31, std::nullopt}),
     [](const auto& info) { return std::string(info.param.naam); });
 
+TEST_P(KalenderDatumGeval, DelenGevenDeDatumTerug)
+{
+    const auto& g = GetParam();
+    if (g.verwacht)
+        EXPECT_EQ(KalenderDatum::DelenVan(*g.verwacht), (KalenderDatum::Delen{g.jaar, g.maand, g.dag}));
+}
+
+TEST(KalenderDatum, DelenVanElkeDagLezenTerugAlsDieDag)
+{
+    // Every 7th day over the whole range, so that every weekday, month end and
+    // leap day of both calendars comes by.
+    const qint64 laatste = DatumTijd(9999, 12, 31).Ticks() / Duur::TicksPerDag;
+    int fouten = 0;
+    for (qint64 dag = 0; dag <= laatste; dag += 7) {
+        const DatumTijd datum = DatumTijd::VanTicks(dag * Duur::TicksPerDag + 13 * Duur::TicksPerUur);
+        const auto d = KalenderDatum::DelenVan(datum);
+        if (KalenderDatum::Probeer(d.jaar, d.maand, d.dag) != datum.Datum() && ++fouten < 5)
+            ADD_FAILURE() << datum.Jaar() << "-" << datum.Maand() << "-" << datum.Dag();
+    }
+    EXPECT_EQ(fouten, 0);
+    EXPECT_EQ(KalenderDatum::DelenVan(DatumTijd(1500, 3, 1)), (KalenderDatum::Delen{1500, 2, 20}));
+    EXPECT_EQ(KalenderDatum::DelenVan(DatumTijd(1582, 10, 14, 23, 59)), (KalenderDatum::Delen{1582, 10, 4}));
+    EXPECT_EQ(KalenderDatum::DelenVan(DatumTijd(1582, 10, 15)), (KalenderDatum::Delen{1582, 10, 15}));
+    EXPECT_EQ(KalenderDatum::JuliaanseDelen(DatumTijd(1900, 3, 13)), (KalenderDatum::Delen{1900, 2, 29}));
+}
+
 TEST(KalenderDatum, GregoriaansVoorDeHervormingOpVerzoek)
 {
     EXPECT_EQ(KalenderDatum::ProbeerGregoriaans(1582, 10, 10), DatumTijd(1582, 10, 10));

@@ -1,0 +1,187 @@
+// Exports N generated persons as a Quick*Chart file and as an AAF file through
+// the atomic file writer; beside it, in the same process and alternating round
+// by round, its floor: the same bytes written from memory through the same
+// atomic file writer. Prints both sides, their ratio, each side's peak, and the
+// export's MB/s and persons per second.
+//   export_tekstformaten_bench --benchmark_filter='BM_Export/0/100000/'   (Quick*Chart)
+//   export_tekstformaten_bench --benchmark_filter='BM_Export/1/100000/'   (AAF)
+
+#include "basis/GeheugenStroom.h"
+#include "model/IBronInhoud.h"
+#include "target/ExportBestandsSchrijver.h"
+#include "textformats/AafSchrijver.h"
+#include "textformats/QuickchartSchrijver.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "BenchHulp.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace Kern;
+using namespace Kern::Bench;
+
+namespace {
+
+// The persons of a content in memory: only what the writers read.
+class PersonenInhoud final : public IBronInhoud {
+public:
+    explicit PersonenInhoud(std::vector<BronPersoon> personen)
+        : m_personen(std::move(personen))
+    {
+    }
+
+    std::vector<BronMap> Mappen() const override { return {}; }
+    qint64 AantalPersonen() const override { return static_cast<qint64>(m_personen.size()); }
+    qint64 AantalHoroscopen() const override { return 0; }
+    bool OudersExpliciet() const override { return false; }
+    bool StaatOpSchijf() const override { return false; }
+    std::vector<BronPersoon> Personen(qint64 begin, qint32 aantal) const override
+    {
+        const auto van = std::min<std::size_t>(static_cast<std::size_t>(begin), m_personen.size());
+        const auto tot = std::min<std::size_t>(van + static_cast<std::size_t>(aantal), m_personen.size());
+        return {m_personen.begin() + static_cast<std::ptrdiff_t>(van),
+                m_personen.begin() + static_cast<std::ptrdiff_t>(tot)};
+    }
+    std::vector<BronHoroscoop> Horoscopen(qint64, qint32) const override { return {}; }
+    std::vector<BronHoroscoop> HoroscopenVan(qint32) const override { return {}; }
+    Reeks<BronHoroscoop> HoroscopenZonderPersoon() const override { return Reeks<BronHoroscoop>::Leeg(); }
+    bool IsEchtePersoon(qint32) const override { return true; }
+    Reeks<MogelijkeDubbele> MogelijkeDubbelen() const override { return Reeks<MogelijkeDubbele>::Leeg(); }
+    Reeks<BronPersoon> LosseUurhoeken() const override { return Reeks<BronPersoon>::Leeg(); }
+    Reeks<Melding> Meldingen() const override { return Reeks<Melding>::Leeg(); }
+
+private:
+    std::vector<BronPersoon> m_personen;
+};
+
+// Persons as a main program's database holds them: names with and without
+// letters outside ASCII, prefixes, places with countries, zones of both halves
+// of the year, and a note now and then.
+std::vector<BronPersoon> MaakPersonen(qint32 aantal)
+{
+    const QString voornamen[] = {QStringLiteral("Anna"), QStringLiteral("Zo\u00EB"), QStringLiteral("J\u00FCrgen"),
+                                 QStringLiteral("Pieter-Jan")};
+    const QString achternamen[] = {QStringLiteral("de Vries"), QStringLiteral("M\u00FCller"),
+                                   QStringLiteral("Jansen"), QStringLiteral("\u0160koda")};
+    const QString zones[] = {QStringLiteral("Europe/Amsterdam"), QStringLiteral("America/New_York"),
+                             QStringLiteral("Asia/Tokyo")};
+    std::vector<BronPersoon> personen;
+    personen.reserve(static_cast<std::size_t>(aantal));
+    for (qint32 id = 1; id <= aantal; ++id) {
+        BronPersoon p;
+        p.Id = id;
+        p.Voornaam = voornamen[id % 4];
+        if (id % 3 == 0)
+            p.Tussenvoegsels = QStringLiteral("van");
+        p.Achternaam = achternamen[id % 4];
+        p.LokaleGeboorteTijd = DatumTijd(1900 + id % 120, 1 + id % 12, 1 + id % 28, id % 24, id % 60, id % 7);
+        p.Afwijking = Duur::VanUren(id % 2 ? 1 : 2);
+        p.Breedtegraad = 30.0 + (id % 3000) / 100.0;
+        p.Lengtegraad = -20.0 + (id % 4000) / 100.0;
+        p.GeboorteStad = QStringLiteral("Plaats%1").arg(id % 503);
+        p.GeboorteLand = QStringLiteral("NL");
+        if (id % 10 == 0)
+            p.Notities = QStringLiteral("Geboren thuis\r\nVolgens de moeder");
+        KaartDetails details;
+        details.TijdzoneId = zones[id % 3];
+        p.RadixDetails = details;
+        personen.push_back(std::move(p));
+    }
+    return personen;
+}
+
+std::unique_ptr<IExportFormaat> Formaat(int index)
+{
+    if (index == 0)
+        return std::make_unique<QuickchartSchrijver>();
+    return std::make_unique<AafSchrijver>();
+}
+
+struct Invoer {
+    std::unique_ptr<PersonenInhoud> inhoud;
+    // What the export writes, made once in memory: the floor writes these bytes.
+    QByteArray bytes;
+};
+
+std::unique_ptr<Invoer> MaakInvoer(int formaat, qint32 aantal)
+{
+    auto invoer = std::make_unique<Invoer>();
+    invoer->inhoud = std::make_unique<PersonenInhoud>(MaakPersonen(aantal));
+    GeheugenStroom stroom;
+    Formaat(formaat)->Schrijf(invoer->inhoud.get(), &stroom, {});
+    invoer->bytes = stroom.Inhoud();
+    return invoer;
+}
+
+Meting Ons(int formaat, const Invoer& invoer)
+{
+    QTemporaryDir map;
+    const QString pad = QDir(map.path()).filePath(QStringLiteral("export"));
+    const auto schrijver = Formaat(formaat);
+    Meting meting;
+    meting.Fasen.emplace_back("export_s", Tijd([&] {
+        const auto meldingen = ExportBestandsSchrijver::Schrijf(schrijver.get(), invoer.inhoud.get(), pad, {});
+        benchmark::DoNotOptimize(meldingen.data());
+    }));
+    if (QFileInfo(pad).size() != invoer.bytes.size())
+        throw std::runtime_error("the export wrote other bytes than in memory");
+    return meting;
+}
+
+// The same bytes from memory, through the same temporary file, flush and move.
+Meting Vloer(const Invoer& invoer)
+{
+    QTemporaryDir map;
+    const QString pad = QDir(map.path()).filePath(QStringLiteral("export"));
+    Meting meting;
+    meting.Fasen.emplace_back("schrijven_s", Tijd([&] {
+        ExportBestandsSchrijver::SchrijfAtomair(
+            pad, [&](Stroom& stroom) { stroom.Schrijf(invoer.bytes.constData(), invoer.bytes.size()); }, {});
+    }));
+    return meting;
+}
+
+// Arguments: the format (0 Quick*Chart, 1 AAF), the number of persons and the
+// number of rounds.
+void BM_Export(benchmark::State& state)
+{
+    const auto formaat = static_cast<int>(state.range(0));
+    const auto aantal = static_cast<qint32>(state.range(1));
+    const auto rondes = static_cast<int>(state.range(2));
+    state.SetLabel(formaat == 0 ? "quickchart" : "aaf");
+    for (auto _ : state) {
+        try {
+            const std::unique_ptr<Invoer> invoer = MaakInvoer(formaat, aantal);
+            Vergelijk(
+                state, rondes, [&] { return Ons(formaat, *invoer); }, [&] { return Vloer(*invoer); });
+            const double mb = static_cast<double>(invoer->bytes.size()) / 1e6;
+            state.counters["bestand_MB"] = mb;
+            state.counters["ons_MB_per_s"] = mb / state.counters["ons_s"];
+            state.counters["ons_personen_per_s"] = aantal / state.counters["ons_s"];
+            state.counters["vloer_MB_per_s"] = mb / state.counters["vloer_s"];
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+        }
+    }
+}
+
+BENCHMARK(BM_Export)
+    ->Args({0, 1'000, 7})
+    ->Args({0, 10'000, 7})
+    ->Args({0, 100'000, 5})
+    ->Args({1, 1'000, 7})
+    ->Args({1, 10'000, 7})
+    ->Args({1, 100'000, 5})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+} // namespace
