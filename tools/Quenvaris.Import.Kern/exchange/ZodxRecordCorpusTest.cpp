@@ -1,16 +1,24 @@
-// A corpus of small hand-made records, each showing one thing the record checks
-// and the folder and subject pre-processing find. Every record runs the way the
-// reader runs it: sanitising, the null search, pre-processing, reading through
-// the contract and attaching; then the folders' parents are repaired.
+// A corpus of small hand-made records, each showing one thing the record checks,
+// the folder and subject pre-processing and the chart references find. Every
+// record runs the way the reader runs it: sanitising, the null search,
+// pre-processing, reading through the contract and attaching; then the folders'
+// parents are repaired. The charts of each subject are stored in a working file
+// in memory with their references checked on the page, and resolved once all
+// subjects are read. The conversion of charts is a stand-in here: every derived
+// chart without a refusal whose type has a kind becomes a chart of that kind
+// (a relocation a transit whose references are sources).
 
 #include "basis/JsonSchrijver.h"
 #include "basis/JsonWaarde.h"
 #include "basis/TijdTekst.h"
 #include "exchange/ZodxContractFout.h"
+#include "exchange/ZodxChartType.h"
 #include "exchange/ZodxInformatieveLeden.h"
+#include "exchange/ZodxKaartVerwijzingen.h"
 #include "exchange/ZodxMapVoorbewerking.h"
 #include "exchange/ZodxRecordControle.h"
 #include "exchange/ZodxSubjectVoorbewerking.h"
+#include "model/Werkbestand.h"
 #include "testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +101,75 @@ std::pair<JsonWaarde, QByteArray> Element(QByteArray bron, Saneer saneer, ZodxSa
     return {std::move(element), bron};
 }
 
+struct KaartInvoer {
+    const ZodxChart* kaart = nullptr;
+    std::optional<BronHoroscoop> horoscoop;
+    QList<ZodxChartReference> ouders;
+    QList<ZodxChartReference> bronnen;
+    bool vervalt = false;
+    qint64 rij = -1;
+};
+
+// The stored charts and deferred rows of one subject, with the notices of the
+// page stage.
+void SlaOp(const ZodxSubject& subject, Werkbestand& opslag, std::vector<Melding>& meldingen)
+{
+    ASSERT_TRUE(opslag.VoegSubjectIdToe(subject.Id));
+    const bool losseUurhoek = subject.Kind == u"horary";
+    std::vector<KaartInvoer> invoer;
+    for (const ZodxChart& kaart : *subject.Charts) {
+        KaartInvoer k;
+        k.kaart = &kaart;
+        const bool geweigerd = kaart.Afwijzing || kaart.TijdAfwijzing || kaart.JaarBuitenBereik
+            || kaart.VolgnummerOntbreekt;
+        const bool relocatie = kaart.Type == u"relocation";
+        const auto soort = relocatie ? std::optional(BronHoroscoopSoort::Transit) : ZodxChartType::SoortVoor(kaart.Type);
+        if (kaart.Sequence != 0 && !geweigerd && soort && !losseUurhoek) {
+            BronHoroscoop horoscoop;
+            horoscoop.PersoonId = subject.Id;
+            horoscoop.Volgnummer = kaart.Sequence;
+            horoscoop.Label = kaart.Label;
+            horoscoop.Soort = *soort;
+            k.horoscoop = horoscoop;
+            if (kaart.Parents)
+                (relocatie ? k.bronnen : k.ouders) = *kaart.Parents;
+        }
+        invoer.push_back(std::move(k));
+    }
+    std::vector<Melding> stap5a;
+    for (KaartInvoer& k : invoer) {
+        std::vector<Melding> referentie;
+        if (k.kaart->ReferentieMeldingen)
+            referentie.assign(k.kaart->ReferentieMeldingen->begin(), k.kaart->ReferentieMeldingen->end());
+        k.vervalt = ZodxKaartVerwijzingen::ToetsOpPagina(k.horoscoop ? &*k.horoscoop : nullptr, k.kaart->Sequence == 0,
+                                                         {}, referentie, k.ouders, k.bronnen, stap5a);
+    }
+    if (!losseUurhoek)
+        opslag.VoegOverlevendToe(subject.Id, 0);
+    for (KaartInvoer& k : invoer) {
+        if (!k.horoscoop || k.vervalt)
+            continue;
+        k.rij = opslag.VoegHoroscoopToe(*k.horoscoop);
+        opslag.VoegOverlevendToe(subject.Id, k.horoscoop->Volgnummer);
+    }
+    std::vector<Melding> eigen;
+    std::vector<Melding> verwijzing;
+    for (const KaartInvoer& k : invoer) {
+        if (!k.horoscoop || k.vervalt)
+            continue;
+        if (const auto programma =
+                ZodxKaartVerwijzingen::BouwProgramma(*k.horoscoop, k.rij, k.ouders, k.bronnen, verwijzing, eigen))
+            opslag.VoegProgrammaToe(*programma);
+    }
+    for (const auto* lijst : {&stap5a, &eigen, &verwijzing})
+        meldingen.insert(meldingen.end(), lijst->begin(), lijst->end());
+}
+
+QString Verwijzing(const std::optional<BronKaartVerwijzing>& v)
+{
+    return v ? QStringLiteral("%1/%2").arg(v->PersoonId).arg(v->Volgnummer) : QStringLiteral("-");
+}
+
 Uitkomst Lees(const char* mappen, const char* subjects, bool versie1, int eerdere)
 {
     Uitkomst uit;
@@ -128,6 +205,7 @@ Uitkomst Lees(const char* mappen, const char* subjects, bool versie1, int eerder
                                .arg(map.Naam.value_or(QString()),
                                     map.OuderId ? QStringLiteral(" in %1").arg(*map.OuderId) : QString()));
 
+    Werkbestand opslag(std::nullopt, 1000, nullptr, 1024);
     const QByteArray subjectTekst(subjects);
     const JsonWaarde subjectLijst = JsonWaarde::Lees(subjectTekst);
     for (size_t i = 0; i < subjectLijst.Elementen().size(); ++i) {
@@ -147,18 +225,23 @@ Uitkomst Lees(const char* mappen, const char* subjects, bool versie1, int eerder
             ZodxRecordControle::MeldGenegeerdeLeden(subject->GenegeerdeLeden, subject->DisplayName, subject->Id,
                                                     meldingen);
             uit.records.append(QStringLiteral("subject %1").arg(subject->Id));
-            for (const ZodxChart& kaart : *subject->Charts) {
+            for (const ZodxChart& kaart : *subject->Charts)
                 uit.records.append(Beschrijf(kaart));
-                if (kaart.ReferentieMeldingen)
-                    meldingen.insert(meldingen.end(), kaart.ReferentieMeldingen->begin(),
-                                     kaart.ReferentieMeldingen->end());
-            }
+            SlaOp(*subject, opslag, meldingen);
         } catch (const ZodxContractFout& fout) {
             onleesbaar(pad, fout.Pad());
         }
     }
+    opslag.SluitSleutelsAf();
+    ZodxKaartVerwijzingen::LosOp(opslag, meldingen, nullptr);
+    for (const BronHoroscoop& h : opslag.HoroscopenPagina(0, 1000))
+        uit.records.append(QStringLiteral("horoscoop %1/%2 %3 %4")
+                               .arg(h.PersoonId)
+                               .arg(h.Volgnummer)
+                               .arg(Verwijzing(h.Ouder1), Verwijzing(h.Ouder2)));
     for (const Melding& m : meldingen)
         uit.meldingen.append(Regel(m));
+    opslag.Dispose();
     return uit;
 }
 
@@ -230,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "kaart 2 utc=2000-01-01T00:00:00+00:00 afwijzing=79:\u2018type\u2019 ontbreekt"}},
         CorpusGeval{"CompositeZonderMoment", "[]", SUBJECT(RADIX R"(,{"sequence":1,"type":"composite"})"),
                     {},
-                    {"subject 7", "kaart 0 utc=2000-06-01T10:00:00+00:00", "kaart 1"}},
+                    {"subject 7", "kaart 0 utc=2000-06-01T10:00:00+00:00", "kaart 1", "horoscoop 7/1 - -"}},
         // ---- time texts ----
         CorpusGeval{"JaarVoorNul", "[]",
                     SUBJECT(R"({"sequence":0,"time":{"timeZone":"Europe/Amsterdam","utc":"-0044-03-15T12:00:00Z","localTime":"-0044-03-15T13:00:00","utcOffset":"+01:00"},)" PLAATS "}"),
@@ -260,27 +343,28 @@ INSTANTIATE_TEST_SUITE_P(
         CorpusGeval{"OngeldigeVerwijzingen", "[]",
                     SUBJECT(RADIX R"(,{"sequence":1,"type":"x1"},{"sequence":2,"type":"x2"},{"sequence":3,"type":"composite","parents":[{"subject":1,"sequence":0},{"subject":2,"sequence":-1,"role":"parent"},{"subject":3,"sequence":0,"role":"parent"}]})"),
                     {"89 subjects[12].charts[3] | \u2018role\u2019 ontbreekt",
-                     "89 subjects[12].charts[3] | sequence onder 0"},
+                     "89 subjects[12].charts[3] | sequence onder 0", "28 - | subject 3, sequence 0 #7"},
                     {"subject 7", "kaart 0 utc=2000-06-01T10:00:00+00:00", "kaart 1", "kaart 2",
-                     "kaart 3 ouders=(3/0/parent)"},
+                     "kaart 3 ouders=(3/0/parent)", "horoscoop 7/3 - -"},
                     true, 12},
         CorpusGeval{"PadTeltOverPaginas", "[]",
                     SUBJECT(RADIX R"(,{"sequence":1,"type":"composite","parents":[{"sequence":0,"role":"parent"}]})"),
                     {"89 subjects[1000].charts[1] | \u2018subject\u2019 ontbreekt"},
-                    {"subject 7", "kaart 0 utc=2000-06-01T10:00:00+00:00", "kaart 1 ouders="},
+                    {"subject 7", "kaart 0 utc=2000-06-01T10:00:00+00:00", "kaart 1 ouders=", "horoscoop 7/1 - -"},
                     true, 1000},
         CorpusGeval{"VerwijzingGetallenAlsFractie", "[]",
                     SUBJECT(RADIX R"(,{"sequence":1.0,"type":"composite","parents":[{"subject":2e0,"sequence":0.0,"role":"parent"}]})"),
-                    {},
-                    {"subject 7", "kaart 0 utc=2000-06-01T10:00:00+00:00", "kaart 1 ouders=(2/0/parent)"}},
+                    {"28 - | subject 2, sequence 0 #7"},
+                    {"subject 7", "kaart 0 utc=2000-06-01T10:00:00+00:00", "kaart 1 ouders=(2/0/parent)",
+                     "horoscoop 7/1 - -"}},
         // ---- unknown and set-aside members ----
         CorpusGeval{"OnbekendeLedenVersie1",
                     R"([{"id":1,"name":"A","colour":"red"}])",
                     R"([{"id":7,"displayName":"S","mood":1,"charts":[{"sequence":0,"z":1,"time":{"timeZone":"Europe/Amsterdam","utc":"2000-06-01T10:00:00Z","localTime":"2000-06-01T12:00:00","utcOffset":"+02:00","tz":1},"location":{"latitude":1,"longitude":2,"h":3},"source":{"text":"boek","q":1},"notes":[{"title":"t","w":1}]},{"sequence":1,"type":"synastry","parents":[{"subject":1,"sequence":0,"role":"parent","why":2}]}]}])",
-                    {"104 A | colour", "104 S | mood #7"},
+                    {"104 A | colour", "104 S | mood #7", "104 - | why #7", "28 - | subject 1, sequence 0 #7"},
                     {"map 1 A", "subject 7",
                      "kaart 0 utc=2000-06-01T10:00:00+00:00 onbekend=[z,time.tz,location.h,source.q] notities=([w] -)",
-                     "kaart 1 ouders=(1/0/parent[why])"}},
+                     "kaart 1 ouders=(1/0/parent[why])", "horoscoop 7/1 - -"}},
         CorpusGeval{"OnbekendeLedenNieuwereVersie",
                     R"([{"id":1,"name":"A","colour":"red"}])",
                     R"([{"id":7,"displayName":"S","mood":1,"charts":[{"sequence":0,"z":1,"time":{"timeZone":"Europe/Amsterdam","utc":"2000-06-01T10:00:00Z","localTime":"2000-06-01T12:00:00","utcOffset":"+02:00","tz":1},"location":{"latitude":1,"longitude":2}}]}])",
@@ -292,6 +376,58 @@ INSTANTIATE_TEST_SUITE_P(
                     {"67 ? | name", "67 ? | protected", "67 S | sex #7"},
                     {"map 1 ?", "subject 7",
                      "kaart 0 utc=2000-06-01T10:00:00+00:00 genegeerd=[label] notities=(- [createdAt])"}},
+        // ---- chart references, on the page and after the last page ----
+        CorpusGeval{"VerwijzingVooruitEnAchteruit", "[]",
+                    R"([{"id":1,"displayName":"A","charts":[)" RADIX R"(,{"sequence":1,"type":"composite","label":"AB","parents":[{"subject":2,"sequence":0,"role":"parent"},{"subject":3,"sequence":1,"role":"parent"}]}]},)"
+                    R"({"id":2,"displayName":"B","charts":[)" RADIX R"(]},)"
+                    R"({"id":3,"displayName":"C","charts":[)" RADIX R"(,{"sequence":1,"type":"transit","label":"T",)" TIJD "," PLAATS R"(},{"sequence":2,"type":"davison","label":"CA",)" TIJD "," PLAATS R"(,"parents":[{"subject":1,"sequence":1,"role":"parent"},{"subject":1,"sequence":0,"role":"parent"}]}]}])",
+                    {},
+                    {"subject 1", "kaart 0 utc=2000-06-01T10:00:00+00:00", "kaart 1 ouders=(2/0/parent)(3/1/parent)",
+                     "subject 2", "kaart 0 utc=2000-06-01T10:00:00+00:00", "subject 3",
+                     "kaart 0 utc=2000-06-01T10:00:00+00:00", "kaart 1 utc=2000-06-01T10:00:00+00:00",
+                     "kaart 2 utc=2000-06-01T10:00:00+00:00 ouders=(1/1/parent)(1/0/parent)", "horoscoop 1/1 2/0 3/1",
+                     "horoscoop 3/1 - -", "horoscoop 3/2 1/1 1/0"}},
+        CorpusGeval{"VerwijzingNaarAfwezigSubject", "[]",
+                    SUBJECT(RADIX R"(,{"sequence":1,"type":"composite","label":"C","parents":[{"subject":9,"sequence":4,"role":"parent"},{"subject":7,"sequence":0,"role":"parent"}]})"),
+                    {"28 C | subject 9, sequence 4 #7"},
+                    {"subject 7", "kaart 0 utc=2000-06-01T10:00:00+00:00", "kaart 1 ouders=(9/4/parent)(7/0/parent)",
+                     "horoscoop 7/1 - 7/0"}},
+        CorpusGeval{"DrieOuders", "[]",
+                    SUBJECT(RADIX R"(,{"sequence":1,"type":"synastry","label":"C","parents":[{"subject":7,"sequence":0,"role":"parent"},{"subject":7,"sequence":0,"role":"parent"},{"subject":7,"sequence":0,"role":"parent","x":1}]})"),
+                    {"18 C | 3 #7"},
+                    {"subject 7", "kaart 0 utc=2000-06-01T10:00:00+00:00",
+                     "kaart 1 ouders=(7/0/parent)(7/0/parent)(7/0/parent[x])"}},
+        CorpusGeval{"BronOpComposiet", "[]",
+                    SUBJECT(RADIX R"(,{"sequence":1,"type":"composite","label":"C","parents":[{"subject":7,"sequence":0,"role":"source"}]})"),
+                    {"82 C | parents.role #7"},
+                    {"subject 7", "kaart 0 utc=2000-06-01T10:00:00+00:00", "kaart 1 ouders=(7/0/source)"}},
+        CorpusGeval{"OnbekendeRol", "[]",
+                    SUBJECT(RADIX R"(,{"sequence":1,"type":"composite","label":"C","parents":[{"subject":7,"sequence":0,"role":"mother"},{"subject":7,"sequence":0,"role":"parent"}]})"),
+                    {"47 C | mother #7"},
+                    {"subject 7", "kaart 0 utc=2000-06-01T10:00:00+00:00", "kaart 1 ouders=(7/0/mother)(7/0/parent)",
+                     "horoscoop 7/1 7/0 -"}},
+        CorpusGeval{"LegeRol", "[]",
+                    SUBJECT(RADIX R"(,{"sequence":1,"type":"composite","label":"C","parents":[{"subject":7,"sequence":0,"role":"  ","x":1},{"subject":8,"sequence":0,"role":"parent"}]})"),
+                    {"16 C | parents.role #7", "28 C | subject 8, sequence 0 #7"},
+                    {"subject 7", "kaart 0 utc=2000-06-01T10:00:00+00:00", "kaart 1 ouders=(7/0/  [x])(8/0/parent)",
+                     "horoscoop 7/1 - -"}},
+        CorpusGeval{"OudersOpTransit", "[]",
+                    SUBJECT(RADIX R"(,{"sequence":1,"type":"transit","label":"T",)" TIJD "," PLAATS R"(,"parents":[{"subject":7,"sequence":0,"role":"parent"},{"subject":9,"sequence":0,"role":"parent"}]})"),
+                    {"62 T | 2 #7"},
+                    {"subject 7", "kaart 0 utc=2000-06-01T10:00:00+00:00",
+                     "kaart 1 utc=2000-06-01T10:00:00+00:00 ouders=(7/0/parent)(9/0/parent)", "horoscoop 7/1 - -"}},
+        CorpusGeval{"RelocatieZonderBron", "[]",
+                    SUBJECT(RADIX R"(,{"sequence":1,"type":"relocation","label":"R",)" TIJD "," PLAATS R"(,"parents":[{"subject":9,"sequence":0,"role":"source","x":1},{"subject":7,"sequence":0,"role":"parent"},{"subject":7,"sequence":0,"role":" "}]})"),
+                    {"16 R | parents.role #7", "104 R | x #7", "28 R | subject 9, sequence 0 #7", "47 R | parent #7"},
+                    {"subject 7", "kaart 0 utc=2000-06-01T10:00:00+00:00",
+                     "kaart 1 utc=2000-06-01T10:00:00+00:00 ouders=(9/0/source[x])(7/0/parent)(7/0/ )",
+                     "horoscoop 7/1 - -"}},
+        CorpusGeval{"RadixVanLosseUurhoekOnvindbaar", "[]",
+                    R"([{"id":5,"displayName":"V","kind":"horary","charts":[)" RADIX R"(]},)"
+                    R"({"id":7,"displayName":"S","charts":[)" RADIX R"(,{"sequence":1,"type":"composite","label":"C","parents":[{"subject":5,"sequence":0,"role":"parent"}]}]}])",
+                    {"28 C | subject 5, sequence 0 #7"},
+                    {"subject 5", "kaart 0 utc=2000-06-01T10:00:00+00:00", "subject 7",
+                     "kaart 0 utc=2000-06-01T10:00:00+00:00", "kaart 1 ouders=(5/0/parent)", "horoscoop 7/1 - -"}},
         // ---- folder parents ----
         CorpusGeval{"MapCyclusVanEen", R"([{"id":5,"name":"E","parentId":5}])", "[]",
                     {"88 E | 5"},
