@@ -62,10 +62,13 @@ std::optional<QString> ZoekNull(const JsonWaarde& waarde, const QString& pad, in
     if (waarde.Type() == Soort::Lijst) {
         const auto& elementen = waarde.Elementen();
         for (size_t i = 0; i < elementen.size(); ++i) {
+            const JsonWaarde& element = elementen[i];
+            if (!element.IsNull() && element.Type() != Soort::Object && element.Type() != Soort::Lijst)
+                continue;
             const QString elementPad = pad + u'[' + QString::number(i) + u']';
-            if (elementen[i].IsNull())
+            if (element.IsNull())
                 return elementPad;
-            if (auto gevonden = ZoekNull(elementen[i], elementPad, diepte + 1, soort))
+            if (auto gevonden = ZoekNull(element, elementPad, diepte + 1, soort))
                 return gevonden;
         }
         return std::nullopt;
@@ -80,6 +83,10 @@ std::optional<QString> ZoekNull(const JsonWaarde& waarde, const QString& pad, in
         if (!IsBekend(soort, naam))
             continue;
         const JsonWaarde& lid = leden[i];
+        // Scalars hold no null below them: most members end here, before any
+        // path is built.
+        if (!lid.IsNull() && lid.Type() != Soort::Object && lid.Type() != Soort::Lijst)
+            continue;
         const QString lidPad = pad + u'.' + naam;
         if (lid.IsNull()) {
             const bool magNull = diepte == 0

@@ -357,6 +357,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"28 - | subject 2, sequence 0 #7"},
                     {"subject 7", "kaart 0 utc=2000-06-01T10:00:00+00:00", "kaart 1 ouders=(2/0/parent)",
                      "horoscoop 7/1 - -"}},
+        // A fraction is no integer: the contract refuses the subject.
+        CorpusGeval{"VolgnummerMetFractie", "[]", SUBJECT(RADIX R"(,{"sequence":3.5,"type":"composite"})"),
+                    {"79 subjects[0] | charts[1].sequence"},
+                    {}},
         // ---- unknown and set-aside members ----
         CorpusGeval{"OnbekendeLedenVersie1",
                     R"([{"id":1,"name":"A","colour":"red"}])",
