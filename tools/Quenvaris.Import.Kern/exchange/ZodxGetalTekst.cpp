@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Kern {
 
@@ -164,6 +165,25 @@ std::optional<qint32> ZodxGetalTekst::ProbeerGeheel(const JsonWaarde* waarde)
     if (!waarde || waarde->Type() != JsonWaarde::Soort::Getal)
         return std::nullopt;
     return ProbeerGeheelTekst(QByteArrayView(waarde->GetalTekst()));
+}
+
+bool ZodxGetalTekst::NormaliseerGeheel(JsonWaarde& object, QStringView naam)
+{
+    // Looked up without the changing accessor, which would forget where the
+    // object stood in its text even when nothing changes.
+    const JsonWaarde* lid = std::as_const(object).Lid(naam);
+    if (!lid || lid->Type() != JsonWaarde::Soort::Getal)
+        return false;
+    const QByteArray& tekst = lid->GetalTekst();
+    qint32 geheel = 0;
+    const auto [einde, fout] = std::from_chars(tekst.constData(), tekst.constData() + tekst.size(), geheel);
+    if (fout == std::errc() && einde == tekst.constData() + tekst.size())
+        return false;
+    const auto waarde = ProbeerGeheelTekst(QByteArrayView(tekst));
+    if (!waarde)
+        return false;
+    object.ZetLid(naam.toString(), JsonWaarde::MaakGetal(*waarde));
+    return true;
 }
 
 } // namespace Kern

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QStringView>
 #include <QtGlobal>
 
 #include <optional>
@@ -38,6 +39,12 @@ public:
 
     // ProbeerGeheelTekst of a JSON number's text; none for any other value.
     static std::optional<qint32> ProbeerGeheel(const JsonWaarde* waarde);
+
+    // Rewrites the member `naam` of an object as a plain integer when it is a
+    // JSON number that ProbeerGeheelTekst accepts but that is not written as a
+    // plain 32-bit integer (5.0, 5e0); true when it did. Fractions, numbers
+    // beyond 32 bits, other values and other nodes stay as they are.
+    static bool NormaliseerGeheel(JsonWaarde& object, QStringView naam);
 };
 
 } // namespace Kern

@@ -1,3 +1,4 @@
+#include "basis/JsonSchrijver.h"
 #include "basis/JsonWaarde.h"
 #include "exchange/ZodxGetalTekst.h"
 #include "testsupport/QtPrinters.h"
@@ -115,3 +116,37 @@ TEST(ZodxGetalTekst, ProbeerGeheelNeemtAlleenEenJsonGetal)
 }
 
 } // namespace
+
+TEST(ZodxGetalTekst, NormaliseerGeheelSchrijftAlleenEenAndereNotatieAlsGeheel)
+{
+    struct Geval {
+        const char* invoer;
+        const char* uitvoer;
+        bool gewijzigd;
+    };
+    const Geval gevallen[] = {
+        {R"({"n":3.0})", R"({"n":3})", true},
+        {R"({"n":3e0})", R"({"n":3})", true},
+        {R"({"n":1.2e1})", R"({"n":12})", true},
+        {R"({"n":-2147483648.0})", R"({"n":-2147483648})", true},
+        {R"({"a":1,"n":3.00,"b":2})", R"({"a":1,"n":3,"b":2})", true},
+        {R"({"n":3})", R"({"n":3})", false},
+        {R"({"n":-0})", R"({"n":-0})", false},
+        {R"({"n":3.5})", R"({"n":3.5})", false},
+        {R"({"n":2147483648.0})", R"({"n":2147483648.0})", false},
+        {R"({"n":4294967296})", R"({"n":4294967296})", false},
+        {R"({"n":"3.0"})", R"({"n":"3.0"})", false},
+        {R"({"n":null})", R"({"n":null})", false},
+        {R"({"m":3.0})", R"({"m":3.0})", false},
+    };
+    for (const Geval& g : gevallen) {
+        JsonWaarde object = JsonWaarde::Lees(g.invoer);
+        EXPECT_EQ(ZodxGetalTekst::NormaliseerGeheel(object, u"n"), g.gewijzigd) << g.invoer;
+        JsonSchrijver schrijver;
+        schrijver.Waarde(object);
+        EXPECT_EQ(schrijver.Uitvoer(), QByteArray(g.uitvoer)) << g.invoer;
+        if (!g.gewijzigd) {
+            EXPECT_TRUE(object.HeeftBron()) << "an unchanged object keeps its place in the text: " << g.invoer;
+        }
+    }
+}

@@ -4,7 +4,11 @@
 // way of reading the same bytes must agree with one read in a single buffer.
 // Then the exchange records on top of them: the contract reads a folder and a
 // subject or refuses them with its own error, and what it reads it writes back
-// stably; sanitising changes a record only once and says when it did.
+// stably; sanitising changes a record only once and says when it did. Last the
+// record checks: the pre-processing of a folder or subject never raises for
+// content, leaves a record it calls unchanged alone, and what it hands on reads
+// with every refused moment replaced and only complete references kept; the
+// parent repair of folders linked by the bytes leaves no cycle behind.
 
 #include "basis/Fouten.h"
 #include "basis/JsonFout.h"
@@ -12,10 +16,14 @@
 #include "basis/JsonStroomLezer.h"
 #include "basis/JsonTokenizer.h"
 #include "basis/JsonWaarde.h"
+#include "basis/TijdTekst.h"
 #include "basis/Utf8.h"
 #include "exchange/ZodxContractFout.h"
 #include "exchange/ZodxInformatieveLeden.h"
 #include "exchange/ZodxJsonContext.h"
+#include "exchange/ZodxMapVoorbewerking.h"
+#include "exchange/ZodxRecordControle.h"
+#include "exchange/ZodxSubjectVoorbewerking.h"
 #include "exchange/ZodxVoorbewerkteStroom.h"
 
 
@@ -31,6 +39,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace Kern;
@@ -217,6 +226,84 @@ void ControleerSanering(const JsonWaarde& boom, bool subject, Saneer saneer)
     Eis(Compact(tweemaal) == Compact(eens), "saneren verandert een record maar eenmaal");
 }
 
+template <class R, class Voorbewerk>
+std::optional<R> LeesVoorbewerkt(const JsonWaarde& boom, const QByteArray& tekst, ZodxSanering (*saneer)(JsonWaarde&),
+                                 Voorbewerk voorbewerk)
+{
+    JsonWaarde element = boom;
+    QByteArray bron = tekst;
+    const ZodxSanering sanering = saneer(element);
+    if (sanering.Gewijzigd) {
+        bron = Compact(element);
+        element = JsonWaarde::Lees(bron);
+    }
+    if (ZodxRecordControle::ZoekOngeldigeNull(element, QStringLiteral("r[0]"),
+                                              std::is_same_v<R, ZodxFolder> ? u"folders" : u"subjects"))
+        return std::nullopt;
+    const QByteArray voor = Compact(element);
+    const auto resultaat = voorbewerk(element, sanering);
+    if (!resultaat.Document)
+        Eis(Compact(element) == voor, "een record zonder nieuw document bleef gelijk");
+    try {
+        return resultaat.Lees(element, bron);
+    } catch (const ZodxContractFout&) {
+        return std::nullopt;
+    }
+}
+
+void ControleerRecordControle(const JsonWaarde& boom, const QByteArray& tekst)
+{
+    LeesVoorbewerkt<ZodxFolder>(boom, tekst, &ZodxInformatieveLeden::SaneerMap,
+                                [](JsonWaarde& w, const ZodxSanering& s) {
+                                    return ZodxMapVoorbewerking::VoorbewerkMap(w, true, s);
+                                });
+    const auto subject = LeesVoorbewerkt<ZodxSubject>(
+        boom, tekst, &ZodxInformatieveLeden::SaneerSubject, [](JsonWaarde& w, const ZodxSanering& s) {
+            return ZodxSubjectVoorbewerking::VoorbewerkSubject(w, QStringLiteral("subjects[0]"), true, s);
+        });
+    if (!subject || !subject->Charts)
+        return;
+    const auto plaatsvervanger = TijdTekst::ProbeerMoment(ZodxSubjectVoorbewerking::PlaatsvervangendeUtc());
+    for (const ZodxChart& kaart : *subject->Charts) {
+        // A time without "utc" reads with the default moment; any text was replaced.
+        if ((kaart.Afwijzing || kaart.TijdAfwijzing || kaart.JaarBuitenBereik) && kaart.Time)
+            Eis(kaart.Time->Utc == *plaatsvervanger || kaart.Time->Utc == Moment(),
+                "een geweigerd moment is vervangen");
+        // A chart that lacks a member is refused whole; its references are not checked.
+        const bool onvolledig = kaart.Afwijzing && kaart.Afwijzing->Soort == MeldingSoort::ZodxRecordOnleesbaar;
+        if (kaart.Parents && !onvolledig)
+            for (const ZodxChartReference& ouder : *kaart.Parents)
+                Eis(ouder.Role && ouder.Sequence >= 0, "alleen volledige verwijzingen blijven");
+    }
+}
+
+// Folders whose parents the bytes choose, some outside the file.
+void ControleerMapOuders(const QByteArray& tekst)
+{
+    const auto aantal = std::min<qsizetype>(tekst.size(), 300);
+    std::vector<BronMap> mappen;
+    for (qsizetype i = 0; i < aantal; ++i) {
+        const int ouder = static_cast<unsigned char>(tekst[i]) % (aantal + 2) - 1;
+        mappen.push_back(BronMap{static_cast<qint32>(i), {}, ouder < 0 ? std::nullopt : std::optional<qint32>(ouder)});
+    }
+    std::vector<Melding> meldingen;
+    const std::vector<BronMap> hersteld = ZodxMapVoorbewerking::HerstelMapOuders(mappen, meldingen);
+    Eis(hersteld.size() == mappen.size(), "geen map valt weg");
+    size_t veranderd = 0;
+    for (size_t i = 0; i < hersteld.size(); ++i) {
+        veranderd += hersteld[i].OuderId != mappen[i].OuderId;
+        Eis(!hersteld[i].OuderId || hersteld[i].OuderId == mappen[i].OuderId, "een ouder blijft of vervalt");
+        // Every chain of parents ends at a top-level folder.
+        std::optional<qint32> ouder = hersteld[i].OuderId;
+        for (qsizetype stap = 0; ouder && stap <= aantal; ++stap) {
+            Eis(*ouder >= 0 && *ouder < aantal, "een ouder is een map van het bestand");
+            ouder = hersteld[static_cast<size_t>(*ouder)].OuderId;
+        }
+        Eis(!ouder, "geen cyclus blijft over");
+    }
+    Eis(veranderd == meldingen.size(), "een melding per herstelde map");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte)
@@ -257,6 +344,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte)
     if (boom) {
         ControleerSanering(*boom, false, [](JsonWaarde& w) { return ZodxInformatieveLeden::SaneerMap(w); });
         ControleerSanering(*boom, true, [](JsonWaarde& w) { return ZodxInformatieveLeden::SaneerSubject(w); });
+        ControleerRecordControle(*boom, tekst);
     }
+    ControleerMapOuders(tekst);
     return 0;
 }

@@ -1,0 +1,392 @@
+#include "exchange/ZodxRecordControle.h"
+
+#include "basis/JsonWaarde.h"
+#include "basis/TekstRegels.h"
+#include "exchange/ZodxChart.h"
+#include "exchange/ZodxChartType.h"
+#include "exchange/ZodxFolder.h"
+#include "exchange/ZodxGetalTekst.h"
+#include "exchange/ZodxSubject.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace Kern {
+
+namespace {
+
+using Soort = JsonWaarde::Soort;
+
+template <size_t N>
+QSet<QString> Namen(const std::array<std::string_view, N>& namen)
+{
+    QSet<QString> set;
+    set.reserve(static_cast<qsizetype>(N));
+    for (const std::string_view naam : namen)
+        set.insert(QString::fromLatin1(naam.data(), static_cast<qsizetype>(naam.size())));
+    return set;
+}
+
+struct LedenSets {
+    QSet<QString> map = Namen(ZodxFolder::Json::Alle);
+    QSet<QString> subject = Namen(ZodxSubject::Json::Alle);
+    QSet<QString> kaart = Namen(ZodxChart::Json::Alle);
+    QSet<QString> tijd = Namen(ZodxTime::Json::Alle);
+    QSet<QString> plaats = Namen(ZodxLocation::Json::Alle);
+    QSet<QString> bron = Namen(ZodxSource::Json::Alle);
+    QSet<QString> eigenAyanamsa = Namen(ZodxCustomAyanamsa::Json::Alle);
+    QSet<QString> notitie = Namen(ZodxNote::Json::Alle);
+    QSet<QString> verwijzing = Namen(ZodxChartReference::Json::Alle);
+};
+
+const LedenSets& Sets()
+{
+    static const LedenSets sets;
+    return sets;
+}
+
+bool IsBekend(ZodxRecordSoort soort, const QString& naam)
+{
+    const QSet<QString>* set = ZodxRecordControle::BekendeLeden(soort);
+    return !set || set->contains(naam);
+}
+
+bool IsExtensies(QStringView naam)
+{
+    return naam == u"extensions" || naam == u"modifierExtensions";
+}
+
+std::optional<QString> ZoekNull(const JsonWaarde& waarde, const QString& pad, int diepte, ZodxRecordSoort soort)
+{
+    if (waarde.Type() == Soort::Lijst) {
+        const auto& elementen = waarde.Elementen();
+        for (size_t i = 0; i < elementen.size(); ++i) {
+            const JsonWaarde& element = elementen[i];
+            if (!element.IsNull() && element.Type() != Soort::Object && element.Type() != Soort::Lijst)
+                continue;
+            const QString elementPad = pad + u'[' + QString::number(i) + u']';
+            if (element.IsNull())
+                return elementPad;
+            if (auto gevonden = ZoekNull(element, elementPad, diepte + 1, soort))
+                return gevonden;
+        }
+        return std::nullopt;
+    }
+    if (waarde.Type() != Soort::Object)
+        return std::nullopt;
+    const auto& namen = waarde.Namen();
+    const auto& leden = waarde.Elementen();
+    for (size_t i = 0; i < namen.size(); ++i) {
+        const QString& naam = namen[i];
+        // What the reader does not know, it does not read either.
+        if (!IsBekend(soort, naam))
+            continue;
+        const JsonWaarde& lid = leden[i];
+        // Scalars hold no null below them: most members end here, before any
+        // path is built.
+        if (!lid.IsNull() && lid.Type() != Soort::Object && lid.Type() != Soort::Lijst)
+            continue;
+        const QString lidPad = pad + u'.' + naam;
+        if (lid.IsNull()) {
+            const bool magNull = diepte == 0
+                && ((soort == ZodxRecordSoort::Map && naam == u"parentId")
+                    || (soort == ZodxRecordSoort::Subject && naam == u"folderId"));
+            if (magNull)
+                continue;
+            return lidPad;
+        }
+        if (IsExtensies(naam) && lid.Type() == Soort::Object) {
+            // Extension values are kept as raw JSON, so only their own null counts.
+            const auto& sleutels = lid.Namen();
+            for (size_t k = 0; k < sleutels.size(); ++k)
+                if (lid.Elementen()[k].IsNull())
+                    return lidPad + u'.' + sleutels[k];
+            continue;
+        }
+        if (auto gevonden = ZoekNull(lid, lidPad, diepte + 1, ZodxRecordControle::KindRecord(soort, naam)))
+            return gevonden;
+    }
+    return std::nullopt;
+}
+
+const JsonWaarde* Lid(const JsonWaarde& object, QStringView naam)
+{
+    return object.Lid(naam);
+}
+
+std::optional<QString> TekstVan(const JsonWaarde* waarde)
+{
+    if (waarde && waarde->Type() == Soort::Tekst)
+        return waarde->Tekst();
+    return std::nullopt;
+}
+
+} // namespace
+
+const QSet<QString>* ZodxRecordControle::BekendeLeden(ZodxRecordSoort soort)
+{
+    const LedenSets& sets = Sets();
+    switch (soort) {
+    case ZodxRecordSoort::Map:
+        return &sets.map;
+    case ZodxRecordSoort::Subject:
+        return &sets.subject;
+    case ZodxRecordSoort::Kaart:
+        return &sets.kaart;
+    case ZodxRecordSoort::Tijd:
+        return &sets.tijd;
+    case ZodxRecordSoort::Plaats:
+        return &sets.plaats;
+    case ZodxRecordSoort::Bron:
+        return &sets.bron;
+    case ZodxRecordSoort::EigenAyanamsa:
+        return &sets.eigenAyanamsa;
+    case ZodxRecordSoort::Notitie:
+        return &sets.notitie;
+    case ZodxRecordSoort::Verwijzing:
+        return &sets.verwijzing;
+    case ZodxRecordSoort::Open:
+        break;
+    }
+    return nullptr;
+}
+
+const QSet<QString>& ZodxRecordControle::ParameterSleutels()
+{
+    static const QSet<QString> sleutels{
+        QStringLiteral("number"), QStringLiteral("point"),    QStringLiteral("age"),
+        QStringLiteral("method"), QStringLiteral("direction"), QStringLiteral("question"),
+        QStringLiteral("body"),   QStringLiteral("key"),       QStringLiteral("aspects"),
+        QStringLiteral("latitude"), QStringLiteral("angles"),  QStringLiteral("houses"),
+        QStringLiteral("houseAnchor"),
+    };
+    return sleutels;
+}
+
+ZodxRecordSoort ZodxRecordControle::KindRecord(ZodxRecordSoort ouder, QStringView lid)
+{
+    if (ouder == ZodxRecordSoort::Subject && lid == u"charts")
+        return ZodxRecordSoort::Kaart;
+    if (ouder == ZodxRecordSoort::Kaart) {
+        if (lid == u"time")
+            return ZodxRecordSoort::Tijd;
+        if (lid == u"location")
+            return ZodxRecordSoort::Plaats;
+        if (lid == u"source")
+            return ZodxRecordSoort::Bron;
+        if (lid == u"customAyanamsa")
+            return ZodxRecordSoort::EigenAyanamsa;
+        if (lid == u"notes")
+            return ZodxRecordSoort::Notitie;
+        if (lid == u"parents")
+            return ZodxRecordSoort::Verwijzing;
+    }
+    return ZodxRecordSoort::Open;
+}
+
+QStringList ZodxRecordControle::OnbekendeLedenVan(const JsonWaarde& object, ZodxRecordSoort soort,
+                                                  const QString& voorvoegsel)
+{
+    QStringList onbekend;
+    const QSet<QString>* bekend = BekendeLeden(soort);
+    if (!bekend || object.Type() != Soort::Object)
+        return onbekend;
+    for (const QString& naam : object.Namen())
+        if (!bekend->contains(naam))
+            onbekend.append(voorvoegsel + naam);
+    return onbekend;
+}
+
+std::optional<QString> ZodxRecordControle::ZoekOngeldigeNull(const JsonWaarde& record, const QString& pad,
+                                                            QStringView arrayNaam)
+{
+    const ZodxRecordSoort soort = arrayNaam == u"folders" ? ZodxRecordSoort::Map : ZodxRecordSoort::Subject;
+    return ZoekNull(record, pad, 0, soort);
+}
+
+bool ZodxRecordControle::HeeftLidVanVerkeerdType(const JsonWaarde& verwijzing)
+{
+    for (const QStringView naam : {QStringView(u"subject"), QStringView(u"sequence")}) {
+        const JsonWaarde* lid = Lid(verwijzing, naam);
+        if (lid && !ZodxGetalTekst::ProbeerGeheel(lid))
+            return true;
+    }
+    const JsonWaarde* rol = Lid(verwijzing, u"role");
+    return rol && rol->Type() != Soort::Tekst;
+}
+
+std::optional<QString> ZodxRecordControle::OntbrekendKaartVeld(const JsonWaarde& kaart)
+{
+    const JsonWaarde* volgnummer = Lid(kaart, u"sequence");
+    const auto geheel = ZodxGetalTekst::ProbeerGeheel(volgnummer);
+    const bool afgeleid = geheel && *geheel != 0;
+    const JsonWaarde* type = Lid(kaart, u"type");
+    const JsonWaarde* tijd = Lid(kaart, u"time");
+    const JsonWaarde* plaats = Lid(kaart, u"location");
+    const std::optional<QString> typeTekst = TekstVan(type);
+
+    if (!volgnummer)
+        return QStringLiteral("sequence");
+    if (afgeleid && !type)
+        return QStringLiteral("type");
+    if (!tijd && !MomentOptioneel(afgeleid, typeTekst))
+        return QStringLiteral("time");
+    if (!plaats && !PlaatsOptioneel(afgeleid, typeTekst))
+        return QStringLiteral("location");
+    if (tijd && tijd->Type() == Soort::Object)
+        for (const QStringView naam : {QStringView(u"utc"), QStringView(u"localTime"), QStringView(u"utcOffset")})
+            if (!Lid(*tijd, naam))
+                return QStringLiteral("time.") + naam.toString();
+    if (plaats && plaats->Type() == Soort::Object)
+        for (const QStringView naam : {QStringView(u"latitude"), QStringView(u"longitude")})
+            if (!Lid(*plaats, naam))
+                return QStringLiteral("location.") + naam.toString();
+    return std::nullopt;
+}
+
+bool ZodxRecordControle::MomentOptioneel(bool afgeleid, const std::optional<QString>& type)
+{
+    if (!afgeleid || !type)
+        return false;
+    // An unknown type needs no moment here; the conversion decides its fate.
+    return *type == u"composite" || *type == u"synastry" || *type == u"group-composite"
+        || !ZodxChartType::Waarden().contains(*type);
+}
+
+bool ZodxRecordControle::PlaatsOptioneel(bool afgeleid, const std::optional<QString>& type)
+{
+    return MomentOptioneel(afgeleid, type) || (afgeleid && type && *type == u"life-event");
+}
+
+std::optional<int> ZodxRecordControle::ProbeerJaar(const std::optional<QString>& tijdTekst)
+{
+    if (!tijdTekst)
+        return std::nullopt;
+    QStringView tekst(*tijdTekst);
+    const bool negatief = tekst.startsWith(u'-');
+    if (negatief)
+        tekst = tekst.sliced(1);
+    if (tekst.size() < 5 || tekst[4] != u'-')
+        return std::nullopt;
+    int jaar = 0;
+    for (int i = 0; i < 4; ++i) {
+        const char16_t c = tekst[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        jaar = jaar * 10 + (c - u'0');
+    }
+    if (negatief && jaar == 0)
+        return std::nullopt;
+    return negatief ? -jaar : jaar;
+}
+
+void ZodxRecordControle::MeldOnbekendeLeden(const ZodxLijst<QString>& leden, const std::optional<QString>& onderwerp,
+                                            std::optional<qint32> bronPersoonId, std::vector<Melding>& meldingen)
+{
+    if (!leden || leden->isEmpty())
+        return;
+    meldingen.push_back(
+        Melding{MeldingSoort::ZodxLidOnbekend, onderwerp, leden->join(QStringLiteral(", ")), bronPersoonId, {}});
+}
+
+void ZodxRecordControle::MeldGenegeerdeLeden(const ZodxLijst<QString>& leden, const std::optional<QString>& onderwerp,
+                                             std::optional<qint32> bronPersoonId, std::vector<Melding>& meldingen)
+{
+    if (!leden)
+        return;
+    for (const QString& lid : *leden)
+        meldingen.push_back(Melding{MeldingSoort::ZodxInformatiefLidGenegeerd, onderwerp, lid, bronPersoonId, {}});
+}
+
+int ZodxRecordControle::RijRang(MeldingSoort soort) noexcept
+{
+    switch (soort) {
+    case MeldingSoort::ZodxKaartsoortOvergeslagen:
+        return 1;
+    case MeldingSoort::ZodxGeslachtOpNietPersoon:
+        return 2;
+    case MeldingSoort::ZodxRekenparameterNietVastgelegd:
+        return 5;
+    case MeldingSoort::ZodxTijdOnbekendGenegeerd:
+        return 10;
+    case MeldingSoort::ZodxZodiacSysteemOnbekend:
+        return 11;
+    case MeldingSoort::ZodxAyanamsaOnbekend:
+        return 12;
+    case MeldingSoort::ZodxHuizenSysteemOnbekend:
+        return 13;
+    case MeldingSoort::ZodxOudersNietVanToepassing:
+        return 16;
+    case MeldingSoort::ZodxEigenRekenwijzeGebruikt:
+    case MeldingSoort::ZodxKaartAlsTransit:
+        return 17;
+    case MeldingSoort::ZodxTijdStandaardOnbekend:
+        return 19;
+    case MeldingSoort::ZodxKnoopVariantOnbekend:
+        return 20;
+    case MeldingSoort::ZodxLidOnbekend:
+        return 30;
+    case MeldingSoort::ZodxInformatiefLidGenegeerd:
+        return 31;
+    default:
+        return 40;
+    }
+}
+
+std::vector<Melding> ZodxRecordControle::InRijvolgorde(std::vector<Melding> meldingen)
+{
+    // Sorted by index, so only small pairs move while sorting.
+    std::vector<std::pair<int, size_t>> volgorde;
+    volgorde.reserve(meldingen.size());
+    for (size_t i = 0; i < meldingen.size(); ++i)
+        volgorde.emplace_back(RijRang(meldingen[i].Soort), i);
+    std::stable_sort(volgorde.begin(), volgorde.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Melding> gesorteerd;
+    gesorteerd.reserve(meldingen.size());
+    for (const auto& [rang, index] : volgorde)
+        gesorteerd.push_back(std::move(meldingen[index]));
+    return gesorteerd;
+}
+
+bool ZodxRecordControle::IsWitruimte(QChar teken) noexcept
+{
+    return TekstRegels::IsWitruimte(teken);
+}
+
+bool ZodxRecordControle::IsLeegMaarAanwezig(const std::optional<QString>& tekst) noexcept
+{
+    return tekst && TekstRegels::IsLeegOfWit(QStringView(*tekst));
+}
+
+std::optional<QString>
+ZodxRecordControle::EersteLegeVeld(const std::vector<std::pair<QString, std::optional<QString>>>& velden)
+{
+    for (const auto& [naam, tekst] : velden)
+        if (IsLeegMaarAanwezig(tekst))
+            return naam;
+    return std::nullopt;
+}
+
+QString ZodxRecordControle::SubjectUitBestand(const ZodxGroteIds* ids, qint32 subjectId)
+{
+    if (ids && ids->Subjects) {
+        const auto gevonden = ids->Subjects->find(subjectId);
+        if (gevonden != ids->Subjects->end())
+            return QString::number(gevonden->second);
+    }
+    return QString::number(subjectId);
+}
+
+QString ZodxRecordControle::VolgnummerUitBestand(const ZodxGroteIds* ids, qint32 subjectId, qint32 volgnummer)
+{
+    if (ids && ids->VolgnummerOorspronkelijk) {
+        const auto gevonden = ids->VolgnummerOorspronkelijk->find({subjectId, volgnummer});
+        if (gevonden != ids->VolgnummerOorspronkelijk->end())
+            return QString::number(gevonden->second);
+    }
+    return QString::number(volgnummer);
+}
+
+} // namespace Kern

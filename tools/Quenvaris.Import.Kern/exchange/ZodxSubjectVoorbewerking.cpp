@@ -1,0 +1,357 @@
+#include "exchange/ZodxSubjectVoorbewerking.h"
+
+#include "basis/JsonSchrijver.h"
+#include "basis/JsonWaarde.h"
+#include "exchange/ZodxGetalTekst.h"
+#include "exchange/ZodxRecordControle.h"
+#include "model/ZodxTijdHelper.h"
+
+#include <limits>
+#include <memory>
+
+namespace Kern {
+
+namespace {
+
+using Soort = JsonWaarde::Soort;
+
+ZodxLijst<QString> LijstOfGeen(const QStringList& leden)
+{
+    if (leden.isEmpty())
+        return nullptr;
+    return ZodxGedeeld(leden);
+}
+
+// Looks without changing: the changing accessors of a tree forget where a
+// container stood in its text, so they are used only to change something.
+const JsonWaarde* Lid(const JsonWaarde& object, QStringView naam)
+{
+    return object.Lid(naam);
+}
+
+bool IsObject(const JsonWaarde* waarde)
+{
+    return waarde && waarde->Type() == Soort::Object;
+}
+
+bool IsLijst(const JsonWaarde* waarde)
+{
+    return waarde && waarde->Type() == Soort::Lijst;
+}
+
+std::optional<QString> TekstVan(const JsonWaarde* waarde)
+{
+    if (waarde && waarde->Type() == Soort::Tekst)
+        return waarde->Tekst();
+    return std::nullopt;
+}
+
+QString Ontbreekt(const QString& naam)
+{
+    return QStringLiteral("\u2018") + naam + QStringLiteral("\u2019 ontbreekt");
+}
+
+// The checks of one time text of a chart: the form of its member, its year and,
+// for UTC, whether it names a real moment.
+void ToetsTijdTekst(ZodxKaartVoorbewerking& kaart, const QString& naam, const QString& tekst)
+{
+    const QString lid = QStringLiteral("time.") + naam;
+    if (naam == u"utcOffset") {
+        if (!ZodxTijdHelper::OffsetPatroon().match(tekst).hasMatch())
+            kaart.Afwijzing = ZodxKaartAfwijzing{MeldingSoort::ZodxWaardeOngeldig, lid};
+        return;
+    }
+    const bool isUtc = naam == u"utc";
+    const QRegularExpression& patroon = isUtc ? ZodxTijdHelper::UtcPatroon() : ZodxTijdHelper::LokaleTijdPatroon();
+    const std::optional<int> jaar = ZodxRecordControle::ProbeerJaar(tekst);
+    if (!jaar || !patroon.match(tekst).hasMatch()) {
+        kaart.Afwijzing = ZodxKaartAfwijzing{MeldingSoort::ZodxWaardeOngeldig, lid};
+        return;
+    }
+    if (*jaar < 1) {
+        if (!kaart.JaarBuitenBereik)
+            kaart.JaarBuitenBereik = QString::number(*jaar);
+    } else if (isUtc && !ZodxTijdHelper::IsGeldigeKalenderTijd(tekst)) {
+        kaart.TijdAfwijzing = ZodxKaartAfwijzing{MeldingSoort::ZodxTijdInconsistent, QStringLiteral("utc")};
+    }
+}
+
+// Removes the references that are complete in type but lack a member or name a
+// negative sequence, each with a notice; the notices end up in array order.
+bool VerwijderOngeldigeVerwijzingen(JsonWaarde& kaart, ZodxKaartVoorbewerking& voorbewerking,
+                                    const QString& kaartPad)
+{
+    const JsonWaarde* ouders = Lid(kaart, u"parents");
+    if (!IsLijst(ouders))
+        return false;
+    std::vector<std::pair<size_t, QString>> weg;
+    const auto& elementen = ouders->Elementen();
+    for (size_t i = elementen.size(); i-- > 0;) {
+        const JsonWaarde& verwijzing = elementen[i];
+        if (verwijzing.Type() != Soort::Object || ZodxRecordControle::HeeftLidVanVerkeerdType(verwijzing))
+            continue;
+        std::optional<QString> detail;
+        for (const char16_t* naam : {u"subject", u"sequence", u"role"}) {
+            if (!Lid(verwijzing, naam)) {
+                detail = Ontbreekt(QString::fromUtf16(naam));
+                break;
+            }
+        }
+        if (!detail) {
+            const auto volgnummer = ZodxGetalTekst::ProbeerGeheel(Lid(verwijzing, u"sequence"));
+            if (volgnummer && *volgnummer < 0)
+                detail = QStringLiteral("sequence onder 0");
+        }
+        if (detail)
+            weg.emplace_back(i, *detail);
+    }
+    if (weg.empty())
+        return false;
+    // From the last to the first, so that the indexes still hold.
+    JsonWaarde& lijst = *kaart.Lid(u"parents");
+    std::vector<Melding> meldingen;
+    for (const auto& [index, detail] : weg) {
+        lijst.VerwijderElement(index);
+        meldingen.push_back(Melding{MeldingSoort::ZodxVerwijzingOngeldig, kaartPad, detail, {}, {}});
+    }
+    voorbewerking.ReferentieMeldingen.insert(voorbewerking.ReferentieMeldingen.begin(),
+                                             std::make_move_iterator(meldingen.rbegin()),
+                                             std::make_move_iterator(meldingen.rend()));
+    return true;
+}
+
+void ZetPlaatsvervangendeUtc(JsonWaarde& kaart)
+{
+    kaart.Lid(u"time")->ZetLid(QStringLiteral("utc"),
+                               JsonWaarde::MaakTekst(ZodxSubjectVoorbewerking::PlaatsvervangendeUtc()));
+}
+
+bool HeeftUtcTekst(const JsonWaarde& kaart)
+{
+    const JsonWaarde* tijd = Lid(kaart, u"time");
+    return IsObject(tijd) && TekstVan(Lid(*tijd, u"utc"));
+}
+
+// The pre-processing of one chart object; true when the tree changed.
+bool VoorbewerkKaart(JsonWaarde& kaart, ZodxKaartVoorbewerking& voorbewerking, const QString& kaartPad,
+                     bool verzamelOnbekend, qsizetype index, const ZodxSanering& sanering)
+{
+    if (index < sanering.GenegeerdPerKaart.size())
+        voorbewerking.GenegeerdeLeden = sanering.GenegeerdPerKaart[index];
+
+    bool gewijzigd = ZodxGetalTekst::NormaliseerGeheel(kaart, u"sequence");
+    if (IsObject(Lid(kaart, u"time")) && ZodxGetalTekst::NormaliseerGeheel(*kaart.Lid(u"time"), u"dstOffset"))
+        gewijzigd = true;
+    if (IsLijst(Lid(kaart, u"parents"))) {
+        const auto& ouders = Lid(kaart, u"parents")->Elementen();
+        for (size_t i = 0; i < ouders.size(); ++i) {
+            if (ouders[i].Type() != Soort::Object)
+                continue;
+            const bool subject = ZodxGetalTekst::ProbeerGeheel(Lid(ouders[i], u"subject")).has_value();
+            const bool volgnummer = ZodxGetalTekst::ProbeerGeheel(Lid(ouders[i], u"sequence")).has_value();
+            if (!subject && !volgnummer)
+                continue;
+            JsonWaarde& verwijzing = kaart.Lid(u"parents")->Element(i);
+            if (ZodxGetalTekst::NormaliseerGeheel(verwijzing, u"subject"))
+                gewijzigd = true;
+            if (ZodxGetalTekst::NormaliseerGeheel(verwijzing, u"sequence"))
+                gewijzigd = true;
+        }
+    }
+
+    if (const std::optional<QString> ontbreekt = ZodxRecordControle::OntbrekendKaartVeld(kaart)) {
+        voorbewerking.Afwijzing = ZodxKaartAfwijzing{MeldingSoort::ZodxRecordOnleesbaar, Ontbreekt(*ontbreekt)};
+        if (*ontbreekt == u"sequence") {
+            kaart.ZetLid(QStringLiteral("sequence"), JsonWaarde::MaakGetal(std::numeric_limits<qint32>::min()));
+            voorbewerking.VolgnummerOntbreekt = true;
+            gewijzigd = true;
+        }
+        if (HeeftUtcTekst(kaart)) {
+            ZetPlaatsvervangendeUtc(kaart);
+            gewijzigd = true;
+        }
+        return gewijzigd;
+    }
+
+    if (const JsonWaarde* tijd = Lid(kaart, u"time"); IsObject(tijd)) {
+        for (const char16_t* naam : {u"utc", u"localTime", u"utcOffset"}) {
+            if (const std::optional<QString> tekst = TekstVan(Lid(*tijd, naam)))
+                ToetsTijdTekst(voorbewerking, QString::fromUtf16(naam), *tekst);
+            if (voorbewerking.Afwijzing)
+                break;
+        }
+        const auto utc = TekstVan(Lid(*tijd, u"utc"));
+        const auto lokaal = TekstVan(Lid(*tijd, u"localTime"));
+        const auto offset = TekstVan(Lid(*tijd, u"utcOffset"));
+        if (!voorbewerking.Afwijzing && !voorbewerking.TijdAfwijzing && voorbewerking.JaarBuitenBereik && utc
+            && lokaal && offset && !ZodxTijdHelper::IsJuisteTijdBuitenBereik(*utc, *lokaal, *offset))
+            voorbewerking.TijdAfwijzing =
+                ZodxKaartAfwijzing{MeldingSoort::ZodxTijdInconsistent, QStringLiteral("utc")};
+        if ((voorbewerking.Afwijzing || voorbewerking.TijdAfwijzing || voorbewerking.JaarBuitenBereik) && utc) {
+            ZetPlaatsvervangendeUtc(kaart);
+            gewijzigd = true;
+        }
+    }
+
+    if (VerwijderOngeldigeVerwijzingen(kaart, voorbewerking, kaartPad))
+        gewijzigd = true;
+    if (const JsonWaarde* ouders = Lid(kaart, u"parents"); IsLijst(ouders))
+        for (const JsonWaarde& verwijzing : ouders->Elementen())
+            voorbewerking.VerwijzingLeden.append(
+                verzamelOnbekend ? ZodxRecordControle::OnbekendeLedenVan(verwijzing, ZodxRecordSoort::Verwijzing)
+                                 : QStringList());
+
+    if (const JsonWaarde* notities = Lid(kaart, u"notes"); IsLijst(notities)) {
+        const QList<QStringList> leeg;
+        const QList<QStringList>& genegeerd =
+            index < sanering.GenegeerdPerNotitie.size() ? sanering.GenegeerdPerNotitie[index] : leeg;
+        qsizetype k = 0;
+        for (const JsonWaarde& notitie : notities->Elementen()) {
+            if (notitie.Type() != Soort::Object) {
+                voorbewerking.NotitieLeden.append(std::pair<QStringList, QStringList>());
+                continue;
+            }
+            voorbewerking.NotitieLeden.append(
+                {verzamelOnbekend ? ZodxRecordControle::OnbekendeLedenVan(notitie, ZodxRecordSoort::Notitie)
+                                  : QStringList(),
+                 k < genegeerd.size() ? genegeerd[k] : QStringList()});
+            ++k;
+        }
+    }
+
+    if (verzamelOnbekend) {
+        QStringList onbekend = ZodxRecordControle::OnbekendeLedenVan(kaart, ZodxRecordSoort::Kaart);
+        const std::pair<const char16_t*, ZodxRecordSoort> delen[] = {
+            {u"time", ZodxRecordSoort::Tijd},
+            {u"location", ZodxRecordSoort::Plaats},
+            {u"source", ZodxRecordSoort::Bron},
+            {u"customAyanamsa", ZodxRecordSoort::EigenAyanamsa},
+        };
+        for (const auto& [naam, soort] : delen)
+            if (const JsonWaarde* deel = Lid(kaart, naam); IsObject(deel))
+                onbekend.append(ZodxRecordControle::OnbekendeLedenVan(*deel, soort,
+                                                                      QString::fromUtf16(naam) + u'.'));
+        voorbewerking.OnbekendeLeden = onbekend;
+    }
+    return gewijzigd;
+}
+
+} // namespace
+
+bool ZodxKaartVoorbewerking::HeeftIets() const
+{
+    if (Afwijzing || TijdAfwijzing || JaarBuitenBereik || !OnbekendeLeden.isEmpty() || !GenegeerdeLeden.isEmpty()
+        || !ReferentieMeldingen.empty() || VolgnummerOntbreekt)
+        return true;
+    for (const auto& [onbekend, genegeerd] : NotitieLeden)
+        if (!onbekend.isEmpty() || !genegeerd.isEmpty())
+            return true;
+    for (const QStringList& onbekend : VerwijzingLeden)
+        if (!onbekend.isEmpty())
+            return true;
+    return false;
+}
+
+QString ZodxSubjectVoorbewerking::PlaatsvervangendeUtc()
+{
+    return QStringLiteral("2000-01-01T00:00:00Z");
+}
+
+ZodxVoorbewerkingResultaat<ZodxSubject> ZodxSubjectVoorbewerking::VoorbewerkSubject(JsonWaarde& subject,
+                                                                                    const QString& recordPad,
+                                                                                    bool verzamelOnbekend,
+                                                                                    const ZodxSanering& sanering)
+{
+    ZodxVoorbewerkingResultaat<ZodxSubject> resultaat;
+    if (subject.Type() != Soort::Object)
+        return resultaat;
+    bool gewijzigd = ZodxGetalTekst::NormaliseerGeheel(subject, u"id");
+    gewijzigd = ZodxGetalTekst::NormaliseerGeheel(subject, u"folderId") || gewijzigd;
+    const auto schrijf = [&] {
+        JsonSchrijver schrijver;
+        schrijver.Waarde(subject);
+        resultaat.Document = schrijver.Uitvoer();
+    };
+
+    const JsonWaarde* kaarten = Lid(subject, u"charts");
+    if (!IsLijst(kaarten)) {
+        if (gewijzigd)
+            schrijf();
+        return resultaat;
+    }
+    const QStringList onbekend =
+        verzamelOnbekend ? ZodxRecordControle::OnbekendeLedenVan(subject, ZodxRecordSoort::Subject) : QStringList();
+
+    const size_t aantal = kaarten->Elementen().size();
+    // By chart index; charts that are no objects have none.
+    std::vector<std::optional<ZodxKaartVoorbewerking>> perKaart(aantal);
+    bool aanTeHechten = false;
+    for (size_t i = 0; i < aantal; ++i) {
+        const JsonWaarde& kaart = Lid(subject, u"charts")->Elementen()[i];
+        if (kaart.Type() != Soort::Object)
+            continue;
+        const auto index = static_cast<qsizetype>(i);
+        ZodxKaartVoorbewerking& voorbewerking = perKaart[i].emplace();
+        const QString kaartPad = recordPad + QStringLiteral(".charts[") + QString::number(i) + u']';
+        // Changed through the changing accessors only once the chart is sure to
+        // change; otherwise its tree keeps its place in the text.
+        JsonWaarde werk = kaart;
+        if (VoorbewerkKaart(werk, voorbewerking, kaartPad, verzamelOnbekend, index, sanering)) {
+            subject.Lid(u"charts")->Element(i) = std::move(werk);
+            gewijzigd = true;
+        }
+        aanTeHechten = aanTeHechten || voorbewerking.HeeftIets();
+    }
+
+    const QStringList& genegeerd = sanering.GenegeerdeLeden;
+    if (!aanTeHechten && !gewijzigd && onbekend.isEmpty() && genegeerd.isEmpty())
+        return resultaat;
+    if (gewijzigd)
+        schrijf();
+    resultaat.Transformatie = [onbekend = LijstOfGeen(onbekend), genegeerd = LijstOfGeen(genegeerd),
+                               perKaart = std::move(perKaart)](ZodxSubject gelezen) {
+        gelezen.OnbekendeLeden = onbekend;
+        gelezen.GenegeerdeLeden = genegeerd;
+        if (gelezen.Charts && !perKaart.empty()) {
+            QList<ZodxChart> kaarten = *gelezen.Charts;
+            for (qsizetype j = 0; j < kaarten.size() && static_cast<size_t>(j) < perKaart.size(); ++j)
+                if (perKaart[static_cast<size_t>(j)])
+                    kaarten[j] = PasKaartVoorbewerkingToe(kaarten[j], *perKaart[static_cast<size_t>(j)]);
+            gelezen.Charts = ZodxGedeeld(std::move(kaarten));
+        }
+        return gelezen;
+    };
+    return resultaat;
+}
+
+ZodxChart ZodxSubjectVoorbewerking::PasKaartVoorbewerkingToe(const ZodxChart& kaart,
+                                                            const ZodxKaartVoorbewerking& voorbewerking)
+{
+    ZodxChart uit = kaart;
+    uit.Afwijzing = voorbewerking.Afwijzing;
+    uit.VolgnummerOntbreekt = voorbewerking.VolgnummerOntbreekt;
+    uit.TijdAfwijzing = voorbewerking.TijdAfwijzing;
+    uit.JaarBuitenBereik = voorbewerking.JaarBuitenBereik;
+    uit.OnbekendeLeden = LijstOfGeen(voorbewerking.OnbekendeLeden);
+    uit.GenegeerdeLeden = LijstOfGeen(voorbewerking.GenegeerdeLeden);
+    uit.ReferentieMeldingen = voorbewerking.ReferentieMeldingen.empty()
+        ? nullptr
+        : ZodxGedeeld(QList<Melding>(voorbewerking.ReferentieMeldingen.begin(), voorbewerking.ReferentieMeldingen.end()));
+    if (kaart.Notes && kaart.Notes->size() == voorbewerking.NotitieLeden.size()) {
+        QList<ZodxNote> notities = *kaart.Notes;
+        for (qsizetype k = 0; k < notities.size(); ++k) {
+            notities[k].OnbekendeLeden = LijstOfGeen(voorbewerking.NotitieLeden[k].first);
+            notities[k].GenegeerdeLeden = LijstOfGeen(voorbewerking.NotitieLeden[k].second);
+        }
+        uit.Notes = ZodxGedeeld(std::move(notities));
+    }
+    if (kaart.Parents && kaart.Parents->size() == voorbewerking.VerwijzingLeden.size()) {
+        QList<ZodxChartReference> ouders = *kaart.Parents;
+        for (qsizetype k = 0; k < ouders.size(); ++k)
+            ouders[k].OnbekendeLeden = LijstOfGeen(voorbewerking.VerwijzingLeden[k]);
+        uit.Parents = ZodxGedeeld(std::move(ouders));
+    }
+    return uit;
+}
+
+} // namespace Kern
