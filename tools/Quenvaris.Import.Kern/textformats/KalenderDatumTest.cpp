@@ -48,8 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(KalenderDatumGeval, DelenGevenDeDatumTerug)
 {
     const auto& g = GetParam();
-    if (g.verwacht)
+    if (g.verwacht) {
         EXPECT_EQ(KalenderDatum::DelenVan(*g.verwacht), (KalenderDatum::Delen{g.jaar, g.maand, g.dag}));
+    }
 }
 
 TEST(KalenderDatum, DelenVanElkeDagLezenTerugAlsDieDag)
