@@ -5,6 +5,7 @@
 #include "basis/JsonWaarde.h"
 #include "exchange/ZodxJsonContext.h"
 #include "model/FictieveVragensteller.h"
+#include "testsupport/ArgumentFouten.h"
 #include "testsupport/BronVoorbeelden.h"
 #include "testsupport/LijstInhoud.h"
 #include "testsupport/QtPrinters.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 using namespace Kern;
 using Kern::Test::LijstInhoud;
@@ -268,6 +271,24 @@ TEST(UitwisselSchrijverTest, SchrijftHetVoorbeeldByteVoorByteAlsHetVastgelegdeBe
         bestand.write(uit.bytes);
     }
     EXPECT_EQ(uit.bytes, LeesBestand(pad));
+
+    const auto m = [](MeldingSoort soort, std::optional<QString> onderwerp, std::optional<QString> detail,
+                      std::optional<qint32> persoon) {
+        return Melding{soort, std::move(onderwerp), std::move(detail), persoon, std::nullopt};
+    };
+    EXPECT_EQ(uit.meldingen,
+              (std::vector<Melding>{
+                  m(MeldingSoort::ZodxNotitieLeegOvergeslagen, QStringLiteral("Geboorte"), std::nullopt, 1),
+                  m(MeldingSoort::ZodxHuizenSysteemAfwijking, QStringLiteral("primary-direction"),
+                    QStringLiteral("regiomontanus"), 1),
+                  m(MeldingSoort::ExportOuderKoppelingOntbreekt, QStringLiteral("davison"), std::nullopt, 1),
+                  m(MeldingSoort::FictieveVragenstellerNietGeexporteerd, QStringLiteral("Vragensteller"),
+                    std::nullopt, 7),
+                  m(MeldingSoort::ZodxHuizenSysteemOpgelegd, QStringLiteral("placidus"), QStringLiteral("21"),
+                    std::nullopt),
+                  m(MeldingSoort::ZodxQuenvarisEigenVeldGebruikt, QStringLiteral("x.quenvaris.rulerOverrides"),
+                    QStringLiteral("1"), std::nullopt),
+              }));
 }
 
 TEST(UitwisselSchrijverTest, VastgelegdBestandLeestTerugMetDeJsonKernEnHetContract)
@@ -338,4 +359,345 @@ TEST(UitwisselSchrijverTest, VastgelegdBestandLeestTerugMetDeJsonKernEnHetContra
     EXPECT_EQ(subjects[2].Kind, QStringLiteral("horary"));
     EXPECT_EQ(subjects[2].Notes, std::nullopt);
     EXPECT_EQ(subjects[3].DisplayName, QStringLiteral("(naamloos)"));
+}
+
+namespace {
+
+enum class Instellingen { Leesbaar, Onleesbaar, Afwezig };
+
+UitwisselSchrijver SchrijverMet(Instellingen instellingen)
+{
+    switch (instellingen) {
+    case Instellingen::Leesbaar:
+        return Schrijver();
+    case Instellingen::Onleesbaar:
+        return UitwisselSchrijver([] { return std::optional<QString>(); }, [] { return std::optional<QString>(); },
+                                  [] { return std::optional<KnoopInstelling>(); },
+                                  [] { return std::optional<QString>(); });
+    case Instellingen::Afwezig:
+        break;
+    }
+    return UitwisselSchrijver({}, {}, {}, {});
+}
+
+// One person: a natal chart with ruler settings, a solar return, a primary
+// direction, a solar arc and a composite with both parents, and a second solar
+// arc and composite that ask for the same settings again.
+LijstInhoud Kaarten()
+{
+    LijstInhoud inhoud;
+    BronPersoon p = Persoon(1, QStringLiteral("Anna"));
+    p.RadixDetails->HeersersOverrideJson = QStringLiteral("{\"zon\":1}");
+    p.RadixDetails->HeersersOverrideVersie = 1;
+    inhoud.PersonenLijst.push_back(p);
+    inhoud.PersonenLijst.push_back(Persoon(2, QStringLiteral("Bram")));
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 1, S::Solaar));
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 2, S::PrimaireDirecties));
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 3, S::ZonneboogDirecties));
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 4, S::Composiet, QStringLiteral("Samen")));
+    inhoud.HoroscopenLijst.back().Ouder1 = BronKaartVerwijzing{1, 0};
+    inhoud.HoroscopenLijst.back().Ouder2 = BronKaartVerwijzing{2, 0};
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 5, S::ZonneboogDirecties));
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 6, S::Composiet));
+    inhoud.HoroscopenLijst.back().Ouder1 = BronKaartVerwijzing{1, 0};
+    inhoud.HoroscopenLijst.back().Ouder2 = BronKaartVerwijzing{2, 0};
+    return inhoud;
+}
+
+LijstInhoud LegeNotities()
+{
+    LijstInhoud inhoud;
+    BronPersoon p = Persoon(4, QStringLiteral("Anna"));
+    p.RadixDetails->RadixLabel = QStringLiteral("Geboorte");
+    const BronNotitie leeg{QStringLiteral(""), std::nullopt, Tijdstip(2023, 1, 1, 0, 0), std::nullopt};
+    const BronNotitie gevuld{QStringLiteral("Titel"), std::nullopt, Tijdstip(2023, 1, 1, 0, 0), std::nullopt};
+    p.RadixDetails->Notities = Notities({leeg, gevuld});
+    inhoud.PersonenLijst.push_back(p);
+    inhoud.HoroscopenLijst.push_back(Kaart(4, 1, S::Lunaar));
+    inhoud.HoroscopenLijst.back().Details->Notities = Notities({leeg});
+    return inhoud;
+}
+
+LijstInhoud Ouders()
+{
+    LijstInhoud inhoud;
+    inhoud.PersonenLijst.push_back(Persoon(1, QStringLiteral("Anna")));
+    // A synastry with one partner: reported. A composite whose missing partner was
+    // reported before, and a davison without both: silent. A transit needs none.
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 1, S::Synastrie, QStringLiteral("Half")));
+    inhoud.HoroscopenLijst.back().Ouder1 = BronKaartVerwijzing{1, 0};
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 2, S::Composiet));
+    inhoud.HoroscopenLijst.back().Ouder1 = BronKaartVerwijzing{1, 0};
+    inhoud.HoroscopenLijst.back().Ouder2OnvindbaarAlGemeld = true;
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 3, S::Combine));
+    inhoud.HoroscopenLijst.back().Ouder1OnvindbaarAlGemeld = true;
+    inhoud.HoroscopenLijst.back().Ouder2OnvindbaarAlGemeld = true;
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 4, S::Combine));
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 5, S::Transit));
+    return inhoud;
+}
+
+// A querent with the given horary charts; each has coordinates unless said.
+LijstInhoud Vragenstellers(std::vector<bool> metCoordinaten)
+{
+    LijstInhoud inhoud;
+    inhoud.PersonenLijst.push_back(Vragensteller(3, QStringLiteral("Vera Vraag")));
+    qint32 volgnummer = 1;
+    for (const bool coordinaten : metCoordinaten) {
+        inhoud.HoroscopenLijst.push_back(Kaart(3, volgnummer++, S::Uurhoek));
+        if (coordinaten) {
+            inhoud.HoroscopenLijst.back().Breedtegraad = 50;
+            inhoud.HoroscopenLijst.back().Lengtegraad = 6;
+        }
+    }
+    return inhoud;
+}
+
+Melding M(MeldingSoort soort, std::optional<QString> onderwerp = std::nullopt,
+          std::optional<QString> detail = std::nullopt, std::optional<qint32> persoon = std::nullopt)
+{
+    return Melding{soort, std::move(onderwerp), std::move(detail), persoon, std::nullopt};
+}
+
+using MS = MeldingSoort;
+const QString Overrides = QStringLiteral("x.quenvaris.rulerOverrides");
+const std::optional<QString> Geen;
+
+struct Geval {
+    std::string naam;
+    std::function<LijstInhoud()> inhoud;
+    bool voorAnderProgramma;
+    std::optional<HuizenSysteemKeuze> keuze;
+    Instellingen instellingen;
+    std::vector<Melding> meldingen;
+    // The "houseSystem" of every chart written, in document order; not checked when empty.
+    std::vector<std::optional<QString>> huizen;
+};
+
+HuizenSysteemKeuze Alleen(const QString& standaard)
+{
+    HuizenSysteemKeuze keuze;
+    keuze.Standaard = standaard;
+    return keuze;
+}
+
+const QString P = QStringLiteral("placidus");
+const QString K = QStringLiteral("koch");
+const QString E = QStringLiteral("equal");
+
+std::vector<Geval> Gevallen()
+{
+    return {
+        {"AnderProgrammaZonderKeuzeKrijgtOveralPlacidus", Kaarten, true, std::nullopt, Instellingen::Leesbaar,
+         {M(MS::ZodxHuizenSysteemOpgelegd, P, QStringLiteral("8")), M(MS::ZodxQuenvarisEigenVeldGebruikt, Overrides,
+                                                                      QStringLiteral("1"))},
+         {P, P, P, P, P, P, P, P}},
+        {"AnderProgrammaMetEenKaartOpKoch", Kaarten, true, KeuzeMetAfwijking(P, {1, 4}, K), Instellingen::Leesbaar,
+         {M(MS::ZodxHuizenSysteemAfwijking, QStringLiteral("Samen"), K, 1),
+          M(MS::ZodxHuizenSysteemOpgelegd, P, QStringLiteral("8")),
+          M(MS::ZodxQuenvarisEigenVeldGebruikt, Overrides, QStringLiteral("1"))},
+         {P, P, P, P, K, P, P, P}},
+        {"AnderProgrammaMetRadixAfwijkendVanKoch", Kaarten, true, KeuzeMetAfwijking(K, {2, 0}, E),
+         Instellingen::Leesbaar,
+         {M(MS::ZodxHuizenSysteemAfwijking, QStringLiteral("Radix"), E, 2),
+          M(MS::ZodxHuizenSysteemOpgelegd, K, QStringLiteral("8")),
+          M(MS::ZodxQuenvarisEigenVeldGebruikt, Overrides, QStringLiteral("1"))},
+         {K, K, K, K, K, K, K, E}},
+        {"TweedeInstallatieZonderKeuzeSchrijftGeenHuizen", Kaarten, false, std::nullopt, Instellingen::Leesbaar, {},
+         {Geen, Geen, Geen, Geen, Geen, Geen, Geen, Geen}},
+        {"TweedeInstallatieMetKeuzeZonderMeldingen", Kaarten, false, KeuzeMetAfwijking(K, {1, 0}, E),
+         Instellingen::Leesbaar, {}, {E, K, K, K, K, K, K, K}},
+        {"OnleesbareInstellingenElkEenKeer", Kaarten, false, std::nullopt, Instellingen::Onleesbaar,
+         {M(MS::ExportKnoopInstellingOnleesbaar), M(MS::ExportGedirigeerdMcOnleesbaar),
+          M(MS::ExportZonneboogHuizenOnleesbaar), M(MS::ExportCompositeHuizenOnleesbaar)},
+         {}},
+        {"AfwezigeInstellingenZonderMelding", Kaarten, false, std::nullopt, Instellingen::Afwezig, {}, {}},
+        {"LegeNotitieOvergeslagen", LegeNotities, false, std::nullopt, Instellingen::Leesbaar,
+         {M(MS::ZodxNotitieLeegOvergeslagen, QStringLiteral("Geboorte"), std::nullopt, 4),
+          M(MS::ZodxNotitieLeegOvergeslagen, QStringLiteral("lunar-return"), std::nullopt, 4)},
+         {}},
+        {"OntbrekendeOuderAlleenAlsNogNietGemeld", Ouders, false, std::nullopt, Instellingen::Leesbaar,
+         {M(MS::ExportOuderKoppelingOntbreekt, QStringLiteral("Half"), std::nullopt, 1),
+          M(MS::ExportOuderKoppelingOntbreekt, QStringLiteral("davison"), std::nullopt, 1)},
+         {}},
+        {"VragenstellerZonderKaarten", [] { return Vragenstellers({}); }, false, std::nullopt, Instellingen::Leesbaar,
+         {M(MS::FictieveVragenstellerNietGeexporteerd, QStringLiteral("Vera Vraag"), std::nullopt, 3)},
+         {}},
+        {"VragenstellerMetKaartZonderCoordinaten", [] { return Vragenstellers({true, false}); }, true,
+         Alleen(K), Instellingen::Leesbaar,
+         {M(MS::FictieveVragenstellerNietGeexporteerd, QStringLiteral("Vera Vraag"), std::nullopt, 3),
+          M(MS::ZodxHuizenSysteemOpgelegd, K, QStringLiteral("1"))},
+         {K}},
+        {"VragenstellerGeheelGeschreven", [] { return Vragenstellers({true, true}); }, false, std::nullopt,
+         Instellingen::Leesbaar, {}, {Geen, Geen}},
+    };
+}
+
+void PrintTo(const Geval& geval, std::ostream* uit)
+{
+    *uit << geval.naam;
+}
+
+class UitwisselSchrijverMeldingen : public ::testing::TestWithParam<Geval> {};
+
+std::vector<std::optional<QString>> Huizen(const QByteArray& bytes)
+{
+    std::vector<std::optional<QString>> huizen;
+    const JsonWaarde root = JsonWaarde::Lees(bytes);
+    for (const JsonWaarde& subject : root.Lid(u"subjects")->Elementen()) {
+        for (const JsonWaarde& chart : subject.Lid(u"charts")->Elementen()) {
+            const JsonWaarde* huis = chart.Lid(u"houseSystem");
+            huizen.push_back(huis ? std::optional<QString>(huis->Tekst()) : std::nullopt);
+        }
+    }
+    return huizen;
+}
+
+} // namespace
+
+TEST_P(UitwisselSchrijverMeldingen, GeeftDeMeldingenEnHuizenVanHetGeval)
+{
+    const Geval& geval = GetParam();
+    LijstInhoud inhoud = geval.inhoud();
+    const Uitvoer uit = Schrijf(SchrijverMet(geval.instellingen), inhoud, geval.voorAnderProgramma, geval.keuze);
+    EXPECT_EQ(uit.meldingen, geval.meldingen);
+    if (!geval.huizen.empty()) {
+        EXPECT_EQ(Huizen(uit.bytes), geval.huizen);
+    }
+    // The main program's own extension goes to every receiver.
+    EXPECT_EQ(uit.bytes.contains("x.quenvaris.rulerOverrides"), geval.inhoud().PersonenLijst[0].RadixDetails
+                                                                    && geval.inhoud().PersonenLijst[0].RadixDetails->HeersersOverrideVersie);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, UitwisselSchrijverMeldingen, ::testing::ValuesIn(Gevallen()),
+                         [](const auto& info) { return info.param.naam; });
+
+TEST(UitwisselSchrijverTest, InstellingenDieOntbrekenLatenHunLedenWeg)
+{
+    for (const Instellingen instellingen : {Instellingen::Onleesbaar, Instellingen::Afwezig}) {
+        LijstInhoud inhoud = Kaarten();
+        const Uitvoer uit = Schrijf(SchrijverMet(instellingen), inhoud, false, std::nullopt);
+        for (const char* lid : {"\"angles\"", "\"houses\"", "\"houseAnchor\"", "\"lunarNode\"", "\"blackMoon\""})
+            EXPECT_FALSE(uit.bytes.contains(lid)) << lid;
+        EXPECT_TRUE(uit.bytes.contains("\"method\": \"ra-rotation\""));
+    }
+}
+
+TEST(UitwisselSchrijverTest, VraagtElkeInstellingEenKeerPerDocument)
+{
+    int mc = 0, boog = 0, knoop = 0, composiet = 0;
+    const UitwisselSchrijver schrijver(
+        [&] { ++mc; return std::optional<QString>(QStringLiteral("method-mc")); },
+        [&] { ++boog; return std::optional<QString>(); },
+        [&] { ++knoop; return std::optional<KnoopInstelling>(KnoopInstelling{QStringLiteral("mean"), QStringLiteral("mean-apogee")}); },
+        [&] { ++composiet; return std::optional<QString>(QStringLiteral("derived-from-mc")); });
+    LijstInhoud inhoud = Kaarten();
+    for (int document = 1; document <= 2; ++document) {
+        const Uitvoer uit = Schrijf(schrijver, inhoud, false, std::nullopt);
+        EXPECT_EQ(mc, document);
+        EXPECT_EQ(boog, document);
+        EXPECT_EQ(knoop, document);
+        EXPECT_EQ(composiet, document);
+        // Houses derived from the MC take no anchor.
+        EXPECT_TRUE(uit.bytes.contains("\"houses\": \"derived-from-mc\""));
+        EXPECT_FALSE(uit.bytes.contains("houseAnchor"));
+        EXPECT_EQ(uit.meldingen, (std::vector<Melding>{M(MS::ExportZonneboogHuizenOnleesbaar)}));
+    }
+    // No chart, no question asked.
+    LijstInhoud leeg;
+    Schrijf(schrijver, leeg, false, std::nullopt);
+    EXPECT_EQ(knoop, 2);
+}
+
+TEST(UitwisselSchrijverTest, KleinsteDocumentZonderMappenEnPersonen)
+{
+    LijstInhoud inhoud;
+    const Uitvoer uit = Schrijf(Schrijver(), inhoud, true, std::nullopt);
+    EXPECT_EQ(uit.bytes, QByteArray("{\r\n  \"format\": \"zodx\",\r\n  \"version\": 1,\r\n  \"subjects\": []\r\n}"));
+    EXPECT_TRUE(uit.meldingen.empty());
+}
+
+TEST(UitwisselSchrijverTest, LeestPersonenInPaginasVanDuizendInTweeRondes)
+{
+    LijstInhoud inhoud;
+    for (qint32 id = 1; id <= 2500; ++id)
+        inhoud.PersonenLijst.push_back(Persoon(id, QStringLiteral("P")));
+    Schrijf(Schrijver(), inhoud, false, std::nullopt);
+    const std::vector<std::pair<qint64, qint32>> ronde{{0, 1000}, {1000, 1000}, {2000, 1000}};
+    std::vector<std::pair<qint64, qint32>> verwacht = ronde;
+    verwacht.insert(verwacht.end(), ronde.begin(), ronde.end());
+    EXPECT_EQ(inhoud.PersonenOpgehaald, verwacht);
+}
+
+TEST(UitwisselSchrijverTest, OntbrekendeArgumentenFalenVoordatErIetsGeschrevenIs)
+{
+    LijstInhoud inhoud;
+    GeheugenStroom stroom;
+    const UitwisselSchrijver schrijver = Schrijver();
+    EXPECT_THAT([&] { schrijver.SchrijfNaarStroom(nullptr, &stroom, {}, {}, true, {}); },
+                Kern::Test::FaaltOpArgument<ArgumentNullFout>(QStringLiteral("inhoud")));
+    EXPECT_THAT([&] { schrijver.SchrijfNaarStroom(&inhoud, nullptr, {}, {}, true, {}); },
+                Kern::Test::FaaltOpArgument<ArgumentNullFout>(QStringLiteral("doel")));
+    EXPECT_TRUE(stroom.Inhoud().isEmpty());
+}
+
+TEST(UitwisselSchrijverTest, AnnulerenVoorEenSubjectLaatHetDocumentOnafEnDeBufferOngeschreven)
+{
+    LijstInhoud inhoud = Kaarten();
+    GeheugenStroom stroom;
+    AnnuleringsBron bron;
+    bron.Annuleer();
+    EXPECT_THROW(Schrijver().SchrijfNaarStroom(&inhoud, &stroom, {}, {}, true, {}, bron.Token()), GeannuleerdFout);
+    // Everything still lay in the 64 KiB buffer, and it is dropped.
+    EXPECT_TRUE(stroom.Inhoud().isEmpty());
+
+    // Cancelled after many subjects: the target holds the start of the document,
+    // without what still lay in the buffer and without an end.
+    struct AnnulerendeInhoud final : LijstInhoud {
+        AnnuleringsBron* bron = nullptr;
+        std::vector<BronHoroscoop> HoroscopenVan(qint32 persoonId) const override
+        {
+            if (persoonId == 2000)
+                bron->Annuleer();
+            return LijstInhoud::HoroscopenVan(persoonId);
+        }
+    };
+    AnnulerendeInhoud groot;
+    AnnuleringsBron later;
+    groot.bron = &later;
+    for (qint32 id = 1; id <= 3000; ++id)
+        groot.PersonenLijst.push_back(Persoon(id, QStringLiteral("Persoon")));
+    GeheugenStroom deels;
+    EXPECT_THROW(Schrijver().SchrijfNaarStroom(&groot, &deels, {}, {}, true, {}, later.Token()), GeannuleerdFout);
+    groot.bron = &bron; // already cancelled: from now on harmless
+    const QByteArray geheel = Schrijf(Schrijver(), groot, true, std::nullopt).bytes;
+    const QByteArray& begin = deels.Inhoud();
+    EXPECT_GT(begin.size(), 0);
+    EXPECT_TRUE(geheel.startsWith(begin));
+    EXPECT_LT(begin.size(), geheel.indexOf("\"id\": 2000,"));
+}
+
+TEST(UitwisselSchrijverTest, FormatteerAgeGeeftMinstensZesDecimalen)
+{
+    const std::vector<std::pair<double, QString>> gevallen{
+        {30, QStringLiteral("30.000000")},           {30.5, QStringLiteral("30.500000")},
+        {30.1234567, QStringLiteral("30.1234567")},  {12.25, QStringLiteral("12.250000")},
+        {0, QStringLiteral("0.000000")},             {1e-7, QStringLiteral("0.000000")},
+        {0.0000125, QStringLiteral("0.000013")},     {123456.123456, QStringLiteral("123456.123456")},
+        {1e16, QStringLiteral("10000000000000000.000000")}, {0.1, QStringLiteral("0.100000")},
+    };
+    for (const auto& [leeftijd, tekst] : gevallen)
+        EXPECT_EQ(UitwisselSchrijver::FormatteerAge(leeftijd), tekst) << leeftijd;
+}
+
+TEST(HuizenSysteemKeuzeTest, VoorKaartNeemtDeKaartEigenWaardeAndersDeStandaard)
+{
+    EXPECT_EQ(HuizenSysteemKeuze{}.Standaard, QStringLiteral("placidus"));
+    EXPECT_EQ(HuizenSysteemKeuze{}.VoorKaart({1, 0}), QStringLiteral("placidus"));
+    const HuizenSysteemKeuze keuze = KeuzeMetAfwijking(K, {1, 2}, E);
+    EXPECT_EQ(keuze.VoorKaart({1, 2}), E);
+    EXPECT_EQ(keuze.VoorKaart({2, 1}), K);
+    EXPECT_EQ(keuze.VoorKaart({1, 0}), K);
+    EXPECT_EQ(keuze, KeuzeMetAfwijking(K, {1, 2}, E));
+    EXPECT_FALSE(keuze == Alleen(K));
 }
