@@ -658,13 +658,21 @@ std::vector<Melding> UitwisselSchrijver::SchrijfNaarStroom(IBronInhoud* inhoud, 
     };
 
     // Subjects of horary charts without a querent get ids above every person's.
-    qint64 hoogste = 0;
-    bool personen = false;
-    for (const BronPersoon& persoon : BronInhoudExtensies::AllePersonen(inhoud, PaginaGrootte)) {
-        hoogste = personen ? std::max<qint64>(hoogste, persoon.Id) : persoon.Id;
-        personen = true;
-    }
-    ctx.volgendSubjectId = personen ? static_cast<qint32>(static_cast<quint32>(hoogste) + 1u) : 1;
+    // Finding the highest takes a pass over all persons, made only once a
+    // querent shows up: most exports have none.
+    bool idBekend = false;
+    const auto eersteVrijeId = [&] {
+        if (idBekend)
+            return;
+        qint64 hoogste = 0;
+        bool personen = false;
+        for (const BronPersoon& persoon : BronInhoudExtensies::AllePersonen(inhoud, PaginaGrootte)) {
+            hoogste = personen ? std::max<qint64>(hoogste, persoon.Id) : persoon.Id;
+            personen = true;
+        }
+        ctx.volgendSubjectId = personen ? static_cast<qint32>(static_cast<quint32>(hoogste) + 1u) : 1;
+        idBekend = true;
+    };
 
     for (const BronPersoon& persoon : BronInhoudExtensies::AllePersonen(inhoud, PaginaGrootte)) {
         std::vector<BronHoroscoop> kaarten = inhoud->HoroscopenVan(persoon.Id);
@@ -672,6 +680,7 @@ std::vector<Melding> UitwisselSchrijver::SchrijfNaarStroom(IBronInhoud* inhoud, 
             return a.Volgnummer < b.Volgnummer;
         });
         if (FictieveVragensteller::Herkent(&persoon, Reeks<BronHoroscoop>::VanLijst(kaarten))) {
+            eersteVrijeId();
             BouwLosseUurhoeken(ctx, persoon, kaarten, schrijf);
             continue;
         }

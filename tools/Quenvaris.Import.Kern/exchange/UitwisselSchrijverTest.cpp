@@ -617,16 +617,28 @@ TEST(UitwisselSchrijverTest, KleinsteDocumentZonderMappenEnPersonen)
     EXPECT_TRUE(uit.meldingen.empty());
 }
 
-TEST(UitwisselSchrijverTest, LeestPersonenInPaginasVanDuizendInTweeRondes)
+TEST(UitwisselSchrijverTest, LeestPersonenInPaginasVanDuizend)
 {
     LijstInhoud inhoud;
     for (qint32 id = 1; id <= 2500; ++id)
         inhoud.PersonenLijst.push_back(Persoon(id, QStringLiteral("P")));
     Schrijf(Schrijver(), inhoud, false, std::nullopt);
-    const std::vector<std::pair<qint64, qint32>> ronde{{0, 1000}, {1000, 1000}, {2000, 1000}};
-    std::vector<std::pair<qint64, qint32>> verwacht = ronde;
-    verwacht.insert(verwacht.end(), ronde.begin(), ronde.end());
-    EXPECT_EQ(inhoud.PersonenOpgehaald, verwacht);
+    const std::vector<std::pair<qint64, qint32>> pass{{0, 1000}, {1000, 1000}, {2000, 1000}};
+    EXPECT_EQ(inhoud.PersonenOpgehaald, pass);
+
+    // A querent in the first page needs the highest id of all persons, which a
+    // second pass finds, here in the last page.
+    LijstInhoud metVragensteller = Vragenstellers({true});
+    metVragensteller.PersonenLijst[0].Id = 7;
+    metVragensteller.HoroscopenLijst[0].PersoonId = 7;
+    for (qint32 id = 1; id < 2500; ++id)
+        metVragensteller.PersonenLijst.push_back(Persoon(id == 7 ? 9000 : id, QStringLiteral("P")));
+    const Uitvoer uit = Schrijf(Schrijver(), metVragensteller, false, std::nullopt);
+    EXPECT_EQ(metVragensteller.PersonenOpgehaald,
+              (std::vector<std::pair<qint64, qint32>>{{0, 1000}, {0, 1000}, {1000, 1000}, {2000, 1000}, {1000, 1000},
+                                                       {2000, 1000}}));
+    const JsonWaarde root = JsonWaarde::Lees(uit.bytes);
+    EXPECT_EQ(root.Lid(u"subjects")->Elementen().at(0).Lid(u"id")->GetalTekst(), QByteArray("9001"));
 }
 
 TEST(UitwisselSchrijverTest, OntbrekendeArgumentenFalenVoordatErIetsGeschrevenIs)
