@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -122,8 +123,9 @@ void BM_UitwisselSchrijver(benchmark::State& state)
                 meting.Fasen.emplace_back("schrijven_s", Tijd([&] {
                     ExportBestandsSchrijver::Schrijf(formaat.get(), inhoud.get(), onsPad, {});
                 }));
-                // The generation moment differs; the length does not.
-                if (Grootte(onsPad) != bytes.size())
+                // Only the generation moment differs: its fraction of a second
+                // takes up to eight characters.
+                if (std::abs(Grootte(onsPad) - bytes.size()) > 8)
                     throw std::runtime_error("the export's length differs from the bytes in memory");
                 return meting;
             };
