@@ -28,8 +28,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
-#include <map>
 #include <utility>
 
 namespace Kern {
