@@ -16,15 +16,6 @@ namespace {
 
 constexpr char HexCijfers[] = "0123456789ABCDEF";
 
-void SchrijfEscape(QByteArray& uit, char16_t teken)
-{
-    uit += "\\u";
-    uit += HexCijfers[(teken >> 12) & 0xF];
-    uit += HexCijfers[(teken >> 8) & 0xF];
-    uit += HexCijfers[(teken >> 4) & 0xF];
-    uit += HexCijfers[teken & 0xF];
-}
-
 bool MagLetterlijk(char16_t teken)
 {
     if (teken < 0x20 || teken > 0x7E)
@@ -62,8 +53,7 @@ JsonSchrijver::JsonSchrijver(Stroom& doel, JsonOpmaak opmaak)
 void JsonSchrijver::NieuweRegel()
 {
     m_uit += "\r\n";
-    for (int i = 0; i < m_diepte; ++i)
-        m_uit += "  ";
+    m_uit.append(2 * m_diepte, ' ');
 }
 
 void JsonSchrijver::VoorWaarde()
@@ -229,46 +219,64 @@ void JsonSchrijver::Waarde(const JsonWaarde& waarde)
 
 void JsonSchrijver::SchrijfTekst(QStringView tekst)
 {
-    m_uit += '"';
+    // Written straight into room for the longest form, six bytes per UTF-16 unit
+    // and the quotes, then cut to what was used: a text costs no growth per byte.
+    const qsizetype begin = m_uit.size();
+    m_uit.resize(begin + 2 + 6 * tekst.size());
+    char* uit = m_uit.data() + begin;
+    const auto escape = [&uit](char16_t teken) {
+        *uit++ = '\\';
+        *uit++ = 'u';
+        *uit++ = HexCijfers[(teken >> 12) & 0xF];
+        *uit++ = HexCijfers[(teken >> 8) & 0xF];
+        *uit++ = HexCijfers[(teken >> 4) & 0xF];
+        *uit++ = HexCijfers[teken & 0xF];
+    };
+    const auto kort = [&uit](char letter) {
+        *uit++ = '\\';
+        *uit++ = letter;
+    };
+    *uit++ = '"';
     for (qsizetype i = 0; i < tekst.size(); ++i) {
         const char16_t teken = tekst[i].unicode();
         if (MagLetterlijk(teken)) {
-            m_uit += static_cast<char>(teken);
+            *uit++ = static_cast<char>(teken);
             continue;
         }
         switch (teken) {
         case u'\b':
-            m_uit += "\\b";
+            kort('b');
             continue;
         case u'\t':
-            m_uit += "\\t";
+            kort('t');
             continue;
         case u'\n':
-            m_uit += "\\n";
+            kort('n');
             continue;
         case u'\f':
-            m_uit += "\\f";
+            kort('f');
             continue;
         case u'\r':
-            m_uit += "\\r";
+            kort('r');
             continue;
         case u'\\':
-            m_uit += "\\\\";
+            kort('\\');
             continue;
         default:
             break;
         }
         if (QChar::isHighSurrogate(teken) && i + 1 < tekst.size() && QChar::isLowSurrogate(tekst[i + 1].unicode())) {
-            SchrijfEscape(m_uit, teken);
-            SchrijfEscape(m_uit, tekst[++i].unicode());
+            escape(teken);
+            escape(tekst[++i].unicode());
         } else if (QChar::isSurrogate(teken)) {
             // Half a character is not text; it cannot survive a round trip either way.
-            SchrijfEscape(m_uit, u'\uFFFD');
+            escape(u'\uFFFD');
         } else {
-            SchrijfEscape(m_uit, teken);
+            escape(teken);
         }
     }
-    m_uit += '"';
+    *uit++ = '"';
+    m_uit.resize(uit - m_uit.constData());
 }
 
 QByteArray JsonSchrijver::KortsteVorm(double getal)

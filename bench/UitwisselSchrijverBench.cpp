@@ -1,0 +1,164 @@
+// Exports N persons, each with a natal chart and two derived charts, from a
+// working file as an exchange document, the way the main window does: the
+// registered format through the atomic file writer (temporary file, flush to
+// the disk, rename). Beside it, in the same process and alternating round by
+// round, its floor: the same bytes, already in memory, written to a file with
+// fwrite, flushed to the disk and closed. Prints both sides, MB/s and persons
+// per second of the export, and the ratio.
+//   uitwissel_schrijver_bench --benchmark_filter='BM_UitwisselSchrijver/100000/'
+
+#include "basis/GeheugenStroom.h"
+#include "model/Werkbestand.h"
+#include "model/WerkbestandInhoud.h"
+#include "target/ExportBestandsSchrijver.h"
+#include "target/ZodxExportFormaat.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "BenchHulp.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <unistd.h>
+
+using namespace Kern;
+using namespace Kern::Bench;
+
+namespace {
+
+KaartDetails Details()
+{
+    KaartDetails details;
+    details.TijdzoneId = QStringLiteral("Europe/Amsterdam");
+    return details;
+}
+
+BronPersoon MaakPersoon(qint32 id)
+{
+    BronPersoon p;
+    p.Id = id;
+    p.Voornaam = QStringLiteral("Voornaam%1").arg(id % 997);
+    p.Achternaam = QStringLiteral("Achternaam%1").arg(id % 7919);
+    p.MapId = id % 50;
+    p.LokaleGeboorteTijd = DatumTijd(1900 + id % 120, 1 + id % 12, 1 + id % 28, id % 24, id % 60, 0);
+    p.Afwijking = Duur::VanUren(1);
+    p.Breedtegraad = 52.0 + (id % 100) / 100.0;
+    p.Lengtegraad = 4.0 + (id % 100) / 100.0;
+    p.GeboorteStad = QStringLiteral("Amsterdam");
+    p.GeboorteLand = QStringLiteral("Nederland");
+    p.RadixDetails = Details();
+    return p;
+}
+
+BronHoroscoop MaakHoroscoop(qint32 persoonId, qint32 volgnummer)
+{
+    BronHoroscoop h;
+    h.PersoonId = persoonId;
+    h.Volgnummer = volgnummer;
+    h.Soort = volgnummer == 1 ? BronHoroscoopSoort::Solaar : BronHoroscoopSoort::SecundaireDirecties;
+    h.MomentUtc = Moment(DatumTijd(2000 + persoonId % 20, 6, 1 + volgnummer, 12, 0, 0), Duur::VanUren(2));
+    h.Breedtegraad = 51.5;
+    h.Lengtegraad = 5.5;
+    h.Stad = QStringLiteral("Utrecht");
+    h.Land = QStringLiteral("Nederland");
+    h.Details = Details();
+    h.Details->DirectieWaarde = 30.5;
+    return h;
+}
+
+std::unique_ptr<WerkbestandInhoud> MaakInhoud(const QString& root, qint32 aantal)
+{
+    auto bestand = Werkbestand::InMap(root, Werkbestand::StandaardMeldingDrempel);
+    for (qint32 id = 1; id <= aantal; ++id) {
+        bestand->VoegPersoonToe(MaakPersoon(id));
+        bestand->VoegHoroscoopToe(MaakHoroscoop(id, 1));
+        bestand->VoegHoroscoopToe(MaakHoroscoop(id, 2));
+    }
+    bestand->MaakIndexen();
+    return std::make_unique<WerkbestandInhoud>(std::move(bestand), std::vector<BronMap>{}, false);
+}
+
+std::unique_ptr<IExportFormaat> Formaat()
+{
+    // Another program, with every setting readable: every member is written.
+    return std::make_unique<ZodxExportFormaat>(
+        std::nullopt, [] { return std::optional<QString>(QStringLiteral("cusp-midpoints")); },
+        [] { return std::optional<KnoopInstelling>(KnoopInstelling{QStringLiteral("mean"), QStringLiteral("mean-apogee")}); },
+        [] { return std::optional<QString>(QStringLiteral("arc-shifted")); },
+        [] { return std::optional<QString>(QStringLiteral("method-mc")); }, true);
+}
+
+qint64 Grootte(const QString& pad)
+{
+    return QFileInfo(pad).size();
+}
+
+void BM_UitwisselSchrijver(benchmark::State& state)
+{
+    const auto aantal = static_cast<qint32>(state.range(0));
+    const auto rondes = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        try {
+            QTemporaryDir root;
+            const auto inhoud = MaakInhoud(root.path(), aantal);
+            // The bytes the export writes, for the floor to write from memory.
+            GeheugenStroom geheugen;
+            Formaat()->Schrijf(inhoud.get(), &geheugen, {});
+            const QByteArray bytes = geheugen.Inhoud();
+            const QString onsPad = QDir(root.path()).filePath(QStringLiteral("ons.zodx"));
+            const QString vloerPad = QDir(root.path()).filePath(QStringLiteral("vloer.zodx"));
+            const QByteArray vloerPadLokaal = QFile::encodeName(vloerPad);
+
+            const auto ons = [&] {
+                Meting meting;
+                const auto formaat = Formaat();
+                meting.Fasen.emplace_back("schrijven_s", Tijd([&] {
+                    ExportBestandsSchrijver::Schrijf(formaat.get(), inhoud.get(), onsPad, {});
+                }));
+                // Only the generation moment differs: its fraction of a second
+                // takes up to eight characters.
+                if (std::abs(Grootte(onsPad) - bytes.size()) > 8)
+                    throw std::runtime_error("the export's length differs from the bytes in memory");
+                return meting;
+            };
+            const auto vloer = [&] {
+                Meting meting;
+                meting.Fasen.emplace_back("schrijven_s", Tijd([&] {
+                    std::FILE* bestand = std::fopen(vloerPadLokaal.constData(), "wb");
+                    if (!bestand)
+                        throw std::runtime_error("cannot open the floor's file");
+                    const bool goed = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), bestand)
+                            == static_cast<size_t>(bytes.size())
+                        && std::fflush(bestand) == 0 && fsync(fileno(bestand)) == 0;
+                    if (std::fclose(bestand) != 0 || !goed)
+                        throw std::runtime_error("the floor could not write its file");
+                }));
+                return meting;
+            };
+            Vergelijk(state, rondes, ons, vloer);
+            const double megabytes = static_cast<double>(bytes.size()) / 1e6;
+            state.counters["bestand_MB"] = megabytes;
+            state.counters["ons_MB_per_s"] = megabytes / state.counters["ons_s"];
+            state.counters["vloer_MB_per_s"] = megabytes / state.counters["vloer_s"];
+            state.counters["ons_personen_per_s"] = aantal / state.counters["ons_s"];
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+        }
+    }
+}
+
+BENCHMARK(BM_UitwisselSchrijver)
+    ->Args({10'000, 7})
+    ->Args({100'000, 5})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+} // namespace

@@ -1,0 +1,697 @@
+#include "exchange/UitwisselSchrijver.h"
+
+#include "basis/BufferSchrijfStroom.h"
+#include "basis/Fouten.h"
+#include "basis/JsonFout.h"
+#include "basis/JsonSchrijver.h"
+#include "basis/JsonWaarde.h"
+#include "basis/Stroom.h"
+#include "basis/TekstRegels.h"
+#include "basis/TijdTekst.h"
+#include "exchange/QuenvarisRekenwijze.h"
+#include "exchange/ZodxAstronomie.h"
+#include "exchange/ZodxChartType.h"
+#include "exchange/ZodxDocument.h"
+#include "exchange/ZodxFormaat.h"
+#include "exchange/ZodxJsonContext.h"
+#include "exchange/ZodxQuenvarisRulerOverridesWaarde.h"
+#include "exchange/ZodxRekenparameters.h"
+#include "exchange/ZodxSeizoenspunten.h"
+#include "model/BronInhoudExtensies.h"
+#include "model/FictieveVragensteller.h"
+#include "model/IBronInhoud.h"
+#include "model/ZodxTijdHelper.h"
+
+#include <QHash>
+#include <QList>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace Kern {
+
+namespace {
+
+constexpr qint32 PaginaGrootte = 1000;
+
+const QString Radix = QStringLiteral("Radix");
+const QString Placidus = QStringLiteral("placidus");
+const QString Lmt = QStringLiteral("lmt");
+const QString Utc = QStringLiteral("UTC");
+const QString Ouder = QStringLiteral("parent");
+const QString Horary = QStringLiteral("horary");
+const QString BbcodeBasic = QStringLiteral("bbcode-basic");
+const QString RulerOverrides = QStringLiteral("x.quenvaris.rulerOverrides");
+
+// An empty text is never written: it counts as absent.
+std::optional<QString> Gevuld(const std::optional<QString>& tekst)
+{
+    if (!tekst || tekst->isEmpty())
+        return std::nullopt;
+    return tekst;
+}
+
+template <class T>
+ZodxLijst<T> Lijst(QList<T> lijst)
+{
+    return std::make_shared<const QList<T>>(std::move(lijst));
+}
+
+// Every line of an indented JSON text moved `niveaus` levels to the right, for
+// a value that the document writer inserts as it stands at that depth. Texts
+// inside escape their line ends, so every CR LF here is a line of the layout.
+QByteArray Inspringen(const QByteArray& json, int niveaus)
+{
+    QByteArray inspringing("\r\n");
+    inspringing.append(QByteArray(niveaus * 2, ' '));
+    QByteArray uit = json;
+    uit.replace("\r\n", inspringing);
+    return uit;
+}
+
+// Where the value of a chart extension lies in the document: root, "subjects",
+// the subject, "charts", the chart, "extensions".
+constexpr int ExtensieDiepte = 6;
+
+// ---- the state of one write -----------------------------------------------------------
+
+struct Context {
+    Context(const UitwisselSchrijver::TekstLeverancier& mc, const UitwisselSchrijver::TekstLeverancier& zonneboog,
+            const UitwisselSchrijver::KnoopLeverancier& knoop, const UitwisselSchrijver::TekstLeverancier& composiet,
+            const TijdzoneBepaler& zones, bool anderProgramma, std::optional<HuizenSysteemKeuze> huizen)
+        : gedirigeerdMc(mc)
+        , zonneboogHuizen(zonneboog)
+        , knopen(knoop)
+        , compositeHuizen(composiet)
+        , tijdzones(zones)
+        , voorAnderProgramma(anderProgramma)
+        , keuze(std::move(huizen))
+    {
+    }
+
+    const UitwisselSchrijver::TekstLeverancier& gedirigeerdMc;
+    const UitwisselSchrijver::TekstLeverancier& zonneboogHuizen;
+    const UitwisselSchrijver::KnoopLeverancier& knopen;
+    const UitwisselSchrijver::TekstLeverancier& compositeHuizen;
+    const TijdzoneBepaler& tijdzones;
+    bool voorAnderProgramma = false;
+    std::optional<HuizenSysteemKeuze> keuze;
+
+    std::vector<Melding> meldingen;
+    // Extension key to the number of charts that carried it, in the order first seen.
+    std::vector<std::pair<QString, qint64>> extensies;
+    qint64 huizenSystemen = 0;
+    qint32 volgendSubjectId = 1;
+
+    // Each setting is asked of its supplier at most once per write.
+    std::optional<std::optional<QString>> gedirigeerdMcWaarde;
+    std::optional<std::optional<QString>> zonneboogHuizenWaarde;
+    std::optional<std::optional<KnoopInstelling>> knopenWaarde;
+    std::optional<std::optional<QString>> compositeHuizenWaarde;
+
+    void Meld(MeldingSoort soort, std::optional<QString> onderwerp = std::nullopt,
+              std::optional<QString> detail = std::nullopt, std::optional<qint32> persoonId = std::nullopt)
+    {
+        meldingen.push_back(Melding{soort, std::move(onderwerp), std::move(detail), persoonId, std::nullopt});
+    }
+
+    template <class T>
+    std::optional<T> Lees(std::optional<std::optional<T>>& waarde, const std::function<std::optional<T>()>& leverancier,
+                          MeldingSoort onleesbaar)
+    {
+        if (!waarde) {
+            if (!leverancier) {
+                waarde.emplace(std::nullopt);
+            } else {
+                waarde.emplace(leverancier());
+                if (!*waarde)
+                    Meld(onleesbaar);
+            }
+        }
+        return *waarde;
+    }
+
+    std::optional<QString> LeesGedirigeerdMc()
+    {
+        return Lees(gedirigeerdMcWaarde, gedirigeerdMc, MeldingSoort::ExportGedirigeerdMcOnleesbaar);
+    }
+    std::optional<QString> LeesZonneboogHuizen()
+    {
+        return Lees(zonneboogHuizenWaarde, zonneboogHuizen, MeldingSoort::ExportZonneboogHuizenOnleesbaar);
+    }
+    std::optional<KnoopInstelling> LeesKnopen()
+    {
+        return Lees(knopenWaarde, knopen, MeldingSoort::ExportKnoopInstellingOnleesbaar);
+    }
+    std::optional<QString> LeesCompositeHuizen()
+    {
+        return Lees(compositeHuizenWaarde, compositeHuizen, MeldingSoort::ExportCompositeHuizenOnleesbaar);
+    }
+
+    void TelExtensie(const QString& sleutel)
+    {
+        for (auto& [bekend, aantal] : extensies) {
+            if (bekend == sleutel) {
+                ++aantal;
+                return;
+            }
+        }
+        extensies.emplace_back(sleutel, 1);
+    }
+};
+
+// ---- folders ----------------------------------------------------------------------------
+
+// Parents before their children; otherwise the folders keep their order. A folder
+// whose parent is not in the content stays where it is, and a cycle is written
+// once, from the member reached last.
+QList<ZodxFolder> BouwFolders(const std::vector<BronMap>& mappen)
+{
+    const auto aantal = static_cast<qsizetype>(mappen.size());
+    // Of two folders with one id, the first is the one found by id.
+    QHash<qint32, qsizetype> perId;
+    for (qsizetype i = 0; i < aantal; ++i) {
+        if (!perId.contains(mappen[i].Id))
+            perId.insert(mappen[i].Id, i);
+    }
+
+    std::vector<char> geplaatst(mappen.size(), 0);
+    std::vector<char> inKeten(mappen.size(), 0);
+    std::vector<qsizetype> keten;
+    QList<ZodxFolder> uit;
+    uit.reserve(aantal);
+    for (qsizetype i = 0; i < aantal; ++i) {
+        if (geplaatst[i])
+            continue;
+        keten.clear();
+        keten.push_back(i);
+        inKeten[i] = 1;
+        while (true) {
+            const BronMap& laatste = mappen[keten.back()];
+            if (!laatste.OuderId)
+                break;
+            const auto ouder = perId.constFind(*laatste.OuderId);
+            if (ouder == perId.cend() || geplaatst[*ouder] || inKeten[*ouder])
+                break;
+            keten.push_back(*ouder);
+            inKeten[*ouder] = 1;
+        }
+        for (auto it = keten.rbegin(); it != keten.rend(); ++it) {
+            inKeten[*it] = 0;
+            if (geplaatst[*it])
+                continue;
+            geplaatst[*it] = 1;
+            const BronMap& map = mappen[*it];
+            ZodxFolder folder{map.Id, map.Naam};
+            folder.ParentId = map.OuderId;
+            if (map.Beveiligd)
+                folder.Protected = true;
+            uit.append(std::move(folder));
+        }
+    }
+    return uit;
+}
+
+// ---- chart members ----------------------------------------------------------------------
+
+QString BepaalTijdzone(const Context& ctx, const std::optional<KaartDetails>& details, double breedte, double lengte,
+                       const DatumTijd& lokaal, Duur offset)
+{
+    if (details && details->TijdzoneId && !TekstRegels::IsLeegOfWit(*details->TijdzoneId))
+        return *details->TijdzoneId;
+    if (const auto gevonden = ctx.tijdzones.Bepaal(breedte, lengte, lokaal, offset))
+        return gevonden->TijdzoneId;
+    return Utc;
+}
+
+void BouwAstronomie(ZodxChart& chart, const std::optional<KaartDetails>& details)
+{
+    if (!details || details->ZodiacSysteem == 0)
+        return;
+    chart.ZodiacSystem = ZodxAstronomieVertaling::SleutelVoor(ZodiacNummer{details->ZodiacSysteem});
+    chart.Ayanamsa = ZodxAstronomieVertaling::SleutelVoor(AyanamsaNummer{details->Ayanamsa});
+}
+
+std::optional<QString> BepaalHouseSystem(Context& ctx, const BronKaartVerwijzing& sleutel, const QString& kaartTekst)
+{
+    if (!ctx.voorAnderProgramma) {
+        if (!ctx.keuze)
+            return std::nullopt;
+        return ctx.keuze->VoorKaart(sleutel);
+    }
+    const HuizenSysteemKeuze keuze = ctx.keuze.value_or(HuizenSysteemKeuze{});
+    QString systeem = keuze.VoorKaart(sleutel);
+    ++ctx.huizenSystemen;
+    if (systeem != keuze.Standaard)
+        ctx.Meld(MeldingSoort::ZodxHuizenSysteemAfwijking, kaartTekst, systeem, sleutel.PersoonId);
+    return systeem;
+}
+
+// The notes that have a title or a text; none when none remain.
+std::optional<QList<ZodxNote>> BouwNotities(Context& ctx, const BronNotitieLijst& notities, const QString& kaartTekst,
+                                            qint32 persoonId)
+{
+    if (!notities || notities->empty())
+        return std::nullopt;
+    QList<ZodxNote> uit;
+    for (const BronNotitie& notitie : *notities) {
+        const auto titel = Gevuld(notitie.Titel);
+        const auto tekst = Gevuld(notitie.Tekst);
+        if (!titel && !tekst) {
+            ctx.Meld(MeldingSoort::ZodxNotitieLeegOvergeslagen, kaartTekst, std::nullopt, persoonId);
+            continue;
+        }
+        ZodxNote note;
+        note.Title = titel;
+        note.Text = tekst;
+        note.CreatedAt = notitie.AangemaaktOp;
+        note.UpdatedAt = notitie.LaatstGewijzigdOp;
+        note.Format = BbcodeBasic;
+        uit.append(std::move(note));
+    }
+    if (uit.isEmpty())
+        return std::nullopt;
+    return uit;
+}
+
+// The main program's ruler settings of a chart, passed on as they are; nothing
+// when they are incomplete or their text is no JSON.
+std::shared_ptr<const ZodxJsonMap> BouwExtensions(Context& ctx, const std::optional<KaartDetails>& details)
+{
+    if (!details || !details->HeersersOverrideJson || !details->HeersersOverrideVersie)
+        return nullptr;
+    JsonWaarde data;
+    try {
+        data = JsonWaarde::Lees(details->HeersersOverrideJson->toUtf8());
+    } catch (const JsonFout&) {
+        return nullptr;
+    }
+    // Laid out like the rest of the document: the data one level inside the
+    // extension's value, that value at the depth of a chart's extensions.
+    JsonSchrijver dataSchrijver(ZodxFormaat::Opmaak);
+    dataSchrijver.Waarde(data);
+    const ZodxQuenvarisRulerOverridesWaarde waarde{*details->HeersersOverrideVersie,
+                                                   ZodxRuweJson::Van(Inspringen(dataSchrijver.Uitvoer(), 1))};
+    ZodxJsonMap extensies;
+    extensies.Zet(RulerOverrides, ZodxRuweJson::Van(Inspringen(ZodxJsonContext::Schrijf(waarde), ExtensieDiepte)));
+    if (ctx.voorAnderProgramma)
+        ctx.TelExtensie(RulerOverrides);
+    return ZodxGedeeld(std::move(extensies));
+}
+
+void BouwKnopen(Context& ctx, ZodxChart& chart)
+{
+    if (const auto knopen = ctx.LeesKnopen()) {
+        chart.LunarNode = knopen->LunarNode;
+        chart.BlackMoon = knopen->BlackMoon;
+    }
+}
+
+// "age" and "direction" of a direction or progression.
+void ZetLeeftijd(ZodxTekstMap& parameters, const std::optional<KaartDetails>& details)
+{
+    const double waarde = details ? details->DirectieWaarde : 0.0;
+    parameters.Zet(QStringLiteral("age"), UitwisselSchrijver::FormatteerAge(std::abs(waarde)));
+    parameters.Zet(QStringLiteral("direction"), waarde < 0 ? QStringLiteral("converse") : QStringLiteral("direct"));
+}
+
+std::shared_ptr<const ZodxTekstMap> BouwParameters(Context& ctx, const BronHoroscoop& kaart)
+{
+    const std::optional<KaartDetails>& details = kaart.Details;
+    ZodxTekstMap parameters;
+    switch (kaart.Soort) {
+    case BronHoroscoopSoort::Ingres:
+        if (kaart.Seizoenspunt) {
+            if (const auto punt = ZodxSeizoenspunten::SleutelVoor(static_cast<Seizoenspunt>(*kaart.Seizoenspunt)))
+                parameters.Zet(QStringLiteral("point"), *punt);
+        }
+        break;
+    case BronHoroscoopSoort::Harmonisch:
+        if (kaart.Harmonische.value_or(0) >= 1)
+            parameters.Zet(QStringLiteral("number"), QString::number(*kaart.Harmonische));
+        break;
+    case BronHoroscoopSoort::PrimaireDirecties: {
+        ZetLeeftijd(parameters, details);
+        parameters.Zet(QStringLiteral("key"), QStringLiteral("naibod"));
+        std::optional<QString> methode = details ? Gevuld(details->DirectieMethode) : std::nullopt;
+        if (const auto sleutel = QuenvarisRekenwijze::RegisterWaardeVoor(methode.value_or(QStringLiteral("Ptolemaeisch"))))
+            parameters.Zet(QStringLiteral("method"), *sleutel);
+        parameters.Zet(QStringLiteral("latitude"), QStringLiteral("promissor"));
+        if (const auto mc = ctx.LeesGedirigeerdMc())
+            parameters.Zet(QStringLiteral("angles"), *mc);
+        break;
+    }
+    case BronHoroscoopSoort::SecundaireDirecties:
+    case BronHoroscoopSoort::TertiaireDirecties:
+    case BronHoroscoopSoort::MinEenDirectie:
+        ZetLeeftijd(parameters, details);
+        parameters.Zet(QStringLiteral("angles"), QStringLiteral("quotidian"));
+        break;
+    case BronHoroscoopSoort::ZonneboogDirecties:
+        ZetLeeftijd(parameters, details);
+        if (const auto huizen = ctx.LeesZonneboogHuizen())
+            parameters.Zet(QStringLiteral("houses"), *huizen);
+        break;
+    case BronHoroscoopSoort::Composiet:
+        if (const auto huizen = ctx.LeesCompositeHuizen()) {
+            parameters.Zet(QStringLiteral("houses"), *huizen);
+            // The anchor only means something for houses from the cusps'
+            // midpoints; the main program uses none.
+            const std::optional<QString> type = QStringLiteral("composite");
+            if (ZodxRekenparameters::GebruiktAnker(type, &parameters)) {
+                const auto& anker = ZodxRekenparameters::Anker();
+                parameters.Zet(anker.Sleutel, anker.Register.first());
+            }
+        }
+        break;
+    case BronHoroscoopSoort::Uurhoek:
+        if (details && Gevuld(details->Vraag))
+            parameters.Zet(QStringLiteral("question"), *details->Vraag);
+        break;
+    default:
+        break;
+    }
+    if (parameters.IsLeeg())
+        return nullptr;
+    return ZodxGedeeld(std::move(parameters));
+}
+
+ZodxLijst<ZodxChartReference> BouwParents(Context& ctx, const BronHoroscoop& kaart, const QString& kaartTekst)
+{
+    if (kaart.Soort != BronHoroscoopSoort::Synastrie && kaart.Soort != BronHoroscoopSoort::Composiet
+        && kaart.Soort != BronHoroscoopSoort::Combine)
+        return nullptr;
+    if ((!kaart.Ouder1 && !kaart.Ouder1OnvindbaarAlGemeld) || (!kaart.Ouder2 && !kaart.Ouder2OnvindbaarAlGemeld))
+        ctx.Meld(MeldingSoort::ExportOuderKoppelingOntbreekt, kaartTekst, std::nullopt, kaart.PersoonId);
+    QList<ZodxChartReference> ouders;
+    for (const auto& ouder : {kaart.Ouder1, kaart.Ouder2}) {
+        if (ouder)
+            ouders.append(ZodxChartReference{ouder->PersoonId, ouder->Volgnummer, Ouder});
+    }
+    if (ouders.isEmpty())
+        return nullptr;
+    return Lijst(std::move(ouders));
+}
+
+ZodxLocation BouwLocatie(double breedte, double lengte, const std::optional<KaartDetails>& details,
+                         const std::optional<QString>& plaats, const std::optional<QString>& land)
+{
+    ZodxLocation locatie;
+    locatie.Latitude = breedte;
+    locatie.Longitude = lengte;
+    if (details)
+        locatie.Altitude = details->Hoogte;
+    locatie.PlaceName = Gevuld(plaats);
+    locatie.Country = Gevuld(land);
+    return locatie;
+}
+
+// ---- charts -----------------------------------------------------------------------------
+
+ZodxChart BouwRadixChart(Context& ctx, const BronPersoon& persoon)
+{
+    const std::optional<KaartDetails>& details = persoon.RadixDetails;
+    const DatumTijd lokaal = *persoon.LokaleGeboorteTijd;
+    const double breedte = *persoon.Breedtegraad;
+    const double lengte = *persoon.Lengtegraad;
+    const Duur offset = persoon.Afwijking.value_or(Duur());
+    const QString zone = BepaalTijdzone(ctx, details, breedte, lengte, lokaal, offset);
+    const bool lmt = details && details->IsLmt;
+
+    const std::optional<QString> label = details ? Gevuld(details->RadixLabel) : std::nullopt;
+    const QString kaartTekst = label.value_or(Radix);
+
+    ZodxChart chart{0,
+                    ZodxTijdHelper::Bouw(lokaal, offset, zone, persoon.TijdOnbekend,
+                                         lmt ? std::optional<QString>(Lmt) : std::nullopt),
+                    BouwLocatie(breedte, lengte, details, persoon.GeboorteStad, persoon.GeboorteLand)};
+    chart.Label = label;
+    if (details) {
+        if (auto notities = BouwNotities(ctx, details->Notities, kaartTekst, persoon.Id))
+            chart.Notes = Lijst(std::move(*notities));
+    }
+    chart.Extensions = BouwExtensions(ctx, details);
+    BouwAstronomie(chart, details);
+    chart.HouseSystem = BepaalHouseSystem(ctx, BronKaartVerwijzing{persoon.Id, 0}, kaartTekst);
+    BouwKnopen(ctx, chart);
+    return chart;
+}
+
+// None for a chart without a moment.
+std::optional<ZodxChart> BouwAfgeleideChart(Context& ctx, const BronHoroscoop& kaart, const BronPersoon& eigenaar)
+{
+    if (!kaart.MomentUtc)
+        return std::nullopt;
+    const auto& types = ZodxChartType::SleutelPerSoort();
+    const auto type = types.find(kaart.Soort);
+    if (type == types.end())
+        return std::nullopt;
+    const std::optional<KaartDetails>& details = kaart.Details;
+    const Moment& moment = *kaart.MomentUtc;
+    const double breedte = kaart.Breedtegraad ? *kaart.Breedtegraad : eigenaar.Breedtegraad.value_or(0.0);
+    const double lengte = kaart.Lengtegraad ? *kaart.Lengtegraad : eigenaar.Lengtegraad.value_or(0.0);
+    const std::optional<QString> plaats = Gevuld(kaart.Stad) ? kaart.Stad : eigenaar.GeboorteStad;
+    const std::optional<QString> land = Gevuld(kaart.Land) ? kaart.Land : eigenaar.GeboorteLand;
+    const QString zone = BepaalTijdzone(ctx, details, breedte, lengte, moment.KlokTijd(), moment.Afwijking());
+
+    ZodxTime tijd;
+    if (details && details->IsLmt) {
+        const Duur offset = ZodxTijdHelper::LmtAfwijking(lengte);
+        tijd = ZodxTijdHelper::Bouw(moment.UtcTijd() + offset, offset, zone, false, Lmt);
+    } else {
+        tijd = ZodxTijdHelper::Bouw(moment.KlokTijd(), moment.Afwijking(), zone, false, std::nullopt);
+    }
+
+    const std::optional<QString> label = Gevuld(kaart.Label);
+    const QString kaartTekst = label.value_or(type->second);
+
+    ZodxChart chart{kaart.Volgnummer, std::move(tijd), BouwLocatie(breedte, lengte, details, plaats, land)};
+    chart.Type = type->second;
+    chart.Label = label;
+    chart.Parameters = BouwParameters(ctx, kaart);
+    if (details) {
+        if (auto notities = BouwNotities(ctx, details->Notities, kaartTekst, kaart.PersoonId))
+            chart.Notes = Lijst(std::move(*notities));
+    }
+    chart.Parents = BouwParents(ctx, kaart, kaartTekst);
+    chart.Extensions = BouwExtensions(ctx, details);
+    BouwAstronomie(chart, details);
+    chart.HouseSystem = BepaalHouseSystem(ctx, BronKaartVerwijzing{kaart.PersoonId, kaart.Volgnummer}, kaartTekst);
+    BouwKnopen(ctx, chart);
+    return chart;
+}
+
+// ---- subjects ---------------------------------------------------------------------------
+
+QString Weergavenaam(const BronPersoon& persoon)
+{
+    QString naam = persoon.VolledigeNaam();
+    return naam.isEmpty() ? UitwisselSchrijver::Naamloos : naam;
+}
+
+std::optional<ZodxSubject> BouwSubject(Context& ctx, const BronPersoon& persoon,
+                                       const std::vector<BronHoroscoop>& kaarten)
+{
+    if (!persoon.HeeftBruikbareGeboortegegevens())
+        return std::nullopt;
+    QList<ZodxChart> charts;
+    charts.reserve(static_cast<qsizetype>(kaarten.size()) + 1);
+    charts.append(BouwRadixChart(ctx, persoon));
+    for (const BronHoroscoop& kaart : kaarten) {
+        if (auto chart = BouwAfgeleideChart(ctx, kaart, persoon))
+            charts.append(std::move(*chart));
+    }
+    ZodxSubject subject{persoon.Id, Weergavenaam(persoon), Lijst(std::move(charts))};
+    subject.GivenName = Gevuld(persoon.Voornaam);
+    subject.NamePrefix = Gevuld(persoon.Tussenvoegsels);
+    subject.FamilyName = Gevuld(persoon.Achternaam);
+    subject.FolderId = persoon.MapId;
+    subject.Notes = Gevuld(persoon.Notities);
+    return subject;
+}
+
+// One subject of kind "horary" per horary chart of a querent the tool made up;
+// the querent itself is never written.
+template <class Schrijf>
+void BouwLosseUurhoeken(Context& ctx, const BronPersoon& vragensteller, const std::vector<BronHoroscoop>& kaarten,
+                        const Schrijf& schrijf)
+{
+    const QString naam = Weergavenaam(vragensteller);
+    BronPersoon eigenaar = vragensteller;
+    eigenaar.GeboorteStad.reset();
+    eigenaar.GeboorteLand.reset();
+    eigenaar.Notities.reset();
+    eigenaar.RadixDetails.reset();
+
+    std::optional<QString> subjectNotities = Gevuld(vragensteller.Notities);
+    if (FictieveVragensteller::IsVasteNotitieTekst(subjectNotities))
+        subjectNotities.reset();
+    std::vector<BronNotitie> extraNotities;
+    if (vragensteller.RadixDetails && vragensteller.RadixDetails->Notities) {
+        for (const BronNotitie& notitie : *vragensteller.RadixDetails->Notities) {
+            if (!FictieveVragensteller::IsVasteNotitie(&notitie))
+                extraNotities.push_back(notitie);
+        }
+    }
+    const BronNotitieLijst extra =
+        extraNotities.empty() ? nullptr : std::make_shared<const std::vector<BronNotitie>>(std::move(extraNotities));
+
+    std::size_t geschreven = 0;
+    for (const BronHoroscoop& kaart : kaarten) {
+        if (!kaart.Breedtegraad || !kaart.Lengtegraad)
+            continue;
+        auto chart = BouwAfgeleideChart(ctx, kaart, eigenaar);
+        if (!chart)
+            continue;
+        if (extra) {
+            QList<ZodxNote> notities = chart->Notes ? *chart->Notes : QList<ZodxNote>{};
+            if (auto erbij = BouwNotities(ctx, extra, naam, vragensteller.Id))
+                notities.append(*erbij);
+            chart->Notes = Lijst(std::move(notities));
+        }
+        chart->Sequence = 0;
+        chart->Type.reset();
+
+        ZodxSubject subject{ctx.volgendSubjectId, naam, Lijst(QList<ZodxChart>{std::move(*chart)})};
+        ctx.volgendSubjectId = static_cast<qint32>(static_cast<quint32>(ctx.volgendSubjectId) + 1u);
+        subject.Kind = Horary;
+        subject.FolderId = vragensteller.MapId;
+        subject.Notes = subjectNotities;
+        schrijf(subject);
+        ++geschreven;
+    }
+    if (kaarten.empty() || geschreven != kaarten.size())
+        ctx.Meld(MeldingSoort::FictieveVragenstellerNietGeexporteerd, naam, std::nullopt, vragensteller.Id);
+}
+
+void VoegSamenvattendeMeldingenToe(Context& ctx)
+{
+    if (!ctx.voorAnderProgramma)
+        return;
+    if (ctx.huizenSystemen > 0) {
+        const QString standaard = ctx.keuze ? ctx.keuze->Standaard : Placidus;
+        ctx.Meld(MeldingSoort::ZodxHuizenSysteemOpgelegd, standaard, QString::number(ctx.huizenSystemen));
+    }
+    for (const auto& [sleutel, aantal] : ctx.extensies)
+        ctx.Meld(MeldingSoort::ZodxQuenvarisEigenVeldGebruikt, sleutel, QString::number(aantal));
+}
+
+} // namespace
+
+// ---- the writer -------------------------------------------------------------------------
+
+UitwisselSchrijver::UitwisselSchrijver(TekstLeverancier gedirigeerdMc, TekstLeverancier zonneboogHuizen,
+                                       KnoopLeverancier knopen, TekstLeverancier compositeHuizen,
+                                       TijdzoneBepaler tijdzones)
+    : m_gedirigeerdMc(std::move(gedirigeerdMc))
+    , m_zonneboogHuizen(std::move(zonneboogHuizen))
+    , m_knopen(std::move(knopen))
+    , m_compositeHuizen(std::move(compositeHuizen))
+    , m_tijdzones(tijdzones)
+{
+}
+
+QString UitwisselSchrijver::FormatteerAge(double leeftijd)
+{
+    const QByteArray kortste = JsonSchrijver::KortsteVorm(leeftijd);
+    const qsizetype punt = kortste.indexOf('.');
+    bool gewoon = punt > 0 && kortste.size() - punt - 1 >= 6;
+    for (qsizetype i = 0; gewoon && i < kortste.size(); ++i)
+        gewoon = i == punt || (kortste[i] >= '0' && kortste[i] <= '9');
+    if (gewoon)
+        return QString::fromLatin1(kortste);
+    // printf rounds the exact binary value and never uses the locale's mark
+    // here: the program never sets a numeric locale other than "C".
+    char tekst[400];
+    std::snprintf(tekst, sizeof tekst, "%.6f", leeftijd);
+    return QString::fromLatin1(tekst);
+}
+
+std::vector<Melding> UitwisselSchrijver::SchrijfNaarStroom(IBronInhoud* inhoud, Stroom* doel,
+                                                           const std::optional<Moment>& gegenereerdOp,
+                                                           const std::optional<QString>& generator,
+                                                           bool voorAnderProgramma,
+                                                           const std::optional<HuizenSysteemKeuze>& keuze,
+                                                           const AnnuleringsToken& ct) const
+{
+    if (!inhoud)
+        throw ArgumentNullFout(QStringLiteral("inhoud"));
+    if (!doel)
+        throw ArgumentNullFout(QStringLiteral("doel"));
+
+    Context ctx(m_gedirigeerdMc, m_zonneboogHuizen, m_knopen, m_compositeHuizen, m_tijdzones, voorAnderProgramma,
+                keuze);
+    const std::vector<BronMap> mappen = inhoud->Mappen();
+
+    BufferSchrijfStroom buffer(*doel);
+    JsonSchrijver json(buffer, ZodxFormaat::Opmaak);
+    json.BeginObject();
+    json.Naam(QString::fromLatin1(ZodxDocument::Json::Format));
+    json.Tekst(ZodxFormaat::Formaat());
+    json.Naam(QString::fromLatin1(ZodxDocument::Json::Version));
+    json.Getal(ZodxFormaat::Versie);
+    if (gegenereerdOp) {
+        json.Naam(QString::fromLatin1(ZodxDocument::Json::GeneratedAt));
+        // In UTC, in the form the contract gives every instant.
+        json.OnbewerkteTekst(TijdTekst::FormatteerCompact(gegenereerdOp->NaarUtc()));
+    }
+    if (generator) {
+        json.Naam(QString::fromLatin1(ZodxDocument::Json::Generator));
+        json.Tekst(*generator);
+    }
+    if (!mappen.empty()) {
+        json.Naam(QString::fromLatin1(ZodxDocument::Json::Folders));
+        ZodxJsonContext::Schrijf(json, BouwFolders(mappen));
+        json.Spoel();
+    }
+    json.Naam(QString::fromLatin1(ZodxDocument::Json::Subjects));
+    json.BeginLijst();
+
+    const auto schrijf = [&](const ZodxSubject& subject) {
+        ct.WerpAlsAangevraagd();
+        ZodxJsonContext::Schrijf(json, subject);
+        json.Spoel();
+    };
+
+    // Subjects of horary charts without a querent get ids above every person's.
+    // Finding the highest takes a pass over all persons, made only once a
+    // querent shows up: most exports have none.
+    bool idBekend = false;
+    const auto eersteVrijeId = [&] {
+        if (idBekend)
+            return;
+        qint64 hoogste = 0;
+        bool personen = false;
+        for (const BronPersoon& persoon : BronInhoudExtensies::AllePersonen(inhoud, PaginaGrootte)) {
+            hoogste = personen ? std::max<qint64>(hoogste, persoon.Id) : persoon.Id;
+            personen = true;
+        }
+        ctx.volgendSubjectId = personen ? static_cast<qint32>(static_cast<quint32>(hoogste) + 1u) : 1;
+        idBekend = true;
+    };
+
+    for (const BronPersoon& persoon : BronInhoudExtensies::AllePersonen(inhoud, PaginaGrootte)) {
+        std::vector<BronHoroscoop> kaarten = inhoud->HoroscopenVan(persoon.Id);
+        std::stable_sort(kaarten.begin(), kaarten.end(), [](const BronHoroscoop& a, const BronHoroscoop& b) {
+            return a.Volgnummer < b.Volgnummer;
+        });
+        if (FictieveVragensteller::Herkent(&persoon, Reeks<BronHoroscoop>::VanLijst(kaarten))) {
+            eersteVrijeId();
+            BouwLosseUurhoeken(ctx, persoon, kaarten, schrijf);
+            continue;
+        }
+        if (const auto subject = BouwSubject(ctx, persoon, kaarten))
+            schrijf(*subject);
+    }
+
+    json.EindLijst();
+    json.EindObject();
+    json.Spoel();
+    buffer.Spoel();
+    VoegSamenvattendeMeldingenToe(ctx);
+    return std::move(ctx.meldingen);
+}
+
+} // namespace Kern

@@ -1,0 +1,715 @@
+#include "exchange/UitwisselSchrijver.h"
+
+#include "basis/Fouten.h"
+#include "basis/GeheugenStroom.h"
+#include "basis/JsonWaarde.h"
+#include "exchange/ZodxJsonContext.h"
+#include "model/FictieveVragensteller.h"
+#include "testsupport/ArgumentFouten.h"
+#include "testsupport/BronVoorbeelden.h"
+#include "testsupport/LijstInhoud.h"
+#include "testsupport/QtPrinters.h"
+#include "testsupport/TestData.h"
+#include "texts/TekstenNl.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+using namespace Kern;
+using Kern::Test::LijstInhoud;
+
+namespace {
+
+using S = BronHoroscoopSoort;
+
+const QString GoudenBestand = QStringLiteral("exchange/testdata/uitwissel-voorbeeld.zodx");
+
+Moment Tijdstip(int jaar, int maand, int dag, int uur, int minuut, int offsetUren = 0)
+{
+    return Moment(DatumTijd(jaar, maand, dag, uur, minuut, 0), Duur::VanUren(offsetUren));
+}
+
+BronNotitieLijst Notities(std::vector<BronNotitie> notities)
+{
+    return std::make_shared<const std::vector<BronNotitie>>(std::move(notities));
+}
+
+BronPersoon Persoon(qint32 id, const QString& voornaam, const QString& achternaam = {})
+{
+    BronPersoon p;
+    p.Id = id;
+    if (!voornaam.isEmpty())
+        p.Voornaam = voornaam;
+    if (!achternaam.isEmpty())
+        p.Achternaam = achternaam;
+    p.LokaleGeboorteTijd = DatumTijd(1980, 5, 17, 14, 30, 0);
+    p.Afwijking = Duur::VanUren(2);
+    p.Breedtegraad = 52.0907;
+    p.Lengtegraad = 5.1214;
+    p.GeboorteStad = QStringLiteral("Utrecht");
+    p.GeboorteLand = QStringLiteral("Nederland");
+    p.RadixDetails = KaartDetails{};
+    p.RadixDetails->TijdzoneId = QStringLiteral("Europe/Amsterdam");
+    return p;
+}
+
+BronHoroscoop Kaart(qint32 persoon, qint32 volgnummer, S soort, const std::optional<QString>& label = std::nullopt)
+{
+    BronHoroscoop h;
+    h.PersoonId = persoon;
+    h.Volgnummer = volgnummer;
+    h.Soort = soort;
+    h.Label = label;
+    h.MomentUtc = Tijdstip(2020, 1, 1 + volgnummer % 28, 10, 0, 1);
+    h.Details = KaartDetails{};
+    h.Details->TijdzoneId = QStringLiteral("Europe/Amsterdam");
+    return h;
+}
+
+// A querent as an import makes one up, with the fixed note in Dutch.
+BronPersoon Vragensteller(qint32 id, const QString& naam)
+{
+    const TekstenNl nl;
+    BronPersoon p;
+    p.Id = id;
+    p.Voornaam = naam;
+    p.LokaleGeboorteTijd = FictieveVragensteller::LokaleGeboorteTijd();
+    p.Breedtegraad = FictieveVragensteller::Breedtegraad;
+    p.Lengtegraad = FictieveVragensteller::Lengtegraad;
+    p.GeboorteStad = FictieveVragensteller::Plaats;
+    p.TijdOnbekend = true;
+    p.Notities = nl.FictieveVragenstellerNotitie();
+    p.RadixDetails = KaartDetails{};
+    p.RadixDetails->TijdzoneId = FictieveVragensteller::TijdzoneId;
+    p.RadixDetails->Notities = Notities({BronNotitie{nl.FictieveVragenstellerNotitieTitel(),
+                                                     nl.FictieveVragenstellerNotitie(),
+                                                     Tijdstip(2023, 4, 1, 9, 0), std::nullopt}});
+    return p;
+}
+
+UitwisselSchrijver Schrijver()
+{
+    return UitwisselSchrijver([] { return std::optional<QString>(QStringLiteral("ramc-arc")); },
+                              [] { return std::optional<QString>(QStringLiteral("from-directed-mc")); },
+                              [] { return std::optional<KnoopInstelling>(KnoopInstelling{QStringLiteral("true"),
+                                                                                         QStringLiteral("osculating-apogee")}); },
+                              [] { return std::optional<QString>(QStringLiteral("cusp-midpoints")); });
+}
+
+struct Uitvoer {
+    QByteArray bytes;
+    std::vector<Melding> meldingen;
+};
+
+Uitvoer Schrijf(const UitwisselSchrijver& schrijver, IBronInhoud& inhoud, bool voorAnderProgramma,
+                const std::optional<HuizenSysteemKeuze>& keuze, const std::optional<Moment>& op = std::nullopt,
+                const std::optional<QString>& generator = std::nullopt)
+{
+    GeheugenStroom stroom;
+    Uitvoer uit;
+    uit.meldingen = schrijver.SchrijfNaarStroom(&inhoud, &stroom, op, generator, voorAnderProgramma, keuze);
+    uit.bytes = stroom.Inhoud();
+    return uit;
+}
+
+// Every chart kind, the natal chart's members, notes with text outside ASCII,
+// folders out of order and in a cycle, a composite with its parents, a chart in
+// local mean time, a person whose zone comes from the coordinates, one without
+// usable birth data, one without a name, and a querent made up by an import.
+LijstInhoud VoorbeeldInhoud()
+{
+    LijstInhoud inhoud;
+    auto map = [](qint32 id, std::optional<qint32> ouder, const QString& naam, bool beveiligd = false) {
+        BronMap m = Kern::Test::Map(id, ouder, naam);
+        m.Beveiligd = beveiligd;
+        return m;
+    };
+    inhoud.MappenLijst = {map(3, 2, QStringLiteral("Klanten 2024")), map(2, 1, QStringLiteral("Klanten")),
+                          map(1, std::nullopt, QStringLiteral("Werk"), true), map(10, 11, QStringLiteral("Kring A")),
+                          map(11, 10, QStringLiteral("Kring B")), map(20, 99, QStringLiteral("Wees"))};
+
+    BronPersoon anna = Persoon(1, QStringLiteral("Anna"), QStringLiteral("Vries"));
+    anna.Tussenvoegsels = QStringLiteral("de");
+    anna.MapId = 3;
+    anna.Notities = QStringLiteral("Geboren in het ziekenhuis \"Sint-Anna\" & thuis \u00E9\u00E9n dag later");
+    anna.RadixDetails->Hoogte = 2.5;
+    anna.RadixDetails->RadixLabel = QStringLiteral("Geboorte");
+    anna.RadixDetails->HeersersOverrideJson = QStringLiteral("{\"mars\": [\"ram\", 1.50], \"leeg\": {}}");
+    anna.RadixDetails->HeersersOverrideVersie = 2;
+    anna.RadixDetails->Notities =
+        Notities({BronNotitie{QStringLiteral("Caf\u00E9 \U0001F600"), QStringLiteral("Regel 1\nRegel\t2 <b>+</b>"),
+                              Tijdstip(2023, 3, 1, 9, 15, 1), Tijdstip(2023, 3, 2, 10, 0, 1)},
+                  BronNotitie{QString(), QString(), Tijdstip(2023, 3, 1, 9, 15), std::nullopt},
+                  BronNotitie{std::nullopt, QStringLiteral("Alleen tekst"), Tijdstip(2023, 3, 5, 8, 0), std::nullopt}});
+    inhoud.PersonenLijst.push_back(anna);
+
+    BronPersoon bram = Persoon(2, QStringLiteral("Bram"));
+    bram.MapId = 11;
+    bram.Afwijking.reset();
+    bram.TijdOnbekend = true;
+    bram.RadixDetails.reset();
+    bram.Breedtegraad = 52.3676;
+    bram.Lengtegraad = 4.9041;
+    bram.GeboorteStad = QStringLiteral("Amsterdam");
+    inhoud.PersonenLijst.push_back(bram);
+
+    BronPersoon zonder = Persoon(3, QStringLiteral("Zonder"));
+    zonder.Breedtegraad.reset();
+    inhoud.PersonenLijst.push_back(zonder);
+
+    BronPersoon vragensteller = Vragensteller(7, QStringLiteral("Vragensteller"));
+    vragensteller.MapId = 2;
+    auto radixDetails = *vragensteller.RadixDetails;
+    auto notities = *radixDetails.Notities;
+    notities.push_back(BronNotitie{QStringLiteral("Extra"), QStringLiteral("Bij elke vraag"),
+                                   Tijdstip(2023, 4, 2, 9, 0), std::nullopt});
+    radixDetails.Notities = Notities(notities);
+    vragensteller.RadixDetails = radixDetails;
+    inhoud.PersonenLijst.push_back(vragensteller);
+
+    BronPersoon naamloos = Persoon(5, QString());
+    naamloos.MapId = 20;
+    naamloos.RadixDetails.reset();
+    naamloos.Breedtegraad = 0.5;
+    naamloos.Lengtegraad = -30.25;
+    naamloos.Afwijking = Duur(-5, -30, 0);
+    inhoud.PersonenLijst.push_back(naamloos);
+
+    auto& kaarten = inhoud.HoroscopenLijst;
+    // Out of sequence order on purpose: the writer sorts by sequence.
+    kaarten.push_back(Kaart(1, 2, S::Lunaar));
+    kaarten.back().MomentUtc.reset();
+    kaarten.push_back(Kaart(1, 1, S::Solaar, QStringLiteral("Zonnereturn 2020")));
+    kaarten.back().Breedtegraad = 48.8566;
+    kaarten.back().Lengtegraad = 2.3522;
+    kaarten.back().Stad = QStringLiteral("Parijs");
+    kaarten.back().Land = QStringLiteral("Frankrijk");
+    kaarten.back().Details->TijdzoneId = QStringLiteral("Europe/Paris");
+    kaarten.back().Details->Hoogte = 35;
+    kaarten.push_back(Kaart(1, 3, S::Ingres));
+    kaarten.back().Seizoenspunt = 3;
+    kaarten.push_back(Kaart(1, 4, S::Harmonisch));
+    kaarten.back().Harmonische = 7;
+    kaarten.push_back(Kaart(1, 5, S::PrimaireDirecties));
+    kaarten.back().Details->DirectieWaarde = -12.25;
+    kaarten.push_back(Kaart(1, 6, S::SecundaireDirecties));
+    kaarten.back().Details->DirectieWaarde = 30;
+    kaarten.push_back(Kaart(1, 7, S::ZonneboogDirecties));
+    kaarten.back().Details->DirectieWaarde = 30.1234567;
+    kaarten.push_back(Kaart(1, 8, S::Transit, QStringLiteral("Transit in LMT")));
+    kaarten.back().Breedtegraad = 52.3676;
+    kaarten.back().Lengtegraad = 4.9041;
+    kaarten.back().MomentUtc = Tijdstip(2021, 6, 1, 12, 0);
+    kaarten.back().Details->TijdzoneId.reset();
+    kaarten.back().Details->IsLmt = true;
+    kaarten.push_back(Kaart(1, 9, S::Synastrie, QStringLiteral("Anna en Bram")));
+    kaarten.back().Ouder1 = BronKaartVerwijzing{1, 0};
+    kaarten.back().Ouder2 = BronKaartVerwijzing{2, 0};
+    kaarten.push_back(Kaart(1, 10, S::Composiet, QStringLiteral("Composiet Anna en Bram")));
+    kaarten.back().Ouder1 = BronKaartVerwijzing{1, 0};
+    kaarten.back().Ouder2 = BronKaartVerwijzing{2, 0};
+    kaarten.push_back(Kaart(1, 11, S::Uurhoek));
+    kaarten.back().Details->Vraag = QStringLiteral("Komt het goed?");
+    kaarten.push_back(Kaart(1, 12, S::Mundaan));
+    kaarten.back().Details->ZodiacSysteem = 1;
+    kaarten.back().Details->Ayanamsa = 9;
+    kaarten.push_back(Kaart(1, 13, S::Combine));
+    kaarten.back().Ouder1 = BronKaartVerwijzing{1, 0};
+    kaarten.push_back(Kaart(1, 14, S::TertiaireDirecties));
+    kaarten.back().Details->DirectieWaarde = 0.5;
+    kaarten.push_back(Kaart(1, 15, S::MinEenDirectie));
+    kaarten.back().Details->DirectieWaarde = -1;
+    kaarten.push_back(Kaart(1, 16, S::PrenataleSyzygie));
+    kaarten.push_back(Kaart(1, 17, S::PrenataleLunatie));
+    kaarten.push_back(Kaart(1, 18, S::PrenataleEclips));
+    kaarten.back().Details.reset();
+
+    kaarten.push_back(Kaart(7, 1, S::Uurhoek, QStringLiteral("Vraag over werk")));
+    kaarten.back().Breedtegraad = 51.9225;
+    kaarten.back().Lengtegraad = 4.4792;
+    kaarten.back().Details->Vraag = QStringLiteral("Krijg ik de baan?");
+    kaarten.push_back(Kaart(7, 2, S::Uurhoek));
+    return inhoud;
+}
+
+HuizenSysteemKeuze KeuzeMetAfwijking(const QString& standaard, BronKaartVerwijzing kaart, const QString& systeem)
+{
+    HuizenSysteemKeuze keuze;
+    keuze.Standaard = standaard;
+    keuze.PerKaart = std::make_shared<const HuizenSysteemKeuze::PerKaartMap>(
+        HuizenSysteemKeuze::PerKaartMap{{kaart, systeem}});
+    return keuze;
+}
+
+QByteArray LeesBestand(const QString& pad)
+{
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly))
+        return {};
+    return bestand.readAll();
+}
+
+} // namespace
+
+TEST(UitwisselSchrijverTest, SchrijftHetVoorbeeldByteVoorByteAlsHetVastgelegdeBestand)
+{
+    LijstInhoud inhoud = VoorbeeldInhoud();
+    const Uitvoer uit = Schrijf(Schrijver(), inhoud, true, KeuzeMetAfwijking(QStringLiteral("placidus"), {1, 5},
+                                                                             QStringLiteral("regiomontanus")),
+                                Tijdstip(2024, 3, 1, 10, 15, 1) + Duur(2500000),
+                                QStringLiteral("Quenvaris Exchange 1.1.2"));
+    const QString pad = Kern::Test::KernBron(GoudenBestand);
+    // After an intended change of the output: rewrite the file and review its diff.
+    if (qEnvironmentVariableIsSet("QV_ZODX_HERSCHRIJVEN")) {
+        QFile bestand(pad);
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bestand.write(uit.bytes);
+    }
+    EXPECT_EQ(uit.bytes, LeesBestand(pad));
+
+    const auto m = [](MeldingSoort soort, std::optional<QString> onderwerp, std::optional<QString> detail,
+                      std::optional<qint32> persoon) {
+        return Melding{soort, std::move(onderwerp), std::move(detail), persoon, std::nullopt};
+    };
+    EXPECT_EQ(uit.meldingen,
+              (std::vector<Melding>{
+                  m(MeldingSoort::ZodxNotitieLeegOvergeslagen, QStringLiteral("Geboorte"), std::nullopt, 1),
+                  m(MeldingSoort::ZodxHuizenSysteemAfwijking, QStringLiteral("primary-direction"),
+                    QStringLiteral("regiomontanus"), 1),
+                  m(MeldingSoort::ExportOuderKoppelingOntbreekt, QStringLiteral("davison"), std::nullopt, 1),
+                  m(MeldingSoort::FictieveVragenstellerNietGeexporteerd, QStringLiteral("Vragensteller"),
+                    std::nullopt, 7),
+                  m(MeldingSoort::ZodxHuizenSysteemOpgelegd, QStringLiteral("placidus"), QStringLiteral("21"),
+                    std::nullopt),
+                  m(MeldingSoort::ZodxQuenvarisEigenVeldGebruikt, QStringLiteral("x.quenvaris.rulerOverrides"),
+                    QStringLiteral("1"), std::nullopt),
+              }));
+}
+
+TEST(UitwisselSchrijverTest, VastgelegdBestandLeestTerugMetDeJsonKernEnHetContract)
+{
+    const QByteArray bytes = LeesBestand(Kern::Test::KernBron(GoudenBestand));
+    ASSERT_FALSE(bytes.isEmpty());
+    // The layout: CR LF everywhere, pure ASCII, no line end after the last brace.
+    EXPECT_FALSE(bytes.contains("\n") && bytes.count("\n") != bytes.count("\r\n"));
+    EXPECT_TRUE(bytes.endsWith("}"));
+    for (const char teken : bytes)
+        EXPECT_TRUE(static_cast<unsigned char>(teken) < 0x80) << "not ASCII";
+
+    const JsonWaarde root = JsonWaarde::Lees(bytes);
+    EXPECT_EQ(root.Lid(u"format")->Tekst(), QStringLiteral("zodx"));
+    EXPECT_EQ(root.Lid(u"generatedAt")->Tekst(), QStringLiteral("2024-03-01T09:15:00.25+00:00"));
+    const auto folders = ZodxJsonContext::Lees<QList<ZodxFolder>>(*root.Lid(u"folders"), bytes);
+    ASSERT_TRUE(folders);
+    QList<qint32> volgorde;
+    for (const ZodxFolder& f : *folders)
+        volgorde.append(f.Id);
+    // Parents first; the cycle once, the folder reached second first; an orphan in place.
+    EXPECT_EQ(volgorde, (QList<qint32>{1, 2, 3, 11, 10, 20}));
+    EXPECT_EQ((*folders)[0].Protected, std::optional<bool>(true));
+    EXPECT_EQ((*folders)[1].Protected, std::nullopt);
+
+    std::vector<ZodxSubject> subjects;
+    for (const JsonWaarde& element : root.Lid(u"subjects")->Elementen()) {
+        const auto subject = ZodxJsonContext::Lees<ZodxSubject>(element, bytes);
+        ASSERT_TRUE(subject);
+        subjects.push_back(*subject);
+    }
+    ASSERT_EQ(subjects.size(), 4u);
+    const ZodxSubject& anna = subjects[0];
+    EXPECT_EQ(anna.DisplayName, QStringLiteral("Anna de Vries"));
+    EXPECT_EQ(anna.Notes, QStringLiteral("Geboren in het ziekenhuis \"Sint-Anna\" & thuis \u00E9\u00E9n dag later"));
+    ASSERT_EQ(anna.Charts->size(), 18); // the lunar return without moment is left out
+    const ZodxChart& radix = anna.Charts->at(0);
+    EXPECT_EQ(radix.Time->LocalTime, QStringLiteral("1980-05-17T14:30:00"));
+    EXPECT_EQ(radix.Time->UtcOffset, QStringLiteral("+02:00"));
+    EXPECT_EQ(radix.Time->Utc, Moment::VanUtc(DatumTijd(1980, 5, 17, 12, 30, 0)));
+    ASSERT_TRUE(radix.Notes);
+    ASSERT_EQ(radix.Notes->size(), 2);
+    EXPECT_EQ(radix.Notes->at(0).Title, QStringLiteral("Caf\u00E9 \U0001F600"));
+    EXPECT_EQ(radix.Notes->at(0).Text, QStringLiteral("Regel 1\nRegel\t2 <b>+</b>"));
+    ASSERT_TRUE(radix.Extensions);
+    const auto* overrides = radix.Extensions->Zoek(u"x.quenvaris.rulerOverrides");
+    ASSERT_NE(overrides, nullptr);
+    const auto waarde = ZodxJsonContext::Lees<ZodxQuenvarisRulerOverridesWaarde>(overrides->Utf8());
+    ASSERT_TRUE(waarde);
+    EXPECT_EQ(waarde->SchemaVersion, 2);
+    const JsonWaarde data = JsonWaarde::Lees(waarde->Data.Utf8());
+    EXPECT_EQ(data.Lid(u"mars")->Elementen().at(1).GetalTekst(), QByteArray("1.50"));
+
+    const ZodxChart& lmt = anna.Charts->at(7);
+    EXPECT_EQ(lmt.Type, QStringLiteral("transit"));
+    EXPECT_EQ(lmt.Time->UtcOffset, QStringLiteral("+00:19:37"));
+    EXPECT_EQ(lmt.Time->Standard, QStringLiteral("lmt"));
+    EXPECT_EQ(lmt.Time->LocalTime, QStringLiteral("2021-06-01T12:19:37"));
+    const ZodxChart& composiet = anna.Charts->at(9);
+    ASSERT_TRUE(composiet.Parents);
+    EXPECT_EQ(composiet.Parents->size(), 2);
+    EXPECT_EQ(*composiet.Parameters->Zoek(u"houseAnchor"), QStringLiteral("none"));
+
+    EXPECT_EQ(subjects[1].DisplayName, QStringLiteral("Bram"));
+    EXPECT_TRUE(subjects[1].Charts->at(0).Time->Unknown);
+    // The querent's horary chart with coordinates, under the next free id.
+    EXPECT_EQ(subjects[2].Id, 8);
+    EXPECT_EQ(subjects[2].Kind, QStringLiteral("horary"));
+    EXPECT_EQ(subjects[2].Notes, std::nullopt);
+    EXPECT_EQ(subjects[3].DisplayName, QStringLiteral("(naamloos)"));
+}
+
+namespace {
+
+enum class Instellingen { Leesbaar, Onleesbaar, Afwezig };
+
+UitwisselSchrijver SchrijverMet(Instellingen instellingen)
+{
+    switch (instellingen) {
+    case Instellingen::Leesbaar:
+        return Schrijver();
+    case Instellingen::Onleesbaar:
+        return UitwisselSchrijver([] { return std::optional<QString>(); }, [] { return std::optional<QString>(); },
+                                  [] { return std::optional<KnoopInstelling>(); },
+                                  [] { return std::optional<QString>(); });
+    case Instellingen::Afwezig:
+        break;
+    }
+    return UitwisselSchrijver({}, {}, {}, {});
+}
+
+// One person: a natal chart with ruler settings, a solar return, a primary
+// direction, a solar arc and a composite with both parents, and a second solar
+// arc and composite that ask for the same settings again.
+LijstInhoud Kaarten()
+{
+    LijstInhoud inhoud;
+    BronPersoon p = Persoon(1, QStringLiteral("Anna"));
+    p.RadixDetails->HeersersOverrideJson = QStringLiteral("{\"zon\":1}");
+    p.RadixDetails->HeersersOverrideVersie = 1;
+    inhoud.PersonenLijst.push_back(p);
+    inhoud.PersonenLijst.push_back(Persoon(2, QStringLiteral("Bram")));
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 1, S::Solaar));
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 2, S::PrimaireDirecties));
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 3, S::ZonneboogDirecties));
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 4, S::Composiet, QStringLiteral("Samen")));
+    inhoud.HoroscopenLijst.back().Ouder1 = BronKaartVerwijzing{1, 0};
+    inhoud.HoroscopenLijst.back().Ouder2 = BronKaartVerwijzing{2, 0};
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 5, S::ZonneboogDirecties));
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 6, S::Composiet));
+    inhoud.HoroscopenLijst.back().Ouder1 = BronKaartVerwijzing{1, 0};
+    inhoud.HoroscopenLijst.back().Ouder2 = BronKaartVerwijzing{2, 0};
+    return inhoud;
+}
+
+LijstInhoud LegeNotities()
+{
+    LijstInhoud inhoud;
+    BronPersoon p = Persoon(4, QStringLiteral("Anna"));
+    p.RadixDetails->RadixLabel = QStringLiteral("Geboorte");
+    const BronNotitie leeg{QStringLiteral(""), std::nullopt, Tijdstip(2023, 1, 1, 0, 0), std::nullopt};
+    const BronNotitie gevuld{QStringLiteral("Titel"), std::nullopt, Tijdstip(2023, 1, 1, 0, 0), std::nullopt};
+    p.RadixDetails->Notities = Notities({leeg, gevuld});
+    inhoud.PersonenLijst.push_back(p);
+    inhoud.HoroscopenLijst.push_back(Kaart(4, 1, S::Lunaar));
+    inhoud.HoroscopenLijst.back().Details->Notities = Notities({leeg});
+    return inhoud;
+}
+
+LijstInhoud Ouders()
+{
+    LijstInhoud inhoud;
+    inhoud.PersonenLijst.push_back(Persoon(1, QStringLiteral("Anna")));
+    // A synastry with one partner: reported. A composite whose missing partner was
+    // reported before, and a davison without both: silent. A transit needs none.
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 1, S::Synastrie, QStringLiteral("Half")));
+    inhoud.HoroscopenLijst.back().Ouder1 = BronKaartVerwijzing{1, 0};
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 2, S::Composiet));
+    inhoud.HoroscopenLijst.back().Ouder1 = BronKaartVerwijzing{1, 0};
+    inhoud.HoroscopenLijst.back().Ouder2OnvindbaarAlGemeld = true;
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 3, S::Combine));
+    inhoud.HoroscopenLijst.back().Ouder1OnvindbaarAlGemeld = true;
+    inhoud.HoroscopenLijst.back().Ouder2OnvindbaarAlGemeld = true;
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 4, S::Combine));
+    inhoud.HoroscopenLijst.push_back(Kaart(1, 5, S::Transit));
+    return inhoud;
+}
+
+// A querent with the given horary charts; each has coordinates unless said.
+LijstInhoud Vragenstellers(std::vector<bool> metCoordinaten)
+{
+    LijstInhoud inhoud;
+    inhoud.PersonenLijst.push_back(Vragensteller(3, QStringLiteral("Vera Vraag")));
+    qint32 volgnummer = 1;
+    for (const bool coordinaten : metCoordinaten) {
+        inhoud.HoroscopenLijst.push_back(Kaart(3, volgnummer++, S::Uurhoek));
+        if (coordinaten) {
+            inhoud.HoroscopenLijst.back().Breedtegraad = 50;
+            inhoud.HoroscopenLijst.back().Lengtegraad = 6;
+        }
+    }
+    return inhoud;
+}
+
+Melding M(MeldingSoort soort, std::optional<QString> onderwerp = std::nullopt,
+          std::optional<QString> detail = std::nullopt, std::optional<qint32> persoon = std::nullopt)
+{
+    return Melding{soort, std::move(onderwerp), std::move(detail), persoon, std::nullopt};
+}
+
+using MS = MeldingSoort;
+const QString Overrides = QStringLiteral("x.quenvaris.rulerOverrides");
+const std::optional<QString> Geen;
+
+struct Geval {
+    std::string naam;
+    std::function<LijstInhoud()> inhoud;
+    bool voorAnderProgramma;
+    std::optional<HuizenSysteemKeuze> keuze;
+    Instellingen instellingen;
+    std::vector<Melding> meldingen;
+    // The "houseSystem" of every chart written, in document order; not checked when empty.
+    std::vector<std::optional<QString>> huizen;
+};
+
+HuizenSysteemKeuze Alleen(const QString& standaard)
+{
+    HuizenSysteemKeuze keuze;
+    keuze.Standaard = standaard;
+    return keuze;
+}
+
+const QString P = QStringLiteral("placidus");
+const QString K = QStringLiteral("koch");
+const QString E = QStringLiteral("equal");
+
+std::vector<Geval> Gevallen()
+{
+    return {
+        {"AnderProgrammaZonderKeuzeKrijgtOveralPlacidus", Kaarten, true, std::nullopt, Instellingen::Leesbaar,
+         {M(MS::ZodxHuizenSysteemOpgelegd, P, QStringLiteral("8")), M(MS::ZodxQuenvarisEigenVeldGebruikt, Overrides,
+                                                                      QStringLiteral("1"))},
+         {P, P, P, P, P, P, P, P}},
+        {"AnderProgrammaMetEenKaartOpKoch", Kaarten, true, KeuzeMetAfwijking(P, {1, 4}, K), Instellingen::Leesbaar,
+         {M(MS::ZodxHuizenSysteemAfwijking, QStringLiteral("Samen"), K, 1),
+          M(MS::ZodxHuizenSysteemOpgelegd, P, QStringLiteral("8")),
+          M(MS::ZodxQuenvarisEigenVeldGebruikt, Overrides, QStringLiteral("1"))},
+         {P, P, P, P, K, P, P, P}},
+        {"AnderProgrammaMetRadixAfwijkendVanKoch", Kaarten, true, KeuzeMetAfwijking(K, {2, 0}, E),
+         Instellingen::Leesbaar,
+         {M(MS::ZodxHuizenSysteemAfwijking, QStringLiteral("Radix"), E, 2),
+          M(MS::ZodxHuizenSysteemOpgelegd, K, QStringLiteral("8")),
+          M(MS::ZodxQuenvarisEigenVeldGebruikt, Overrides, QStringLiteral("1"))},
+         {K, K, K, K, K, K, K, E}},
+        {"TweedeInstallatieZonderKeuzeSchrijftGeenHuizen", Kaarten, false, std::nullopt, Instellingen::Leesbaar, {},
+         {Geen, Geen, Geen, Geen, Geen, Geen, Geen, Geen}},
+        {"TweedeInstallatieMetKeuzeZonderMeldingen", Kaarten, false, KeuzeMetAfwijking(K, {1, 0}, E),
+         Instellingen::Leesbaar, {}, {E, K, K, K, K, K, K, K}},
+        {"OnleesbareInstellingenElkEenKeer", Kaarten, false, std::nullopt, Instellingen::Onleesbaar,
+         {M(MS::ExportKnoopInstellingOnleesbaar), M(MS::ExportGedirigeerdMcOnleesbaar),
+          M(MS::ExportZonneboogHuizenOnleesbaar), M(MS::ExportCompositeHuizenOnleesbaar)},
+         {}},
+        {"AfwezigeInstellingenZonderMelding", Kaarten, false, std::nullopt, Instellingen::Afwezig, {}, {}},
+        {"LegeNotitieOvergeslagen", LegeNotities, false, std::nullopt, Instellingen::Leesbaar,
+         {M(MS::ZodxNotitieLeegOvergeslagen, QStringLiteral("Geboorte"), std::nullopt, 4),
+          M(MS::ZodxNotitieLeegOvergeslagen, QStringLiteral("lunar-return"), std::nullopt, 4)},
+         {}},
+        {"OntbrekendeOuderAlleenAlsNogNietGemeld", Ouders, false, std::nullopt, Instellingen::Leesbaar,
+         {M(MS::ExportOuderKoppelingOntbreekt, QStringLiteral("Half"), std::nullopt, 1),
+          M(MS::ExportOuderKoppelingOntbreekt, QStringLiteral("davison"), std::nullopt, 1)},
+         {}},
+        {"VragenstellerZonderKaarten", [] { return Vragenstellers({}); }, false, std::nullopt, Instellingen::Leesbaar,
+         {M(MS::FictieveVragenstellerNietGeexporteerd, QStringLiteral("Vera Vraag"), std::nullopt, 3)},
+         {}},
+        {"VragenstellerMetKaartZonderCoordinaten", [] { return Vragenstellers({true, false}); }, true,
+         Alleen(K), Instellingen::Leesbaar,
+         {M(MS::FictieveVragenstellerNietGeexporteerd, QStringLiteral("Vera Vraag"), std::nullopt, 3),
+          M(MS::ZodxHuizenSysteemOpgelegd, K, QStringLiteral("1"))},
+         {K}},
+        {"VragenstellerGeheelGeschreven", [] { return Vragenstellers({true, true}); }, false, std::nullopt,
+         Instellingen::Leesbaar, {}, {Geen, Geen}},
+    };
+}
+
+void PrintTo(const Geval& geval, std::ostream* uit)
+{
+    *uit << geval.naam;
+}
+
+class UitwisselSchrijverMeldingen : public ::testing::TestWithParam<Geval> {};
+
+std::vector<std::optional<QString>> Huizen(const QByteArray& bytes)
+{
+    std::vector<std::optional<QString>> huizen;
+    const JsonWaarde root = JsonWaarde::Lees(bytes);
+    for (const JsonWaarde& subject : root.Lid(u"subjects")->Elementen()) {
+        for (const JsonWaarde& chart : subject.Lid(u"charts")->Elementen()) {
+            const JsonWaarde* huis = chart.Lid(u"houseSystem");
+            huizen.push_back(huis ? std::optional<QString>(huis->Tekst()) : std::nullopt);
+        }
+    }
+    return huizen;
+}
+
+} // namespace
+
+TEST_P(UitwisselSchrijverMeldingen, GeeftDeMeldingenEnHuizenVanHetGeval)
+{
+    const Geval& geval = GetParam();
+    LijstInhoud inhoud = geval.inhoud();
+    const Uitvoer uit = Schrijf(SchrijverMet(geval.instellingen), inhoud, geval.voorAnderProgramma, geval.keuze);
+    EXPECT_EQ(uit.meldingen, geval.meldingen);
+    if (!geval.huizen.empty()) {
+        EXPECT_EQ(Huizen(uit.bytes), geval.huizen);
+    }
+    // The main program's own extension goes to every receiver.
+    EXPECT_EQ(uit.bytes.contains("x.quenvaris.rulerOverrides"), geval.inhoud().PersonenLijst[0].RadixDetails
+                                                                    && geval.inhoud().PersonenLijst[0].RadixDetails->HeersersOverrideVersie);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, UitwisselSchrijverMeldingen, ::testing::ValuesIn(Gevallen()),
+                         [](const auto& info) { return info.param.naam; });
+
+TEST(UitwisselSchrijverTest, InstellingenDieOntbrekenLatenHunLedenWeg)
+{
+    for (const Instellingen instellingen : {Instellingen::Onleesbaar, Instellingen::Afwezig}) {
+        LijstInhoud inhoud = Kaarten();
+        const Uitvoer uit = Schrijf(SchrijverMet(instellingen), inhoud, false, std::nullopt);
+        for (const char* lid : {"\"angles\"", "\"houses\"", "\"houseAnchor\"", "\"lunarNode\"", "\"blackMoon\""})
+            EXPECT_FALSE(uit.bytes.contains(lid)) << lid;
+        EXPECT_TRUE(uit.bytes.contains("\"method\": \"ra-rotation\""));
+    }
+}
+
+TEST(UitwisselSchrijverTest, VraagtElkeInstellingEenKeerPerDocument)
+{
+    int mc = 0, boog = 0, knoop = 0, composiet = 0;
+    const UitwisselSchrijver schrijver(
+        [&] { ++mc; return std::optional<QString>(QStringLiteral("method-mc")); },
+        [&] { ++boog; return std::optional<QString>(); },
+        [&] { ++knoop; return std::optional<KnoopInstelling>(KnoopInstelling{QStringLiteral("mean"), QStringLiteral("mean-apogee")}); },
+        [&] { ++composiet; return std::optional<QString>(QStringLiteral("derived-from-mc")); });
+    LijstInhoud inhoud = Kaarten();
+    for (int document = 1; document <= 2; ++document) {
+        const Uitvoer uit = Schrijf(schrijver, inhoud, false, std::nullopt);
+        EXPECT_EQ(mc, document);
+        EXPECT_EQ(boog, document);
+        EXPECT_EQ(knoop, document);
+        EXPECT_EQ(composiet, document);
+        // Houses derived from the MC take no anchor.
+        EXPECT_TRUE(uit.bytes.contains("\"houses\": \"derived-from-mc\""));
+        EXPECT_FALSE(uit.bytes.contains("houseAnchor"));
+        EXPECT_EQ(uit.meldingen, (std::vector<Melding>{M(MS::ExportZonneboogHuizenOnleesbaar)}));
+    }
+    // No chart, no question asked.
+    LijstInhoud leeg;
+    Schrijf(schrijver, leeg, false, std::nullopt);
+    EXPECT_EQ(knoop, 2);
+}
+
+TEST(UitwisselSchrijverTest, KleinsteDocumentZonderMappenEnPersonen)
+{
+    LijstInhoud inhoud;
+    const Uitvoer uit = Schrijf(Schrijver(), inhoud, true, std::nullopt);
+    EXPECT_EQ(uit.bytes, QByteArray("{\r\n  \"format\": \"zodx\",\r\n  \"version\": 1,\r\n  \"subjects\": []\r\n}"));
+    EXPECT_TRUE(uit.meldingen.empty());
+}
+
+TEST(UitwisselSchrijverTest, LeestPersonenInPaginasVanDuizend)
+{
+    LijstInhoud inhoud;
+    for (qint32 id = 1; id <= 2500; ++id)
+        inhoud.PersonenLijst.push_back(Persoon(id, QStringLiteral("P")));
+    Schrijf(Schrijver(), inhoud, false, std::nullopt);
+    const std::vector<std::pair<qint64, qint32>> pass{{0, 1000}, {1000, 1000}, {2000, 1000}};
+    EXPECT_EQ(inhoud.PersonenOpgehaald, pass);
+
+    // A querent in the first page needs the highest id of all persons, which a
+    // second pass finds, here in the last page.
+    LijstInhoud metVragensteller = Vragenstellers({true});
+    metVragensteller.PersonenLijst[0].Id = 7;
+    metVragensteller.HoroscopenLijst[0].PersoonId = 7;
+    for (qint32 id = 1; id < 2500; ++id)
+        metVragensteller.PersonenLijst.push_back(Persoon(id == 7 ? 9000 : id, QStringLiteral("P")));
+    const Uitvoer uit = Schrijf(Schrijver(), metVragensteller, false, std::nullopt);
+    EXPECT_EQ(metVragensteller.PersonenOpgehaald,
+              (std::vector<std::pair<qint64, qint32>>{{0, 1000}, {0, 1000}, {1000, 1000}, {2000, 1000}, {1000, 1000},
+                                                       {2000, 1000}}));
+    const JsonWaarde root = JsonWaarde::Lees(uit.bytes);
+    EXPECT_EQ(root.Lid(u"subjects")->Elementen().at(0).Lid(u"id")->GetalTekst(), QByteArray("9001"));
+}
+
+TEST(UitwisselSchrijverTest, OntbrekendeArgumentenFalenVoordatErIetsGeschrevenIs)
+{
+    LijstInhoud inhoud;
+    GeheugenStroom stroom;
+    const UitwisselSchrijver schrijver = Schrijver();
+    EXPECT_THAT([&] { schrijver.SchrijfNaarStroom(nullptr, &stroom, {}, {}, true, {}); },
+                Kern::Test::FaaltOpArgument<ArgumentNullFout>(QStringLiteral("inhoud")));
+    EXPECT_THAT([&] { schrijver.SchrijfNaarStroom(&inhoud, nullptr, {}, {}, true, {}); },
+                Kern::Test::FaaltOpArgument<ArgumentNullFout>(QStringLiteral("doel")));
+    EXPECT_TRUE(stroom.Inhoud().isEmpty());
+}
+
+TEST(UitwisselSchrijverTest, AnnulerenVoorEenSubjectLaatHetDocumentOnafEnDeBufferOngeschreven)
+{
+    LijstInhoud inhoud = Kaarten();
+    GeheugenStroom stroom;
+    AnnuleringsBron bron;
+    bron.Annuleer();
+    EXPECT_THROW(Schrijver().SchrijfNaarStroom(&inhoud, &stroom, {}, {}, true, {}, bron.Token()), GeannuleerdFout);
+    // Everything still lay in the 64 KiB buffer, and it is dropped.
+    EXPECT_TRUE(stroom.Inhoud().isEmpty());
+
+    // Cancelled after many subjects: the target holds the start of the document,
+    // without what still lay in the buffer and without an end.
+    struct AnnulerendeInhoud final : LijstInhoud {
+        AnnuleringsBron* bron = nullptr;
+        std::vector<BronHoroscoop> HoroscopenVan(qint32 persoonId) const override
+        {
+            if (persoonId == 2000)
+                bron->Annuleer();
+            return LijstInhoud::HoroscopenVan(persoonId);
+        }
+    };
+    AnnulerendeInhoud groot;
+    AnnuleringsBron later;
+    groot.bron = &later;
+    for (qint32 id = 1; id <= 3000; ++id)
+        groot.PersonenLijst.push_back(Persoon(id, QStringLiteral("Persoon")));
+    GeheugenStroom deels;
+    EXPECT_THROW(Schrijver().SchrijfNaarStroom(&groot, &deels, {}, {}, true, {}, later.Token()), GeannuleerdFout);
+    groot.bron = &bron; // already cancelled: from now on harmless
+    const QByteArray geheel = Schrijf(Schrijver(), groot, true, std::nullopt).bytes;
+    const QByteArray& begin = deels.Inhoud();
+    EXPECT_GT(begin.size(), 0);
+    EXPECT_TRUE(geheel.startsWith(begin));
+    EXPECT_LT(begin.size(), geheel.indexOf("\"id\": 2000,"));
+}
+
+TEST(UitwisselSchrijverTest, FormatteerAgeGeeftMinstensZesDecimalen)
+{
+    const std::vector<std::pair<double, QString>> gevallen{
+        {30, QStringLiteral("30.000000")},           {30.5, QStringLiteral("30.500000")},
+        {30.1234567, QStringLiteral("30.1234567")},  {12.25, QStringLiteral("12.250000")},
+        {0, QStringLiteral("0.000000")},             {1e-7, QStringLiteral("0.000000")},
+        {0.0000125, QStringLiteral("0.000013")},     {123456.123456, QStringLiteral("123456.123456")},
+        {1e16, QStringLiteral("10000000000000000.000000")}, {0.1, QStringLiteral("0.100000")},
+    };
+    for (const auto& [leeftijd, tekst] : gevallen)
+        EXPECT_EQ(UitwisselSchrijver::FormatteerAge(leeftijd), tekst) << leeftijd;
+}
+
+TEST(HuizenSysteemKeuzeTest, VoorKaartNeemtDeKaartEigenWaardeAndersDeStandaard)
+{
+    EXPECT_EQ(HuizenSysteemKeuze{}.Standaard, QStringLiteral("placidus"));
+    EXPECT_EQ(HuizenSysteemKeuze{}.VoorKaart({1, 0}), QStringLiteral("placidus"));
+    const HuizenSysteemKeuze keuze = KeuzeMetAfwijking(K, {1, 2}, E);
+    EXPECT_EQ(keuze.VoorKaart({1, 2}), E);
+    EXPECT_EQ(keuze.VoorKaart({2, 1}), K);
+    EXPECT_EQ(keuze.VoorKaart({1, 0}), K);
+    EXPECT_EQ(keuze, KeuzeMetAfwijking(K, {1, 2}, E));
+    EXPECT_FALSE(keuze == Alleen(K));
+}
