@@ -378,4 +378,217 @@ INSTANTIATE_TEST_SUITE_P(
                                     "notitie=/Twee@2020-05-06T07:08:09+00:00}"}}),
     naamVan);
 
+
+// ---- Offsets ---------------------------------------------------------------------
+
+struct AfwijkingGeval {
+    const char* naam;
+    const char* lokaal;
+    const char* utc;
+    const char* afwijking;
+    // The stored moment in its compact form.
+    const char* moment;
+    bool genormaliseerd;
+};
+
+inline void PrintTo(const AfwijkingGeval& g, std::ostream* os) { *os << g.naam; }
+
+class Afwijkingen : public ::testing::TestWithParam<AfwijkingGeval> {};
+
+// A moment carries offsets of whole minutes up to 14 hours; any other offset the
+// format allows is stored as the same instant in UTC, with a notice, and never
+// fails the chart.
+TEST_P(Afwijkingen, BewarenDeAfwijkingOfGaanNaarUtc)
+{
+    const AfwijkingGeval& g = GetParam();
+    const QByteArray json = QByteArray(R"({"id":7,"displayName":"Ada","charts":[)" RADIX
+                                       R"(,{"sequence":1,"type":"transit","label":"T","time":{"utc":")")
+        + g.utc + R"(","localTime":")" + g.lokaal + R"(","utcOffset":")" + g.afwijking + R"("},)" PLAATS "}]}";
+    const Uitkomst uitkomst = Verwerk(Subject(json.constData()));
+
+    ASSERT_TRUE(uitkomst.resultaat);
+    ASSERT_EQ(uitkomst.resultaat->Kaarten.size(), 2);
+    const auto& horoscoop = uitkomst.resultaat->Kaarten[0].Horoscoop;
+    ASSERT_TRUE(horoscoop);
+    ASSERT_TRUE(horoscoop->MomentUtc);
+    EXPECT_EQ(TijdTekst::FormatteerCompact(*horoscoop->MomentUtc), QString::fromUtf8(g.moment));
+    EXPECT_EQ(TijdTekst::FormatteerCompact(*horoscoop->LokaalMoment), QString::fromUtf8(g.lokaal));
+    QList<Gemeld> verwacht;
+    if (g.genormaliseerd)
+        verwacht << G("E1.M", S::AfwijkingGenormaliseerd, "T", g.afwijking);
+    EXPECT_EQ(uitkomst.meldingen, verwacht);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, Afwijkingen,
+    ::testing::Values(
+        AfwijkingGeval{"VeertienUurBlijft", "2000-01-02T02:00:00", "2000-01-01T12:00:00Z", "+14:00",
+                       "2000-01-02T02:00:00+14:00", false},
+        AfwijkingGeval{"MinVeertienUurBlijft", "2000-01-01T00:00:00", "2000-01-01T14:00:00Z", "-14:00",
+                       "2000-01-01T00:00:00-14:00", false},
+        AfwijkingGeval{"HalfUurBlijft", "2000-01-01T17:30:00", "2000-01-01T12:00:00Z", "+05:30",
+                       "2000-01-01T17:30:00+05:30", false},
+        AfwijkingGeval{"VijftienUurNaarUtc", "2000-01-02T03:00:00", "2000-01-01T12:00:00Z", "+15:00",
+                       "2000-01-01T12:00:00+00:00", true},
+        AfwijkingGeval{"MinZestienHalfNaarUtc", "1999-12-31T19:30:00", "2000-01-01T12:00:00Z", "-16:30",
+                       "2000-01-01T12:00:00+00:00", true},
+        AfwijkingGeval{"AchttienUurNaarUtc", "2000-01-02T06:00:00", "2000-01-01T12:00:00Z", "+18:00",
+                       "2000-01-01T12:00:00+00:00", true},
+        AfwijkingGeval{"SecondenNaarUtc", "2000-01-01T17:30:30", "2000-01-01T12:00:00Z", "+05:30:30",
+                       "2000-01-01T12:00:00+00:00", true},
+        AfwijkingGeval{"KleineSecondenNaarUtc", "2000-01-01T12:19:32", "2000-01-01T12:00:00Z", "+00:19:32",
+                       "2000-01-01T12:00:00+00:00", true}),
+    naamVan);
+
+TEST(ZodxConversie, PlaatselijkeMiddelbareTijdGaatZonderMeldingNaarUtc)
+{
+    const Uitkomst uitkomst = Verwerk(Subject(
+        R"({"id":7,"displayName":"Ada","charts":[)" RADIX R"(,{"sequence":1,"type":"transit","time":{)"
+        R"("utc":"2000-01-01T12:00:00Z","localTime":"2000-01-01T12:19:32","utcOffset":"+00:19:32",)"
+        R"("standard":"lmt","timeZone":"Europe/Amsterdam"},"location":{"latitude":52,"longitude":4.8833333}}]})"));
+
+    ASSERT_TRUE(uitkomst.resultaat);
+    EXPECT_TRUE(uitkomst.meldingen.isEmpty());
+    EXPECT_EQ(Records(uitkomst.resultaat).value(1), QStringLiteral("K 1 soort=7 2000-01-01T12:00:00+00:00 {lmt}"));
+}
+
+// ---- Numbers as in the file ---------------------------------------------------------
+
+TEST(ZodxConversie, MeldingenTonenDeNummersUitHetBestand)
+{
+    auto oorspronkelijk = std::make_shared<ZodxGroteIds::VolgnummerMap>();
+    (*oorspronkelijk)[{SubjectId, 5}] = 9'000'000'000'000LL;
+    auto teGroot = std::make_shared<ZodxGroteIds::VolgnummerMap>();
+    (*teGroot)[{SubjectId, 6}] = 8'000'000'000LL;
+    ZodxGroteIds ids{std::make_shared<const ZodxGroteIds::IdMap>(), std::make_shared<const ZodxGroteIds::IdMap>(),
+                     teGroot, oorspronkelijk};
+
+    const Uitkomst uitkomst = Verwerk(
+        Subject(SUBJECT(AFGELEID(5, "transit", "") AFGELEID(5, "transit", "") AFGELEID(6, "transit", ""))), &ids);
+
+    const QList<Gemeld> verwacht{
+        G("K", S::ZodxSequenceDubbel, "Ada", "9000000000000"),
+        G("E3.M", S::ZodxVolgnummerBuitenBereik, "transit", "8000000000"),
+    };
+    EXPECT_EQ(uitkomst.meldingen, verwacht);
+    EXPECT_EQ(uitkomst.resultaat->DubbeleVolgnummers, QList<qint32>{5});
+}
+
+// ---- What the pre-processing attached ---------------------------------------------
+
+TEST(ZodxConversie, MeldtOnbekendeEnGenegeerdeLedenEnGeeftVerwijzingsmeldingenDoor)
+{
+    ZodxSubject subject = Subject(SUBJECT(AFGELEID(3, "composite", R"(,"label":"Wij","parents":[)"
+                                                                   R"({"subject":8,"sequence":0,"role":"parent"}])")));
+    subject.OnbekendeLeden = ZodxGedeeld(QList<QString>{QStringLiteral("hobby")});
+    subject.GenegeerdeLeden = ZodxGedeeld(QList<QString>{QStringLiteral("notes")});
+    QList<ZodxChart> kaarten = *subject.Charts;
+    kaarten[0].OnbekendeLeden = ZodxGedeeld(QList<QString>{QStringLiteral("time.tz"), QStringLiteral("x")});
+    kaarten[1].GenegeerdeLeden = ZodxGedeeld(QList<QString>{QStringLiteral("location.countryCode")});
+    kaarten[1].ReferentieMeldingen = ZodxGedeeld(QList<Melding>{
+        Melding{S::ZodxVerwijzingOngeldig, QStringLiteral("subjects[1000].charts[1]"),
+                QStringLiteral("\u2018role\u2019 ontbreekt"), std::nullopt, std::nullopt}});
+    subject.Charts = ZodxGedeeld(kaarten);
+
+    const Uitkomst uitkomst = Verwerk(subject);
+
+    const QList<Gemeld> verwacht{
+        G("S", S::ZodxLidOnbekend, "Ada", "hobby"),
+        G("S", S::ZodxInformatiefLidGenegeerd, "Ada", "notes"),
+        G("E1.M", S::ZodxRekenparameterNietVastgelegd, "Wij", "houses"),
+        G("E1.M", S::ZodxInformatiefLidGenegeerd, "Wij", "location.countryCode"),
+        Gemeld{QStringLiteral("E1.R"),
+               Melding{S::ZodxVerwijzingOngeldig, QStringLiteral("subjects[1000].charts[1]"),
+                       QStringLiteral("\u2018role\u2019 ontbreekt"), std::nullopt, std::nullopt}},
+        G("E0.M", S::ZodxLidOnbekend, "Ada", "time.tz, x"),
+    };
+    EXPECT_EQ(uitkomst.meldingen, verwacht);
+    ASSERT_EQ(uitkomst.resultaat->Kaarten.size(), 2);
+    const auto& composiet = uitkomst.resultaat->Kaarten[0];
+    ASSERT_EQ(composiet.Ouders.size(), 1);
+    EXPECT_EQ(composiet.Ouders[0].Subject, 8);
+    EXPECT_TRUE(composiet.Bronnen.isEmpty());
+}
+
+TEST(ZodxConversie, EenRadixVoorJaarEenSlaatHetSubjectOver)
+{
+    ZodxSubject subject = Subject(SUBJECT(AFGELEID(1, "transit", "") AFGELEID(2, "profection", R"(,"parameters":{"age":"1"})")));
+    QList<ZodxChart> kaarten = *subject.Charts;
+    kaarten[0].JaarBuitenBereik = QStringLiteral("-44");
+    subject.Charts = ZodxGedeeld(kaarten);
+
+    const Uitkomst uitkomst = Verwerk(subject);
+
+    EXPECT_FALSE(uitkomst.resultaat);
+    const QList<Gemeld> verwacht{
+        G("O", S::ZodxKaartsoortOvergeslagen, "Ada", "profection"),
+        G("K", S::ZodxJaarBuitenBereik, "Ada", "-44"),
+    };
+    // The skipped charts' notices sit in their own list, after the checks.
+    QList<Gemeld> gezien = uitkomst.meldingen;
+    std::stable_sort(gezien.begin(), gezien.end(), [](const Gemeld& a, const Gemeld& b) { return a.lijst > b.lijst; });
+    EXPECT_EQ(gezien, verwacht);
+}
+
+TEST(ZodxConversie, EenAfgeleideKaartVoorJaarEenVervaltAlleen)
+{
+    ZodxSubject subject = Subject(SUBJECT(AFGELEID(1, "transit", "")));
+    QList<ZodxChart> kaarten = *subject.Charts;
+    kaarten[1].JaarBuitenBereik = QStringLiteral("-44");
+    subject.Charts = ZodxGedeeld(kaarten);
+
+    const Uitkomst uitkomst = Verwerk(subject);
+
+    EXPECT_EQ(uitkomst.meldingen, QList<Gemeld>{G("E1.M", S::ZodxJaarBuitenBereik, "transit", "-44")});
+    EXPECT_EQ(Records(uitkomst.resultaat), QStringList{AdaZonderZone});
+}
+
+// ---- Details --------------------------------------------------------------------------
+
+TEST(ZodxConversie, BewaartHeerserInstellingenVanElkeVersie)
+{
+    const Uitkomst uitkomst = Verwerk(Subject(SUBJECT(
+        AFGELEID(1, "transit", R"(,"extensions":{"x.quenvaris.rulerOverrides":{"schemaVersion":42,"data":{"a":[1, 2]}}})")
+            AFGELEID(2, "transit", R"(,"extensions":{"x.quenvaris.rulerOverrides":{"schemaVersion":"1","data":{}}})"))));
+
+    const QStringList verwacht{AdaZonderZone,
+                               QStringLiteral("K 1 soort=7 2000-01-01T13:00:00+01:00 Utrecht {heersers={\"a\":[1, 2]}@42}"),
+                               QStringLiteral("K 2 soort=7 2000-01-01T13:00:00+01:00 Utrecht")};
+    EXPECT_EQ(Records(uitkomst.resultaat), verwacht);
+}
+
+TEST(ZodxConversie, NamenVallenTerugOpDeWeergavenaam)
+{
+    const auto namen = [](const char* json) {
+        const auto [voornaam, achternaam] = ZodxConversie::NaarNaamdelen(Subject(json));
+        return voornaam + u'|' + achternaam;
+    };
+    EXPECT_EQ(namen(R"({"id":1,"displayName":"Ada L","charts":[]})"), QStringLiteral("|Ada L"));
+    EXPECT_EQ(namen(R"({"id":1,"displayName":"Ada L","givenName":"Ada","charts":[]})"), QStringLiteral("Ada|"));
+    EXPECT_EQ(namen(R"({"id":1,"displayName":"Ada L","familyName":"","charts":[]})"), QStringLiteral("|Ada L"));
+    EXPECT_EQ(namen(R"({"id":1,"displayName":"Ada L","givenName":"A","familyName":"L","charts":[]})"),
+              QStringLiteral("A|L"));
+}
+
+// Every type the format knows either becomes one of the main program's 18 kinds
+// or is passed over: nothing else reaches the working file.
+TEST(ZodxConversie, ElkTypeGeeftEenSoortVanHetHoofdprogrammaOfNiets)
+{
+    for (const QString& type : ZodxChartType::Waarden()) {
+        const QByteArray json = QByteArray(R"({"id":7,"displayName":"Ada","charts":[)" RADIX
+                                           R"(,{"sequence":1,"label":"L","type":")")
+            + type.toUtf8()
+            + R"(",)" TIJD "," PLAATS
+              R"(,"parameters":{"body":"mars","number":"2","age":"1.000000","direction":"direct"}}]})";
+        const Uitkomst uitkomst = Verwerk(Subject(json.constData()));
+        ASSERT_TRUE(uitkomst.resultaat) << type.toStdString();
+        for (const auto& uitvoer : uitkomst.resultaat->Kaarten) {
+            if (uitvoer.Horoscoop) {
+                const int soort = static_cast<int>(uitvoer.Horoscoop->Soort);
+                EXPECT_GE(soort, 0) << type.toStdString();
+                EXPECT_LT(soort, AantalBronHoroscoopSoorten) << type.toStdString();
+            }
+        }
+    }
+}
 } // namespace
