@@ -591,4 +591,50 @@ TEST(ZodxConversie, ElkTypeGeeftEenSoortVanHetHoofdprogrammaOfNiets)
         }
     }
 }
+
+// ---- Loose horary charts ------------------------------------------------------------
+
+// A horary chart whose only detail is its label keeps the label on the person.
+TEST(ZodxConversie, LosseUurhoekMetAlleenEenLabelHoudtHetLabel)
+{
+    const Uitkomst uitkomst = Verwerk(Subject(
+        R"({"id":7,"displayName":"Vraag","kind":"horary","charts":[{"sequence":0,"label":"Waar?",)" TIJD "," PLAATS
+        "}]}"));
+
+    ASSERT_TRUE(uitkomst.resultaat);
+    EXPECT_TRUE(uitkomst.meldingen.isEmpty());
+    KaartDetails verwacht;
+    verwacht.RadixLabel = QStringLiteral("Waar?");
+    EXPECT_EQ(uitkomst.resultaat->Persoon.RadixDetails, verwacht);
+    EXPECT_TRUE(uitkomst.resultaat->Persoon.IsLosseUurhoek);
+}
+
+TEST(ZodxConversie, LosseUurhoekZonderLabelEnDetailsHeeftGeenDetails)
+{
+    const Uitkomst uitkomst = Verwerk(Subject(
+        R"({"id":7,"displayName":"Vraag","kind":"horary","charts":[{"sequence":0,)" TIJD "," PLAATS "}]}"));
+
+    ASSERT_TRUE(uitkomst.resultaat);
+    EXPECT_EQ(uitkomst.resultaat->Persoon.RadixDetails, std::nullopt);
+}
+
+TEST(ZodxConversie, LosseUurhoekMetTijdOnbekendEnVijftienUurMeldtBeide)
+{
+    const Uitkomst uitkomst = Verwerk(Subject(
+        R"({"id":7,"displayName":"Vraag","kind":"horary","sex":"male","charts":[{"sequence":0,"time":{)"
+        R"("utc":"2000-01-01T12:00:00Z","localTime":"2000-01-02T03:00:00","utcOffset":"+15:00","unknown":true},)"
+        PLAATS "}]}"));
+
+    ASSERT_TRUE(uitkomst.resultaat);
+    const QList<Gemeld> verwacht{
+        G("S", S::ZodxGeslachtOpNietPersoon, "Vraag", nullptr),
+        G("E0.M", S::AfwijkingGenormaliseerd, "?", "+15:00"),
+        G("E0.M", S::ZodxTijdOnbekendGenegeerd, "?", nullptr),
+    };
+    EXPECT_EQ(uitkomst.meldingen, verwacht);
+    // The person keeps the file's local time and offset; a loose horary time
+    // is never unknown.
+    EXPECT_EQ(Records(uitkomst.resultaat),
+              QStringList{QStringLiteral("P 7 Vraag/ 2000-01-02T03:00:00 +15:00 Utrecht los")});
+}
 } // namespace
