@@ -86,13 +86,13 @@ qint32 Leescontext::Aantal(MeldingSoort soort) const
     return m_tellers[static_cast<size_t>(Positie(soort))];
 }
 
-QList<Melding> Leescontext::TellerMeldingen() const
+std::vector<Melding> Leescontext::TellerMeldingen() const
 {
-    QList<Melding> meldingen;
+    std::vector<Melding> meldingen;
     const auto& soorten = TellerSoorten();
     for (size_t i = 0; i < soorten.size(); ++i) {
         if (m_tellers[i] > 0)
-            meldingen.append(Melding{soorten[i], std::nullopt, QString::number(m_tellers[i]), std::nullopt, std::nullopt});
+            meldingen.push_back(Melding{soorten[i], std::nullopt, QString::number(m_tellers[i]), std::nullopt, std::nullopt});
     }
     return meldingen;
 }

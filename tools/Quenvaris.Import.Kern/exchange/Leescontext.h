@@ -5,13 +5,13 @@
 #include "target/KnoopInstelling.h"
 #include "texts/Melding.h"
 
-#include <QList>
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Kern {
 
@@ -66,7 +66,7 @@ public:
 
     // One notice per counter above zero, in the order of TellerSoorten: the
     // count in decimal digits as detail, the other fields empty.
-    QList<Melding> TellerMeldingen() const;
+    std::vector<Melding> TellerMeldingen() const;
 
 private:
     static qsizetype Positie(MeldingSoort soort);

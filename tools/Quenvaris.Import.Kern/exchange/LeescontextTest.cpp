@@ -109,7 +109,7 @@ TEST(Leescontext, TeltPerSoortEnMeldtDeTellersInDeVasteVolgorde)
 
     EXPECT_EQ(context.Aantal(MeldingSoort::ZodxHuizenSysteemGenegeerd), 2);
     EXPECT_EQ(context.Aantal(MeldingSoort::ZodxBronNietBewaard), 0);
-    const QList<Melding> verwacht{
+    const std::vector<Melding> verwacht{
         Melding{MeldingSoort::ZodxHuizenSysteemGenegeerd, std::nullopt, QStringLiteral("2"), std::nullopt, std::nullopt},
         Melding{MeldingSoort::ZodxKnoopVariantGenegeerd, std::nullopt, QStringLiteral("1"), std::nullopt, std::nullopt},
         Melding{MeldingSoort::ZodxTijdStandaardNietBewaard, std::nullopt, QStringLiteral("1"), std::nullopt,
@@ -125,7 +125,7 @@ TEST(Leescontext, KentElkeTellerEnWeigertAndereSoorten)
         context.Tel(soort);
         EXPECT_EQ(context.Aantal(soort), 1);
     }
-    EXPECT_EQ(context.TellerMeldingen().size(), 8);
+    EXPECT_EQ(context.TellerMeldingen().size(), 8u);
     EXPECT_THROW(context.Tel(MeldingSoort::ZodxLidOnbekend), ArgumentFout);
     EXPECT_THROW((void)context.Aantal(MeldingSoort::AfwijkingGenormaliseerd), ArgumentFout);
 }

@@ -16,6 +16,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <cmath>
 #include <vector>
 
@@ -63,25 +65,31 @@ bool IsGeldigeSoort(BronHoroscoopSoort soort)
     return waarde >= 0 && waarde < AantalBronHoroscoopSoorten;
 }
 
+template <class Lijst>
+void VoegToe(std::vector<Melding>& doel, const Lijst& bron)
+{
+    doel.insert(doel.end(), bron.begin(), bron.end());
+}
+
 bool HeeftInhoud(const std::optional<QString>& tekst)
 {
     return tekst && !ZodxKaartControle::IsLeegMaarAanwezig(tekst);
 }
 
 void MeldOnbekendeLeden(const ZodxLijst<QString>& leden, const QString& onderwerp, const ZodxSubject& subject,
-                        QList<Melding>& meldingen)
+                        std::vector<Melding>& meldingen)
 {
     if (leden && !leden->isEmpty())
-        meldingen.append(Maak(S::ZodxLidOnbekend, onderwerp, leden->join(QStringLiteral(", ")), subject));
+        meldingen.push_back(Maak(S::ZodxLidOnbekend, onderwerp, leden->join(QStringLiteral(", ")), subject));
 }
 
 void MeldGenegeerdeLeden(const ZodxLijst<QString>& leden, const QString& onderwerp, const ZodxSubject& subject,
-                         QList<Melding>& meldingen)
+                         std::vector<Melding>& meldingen)
 {
     if (!leden)
         return;
     for (const QString& lid : *leden)
-        meldingen.append(Maak(S::ZodxInformatiefLidGenegeerd, onderwerp, lid, subject));
+        meldingen.push_back(Maak(S::ZodxInformatiefLidGenegeerd, onderwerp, lid, subject));
 }
 
 qsizetype AantalMetRol(const ZodxLijst<ZodxChartReference>& ouders, QStringView rol)
@@ -203,7 +211,7 @@ ZodxConversie::HeersersOverride ZodxConversie::VerwerkQuenvarisRulerOverridesExt
 }
 
 BronNotitieLijst ZodxConversie::BouwBronNotities(const ZodxLijst<ZodxNote>& notities, const ZodxSubject& subject,
-                                                 QList<Melding>& meldingen, const Moment& standaardAangemaakt)
+                                                 std::vector<Melding>& meldingen, const Moment& standaardAangemaakt)
 {
     if (!notities || notities->isEmpty())
         return nullptr;
@@ -211,14 +219,14 @@ BronNotitieLijst ZodxConversie::BouwBronNotities(const ZodxLijst<ZodxNote>& noti
     std::vector<BronNotitie> gehouden;
     for (const ZodxNote& notitie : *notities) {
         if (!notitie.Title && !notitie.Text) {
-            meldingen.append(Maak(S::ZodxNotitieLeeg, d, std::nullopt, subject));
+            meldingen.push_back(Maak(S::ZodxNotitieLeeg, d, std::nullopt, subject));
             continue;
         }
         const QString onderwerp = notitie.Title.value_or(d);
         MeldOnbekendeLeden(notitie.OnbekendeLeden, onderwerp, subject, meldingen);
         MeldGenegeerdeLeden(notitie.GenegeerdeLeden, onderwerp, subject, meldingen);
         if (notitie.Format && !ZodxNoteFormaten::Waarden().contains(*notitie.Format))
-            meldingen.append(Maak(S::ZodxNotitieFormaatOnbekend, notitie.Title, notitie.Format, subject));
+            meldingen.push_back(Maak(S::ZodxNotitieFormaatOnbekend, notitie.Title, notitie.Format, subject));
         gehouden.push_back(BronNotitie{notitie.Title.value_or(QString()), notitie.Text.value_or(QString()),
                                        notitie.CreatedAt.value_or(standaardAangemaakt), notitie.UpdatedAt});
     }
@@ -230,8 +238,8 @@ BronNotitieLijst ZodxConversie::BouwBronNotities(const ZodxLijst<ZodxNote>& noti
 std::optional<KaartDetails> ZodxConversie::BouwKaartDetails(const ZodxChart& kaart,
                                                             std::optional<BronHoroscoopSoort> soort,
                                                             const std::optional<QString>& radixLabel,
-                                                            const ZodxSubject& subject, QList<Melding>& meldingen,
-                                                            QList<Melding>& notitieMeldingen, Leescontext& context)
+                                                            const ZodxSubject& subject, std::vector<Melding>& meldingen,
+                                                            std::vector<Melding>& notitieMeldingen, Leescontext& context)
 {
     KaartDetails details;
     QString onderwerp = Weergavenaam(subject);
@@ -244,7 +252,7 @@ std::optional<KaartDetails> ZodxConversie::BouwKaartDetails(const ZodxChart& kaa
                 const bool terug = ZodxKaartControle::Parameter(kaart, u"direction") == QStringLiteral("converse");
                 details.DirectieWaarde = terug ? -*waarde : *waarde;
                 if (ZodxKaartControle::HeeftPrecisieVerlies(*leeftijd))
-                    meldingen.append(Maak(S::ZodxPrecisieAfgerond, l, QStringLiteral("parameters.age"), subject));
+                    meldingen.push_back(Maak(S::ZodxPrecisieAfgerond, l, QStringLiteral("parameters.age"), subject));
             }
             if (*soort == BronHoroscoopSoort::PrimaireDirecties)
                 details.DirectieMethode =
@@ -254,7 +262,7 @@ std::optional<KaartDetails> ZodxConversie::BouwKaartDetails(const ZodxChart& kaa
             details.Vraag = ZodxKaartControle::Parameter(kaart, u"question");
         const QStringList nietVastgelegd = ZodxKaartControle::NietVastgelegdeRekenparameters(kaart);
         if (!nietVastgelegd.isEmpty())
-            meldingen.append(
+            meldingen.push_back(
                 Maak(S::ZodxRekenparameterNietVastgelegd, l, nietVastgelegd.join(QStringLiteral(", ")), subject));
         onderwerp = ZodxKaartControle::KaartNaam(kaart);
     }
@@ -280,7 +288,7 @@ std::optional<KaartDetails> ZodxConversie::BouwKaartDetails(const ZodxChart& kaa
 }
 
 void ZodxConversie::TelTijdGegevens(const ZodxChart& kaart, const QString& onderwerp, std::optional<Duur> afwijking,
-                                    const ZodxSubject& subject, QList<Melding>& meldingen, Leescontext& context)
+                                    const ZodxSubject& subject, std::vector<Melding>& meldingen, Leescontext& context)
 {
     if (!kaart.Time)
         return;
@@ -292,13 +300,13 @@ void ZodxConversie::TelTijdGegevens(const ZodxChart& kaart, const QString& onder
             if (kaart.Location && afwijking && std::isfinite(kaart.Location->Longitude)) {
                 const Duur lmt = ZodxTijdHelper::LmtAfwijking(kaart.Location->Longitude);
                 if (std::llabs(afwijking->Ticks() - lmt.Ticks()) >= Duur::TicksPerSeconde)
-                    meldingen.append(Maak(S::ZodxLmtAfwijkendVanPlaats, onderwerp,
+                    meldingen.push_back(Maak(S::ZodxLmtAfwijkendVanPlaats, onderwerp,
                                           QStringLiteral("UTC") + ZodxTijdHelper::FormatteerOffset(*afwijking)
                                               + QStringLiteral(" \u2260 UTC") + ZodxTijdHelper::FormatteerOffset(lmt),
                                           subject));
             }
         } else if (*standaard != u"zone") {
-            meldingen.append(Maak(S::ZodxTijdStandaardOnbekend, onderwerp, standaard, subject));
+            meldingen.push_back(Maak(S::ZodxTijdStandaardOnbekend, onderwerp, standaard, subject));
         }
     }
     if (kaart.Time->DstOffset)
@@ -331,19 +339,19 @@ std::optional<BronHoroscoop> ZodxConversie::MaakHoroscoop(const ZodxChart& kaart
     const QString l = LabelOfType(kaart);
     if (!afwijking || !lokaal) {
         // The chart checks let no such chart through; say so rather than guess.
-        uitvoer.Meldingen.append(Maak(S::ZodxTijdInconsistent, l, Weergavenaam(subject), subject));
+        uitvoer.Meldingen.push_back(Maak(S::ZodxTijdInconsistent, l, Weergavenaam(subject), subject));
         return std::nullopt;
     }
     const bool lmt = kaart.Time->Standard == QStringLiteral("lmt");
     const auto moment = MomentVan(*lokaal, *afwijking, lmt);
     if (!moment) {
         const qint64 utcTicks = lokaal->Ticks() - afwijking->Ticks();
-        uitvoer.Meldingen.append(Maak(S::ZodxJaarBuitenBereik, ZodxKaartControle::KaartNaam(kaart),
+        uitvoer.Meldingen.push_back(Maak(S::ZodxJaarBuitenBereik, ZodxKaartControle::KaartNaam(kaart),
                                       QString::number(utcTicks < 0 ? 0 : 10000), subject));
         return std::nullopt;
     }
     if (!lmt && !Moment::IsGeldigeAfwijking(*afwijking))
-        uitvoer.Meldingen.append(
+        uitvoer.Meldingen.push_back(
             Maak(S::AfwijkingGenormaliseerd, l, ZodxTijdHelper::FormatteerOffset(*afwijking), subject));
 
     BronHoroscoop horoscoop;
@@ -369,7 +377,7 @@ std::optional<BronHoroscoop> ZodxConversie::MaakHoroscoop(const ZodxChart& kaart
     horoscoop.MomentUtc = *moment;
     BouwGemeenschappelijk(kaart, soort, subject, uitvoer, context, horoscoop, true, afwijking);
     if (kaart.Time->Unknown)
-        uitvoer.Meldingen.append(Maak(S::ZodxTijdOnbekendGenegeerd, l, std::nullopt, subject));
+        uitvoer.Meldingen.push_back(Maak(S::ZodxTijdOnbekendGenegeerd, l, std::nullopt, subject));
     return horoscoop;
 }
 
@@ -385,14 +393,14 @@ QString ZodxConversie::KaartsoortAanduiding(const ZodxChart& kaart)
 }
 
 void ZodxConversie::MeldKaartsoortOvergeslagen(const ZodxChart& kaart, const ZodxSubject& subject,
-                                               QList<Melding>& meldingen)
+                                               std::vector<Melding>& meldingen)
 {
     if (!kaart.Type || kaart.Type->isEmpty() || ZodxChartType::SoortVoor(kaart.Type))
         return;
     const TransitUitkomst vervanger = TransitVoor(kaart, subject);
     if (vervanger.Vervanger || vervanger.JaarTekst)
         return;
-    meldingen.append(Maak(S::ZodxKaartsoortOvergeslagen, Weergavenaam(subject), KaartsoortAanduiding(kaart), subject));
+    meldingen.push_back(Maak(S::ZodxKaartsoortOvergeslagen, Weergavenaam(subject), KaartsoortAanduiding(kaart), subject));
 }
 
 ZodxConversie::TransitUitkomst ZodxConversie::GeprogresseerdeTransit(const ZodxChart& kaart,
@@ -489,7 +497,7 @@ ZodxConversie::TransitUitkomst ZodxConversie::TransitVoor(const ZodxChart& kaart
 }
 
 std::optional<BronHoroscoop> ZodxConversie::VerwerkAfgeleideChart(const ZodxChart& kaart, const ZodxSubject& subject,
-                                                                  QList<Melding>& kaartControle,
+                                                                  std::vector<Melding>& kaartControle,
                                                                   KaartUitvoer& uitvoer, Leescontext& context,
                                                                   const ZodxGroteIds* ids)
 {
@@ -498,17 +506,17 @@ std::optional<BronHoroscoop> ZodxConversie::VerwerkAfgeleideChart(const ZodxChar
     if (!ZodxKaartControle::ToetsKaart(kaart, naam, subject, kaartControle))
         return std::nullopt;
     if (!kaart.Type || kaart.Type->isEmpty()) {
-        uitvoer.Meldingen.append(Maak(S::ZodxKaartsoortOvergeslagen, d, QStringLiteral("(geen type)"), subject));
+        uitvoer.Meldingen.push_back(Maak(S::ZodxKaartsoortOvergeslagen, d, QStringLiteral("(geen type)"), subject));
         return std::nullopt;
     }
     if (*kaart.Type == u"relocation" && kaart.Parents && !kaart.Parents->isEmpty()) {
         if (AantalMetRol(kaart.Parents, u"parent") > 0) {
-            uitvoer.OuderMeldingen.append(Maak(S::ZodxWaardeOngeldig, naam, QStringLiteral("parents.role"), subject));
+            uitvoer.OuderMeldingen.push_back(Maak(S::ZodxWaardeOngeldig, naam, QStringLiteral("parents.role"), subject));
             return std::nullopt;
         }
         const qsizetype bronnen = AantalMetRol(kaart.Parents, u"source");
         if (bronnen > 1) {
-            uitvoer.OuderMeldingen.append(Maak(S::ZodxOudersAantalOnjuist, naam, QString::number(bronnen), subject));
+            uitvoer.OuderMeldingen.push_back(Maak(S::ZodxOudersAantalOnjuist, naam, QString::number(bronnen), subject));
             return std::nullopt;
         }
     }
@@ -527,23 +535,23 @@ std::optional<BronHoroscoop> ZodxConversie::VerwerkAfgeleideChart(const ZodxChar
     if (soort && !IsGeldigeSoort(*soort))
         soort.reset();
     if (!soort && !jaarTekst) {
-        uitvoer.Meldingen.append(Maak(S::ZodxKaartsoortOvergeslagen, d, KaartsoortAanduiding(kaart), subject));
+        uitvoer.Meldingen.push_back(Maak(S::ZodxKaartsoortOvergeslagen, d, KaartsoortAanduiding(kaart), subject));
         return std::nullopt;
     }
     if (kaart.JaarBuitenBereik) {
-        uitvoer.Meldingen.append(Maak(S::ZodxJaarBuitenBereik, naam, kaart.JaarBuitenBereik, subject));
+        uitvoer.Meldingen.push_back(Maak(S::ZodxJaarBuitenBereik, naam, kaart.JaarBuitenBereik, subject));
         return std::nullopt;
     }
     if (ids && ids->Volgnummers) {
         const auto gevonden = ids->Volgnummers->find({subject.Id, kaart.Sequence});
         if (gevonden != ids->Volgnummers->end()) {
-            uitvoer.Meldingen.append(
+            uitvoer.Meldingen.push_back(
                 Maak(S::ZodxVolgnummerBuitenBereik, naam, QString::number(gevonden->second), subject));
             return std::nullopt;
         }
     }
     if (jaarTekst) {
-        uitvoer.Meldingen.append(Maak(S::ZodxJaarBuitenBereik, naam, jaarTekst, subject));
+        uitvoer.Meldingen.push_back(Maak(S::ZodxJaarBuitenBereik, naam, jaarTekst, subject));
         return std::nullopt;
     }
 
@@ -554,14 +562,14 @@ std::optional<BronHoroscoop> ZodxConversie::VerwerkAfgeleideChart(const ZodxChar
         // One notice says both that the chart became a transit and how the
         // main program will compute it differently.
         std::optional<QString> eigenRekenwijze;
-        for (qsizetype i = 0; i < uitvoer.Meldingen.size(); ++i) {
-            if (uitvoer.Meldingen[i].Soort == S::ZodxEigenRekenwijzeGebruikt) {
-                eigenRekenwijze = uitvoer.Meldingen[i].Detail;
-                uitvoer.Meldingen.removeAt(i);
-                break;
-            }
+        const auto gevonden = std::find_if(uitvoer.Meldingen.begin(), uitvoer.Meldingen.end(), [](const Melding& m) {
+            return m.Soort == S::ZodxEigenRekenwijzeGebruikt;
+        });
+        if (gevonden != uitvoer.Meldingen.end()) {
+            eigenRekenwijze = gevonden->Detail;
+            uitvoer.Meldingen.erase(gevonden);
         }
-        uitvoer.Meldingen.append(Maak(S::ZodxKaartAlsTransit, horoscoop->Label ? *horoscoop->Label : naam,
+        uitvoer.Meldingen.push_back(Maak(S::ZodxKaartAlsTransit, horoscoop->Label ? *horoscoop->Label : naam,
                                       vervanger->Aanduiding, subject, eigenRekenwijze));
     }
     return horoscoop;
@@ -569,15 +577,15 @@ std::optional<BronHoroscoop> ZodxConversie::VerwerkAfgeleideChart(const ZodxChar
 
 std::optional<ZodxConversie::SubjectResultaat>
 ZodxConversie::VerwerkLosseUurhoek(const ZodxSubject& subject, const ZodxChart& radix, qint32 radixIndex,
-                                   QList<Melding>& meldingen, Leescontext& context,
+                                   std::vector<Melding>& meldingen, Leescontext& context,
                                    const QList<qint32>& dubbeleVolgnummers)
 {
     const QString d = Weergavenaam(subject);
     KaartUitvoer uitvoer(radixIndex, true);
     const auto horoscoop = MaakHoroscoop(radix, BronHoroscoopSoort::Uurhoek, subject, uitvoer, context, std::nullopt);
     if (!horoscoop) {
-        meldingen.append(uitvoer.Meldingen);
-        meldingen.append(uitvoer.NotitieMeldingen);
+        VoegToe(meldingen, uitvoer.Meldingen);
+        VoegToe(meldingen, uitvoer.NotitieMeldingen);
         return std::nullopt;
     }
 
@@ -585,21 +593,21 @@ ZodxConversie::VerwerkLosseUurhoek(const ZodxSubject& subject, const ZodxChart& 
     MeldOnbekendeLeden(subject.OnbekendeLeden, d, subject, resultaat.SubjectAccept);
     MeldGenegeerdeLeden(subject.GenegeerdeLeden, d, subject, resultaat.SubjectAccept);
     if (radix.ReferentieMeldingen)
-        uitvoer.ReferentieMeldingen.append(*radix.ReferentieMeldingen);
+        VoegToe(uitvoer.ReferentieMeldingen, *radix.ReferentieMeldingen);
     if (radix.Parents && !radix.Parents->isEmpty())
-        uitvoer.Meldingen.append(
+        uitvoer.Meldingen.push_back(
             Maak(S::ZodxOudersNietVanToepassing, d, QString::number(radix.Parents->size()), subject));
     if (subject.Extensions && !subject.Extensions->IsLeeg())
         context.Tel(S::ZodxSleutelsNietBewaard);
     if (subject.Sex)
-        resultaat.SubjectAccept.append(Maak(S::ZodxGeslachtOpNietPersoon, d, std::nullopt, subject));
+        resultaat.SubjectAccept.push_back(Maak(S::ZodxGeslachtOpNietPersoon, d, std::nullopt, subject));
     qsizetype afgeleid = 0;
     for (const ZodxChart& kaart : *subject.Charts) {
         if (kaart.Sequence != 0 || kaart.VolgnummerOntbreekt)
             ++afgeleid;
     }
     if (afgeleid > 0)
-        resultaat.SubjectAccept.append(
+        resultaat.SubjectAccept.push_back(
             Maak(S::ZodxLosseUurhoekAfgeleideOvergeslagen, d, QString::number(afgeleid), subject));
 
     BronPersoon& persoon = resultaat.Persoon;
@@ -631,8 +639,8 @@ ZodxConversie::VerwerkLosseUurhoek(const ZodxSubject& subject, const ZodxChart& 
 }
 
 std::optional<ZodxConversie::SubjectResultaat>
-ZodxConversie::VerwerkSubject(const ZodxSubject& subject, QList<Melding>& kaartControle, Leescontext& context,
-                              const ZodxGroteIds* ids, QList<Melding>& overgeslagen)
+ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& kaartControle, Leescontext& context,
+                              const ZodxGroteIds* ids, std::vector<Melding>& overgeslagen)
 {
     const QString d = Weergavenaam(subject);
     const QList<ZodxChart> kaarten = subject.Charts ? *subject.Charts : QList<ZodxChart>();
@@ -647,7 +655,7 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, QList<Melding>& kaartC
         }
     }
     if (kandidaten != 1) {
-        kaartControle.append(
+        kaartControle.push_back(
             Maak(S::ZodxSubjectOvergeslagen, d, QString::number(kandidaten) + QStringLiteral(" kaarten op sequence 0"),
                  subject));
         return std::nullopt;
@@ -657,7 +665,7 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, QList<Melding>& kaartC
     QList<qint32> dubbele;
     QSet<qint32> gezien{0};
     QSet<qsizetype> dubbeleIndexen;
-    QList<Melding> dubbelMeldingen;
+    std::vector<Melding> dubbelMeldingen;
     for (qsizetype i = 0; i < kaarten.size(); ++i) {
         if (i == radixIndex || kaarten[i].VolgnummerOntbreekt)
             continue;
@@ -665,7 +673,7 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, QList<Melding>& kaartC
         if (gezien.contains(volgnummer)) {
             dubbele.append(volgnummer);
             dubbeleIndexen.insert(i);
-            dubbelMeldingen.append(
+            dubbelMeldingen.push_back(
                 Maak(S::ZodxSequenceDubbel, d, VolgnummerUitBestand(ids, subject.Id, volgnummer), subject));
         } else {
             gezien.insert(volgnummer);
@@ -674,7 +682,7 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, QList<Melding>& kaartC
 
     if (!ZodxKaartControle::ToetsKaart(radix, d, subject, kaartControle))
         return std::nullopt;
-    kaartControle.append(dubbelMeldingen);
+    VoegToe(kaartControle, dubbelMeldingen);
 
     const auto anderen = [&](auto&& doe) {
         for (qsizetype i = 0; i < kaarten.size(); ++i) {
@@ -688,7 +696,7 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, QList<Melding>& kaartC
             if (ZodxKaartControle::ToetsKaart(kaart, ZodxKaartControle::KaartNaam(kaart), subject, kaartControle))
                 MeldKaartsoortOvergeslagen(kaart, subject, overgeslagen);
         });
-        kaartControle.append(Maak(S::ZodxJaarBuitenBereik, d, radix.JaarBuitenBereik, subject));
+        kaartControle.push_back(Maak(S::ZodxJaarBuitenBereik, d, radix.JaarBuitenBereik, subject));
         return std::nullopt;
     }
 
@@ -699,13 +707,13 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, QList<Melding>& kaartC
                 return;
             KaartUitvoer uitvoer(index, false);
             MeldKaartsoortOvergeslagen(kaart, subject, uitvoer.Meldingen);
-            if (!uitvoer.Meldingen.isEmpty())
+            if (!uitvoer.Meldingen.empty())
                 gemeld.append(uitvoer);
         });
         auto resultaat = VerwerkLosseUurhoek(subject, radix, radixIndex, kaartControle, context, dubbele);
         if (!resultaat) {
             for (const KaartUitvoer& uitvoer : gemeld)
-                overgeslagen.append(uitvoer.Meldingen);
+                VoegToe(overgeslagen, uitvoer.Meldingen);
             return std::nullopt;
         }
         resultaat->Kaarten.append(gemeld);
@@ -718,7 +726,7 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, QList<Melding>& kaartC
         uitvoer.Horoscoop = VerwerkAfgeleideChart(kaart, subject, kaartControle, uitvoer, context, ids);
         if (uitvoer.Horoscoop) {
             if (kaart.ReferentieMeldingen)
-                uitvoer.ReferentieMeldingen.append(*kaart.ReferentieMeldingen);
+                VoegToe(uitvoer.ReferentieMeldingen, *kaart.ReferentieMeldingen);
             if (kaart.Type == QStringLiteral("relocation"))
                 uitvoer.Bronnen = Lijst(kaart.Parents);
             else
@@ -742,9 +750,9 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, QList<Melding>& kaartC
     MeldGenegeerdeLeden(radix.GenegeerdeLeden, d, subject, radixUitvoer.Meldingen);
     MeldGenegeerdeLeden(subject.GenegeerdeLeden, d, subject, resultaat.SubjectAccept);
     if (radix.ReferentieMeldingen)
-        radixUitvoer.ReferentieMeldingen.append(*radix.ReferentieMeldingen);
+        VoegToe(radixUitvoer.ReferentieMeldingen, *radix.ReferentieMeldingen);
     if (radix.Parents && !radix.Parents->isEmpty())
-        radixUitvoer.Meldingen.append(
+        radixUitvoer.Meldingen.push_back(
             Maak(S::ZodxOudersNietVanToepassing, d, QString::number(radix.Parents->size()), subject));
     const bool isPersoon = !subject.Kind || *subject.Kind == u"person";
     if (!isPersoon)
@@ -755,7 +763,7 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, QList<Melding>& kaartC
         if (isPersoon)
             context.Tel(S::ZodxGeslachtGenegeerd);
         else
-            resultaat.SubjectAccept.append(Maak(S::ZodxGeslachtOpNietPersoon, d, std::nullopt, subject));
+            resultaat.SubjectAccept.push_back(Maak(S::ZodxGeslachtOpNietPersoon, d, std::nullopt, subject));
     }
     const auto details = BouwKaartDetails(radix, std::nullopt, radix.Label, subject, radixUitvoer.Meldingen,
                                           radixUitvoer.NotitieMeldingen, context);

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 #include <utility>
 
 namespace Kern {
@@ -45,15 +46,15 @@ public:
         // The chart a relocation moves (its "parents").
         QList<ZodxChartReference> Bronnen;
         // About references the pre-processing removed.
-        QList<Melding> ReferentieMeldingen;
+        std::vector<Melding> ReferentieMeldingen;
         // About the references of a relocation.
-        QList<Melding> OuderMeldingen;
+        std::vector<Melding> OuderMeldingen;
         // The chart's own notices.
-        QList<Melding> Meldingen;
+        std::vector<Melding> Meldingen;
         // Unknown members of references.
-        QList<Melding> VerwijzingMeldingen;
+        std::vector<Melding> VerwijzingMeldingen;
         // About the chart's notes.
-        QList<Melding> NotitieMeldingen;
+        std::vector<Melding> NotitieMeldingen;
         // Position in the subject's "charts".
         qint32 Index = 0;
         bool IsRadix = false;
@@ -66,7 +67,7 @@ public:
         // The derived entries in chart order, then the natal entry.
         QList<KaartUitvoer> Kaarten;
         // Notices about the subject itself.
-        QList<Melding> SubjectAccept;
+        std::vector<Melding> SubjectAccept;
         // Sequence numbers that occur more than once in the subject.
         QList<qint32> DubbeleVolgnummers;
     };
@@ -93,20 +94,20 @@ public:
 
     // None when the subject is skipped; its notices are then in `kaartControle`
     // and `overgeslagen`.
-    static std::optional<SubjectResultaat> VerwerkSubject(const ZodxSubject& subject, QList<Melding>& kaartControle,
+    static std::optional<SubjectResultaat> VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& kaartControle,
                                                           Leescontext& context, const ZodxGroteIds* ids,
-                                                          QList<Melding>& overgeslagen);
+                                                          std::vector<Melding>& overgeslagen);
 
     // A horary chart without a querent: the person carries its moment, place
     // and details. None when the chart cannot be built; its notices then go to
     // `meldingen`.
     static std::optional<SubjectResultaat> VerwerkLosseUurhoek(const ZodxSubject& subject, const ZodxChart& radix,
-                                                               qint32 radixIndex, QList<Melding>& meldingen,
+                                                               qint32 radixIndex, std::vector<Melding>& meldingen,
                                                                Leescontext& context,
                                                                const QList<qint32>& dubbeleVolgnummers);
 
     static std::optional<BronHoroscoop> VerwerkAfgeleideChart(const ZodxChart& kaart, const ZodxSubject& subject,
-                                                              QList<Melding>& kaartControle, KaartUitvoer& uitvoer,
+                                                              std::vector<Melding>& kaartControle, KaartUitvoer& uitvoer,
                                                               Leescontext& context, const ZodxGroteIds* ids);
 
     static TransitUitkomst TransitVoor(const ZodxChart& kaart, const ZodxSubject& subject);
@@ -117,7 +118,7 @@ public:
     // The type, with the body of a planet return whose body the format does not know.
     static QString KaartsoortAanduiding(const ZodxChart& kaart);
     static void MeldKaartsoortOvergeslagen(const ZodxChart& kaart, const ZodxSubject& subject,
-                                           QList<Melding>& meldingen);
+                                           std::vector<Melding>& meldingen);
 
     // None only when the chart's moment lies outside the date-time range.
     static std::optional<BronHoroscoop> MaakHoroscoop(const ZodxChart& kaart, BronHoroscoopSoort soort,
@@ -128,15 +129,15 @@ public:
                                                    Leescontext& context, const std::optional<QString>& label);
 
     static void TelTijdGegevens(const ZodxChart& kaart, const QString& onderwerp, std::optional<Duur> afwijking,
-                                const ZodxSubject& subject, QList<Melding>& meldingen, Leescontext& context);
+                                const ZodxSubject& subject, std::vector<Melding>& meldingen, Leescontext& context);
 
     // None when the details hold nothing worth keeping. `soort` is none for
     // the natal chart.
     static std::optional<KaartDetails> BouwKaartDetails(const ZodxChart& kaart,
                                                         std::optional<BronHoroscoopSoort> soort,
                                                         const std::optional<QString>& radixLabel,
-                                                        const ZodxSubject& subject, QList<Melding>& meldingen,
-                                                        QList<Melding>& notitieMeldingen, Leescontext& context);
+                                                        const ZodxSubject& subject, std::vector<Melding>& meldingen,
+                                                        std::vector<Melding>& notitieMeldingen, Leescontext& context);
 
     static HeersersOverride VerwerkQuenvarisRulerOverridesExtensie(const ZodxChart& kaart);
 
@@ -144,7 +145,7 @@ public:
     static std::pair<qint32, qint32> VerwerkAstronomie(const ZodxChart& kaart);
 
     static BronNotitieLijst BouwBronNotities(const ZodxLijst<ZodxNote>& notities, const ZodxSubject& subject,
-                                             QList<Melding>& meldingen, const Moment& standaardAangemaakt);
+                                             std::vector<Melding>& meldingen, const Moment& standaardAangemaakt);
 
     // Given name and family name.
     static std::pair<QString, QString> NaarNaamdelen(const ZodxSubject& subject);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <map>
 
 using namespace Kern;
@@ -165,10 +167,10 @@ struct Uitkomst {
 Uitkomst Verwerk(const ZodxSubject& subject, const ZodxGroteIds* ids = nullptr)
 {
     Uitkomst uitkomst;
-    QList<Melding> kaartControle;
-    QList<Melding> overgeslagen;
+    std::vector<Melding> kaartControle;
+    std::vector<Melding> overgeslagen;
     uitkomst.resultaat = ZodxConversie::VerwerkSubject(subject, kaartControle, uitkomst.context, ids, overgeslagen);
-    const auto voegToe = [&](const QString& lijst, const QList<Melding>& meldingen) {
+    const auto voegToe = [&](const QString& lijst, const std::vector<Melding>& meldingen) {
         for (const Melding& m : meldingen)
             uitkomst.meldingen.append(Gemeld{lijst, m});
     };
@@ -458,7 +460,7 @@ TEST(ZodxConversie, PlaatselijkeMiddelbareTijdGaatZonderMeldingNaarUtc)
         R"("standard":"lmt","timeZone":"Europe/Amsterdam"},"location":{"latitude":52,"longitude":4.8833333}}]})"));
 
     ASSERT_TRUE(uitkomst.resultaat);
-    EXPECT_TRUE(uitkomst.meldingen.isEmpty());
+    EXPECT_TRUE(uitkomst.meldingen.empty());
     EXPECT_EQ(Records(uitkomst.resultaat).value(1), QStringLiteral("K 1 soort=7 2000-01-01T12:00:00+00:00 {lmt}"));
 }
 
@@ -612,7 +614,7 @@ TEST(ZodxConversie, LosseUurhoekMetAlleenEenLabelHoudtHetLabel)
         "}]}"));
 
     ASSERT_TRUE(uitkomst.resultaat);
-    EXPECT_TRUE(uitkomst.meldingen.isEmpty());
+    EXPECT_TRUE(uitkomst.meldingen.empty());
     KaartDetails verwacht;
     verwacht.RadixLabel = QStringLiteral("Waar?");
     EXPECT_EQ(uitkomst.resultaat->Persoon.RadixDetails, verwacht);

@@ -158,10 +158,10 @@ bool ZodxKaartControle::PlaatsOptioneel(bool afgeleid, const std::optional<QStri
 }
 
 bool ZodxKaartControle::ToetsKaart(const ZodxChart& kaart, const QString& onderwerp, const ZodxSubject& subject,
-                                   QList<Melding>& meldingen)
+                                   std::vector<Melding>& meldingen)
 {
     const auto weiger = [&](MeldingSoort soort, const std::optional<QString>& detail) {
-        meldingen.append(Maak(soort, onderwerp, detail, subject));
+        meldingen.push_back(Maak(soort, onderwerp, detail, subject));
         return false;
     };
     const bool afgeleid = kaart.Sequence != 0;
@@ -209,10 +209,10 @@ bool ZodxKaartControle::ToetsKaart(const ZodxChart& kaart, const QString& onderw
     }
     if (!tijdKlopt) {
         if (!afgeleid)
-            meldingen.append(Maak(MeldingSoort::ZodxTijdInconsistent, subject.DisplayName.value_or(QString()),
+            meldingen.push_back(Maak(MeldingSoort::ZodxTijdInconsistent, subject.DisplayName.value_or(QString()),
                                   QStringLiteral("radix"), subject));
         else
-            meldingen.append(Maak(MeldingSoort::ZodxTijdInconsistent,
+            meldingen.push_back(Maak(MeldingSoort::ZodxTijdInconsistent,
                                   kaart.Label ? *kaart.Label : kaart.Type.value_or(QString()), subject.DisplayName,
                                   subject));
         return false;
@@ -381,14 +381,14 @@ QList<std::pair<QString, QString>> ZodxKaartControle::NietOndersteundeRekenparam
 }
 
 void ZodxKaartControle::MeldEigenRekenwijze(const ZodxChart& kaart, const QString& onderwerp,
-                                            const ZodxSubject& subject, QList<Melding>& meldingen,
+                                            const ZodxSubject& subject, std::vector<Melding>& meldingen,
                                             const Leescontext& context)
 {
     if (kaart.ZodiacSystem && !ZodxZodiacSystemen::Waarden().contains(*kaart.ZodiacSystem))
-        meldingen.append(Maak(MeldingSoort::ZodxZodiacSysteemOnbekend, onderwerp, kaart.ZodiacSystem, subject));
+        meldingen.push_back(Maak(MeldingSoort::ZodxZodiacSysteemOnbekend, onderwerp, kaart.ZodiacSystem, subject));
     const bool sideraal = kaart.ZodiacSystem && *kaart.ZodiacSystem == u"sidereal";
     if (sideraal && kaart.Ayanamsa && !ZodxAyanamsas::Bekend().contains(*kaart.Ayanamsa))
-        meldingen.append(Maak(MeldingSoort::ZodxAyanamsaOnbekend, onderwerp, kaart.Ayanamsa, subject));
+        meldingen.push_back(Maak(MeldingSoort::ZodxAyanamsaOnbekend, onderwerp, kaart.Ayanamsa, subject));
 
     QStringList onderdelen;
     if (ZodxZodiacSystemen::IsDraconisch(kaart.ZodiacSystem))
@@ -403,12 +403,12 @@ void ZodxKaartControle::MeldEigenRekenwijze(const ZodxChart& kaart, const QStrin
     for (const auto& [sleutel, waarde] : NietOndersteundeRekenparameters(kaart, context))
         onderdelen.append(sleutel + QStringLiteral(": ") + waarde);
     if (!onderdelen.isEmpty())
-        meldingen.append(
+        meldingen.push_back(
             Maak(MeldingSoort::ZodxEigenRekenwijzeGebruikt, onderwerp, onderdelen.join(QStringLiteral("; ")), subject));
 }
 
 void ZodxKaartControle::MeldKnoopVarianten(const ZodxChart& kaart, const QString& onderwerp,
-                                           const ZodxSubject& subject, QList<Melding>& meldingen,
+                                           const ZodxSubject& subject, std::vector<Melding>& meldingen,
                                            Leescontext& context)
 {
     QStringList onbekend;
@@ -425,14 +425,14 @@ void ZodxKaartControle::MeldKnoopVarianten(const ZodxChart& kaart, const QString
     bekijk(QStringLiteral("lunarNode"), kaart.LunarNode, ZodxKnoopVarianten::Waarden(), context.MaansKnoop());
     bekijk(QStringLiteral("blackMoon"), kaart.BlackMoon, ZodxZwarteMaanVarianten::Waarden(), context.ZwarteMaan());
     if (!onbekend.isEmpty())
-        meldingen.append(
+        meldingen.push_back(
             Maak(MeldingSoort::ZodxKnoopVariantOnbekend, onderwerp, onbekend.join(QStringLiteral("; ")), subject));
     if (afwijkend)
         context.Tel(MeldingSoort::ZodxKnoopVariantGenegeerd);
 }
 
 bool ZodxKaartControle::HuizenSysteemTelt(const ZodxChart& kaart, const QString& onderwerp,
-                                          const ZodxSubject& subject, QList<Melding>& meldingen,
+                                          const ZodxSubject& subject, std::vector<Melding>& meldingen,
                                           const Leescontext& context)
 {
     if (!kaart.HouseSystem)
@@ -441,7 +441,7 @@ bool ZodxKaartControle::HuizenSysteemTelt(const ZodxChart& kaart, const QString&
         && (*kaart.Frame == u"heliocentric" || *kaart.Frame == u"barycentric" || *kaart.Frame == u"selenocentric"))
         return false;
     if (!ZodxHouseSystemen::Bekend().contains(*kaart.HouseSystem)) {
-        meldingen.append(Maak(MeldingSoort::ZodxHuizenSysteemOnbekend, onderwerp, kaart.HouseSystem, subject));
+        meldingen.push_back(Maak(MeldingSoort::ZodxHuizenSysteemOnbekend, onderwerp, kaart.HouseSystem, subject));
         return false;
     }
     return !context.HuisSysteem() || *context.HuisSysteem() != *kaart.HouseSystem;

@@ -11,6 +11,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 #include <utility>
 
 namespace Kern {
@@ -29,7 +30,7 @@ public:
     // True when the chart can be converted; otherwise exactly one notice was
     // appended, with `onderwerp` as subject and the subject's id as person.
     static bool ToetsKaart(const ZodxChart& kaart, const QString& onderwerp, const ZodxSubject& subject,
-                           QList<Melding>& meldingen);
+                           std::vector<Melding>& meldingen);
 
     // The chart's label when it holds more than white space, else its type,
     // else "?".
@@ -64,18 +65,18 @@ public:
     // Up to three notices: an unknown zodiac, an unknown ayanamsa, and one that
     // lists every choice the main program will compute its own way.
     static void MeldEigenRekenwijze(const ZodxChart& kaart, const QString& onderwerp, const ZodxSubject& subject,
-                                    QList<Melding>& meldingen, const Leescontext& context);
+                                    std::vector<Melding>& meldingen, const Leescontext& context);
 
     // One notice for unknown node or Black Moon variants; a known variant other
     // than the main program's counts once in the context.
     static void MeldKnoopVarianten(const ZodxChart& kaart, const QString& onderwerp, const ZodxSubject& subject,
-                                   QList<Melding>& meldingen, Leescontext& context);
+                                   std::vector<Melding>& meldingen, Leescontext& context);
 
     // True when the chart names a known house system that is not the main
     // program's (or that setting is unknown); an unknown key gives a notice and
     // counts nothing. Charts not seen from the Earth have no houses to count.
     static bool HuizenSysteemTelt(const ZodxChart& kaart, const QString& onderwerp, const ZodxSubject& subject,
-                                  QList<Melding>& meldingen, const Leescontext& context);
+                                  std::vector<Melding>& meldingen, const Leescontext& context);
 
     // True when "parameters" or "extensions" holds a key the import does not keep.
     static bool HeeftOnbekendeSleutels(const ZodxChart& kaart);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <limits>
 
 using namespace Kern;
@@ -90,15 +92,15 @@ class ToetsKaart : public ::testing::TestWithParam<ToetsGeval> {};
 TEST_P(ToetsKaart, WeigertMetPreciesEenMeldingOfLaatDoor)
 {
     const ToetsGeval& g = GetParam();
-    QList<Melding> meldingen;
+    std::vector<Melding> meldingen;
     const bool door = ZodxKaartControle::ToetsKaart(Kaart(g.json), QStringLiteral("S"), Subject(), meldingen);
 
     EXPECT_EQ(door, !g.soort);
     if (!g.soort) {
-        EXPECT_TRUE(meldingen.isEmpty());
+        EXPECT_TRUE(meldingen.empty());
         return;
     }
-    ASSERT_EQ(meldingen.size(), 1);
+    ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(meldingen[0], (Melding{*g.soort, T(g.onderwerp ? g.onderwerp : "S"), T(g.detail), 41, std::nullopt}));
 }
 
@@ -183,10 +185,10 @@ TEST(ZodxKaartControle, EenAfwijzingGaatVoorAlleAndereControles)
 {
     ZodxChart kaart = Kaart(R"({"sequence":-4,"zodiacSystem":" "})");
     kaart.Afwijzing = ZodxKaartAfwijzing{MeldingSoort::ZodxRecordOnleesbaar, QStringLiteral("‘time.utc’ ontbreekt")};
-    QList<Melding> meldingen;
+    std::vector<Melding> meldingen;
 
     EXPECT_FALSE(ZodxKaartControle::ToetsKaart(kaart, QStringLiteral("S"), Subject(), meldingen));
-    ASSERT_EQ(meldingen.size(), 1);
+    ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(meldingen[0].Soort, MeldingSoort::ZodxRecordOnleesbaar);
     EXPECT_EQ(meldingen[0].Detail, T("‘time.utc’ ontbreekt"));
 }
@@ -197,12 +199,12 @@ TEST(ZodxKaartControle, TijdAfwijzingWeigertEnEenJaarBuitenBereikLaatDeTijdDoor)
                        R"("utcOffset":"+00:00"},)" PLAATS "}";
     ZodxChart kaart = Kaart(json);
     kaart.JaarBuitenBereik = QStringLiteral("-44");
-    QList<Melding> meldingen;
+    std::vector<Melding> meldingen;
     EXPECT_TRUE(ZodxKaartControle::ToetsKaart(kaart, QStringLiteral("S"), Subject(), meldingen));
 
     kaart.TijdAfwijzing = ZodxKaartAfwijzing{MeldingSoort::ZodxTijdInconsistent, QStringLiteral("utc")};
     EXPECT_FALSE(ZodxKaartControle::ToetsKaart(kaart, QStringLiteral("S"), Subject(), meldingen));
-    ASSERT_EQ(meldingen.size(), 1);
+    ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(meldingen[0].Soort, MeldingSoort::ZodxTijdInconsistent);
 }
 
@@ -316,13 +318,13 @@ TEST_P(Rekenparameters, MeldtWatOntbreektEnWatHetHoofdprogrammaAndersDoet)
     const ZodxChart kaart = Afgeleid(g.type, g.parameters);
     EXPECT_EQ(ZodxKaartControle::NietVastgelegdeRekenparameters(kaart), g.nietVastgelegd);
 
-    QList<Melding> meldingen;
+    std::vector<Melding> meldingen;
     ZodxKaartControle::MeldEigenRekenwijze(kaart, QStringLiteral("N"), Subject(), meldingen, Context());
     if (!g.eigenRekenwijze) {
-        EXPECT_TRUE(meldingen.isEmpty());
+        EXPECT_TRUE(meldingen.empty());
         return;
     }
-    ASSERT_EQ(meldingen.size(), 1);
+    ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(meldingen[0], (Melding{MeldingSoort::ZodxEigenRekenwijzeGebruikt, T("N"), T(g.eigenRekenwijze), 41,
                                      std::nullopt}));
 }
@@ -361,21 +363,21 @@ TEST(ZodxKaartControle, EigenRekenwijzeVerzameltAlleOnderdelenInEenMelding)
 {
     const ZodxChart kaart = Kaart(R"({"sequence":0,)" TIJD "," PLAATS
                                   R"(,"zodiacSystem":"sidereal","ayanamsa":"galcent-0sag","frame":"topocentric"})");
-    QList<Melding> meldingen;
+    std::vector<Melding> meldingen;
     ZodxKaartControle::MeldEigenRekenwijze(kaart, QStringLiteral("Ada"), Subject(), meldingen, Context());
-    ASSERT_EQ(meldingen.size(), 1);
+    ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(meldingen[0].Detail, T("ayanamsa: galcent-0sag; frame: topocentric"));
 
     // The same ayanamsa on a tropical chart does not matter.
     const ZodxChart tropisch = Kaart(R"({"sequence":0,)" TIJD "," PLAATS R"(,"ayanamsa":"galcent-0sag"})");
     meldingen.clear();
     ZodxKaartControle::MeldEigenRekenwijze(tropisch, QStringLiteral("Ada"), Subject(), meldingen, Context());
-    EXPECT_TRUE(meldingen.isEmpty());
+    EXPECT_TRUE(meldingen.empty());
 }
 
 TEST(ZodxKaartControle, OnbekendeZodiacEnAyanamsaGevenElkHunMelding)
 {
-    QList<Melding> meldingen;
+    std::vector<Melding> meldingen;
     ZodxKaartControle::MeldEigenRekenwijze(Kaart(R"({"sequence":0,"zodiacSystem":"galactic"})"), QStringLiteral("N"),
                                            Subject(), meldingen, Context());
     ZodxKaartControle::MeldEigenRekenwijze(
@@ -384,7 +386,7 @@ TEST(ZodxKaartControle, OnbekendeZodiacEnAyanamsaGevenElkHunMelding)
     ZodxKaartControle::MeldEigenRekenwijze(
         Kaart(R"({"sequence":0,"zodiacSystem":"draconic-true-node","customAyanamsa":{"model":"constant","valueDeg":1}})"),
         QStringLiteral("N"), Subject(), meldingen, Context());
-    const QList<Melding> verwacht{
+    const std::vector<Melding> verwacht{
         Melding{MeldingSoort::ZodxZodiacSysteemOnbekend, T("N"), T("galactic"), 41, std::nullopt},
         Melding{MeldingSoort::ZodxAyanamsaOnbekend, T("N"), T("mijn-eigen"), 41, std::nullopt},
         Melding{MeldingSoort::ZodxEigenRekenwijzeGebruikt, T("N"), T("zodiacSystem: draconic-true-node"), 41,
@@ -411,15 +413,15 @@ TEST_P(KnoopVarianten, MeldtOnbekendeEnTeltAfwijkende)
 {
     const KnoopGeval& g = GetParam();
     Leescontext context = Context("placidus", g.instelling);
-    QList<Melding> meldingen;
+    std::vector<Melding> meldingen;
     ZodxKaartControle::MeldKnoopVarianten(Kaart((QByteArray(R"({"sequence":0)") + g.leden + "}").constData()),
                                           QStringLiteral("N"), Subject(), meldingen, context);
     if (g.onbekend) {
-        ASSERT_EQ(meldingen.size(), 1);
+        ASSERT_EQ(meldingen.size(), 1u);
         EXPECT_EQ(meldingen[0], (Melding{MeldingSoort::ZodxKnoopVariantOnbekend, T("N"), T(g.onbekend), 41,
                                          std::nullopt}));
     } else {
-        EXPECT_TRUE(meldingen.isEmpty());
+        EXPECT_TRUE(meldingen.empty());
     }
     EXPECT_EQ(context.Aantal(MeldingSoort::ZodxKnoopVariantGenegeerd), g.geteld);
 }
@@ -439,7 +441,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ZodxKaartControle, HuizenSysteemTeltAlleenEenBekendAfwijkendSysteem)
 {
-    QList<Melding> meldingen;
+    std::vector<Melding> meldingen;
     const auto telt = [&](const char* leden, const char* instelling = "placidus") {
         return ZodxKaartControle::HuizenSysteemTelt(
             Kaart((QByteArray(R"({"sequence":0)") + leden + "}").constData()), QStringLiteral("N"), Subject(),
@@ -450,9 +452,9 @@ TEST(ZodxKaartControle, HuizenSysteemTeltAlleenEenBekendAfwijkendSysteem)
     EXPECT_TRUE(telt(R"(,"houseSystem":"koch")"));
     EXPECT_TRUE(telt(R"(,"houseSystem":"placidus")", nullptr));
     EXPECT_FALSE(telt(R"(,"houseSystem":"koch","frame":"heliocentric")"));
-    EXPECT_TRUE(meldingen.isEmpty());
+    EXPECT_TRUE(meldingen.empty());
     EXPECT_FALSE(telt(R"(,"houseSystem":"Koch")"));
-    ASSERT_EQ(meldingen.size(), 1);
+    ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(meldingen[0], (Melding{MeldingSoort::ZodxHuizenSysteemOnbekend, T("N"), T("Koch"), 41, std::nullopt}));
 }
 
