@@ -1,7 +1,7 @@
 #include "exchange/ZodxKaartControle.h"
 
 #include "basis/GetalTekst.h"
-#include "basis/TekstWit.h"
+#include "basis/TekstRegels.h"
 #include "exchange/Leescontext.h"
 #include "exchange/QuenvarisRekenwijze.h"
 #include "exchange/ZodxAstronomie.h"
@@ -110,13 +110,7 @@ QString SignificanteCijfers(QStringView tekst)
 
 bool ZodxKaartControle::IsLeegMaarAanwezig(const std::optional<QString>& tekst)
 {
-    if (!tekst)
-        return false;
-    for (const QChar teken : *tekst) {
-        if (!TekstWit::IsWit(teken))
-            return false;
-    }
-    return true;
+    return tekst && TekstRegels::IsLeegOfWit(*tekst);
 }
 
 bool ZodxKaartControle::IsBekendeParameter(const QString& sleutel)
