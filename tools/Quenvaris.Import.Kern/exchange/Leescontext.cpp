@@ -92,7 +92,8 @@ std::vector<Melding> Leescontext::TellerMeldingen() const
     const auto& soorten = TellerSoorten();
     for (size_t i = 0; i < soorten.size(); ++i) {
         if (m_tellers[i] > 0)
-            meldingen.push_back(Melding{soorten[i], std::nullopt, QString::number(m_tellers[i]), std::nullopt, std::nullopt});
+            meldingen.push_back(
+                Melding{soorten[i], std::nullopt, QString::number(m_tellers[i]), std::nullopt, std::nullopt});
     }
     return meldingen;
 }

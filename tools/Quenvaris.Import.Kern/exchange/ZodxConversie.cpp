@@ -238,8 +238,10 @@ BronNotitieLijst ZodxConversie::BouwBronNotities(const ZodxLijst<ZodxNote>& noti
 std::optional<KaartDetails> ZodxConversie::BouwKaartDetails(const ZodxChart& kaart,
                                                             std::optional<BronHoroscoopSoort> soort,
                                                             const std::optional<QString>& radixLabel,
-                                                            const ZodxSubject& subject, std::vector<Melding>& meldingen,
-                                                            std::vector<Melding>& notitieMeldingen, Leescontext& context)
+                                                            const ZodxSubject& subject,
+                                                            std::vector<Melding>& meldingen,
+                                                            std::vector<Melding>& notitieMeldingen,
+                                                            Leescontext& context)
 {
     KaartDetails details;
     QString onderwerp = Weergavenaam(subject);
@@ -400,7 +402,8 @@ void ZodxConversie::MeldKaartsoortOvergeslagen(const ZodxChart& kaart, const Zod
     const TransitUitkomst vervanger = TransitVoor(kaart, subject);
     if (vervanger.Vervanger || vervanger.JaarTekst)
         return;
-    meldingen.push_back(Maak(S::ZodxKaartsoortOvergeslagen, Weergavenaam(subject), KaartsoortAanduiding(kaart), subject));
+    meldingen.push_back(
+        Maak(S::ZodxKaartsoortOvergeslagen, Weergavenaam(subject), KaartsoortAanduiding(kaart), subject));
 }
 
 ZodxConversie::TransitUitkomst ZodxConversie::GeprogresseerdeTransit(const ZodxChart& kaart,
@@ -511,7 +514,8 @@ std::optional<BronHoroscoop> ZodxConversie::VerwerkAfgeleideChart(const ZodxChar
     }
     if (*kaart.Type == u"relocation" && kaart.Parents && !kaart.Parents->isEmpty()) {
         if (AantalMetRol(kaart.Parents, u"parent") > 0) {
-            uitvoer.OuderMeldingen.push_back(Maak(S::ZodxWaardeOngeldig, naam, QStringLiteral("parents.role"), subject));
+            uitvoer.OuderMeldingen.push_back(
+                Maak(S::ZodxWaardeOngeldig, naam, QStringLiteral("parents.role"), subject));
             return std::nullopt;
         }
         const qsizetype bronnen = AantalMetRol(kaart.Parents, u"source");

@@ -94,9 +94,9 @@ public:
 
     // None when the subject is skipped; its notices are then in `kaartControle`
     // and `overgeslagen`.
-    static std::optional<SubjectResultaat> VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& kaartControle,
-                                                          Leescontext& context, const ZodxGroteIds* ids,
-                                                          std::vector<Melding>& overgeslagen);
+    static std::optional<SubjectResultaat> VerwerkSubject(const ZodxSubject& subject,
+                                                          std::vector<Melding>& kaartControle, Leescontext& context,
+                                                          const ZodxGroteIds* ids, std::vector<Melding>& overgeslagen);
 
     // A horary chart without a querent: the person carries its moment, place
     // and details. None when the chart cannot be built; its notices then go to
@@ -107,8 +107,9 @@ public:
                                                                const QList<qint32>& dubbeleVolgnummers);
 
     static std::optional<BronHoroscoop> VerwerkAfgeleideChart(const ZodxChart& kaart, const ZodxSubject& subject,
-                                                              std::vector<Melding>& kaartControle, KaartUitvoer& uitvoer,
-                                                              Leescontext& context, const ZodxGroteIds* ids);
+                                                              std::vector<Melding>& kaartControle,
+                                                              KaartUitvoer& uitvoer, Leescontext& context,
+                                                              const ZodxGroteIds* ids);
 
     static TransitUitkomst TransitVoor(const ZodxChart& kaart, const ZodxSubject& subject);
     // A minor progression as a transit: the natal moment moved by "age" lunar
