@@ -1,0 +1,483 @@
+#include "exchange/ZodxKaartControle.h"
+
+#include "basis/GetalTekst.h"
+#include "basis/TekstRegels.h"
+#include "exchange/Leescontext.h"
+#include "exchange/QuenvarisRekenwijze.h"
+#include "exchange/ZodxAstronomie.h"
+#include "exchange/ZodxChartType.h"
+#include "exchange/ZodxRekenparameters.h"
+#include "exchange/ZodxSeizoenspunten.h"
+#include "model/ZodxTijdHelper.h"
+
+#include <QLocale>
+#include <QSet>
+
+#include <cmath>
+#include <limits>
+
+namespace Kern {
+
+namespace {
+
+const QString RulerOverridesSleutel = QStringLiteral("x.quenvaris.rulerOverrides");
+
+QString Ontbreekt(QStringView naam)
+{
+    return u'\x2018' + naam.toString() + u'\x2019' + QStringLiteral(" ontbreekt");
+}
+
+Melding Maak(MeldingSoort soort, const QString& onderwerp, const std::optional<QString>& detail,
+             const ZodxSubject& subject)
+{
+    return Melding{soort, onderwerp, detail, subject.Id, std::nullopt};
+}
+
+bool IsAsciiCijfers(QStringView tekst)
+{
+    if (tekst.isEmpty())
+        return false;
+    for (const QChar teken : tekst) {
+        if (teken < u'0' || teken > u'9')
+            return false;
+    }
+    return true;
+}
+
+bool IsType(const ZodxChart& kaart, QStringView type)
+{
+    return kaart.Type && *kaart.Type == type;
+}
+
+bool IsRichtingType(const std::optional<QString>& type)
+{
+    static const QSet<QString> typen{
+        QStringLiteral("solar-arc"),
+        QStringLiteral("primary-direction"),
+        QStringLiteral("secondary-progression"),
+        QStringLiteral("tertiary-progression"),
+        QStringLiteral("minor-progression"),
+        QStringLiteral("sidereal-minor-progression"),
+    };
+    return type && typen.contains(*type);
+}
+
+// Digits, no leading zero, within a signed 32-bit integer: so 0 is no harmonic.
+bool IsHarmonischGetal(QStringView tekst)
+{
+    if (!IsAsciiCijfers(tekst) || tekst.front() == u'0' || tekst.size() > 10)
+        return false;
+    return tekst.toLongLong() <= std::numeric_limits<qint32>::max();
+}
+
+bool IsLichaamSleutel(QStringView tekst)
+{
+    if (tekst.isEmpty())
+        return false;
+    for (const QStringView deel : tekst.split(u'-')) {
+        if (deel.isEmpty())
+            return false;
+        for (const QChar teken : deel) {
+            if (!((teken >= u'a' && teken <= u'z') || (teken >= u'0' && teken <= u'9')))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The digits of a number text that carry its value: no sign, no point, no
+// exponent, no zeros before or after.
+QString SignificanteCijfers(QStringView tekst)
+{
+    qsizetype einde = tekst.size();
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] == u'E' || tekst[i] == u'e') {
+            einde = i;
+            break;
+        }
+    }
+    QString cijfers = tekst.left(einde).toString().remove(u'.');
+    qsizetype begin = 0;
+    while (begin < cijfers.size() && (cijfers[begin] == u'-' || cijfers[begin] == u'0'))
+        ++begin;
+    qsizetype eind = cijfers.size();
+    while (eind > begin && cijfers[eind - 1] == u'0')
+        --eind;
+    return cijfers.mid(begin, eind - begin);
+}
+
+} // namespace
+
+bool ZodxKaartControle::IsLeegMaarAanwezig(const std::optional<QString>& tekst)
+{
+    return tekst && TekstRegels::IsLeegOfWit(*tekst);
+}
+
+bool ZodxKaartControle::IsBekendeParameter(const QString& sleutel)
+{
+    static const QSet<QString> sleutels{
+        QStringLiteral("number"),  QStringLiteral("point"),     QStringLiteral("age"),
+        QStringLiteral("method"),  QStringLiteral("direction"), QStringLiteral("question"),
+        QStringLiteral("body"),    QStringLiteral("key"),       QStringLiteral("aspects"),
+        QStringLiteral("latitude"), QStringLiteral("angles"),   QStringLiteral("houses"),
+        QStringLiteral("houseAnchor"),
+    };
+    return sleutels.contains(sleutel);
+}
+
+std::optional<QString> ZodxKaartControle::Parameter(const ZodxChart& kaart, QStringView sleutel)
+{
+    if (!kaart.Parameters)
+        return std::nullopt;
+    const QString* waarde = kaart.Parameters->Zoek(sleutel);
+    if (waarde == nullptr || waarde->isNull())
+        return std::nullopt;
+    return *waarde;
+}
+
+bool ZodxKaartControle::MomentOptioneel(bool afgeleid, const std::optional<QString>& type)
+{
+    if (!afgeleid || !type)
+        return false;
+    if (*type == u"composite" || *type == u"synastry" || *type == u"group-composite")
+        return true;
+    // A type the format does not know needs no moment: the conversion passes
+    // it over anyway.
+    return !ZodxChartType::Waarden().contains(*type);
+}
+
+bool ZodxKaartControle::PlaatsOptioneel(bool afgeleid, const std::optional<QString>& type)
+{
+    return MomentOptioneel(afgeleid, type) || (afgeleid && type && *type == u"life-event");
+}
+
+bool ZodxKaartControle::ToetsKaart(const ZodxChart& kaart, const QString& onderwerp, const ZodxSubject& subject,
+                                   std::vector<Melding>& meldingen)
+{
+    const auto weiger = [&](MeldingSoort soort, const std::optional<QString>& detail) {
+        meldingen.push_back(Maak(soort, onderwerp, detail, subject));
+        return false;
+    };
+    const bool afgeleid = kaart.Sequence != 0;
+
+    if (kaart.Afwijzing)
+        return weiger(kaart.Afwijzing->Soort, kaart.Afwijzing->Detail);
+    if (!kaart.Time && !MomentOptioneel(afgeleid, kaart.Type))
+        return weiger(MeldingSoort::ZodxRecordOnleesbaar, Ontbreekt(u"time"));
+    if (!kaart.Location && !PlaatsOptioneel(afgeleid, kaart.Type))
+        return weiger(MeldingSoort::ZodxRecordOnleesbaar, Ontbreekt(u"location"));
+    if (kaart.Parameters) {
+        for (const auto& [sleutel, waarde] : *kaart.Parameters) {
+            if (waarde.isNull())
+                return weiger(MeldingSoort::ZodxRecordOnleesbaar,
+                              u'\x2018' + QStringLiteral("parameters") + u'\x2019'
+                                  + QStringLiteral(" bevat een waarde die geen tekst is"));
+        }
+    }
+    // Empty entries in "parents" and "notes" cannot reach this point: the
+    // record contract refuses a list that holds a null.
+    if (kaart.Sequence < 0)
+        return weiger(MeldingSoort::ZodxWaardeOngeldig, QStringLiteral("sequence"));
+    if (kaart.Location) {
+        // Written so that a NaN fails as well.
+        if (!(kaart.Location->Latitude >= -90.0 && kaart.Location->Latitude <= 90.0))
+            return weiger(MeldingSoort::ZodxWaardeOngeldig, QStringLiteral("location.latitude"));
+        if (!(kaart.Location->Longitude >= -180.0 && kaart.Location->Longitude <= 180.0))
+            return weiger(MeldingSoort::ZodxWaardeOngeldig, QStringLiteral("location.longitude"));
+    }
+    if (kaart.CustomAyanamsa && !KlopptEigenAyanamsa(*kaart.CustomAyanamsa, kaart.Ayanamsa))
+        return weiger(MeldingSoort::ZodxWaardeOngeldig, QStringLiteral("customAyanamsa"));
+    if (const auto leeg = EersteLegeKaartVeld(kaart))
+        return weiger(MeldingSoort::ZodxVeldLeeg, leeg);
+    if (const auto sleutels = OnbekendeModifierExtensieSleutels(kaart))
+        return weiger(MeldingSoort::ZodxModifierExtensieOnbekend, sleutels);
+    if (afgeleid) {
+        if (const auto ongeldig = OngeldigeParameter(kaart))
+            return weiger(ongeldig->Soort, ongeldig->Detail);
+    }
+
+    bool tijdKlopt = !kaart.TijdAfwijzing;
+    if (tijdKlopt && kaart.Time && !kaart.JaarBuitenBereik) {
+        tijdKlopt = ZodxTijdHelper::ProbeerOffset(kaart.Time->UtcOffset)
+            && ZodxTijdHelper::ProbeerLokaleTijd(kaart.Time->LocalTime) && ZodxTijdHelper::IsConsistent(*kaart.Time);
+    }
+    if (!tijdKlopt) {
+        if (!afgeleid)
+            meldingen.push_back(Maak(MeldingSoort::ZodxTijdInconsistent, subject.DisplayName.value_or(QString()),
+                                  QStringLiteral("radix"), subject));
+        else
+            meldingen.push_back(Maak(MeldingSoort::ZodxTijdInconsistent,
+                                  kaart.Label ? *kaart.Label : kaart.Type.value_or(QString()), subject.DisplayName,
+                                  subject));
+        return false;
+    }
+    return true;
+}
+
+QString ZodxKaartControle::KaartNaam(const ZodxChart& kaart)
+{
+    if (kaart.Label && !IsLeegMaarAanwezig(kaart.Label))
+        return *kaart.Label;
+    if (kaart.Type)
+        return *kaart.Type;
+    return QStringLiteral("?");
+}
+
+std::optional<QString> ZodxKaartControle::EersteLegeKaartVeld(const ZodxChart& kaart)
+{
+    const bool afgeleid = kaart.Sequence != 0;
+    if (afgeleid && IsLeegMaarAanwezig(kaart.Type))
+        return QStringLiteral("type");
+    if (!(afgeleid && IsType(kaart, u"life-event")) && IsLeegMaarAanwezig(kaart.Label))
+        return QStringLiteral("label");
+    if (IsLeegMaarAanwezig(kaart.ZodiacSystem))
+        return QStringLiteral("zodiacSystem");
+    if (IsLeegMaarAanwezig(kaart.Ayanamsa))
+        return QStringLiteral("ayanamsa");
+    if (IsLeegMaarAanwezig(kaart.Frame))
+        return QStringLiteral("frame");
+    if (afgeleid && IsType(kaart, u"planet-return") && IsLeegMaarAanwezig(Parameter(kaart, u"body")))
+        return QStringLiteral("parameters.body");
+    if (afgeleid && IsType(kaart, u"ingress") && IsLeegMaarAanwezig(Parameter(kaart, u"point")))
+        return QStringLiteral("parameters.point");
+    return std::nullopt;
+}
+
+bool ZodxKaartControle::IsEindig(std::optional<double> getal) noexcept
+{
+    return !getal || std::isfinite(*getal);
+}
+
+bool ZodxKaartControle::KlopptEigenAyanamsa(const ZodxCustomAyanamsa& eigen, const std::optional<QString>& ayanamsa)
+{
+    if (ayanamsa)
+        return false;
+    if (!IsEindig(eigen.EpochJdTt) || !IsEindig(eigen.ValueDeg) || !IsEindig(eigen.RateArcsecPerYear))
+        return false;
+    if (!eigen.Model)
+        return false;
+    const bool waarde = eigen.ValueDeg.has_value();
+    const bool epoche = eigen.EpochJdTt.has_value();
+    const bool snelheid = eigen.RateArcsecPerYear.has_value();
+    if (*eigen.Model == u"constant")
+        return waarde && !epoche && !snelheid;
+    if (*eigen.Model == u"linear")
+        return waarde && epoche && snelheid;
+    if (*eigen.Model == u"precession")
+        return waarde && epoche && !snelheid;
+    return false;
+}
+
+bool ZodxKaartControle::IsDecimaleLeeftijd(QStringView tekst)
+{
+    const QList<QStringView> delen = tekst.split(u'.');
+    if (delen.size() > 2)
+        return false;
+    for (const QStringView deel : delen) {
+        if (!IsAsciiCijfers(deel))
+            return false;
+    }
+    return true;
+}
+
+std::optional<ZodxKaartAfwijzing> ZodxKaartControle::OngeldigeParameter(const ZodxChart& kaart)
+{
+    using S = MeldingSoort;
+    const auto fout = [](MeldingSoort soort, const QString& detail) {
+        return std::optional<ZodxKaartAfwijzing>(ZodxKaartAfwijzing{soort, detail});
+    };
+    if (IsType(kaart, u"ingress")) {
+        const auto punt = Parameter(kaart, u"point");
+        if (punt && !ZodxSeizoenspunten::SleutelNaarSeizoenspunt(*punt))
+            return fout(S::ZodxPuntOnbekend, *punt);
+    } else if (IsType(kaart, u"harmonic")) {
+        const auto getal = Parameter(kaart, u"number");
+        if (!getal)
+            return fout(S::ZodxParameterOntbreekt, QStringLiteral("number"));
+        if (!IsHarmonischGetal(*getal))
+            return fout(S::ZodxWaardeOngeldig, QStringLiteral("parameters.number"));
+    } else if (IsType(kaart, u"life-event")) {
+        if (!kaart.Label || IsLeegMaarAanwezig(kaart.Label))
+            return fout(S::ZodxParameterOntbreekt, QStringLiteral("label"));
+    } else if (IsType(kaart, u"profection")) {
+        const auto leeftijd = Parameter(kaart, u"age");
+        if (!leeftijd)
+            return fout(S::ZodxParameterOntbreekt, QStringLiteral("age"));
+        if (*leeftijd != u"0" && (!IsAsciiCijfers(*leeftijd) || leeftijd->front() == u'0'))
+            return fout(S::ZodxWaardeOngeldig, QStringLiteral("age"));
+    } else if (IsType(kaart, u"planet-return")) {
+        const auto lichaam = Parameter(kaart, u"body");
+        if (!lichaam)
+            return fout(S::ZodxParameterOntbreekt, QStringLiteral("body"));
+        if (!IsLichaamSleutel(*lichaam))
+            return fout(S::ZodxWaardeOngeldig, QStringLiteral("parameters.body"));
+    } else if (IsRichtingType(kaart.Type)) {
+        const auto richting = Parameter(kaart, u"direction");
+        if (!richting || (*richting != u"direct" && *richting != u"converse"))
+            return fout(S::ZodxRichtingOngeldig, richting.value_or(QStringLiteral("(ontbrekend)")));
+        const auto leeftijd = Parameter(kaart, u"age");
+        if (!leeftijd)
+            return fout(S::ZodxParameterOntbreekt, QStringLiteral("age"));
+        if (!IsDecimaleLeeftijd(*leeftijd) || !GetalTekst::ProbeerDecimaal(*leeftijd))
+            return fout(S::ZodxLeeftijdOngeldig, *leeftijd);
+        const qsizetype punt = leeftijd->indexOf(u'.');
+        if (punt < 0 || leeftijd->size() - punt - 1 < 6)
+            return fout(S::ZodxLeeftijdTeGrof, *leeftijd);
+    }
+    return std::nullopt;
+}
+
+QStringList ZodxKaartControle::NietVastgelegdeRekenparameters(const ZodxChart& kaart)
+{
+    QStringList teksten;
+    const ZodxTekstMap* parameters = kaart.Parameters.get();
+    const auto bekijk = [&](const ZodxRekenparameters::Parameter& parameter) {
+        const auto waarde = Parameter(kaart, parameter.Sleutel);
+        if (!waarde)
+            teksten.append(parameter.Sleutel);
+        else if (!parameter.Register.contains(*waarde))
+            teksten.append(parameter.Sleutel + u'=' + *waarde);
+    };
+    for (const auto& parameter : ZodxRekenparameters::VoorType(kaart.Type)) {
+        if (ZodxRekenparameters::Gebruikt(kaart.Type, parameters, parameter.Sleutel))
+            bekijk(parameter);
+    }
+    if (ZodxRekenparameters::GebruiktAnker(kaart.Type, parameters))
+        bekijk(ZodxRekenparameters::Anker());
+    return teksten;
+}
+
+QList<std::pair<QString, QString>> ZodxKaartControle::NietOndersteundeRekenparameters(const ZodxChart& kaart,
+                                                                                     const Leescontext& context)
+{
+    QList<std::pair<QString, QString>> paren;
+    if (!kaart.Parameters)
+        return paren;
+    const ZodxTekstMap* parameters = kaart.Parameters.get();
+    for (const auto& parameter : ZodxRekenparameters::VoorType(kaart.Type)) {
+        if (!ZodxRekenparameters::Gebruikt(kaart.Type, parameters, parameter.Sleutel))
+            continue;
+        const auto waarde = Parameter(kaart, parameter.Sleutel);
+        if (!waarde || !parameter.Register.contains(*waarde))
+            continue;
+        if (!QuenvarisRekenwijze::Ondersteunt(parameter.Sleutel, waarde, context.CompositeHuizen(), kaart.Type,
+                                              context.ZonneboogHuizen(), context.GedirigeerdMc()))
+            paren.append({parameter.Sleutel, *waarde});
+    }
+    if (ZodxRekenparameters::GebruiktAnker(kaart.Type, parameters)) {
+        const auto& anker = ZodxRekenparameters::Anker();
+        const auto waarde = Parameter(kaart, anker.Sleutel);
+        if (waarde && anker.Register.contains(*waarde)
+            && !QuenvarisRekenwijze::Ondersteunt(anker.Sleutel, waarde, context.CompositeHuizen()))
+            paren.append({anker.Sleutel, *waarde});
+    }
+    return paren;
+}
+
+void ZodxKaartControle::MeldEigenRekenwijze(const ZodxChart& kaart, const QString& onderwerp,
+                                            const ZodxSubject& subject, std::vector<Melding>& meldingen,
+                                            const Leescontext& context)
+{
+    if (kaart.ZodiacSystem && !ZodxZodiacSystemen::Waarden().contains(*kaart.ZodiacSystem))
+        meldingen.push_back(Maak(MeldingSoort::ZodxZodiacSysteemOnbekend, onderwerp, kaart.ZodiacSystem, subject));
+    const bool sideraal = kaart.ZodiacSystem && *kaart.ZodiacSystem == u"sidereal";
+    if (sideraal && kaart.Ayanamsa && !ZodxAyanamsas::Bekend().contains(*kaart.Ayanamsa))
+        meldingen.push_back(Maak(MeldingSoort::ZodxAyanamsaOnbekend, onderwerp, kaart.Ayanamsa, subject));
+
+    QStringList onderdelen;
+    if (ZodxZodiacSystemen::IsDraconisch(kaart.ZodiacSystem))
+        onderdelen.append(QStringLiteral("zodiacSystem: ") + *kaart.ZodiacSystem);
+    if (sideraal && kaart.CustomAyanamsa)
+        onderdelen.append(QStringLiteral("customAyanamsa: ") + kaart.CustomAyanamsa->Model.value_or(QString()));
+    if (sideraal && kaart.Ayanamsa && ZodxAyanamsas::Bekend().contains(*kaart.Ayanamsa)
+        && !ZodxAstronomieVertaling::AyanamsaVoor(kaart.Ayanamsa))
+        onderdelen.append(QStringLiteral("ayanamsa: ") + *kaart.Ayanamsa);
+    if (kaart.Frame && *kaart.Frame != u"geocentric")
+        onderdelen.append(QStringLiteral("frame: ") + *kaart.Frame);
+    for (const auto& [sleutel, waarde] : NietOndersteundeRekenparameters(kaart, context))
+        onderdelen.append(sleutel + QStringLiteral(": ") + waarde);
+    if (!onderdelen.isEmpty())
+        meldingen.push_back(
+            Maak(MeldingSoort::ZodxEigenRekenwijzeGebruikt, onderwerp, onderdelen.join(QStringLiteral("; ")), subject));
+}
+
+void ZodxKaartControle::MeldKnoopVarianten(const ZodxChart& kaart, const QString& onderwerp,
+                                           const ZodxSubject& subject, std::vector<Melding>& meldingen,
+                                           Leescontext& context)
+{
+    QStringList onbekend;
+    bool afwijkend = false;
+    const auto bekijk = [&](const QString& lid, const std::optional<QString>& waarde, const QSet<QString>& sleutels,
+                            const std::optional<QString>& instelling) {
+        if (!waarde)
+            return;
+        if (!sleutels.contains(*waarde))
+            onbekend.append(lid + QStringLiteral(": ") + *waarde);
+        else if (!instelling || *instelling != *waarde)
+            afwijkend = true;
+    };
+    bekijk(QStringLiteral("lunarNode"), kaart.LunarNode, ZodxKnoopVarianten::Waarden(), context.MaansKnoop());
+    bekijk(QStringLiteral("blackMoon"), kaart.BlackMoon, ZodxZwarteMaanVarianten::Waarden(), context.ZwarteMaan());
+    if (!onbekend.isEmpty())
+        meldingen.push_back(
+            Maak(MeldingSoort::ZodxKnoopVariantOnbekend, onderwerp, onbekend.join(QStringLiteral("; ")), subject));
+    if (afwijkend)
+        context.Tel(MeldingSoort::ZodxKnoopVariantGenegeerd);
+}
+
+bool ZodxKaartControle::HuizenSysteemTelt(const ZodxChart& kaart, const QString& onderwerp,
+                                          const ZodxSubject& subject, std::vector<Melding>& meldingen,
+                                          const Leescontext& context)
+{
+    if (!kaart.HouseSystem)
+        return false;
+    if (kaart.Frame
+        && (*kaart.Frame == u"heliocentric" || *kaart.Frame == u"barycentric" || *kaart.Frame == u"selenocentric"))
+        return false;
+    if (!ZodxHouseSystemen::Bekend().contains(*kaart.HouseSystem)) {
+        meldingen.push_back(Maak(MeldingSoort::ZodxHuizenSysteemOnbekend, onderwerp, kaart.HouseSystem, subject));
+        return false;
+    }
+    return !context.HuisSysteem() || *context.HuisSysteem() != *kaart.HouseSystem;
+}
+
+bool ZodxKaartControle::HeeftOnbekendeSleutels(const ZodxChart& kaart)
+{
+    if (kaart.Parameters) {
+        for (const auto& paar : *kaart.Parameters) {
+            if (!IsBekendeParameter(paar.first))
+                return true;
+        }
+    }
+    if (kaart.Extensions) {
+        for (const auto& paar : *kaart.Extensions) {
+            if (paar.first != RulerOverridesSleutel)
+                return true;
+        }
+    }
+    return false;
+}
+
+std::optional<QString> ZodxKaartControle::OnbekendeModifierExtensieSleutels(const ZodxChart& kaart)
+{
+    if (!kaart.ModifierExtensions || kaart.ModifierExtensions->IsLeeg())
+        return std::nullopt;
+    QStringList sleutels;
+    for (const auto& paar : *kaart.ModifierExtensions)
+        sleutels.append(paar.first);
+    return sleutels.join(QStringLiteral(", "));
+}
+
+bool ZodxKaartControle::HeeftPrecisieVerlies(QStringView getalTekst)
+{
+    const QString cijfers = SignificanteCijfers(getalTekst);
+    if (cijfers.size() <= 15)
+        return false;
+    const auto waarde = GetalTekst::ProbeerDecimaal(getalTekst);
+    if (!waarde)
+        return false;
+    const QString terug = QString::number(*waarde, 'g', QLocale::FloatingPointShortest);
+    return SignificanteCijfers(terug) != cijfers;
+}
+
+} // namespace Kern
