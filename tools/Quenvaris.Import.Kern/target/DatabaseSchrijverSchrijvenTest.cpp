@@ -266,6 +266,35 @@ TEST_F(SchrijvenTest, SchrijftMappenPersonenKaartenEnNotitiesMetDeKlokVanDeSchri
     EXPECT_EQ(m_schrijver.ControleerIntegriteit(), QStringLiteral("ok"));
 }
 
+TEST_F(SchrijvenTest, AfwezigeTekstenInVerplichteKolommenWordenLeegInPlaatsVanDeImportTeBreken)
+{
+    GeplandePersoon naamloos;
+    naamloos.BronId = 1;
+    naamloos.Radix.Soort = GeplandeHoroscoop::Geboortekaart();
+    naamloos.Radix.MomentUtc = Geboorte;
+    GeplandeHoroscoop transit;
+    transit.Soort = QStringLiteral("Transit");
+    transit.MomentUtc = Geboorte;
+    transit.Volgnummer = 1;
+    transit.Notities = Notities({BronNotitie{std::nullopt, std::nullopt, Geboorte, std::nullopt}});
+    naamloos.Afgeleid = {transit};
+    m_plan.personen = {naamloos};
+
+    const SchrijfResultaat resultaat = Schrijf();
+
+    EXPECT_EQ(resultaat.Personen, 1);
+    EXPECT_EQ(resultaat.Notities, 1);
+    EXPECT_EQ(Tekst(m_db.Pad(), QStringLiteral("SELECT quote(Voornaam) || quote(Tussenvoegsels) || quote(Achternaam) "
+                                               "FROM Personen")),
+              QStringLiteral("''NULL''"));
+    EXPECT_EQ(Tekst(m_db.Pad(), QStringLiteral("SELECT group_concat(quote(Label) || quote(TijdzoneId) || "
+                                               "quote(DirectieMethode) || quote(Plaatsnaam), ' ') FROM Horoscopen")),
+              QStringLiteral("''''''NULL ''''''NULL"));
+    EXPECT_EQ(Tekst(m_db.Pad(), QStringLiteral("SELECT quote(Titel) || quote(Tekst) || quote(LaatstGewijzigdOp) "
+                                               "FROM Logboeknotities")),
+              QStringLiteral("''''NULL"));
+}
+
 TEST_F(SchrijvenTest, MeldtDeVoortgangPerPaginaInBeidePassen)
 {
     m_plan.paginaGrootte = 2;
