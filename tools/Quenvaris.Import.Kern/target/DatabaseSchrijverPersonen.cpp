@@ -79,9 +79,11 @@ namespace {
     // planned charts that have exactly one counterpart.
     std::map<KaartSleutel, std::vector<qint32>> AfgeleideKaartenPerSleutel(SchrijfContext& context, qint32 persoonId)
     {
-        auto opdracht = context.Verbinding.Bereid(
-            QStringLiteral("SELECT Id, Type, GeboorteTijdUtc, DirectieWaarde FROM Horoscopen "
-                           "WHERE PersoonId = $persoon AND Type <> 'Geboortekaart' ORDER BY Id"));
+        if (!context.AfgeleidenVanPersoon.IsGeldig())
+            context.AfgeleidenVanPersoon = context.Verbinding.Bereid(
+                QStringLiteral("SELECT Id, Type, GeboorteTijdUtc, DirectieWaarde FROM Horoscopen "
+                               "WHERE PersoonId = $persoon AND Type <> 'Geboortekaart' ORDER BY Id"));
+        auto& opdracht = context.AfgeleidenVanPersoon;
         opdracht.Bind("$persoon", persoonId);
         std::map<KaartSleutel, std::vector<qint32>> perSleutel;
         while (opdracht.Stap()) {

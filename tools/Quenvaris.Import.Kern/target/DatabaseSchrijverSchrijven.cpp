@@ -255,7 +255,7 @@ namespace {
         const QHash<qint32, MapDoel> mappenMap = MappenSchrijver(meldingen, verbinding, token).Schrijf(plan.Mappen());
         SchrijfWerk werk(verbinding);
         SchrijfContext context{verbinding, meldingen, invoegers, werk, persoonReeks, kaartReeks, mappenMap, voortgang,
-                               token, 0, 0, 0, SqliteOpdracht()};
+                               token, 0, 0, 0, SqliteOpdracht(), SqliteOpdracht()};
         SchrijfPersonen(plan, context);
         SchrijfUurhoekenBijBestaande(plan.Opslag(), context);
         const qint32 verwijderd = RuimLegeNieuweMappenOp(plan.Mappen(), mappenMap, context);

@@ -38,8 +38,9 @@ struct SchrijfContext {
     qint32 Horoscopen = 0;
     qint32 Notities = 0;
 
-    // Prepared on first use by BestaatUurhoekAl.
+    // Prepared on first use.
     SqliteOpdracht UurhoekenVanPersoon;
+    SqliteOpdracht AfgeleidenVanPersoon;
 };
 
 // The plan's persons: the target's matchable persons, then the first pass
