@@ -18,8 +18,16 @@
 
 #include <sqlite3.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <random>
+#include <thread>
 
 using namespace Kern;
 using Kern::Test::DoelDatabaseBouwer;
@@ -900,6 +908,99 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(VolGeval{"Doeldatabase", "PRAGMA main.max_page_count = %1", SchijfRol::Doeldatabase},
                     VolGeval{"TijdelijkeTabellen", "PRAGMA temp.max_page_count = 12", SchijfRol::Werkbestand}),
     [](const auto& info) { return std::string(info.param.naam); });
+
+// ---- a process killed while it writes ------------------------------------------------------
+
+// Kills a process that writes 1500 persons at seeded random moments, from before
+// the journal switch to after the commit. Each time the target must come back
+// either as it was or with the whole import, and sound. QV_CRASH_PROEVEN sets
+// the number of trials (20 by default; 200 by hand).
+TEST(SchrijvenNaEenCrash, DeDatabaseIsOngewijzigdOfHeelGeschreven)
+{
+    const int proeven = qEnvironmentVariableIsSet("QV_CRASH_PROEVEN") ? qEnvironmentVariableIntValue("QV_CRASH_PROEVEN")
+                                                                       : 20;
+    constexpr int Aantal = 1500;
+    TestPlan plan;
+    plan.VoegMapToe(QStringLiteral("Import"));
+    for (int n = 1; n <= Aantal; ++n) {
+        GeplandePersoon p = Persoon(n, QStringLiteral("P%1").arg(n), QStringLiteral("Nieuw"), 0,
+                                    Geboorte + Duur::VanDagen(n));
+        p.Afgeleid = {Afgeleide(QStringLiteral("Transit"), 1, Geboorte)};
+        plan.personen.push_back(p);
+    }
+
+    const auto schrijfInKind = [&plan](const QString& pad) {
+        std::fflush(nullptr);
+        const pid_t kind = fork();
+        if (kind == 0) {
+            try {
+                DatabaseSchrijver(VasteKlok(), pad).Schrijf(&plan);
+            } catch (...) {
+                _exit(2);
+            }
+            _exit(0);
+        }
+        return kind;
+    };
+
+    // How long a child process takes for one write here, so that the kills
+    // spread over all of it.
+    double duur = 0;
+    {
+        DoelDatabaseBouwer db;
+        db.VulMetVoorbeelden();
+        db.Sluit();
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t kind = schrijfInKind(db.Pad());
+        ASSERT_NE(kind, -1);
+        int status = 0;
+        waitpid(kind, &status, 0);
+        duur = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    std::mt19937 toeval(20261217);
+    std::uniform_real_distribution<double> moment(0.0, 1.1 * duur);
+    int ongewijzigd = 0;
+    int geschreven = 0;
+    for (int proef = 0; proef < proeven; ++proef) {
+        DoelDatabaseBouwer db(proef % 2 == 0 ? DoelDatabaseBouwer::Journaal::Wal
+                                             : DoelDatabaseBouwer::Journaal::Terugdraai);
+        db.VulMetVoorbeelden();
+        db.Sluit();
+        const Stand voor = LeesStand(db.Pad());
+        const qint64 personenVoor = *Geheel(db.Pad(), QStringLiteral("SELECT COUNT(*) FROM Personen"));
+        const double wacht = moment(toeval);
+
+        const pid_t kind = schrijfInKind(db.Pad());
+        ASSERT_NE(kind, -1);
+        std::this_thread::sleep_for(std::chrono::duration<double>(wacht));
+        kill(kind, SIGKILL);
+        int status = 0;
+        waitpid(kind, &status, 0);
+        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "the write failed by itself in trial " << proef;
+
+        // Opening the database plays a left-over journal back.
+        const Stand na = LeesStand(db.Pad());
+        EXPECT_EQ(na.integriteit, QStringLiteral("ok")) << "trial " << proef;
+        EXPECT_EQ(na.gebruikersVersie, 21);
+        const qint64 personen = *Geheel(db.Pad(), QStringLiteral("SELECT COUNT(*) FROM Personen"));
+        if (personen == personenVoor) {
+            // Rows as before; a WAL target may come back in the rollback journal,
+            // which the main program turns back into WAL when it starts.
+            EXPECT_EQ(na.rijen, voor.rijen) << "trial " << proef;
+            ++ongewijzigd;
+        } else {
+            EXPECT_EQ(personen, personenVoor + Aantal) << "trial " << proef << " left a partial import";
+            EXPECT_EQ(Geheel(db.Pad(), QStringLiteral("SELECT COUNT(*) FROM Horoscopen h JOIN Personen p ON p.Id = "
+                                                      "h.PersoonId WHERE p.Achternaam = 'Nieuw'")),
+                      2 * Aantal);
+            ++geschreven;
+        }
+    }
+    std::fprintf(stderr, "%d trials: %d unchanged, %d fully written (write %.3f s)\n", proeven, ongewijzigd, geschreven,
+                 duur);
+}
 
 TEST(ControleerIntegriteit, GeeftOkVoorEenGaveDatabase)
 {
