@@ -954,7 +954,15 @@ TEST(SchrijvenNaEenCrash, DeDatabaseIsOngewijzigdOfHeelGeschreven)
         const pid_t kind = schrijfInKind(db.Pad());
         ASSERT_NE(kind, -1);
         int status = 0;
-        waitpid(kind, &status, 0);
+        // A child that hangs is ended rather than waited for forever.
+        while (waitpid(kind, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(120)) {
+                kill(kind, SIGKILL);
+                waitpid(kind, &status, 0);
+                FAIL() << "the writing child did not end";
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         duur = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
