@@ -616,11 +616,10 @@ TEST_F(SchrijvenTest, EenPincodeVoorEenHergebruikteMapVervangtNooitEenBestaande)
 
 TEST_F(SchrijvenTest, EenPersoonMetDezelfdeNaamEnHetzelfdeTijdstipBestaatAl)
 {
-    const qint32 jan = m_db.VoegPersoonMetRadixToe(QStringLiteral("Jan"), QStringLiteral("Jansen"));
-    const qint32 tweedeJan = m_db.VoegPersoonMetRadixToe(QStringLiteral("Jan"), QStringLiteral("Jansen"));
+    m_db.VoegPersoonMetRadixToe(QStringLiteral("Jan"), QStringLiteral("Jansen"));
+    m_db.VoegPersoonMetRadixToe(QStringLiteral("Jan"), QStringLiteral("Jansen"));
     const qint32 onbekend = m_db.VoegPersoonMetRadixToe(QStringLiteral("Tijd"), QStringLiteral("Onbekend"));
     m_db.VoerUit(QStringLiteral("UPDATE Personen SET IsTijdOnbekend = 1 WHERE Id = %1").arg(onbekend));
-    Q_UNUSED(tweedeJan);
 
     // The same instant under another offset, the name in other letter case.
     GeplandePersoon zelfde = Persoon(1, QStringLiteral("JAN"), QStringLiteral("jansen"), 0,
@@ -640,7 +639,6 @@ TEST_F(SchrijvenTest, EenPersoonMetDezelfdeNaamEnHetzelfdeTijdstipBestaatAl)
                                             QStringLiteral("1"), 1, {}}}));
     EXPECT_EQ(Geheel(m_db.Pad(), QStringLiteral("SELECT COUNT(*) FROM Personen WHERE Voornaam = 'JAN'")), 0);
     EXPECT_EQ(Geheel(m_db.Pad(), QStringLiteral("SELECT COUNT(*) FROM Personen")), 6);
-    Q_UNUSED(jan);
 }
 
 TEST_F(SchrijvenTest, VanTweeGelijkeBestaandePersonenKrijgtDeEersteDeUurhoekEnDeTweedeNiets)
