@@ -5,7 +5,6 @@
 #include "platform/Omgeving.h"
 #include "platform/Pad.h"
 
-#include <QLocale>
 
 #include <array>
 
@@ -86,9 +85,11 @@ QString QuenvarisDoel::Normaliseer(const QString& pad)
     return volledig + QLatin1Char('/');
 }
 
-QString QuenvarisDoel::BackupBestandsnaam(const QDateTime& moment)
+QString QuenvarisDoel::BackupBestandsnaam(const DatumTijd& tijdstipUtc)
 {
-    return QStringLiteral("astrologie_") + QLocale::c().toString(moment, QStringLiteral("yyyyMMdd_HHmmss"))
+    return QStringLiteral("astrologie_")
+        + QString::asprintf("%04d%02d%02d_%02d%02d%02d", tijdstipUtc.Jaar(), tijdstipUtc.Maand(), tijdstipUtc.Dag(),
+                            tijdstipUtc.Uur(), tijdstipUtc.Minuut(), tijdstipUtc.Seconde())
         + QStringLiteral("_VoorImport.db");
 }
 

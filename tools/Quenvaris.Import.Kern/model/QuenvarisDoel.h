@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDateTime>
+#include "basis/DatumTijd.h"
+
 #include <QString>
 
 namespace Kern {
@@ -33,8 +34,10 @@ public:
     // The path in the form used for prefix comparison: absolute, ending in exactly
     // one separator.
     static QString Normaliseer(const QString& pad);
-    // "astrologie_" + yyyyMMdd_HHmmss of the local moment + "_VoorImport.db".
-    static QString BackupBestandsnaam(const QDateTime& moment);
+    // "astrologie_" + yyyyMMdd_HHmmss of the import moment in UTC + "_VoorImport.db".
+    // The stamp is UTC so that backups sort by time across a change of clocks
+    // and of the machine's zone.
+    static QString BackupBestandsnaam(const DatumTijd& tijdstipUtc);
 };
 
 } // namespace Kern

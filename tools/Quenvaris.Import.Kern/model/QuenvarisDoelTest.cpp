@@ -152,8 +152,11 @@ TEST_F(QuenvarisDoelTest, EenOnveiligeTijdelijkeMapWordtNietGebruikt)
 
 TEST(QuenvarisDoel, BackupBestandsnaamVolgtHetMomentTotOpDeSeconde)
 {
-    EXPECT_EQ(QuenvarisDoel::BackupBestandsnaam(QDateTime(QDate(2024, 1, 31), QTime(14, 25, 0))),
+    EXPECT_EQ(QuenvarisDoel::BackupBestandsnaam(DatumTijd(2024, 1, 31, 14, 25, 0, DatumTijdSoort::Utc)),
               QStringLiteral("astrologie_20240131_142500_VoorImport.db"));
-    EXPECT_EQ(QuenvarisDoel::BackupBestandsnaam(QDateTime(QDate(987, 3, 4), QTime(5, 6, 7))),
+    EXPECT_EQ(QuenvarisDoel::BackupBestandsnaam(DatumTijd(987, 3, 4, 5, 6, 7, DatumTijdSoort::Utc)),
               QStringLiteral("astrologie_09870304_050607_VoorImport.db"));
+    // A fraction of a second never reaches the name.
+    EXPECT_EQ(QuenvarisDoel::BackupBestandsnaam(DatumTijd::VanTicks(DatumTijd(2026, 12, 15, 17, 45, 1).Ticks() + 9'999'999)),
+              QStringLiteral("astrologie_20261215_174501_VoorImport.db"));
 }

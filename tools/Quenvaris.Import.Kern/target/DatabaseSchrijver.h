@@ -5,9 +5,12 @@
 #include "basis/Reeks.h"
 #include "basis/Sqlite.h"
 #include "model/BeveiligingsMapRij.h"
+#include "model/ImportVoortgang.h"
 #include "target/BestaandeMap.h"
 #include "target/BestaandeNaamIndex.h"
 #include "target/BestaandePersoonRegel.h"
+#include "target/IPlanPaginas.h"
+#include "target/SchrijfResultaat.h"
 
 #include <QSet>
 #include <QString>
@@ -64,6 +67,29 @@ public:
     std::optional<BestaandePersoonRegel> ZoekBestaandePersoonMetNaam(const BestaandeNaamIndex* index,
                                                                      const std::optional<QString>& naam,
                                                                      const AnnuleringsToken& token = {}) const;
+
+    // Writes a finished dry run into the database in one immediate transaction:
+    // new folders with their PINs, new persons with their charts and notes,
+    // horary charts at existing persons; new folders that stayed empty are
+    // removed again. The journal is switched to TRUNCATE with synchronous EXTRA
+    // for the write and back to WAL afterwards when the database was in WAL.
+    // Any failure rolls the whole write back: an absent plan is an
+    // ArgumentNullFout ("plan"); an unsuitable target a DoelDatabaseFoutException;
+    // cancellation (checked per folder, person, chart and note, and right before
+    // the commit) a GeannuleerdFout; a full disk a SchijfVolException naming the
+    // disk that ran full (the work drive for the temporary tables and the plan
+    // file, the target's drive for the target); other failures pass unchanged.
+    SchrijfResultaat Schrijf(const IPlanPaginas* plan, IVoortgang* voortgang = nullptr,
+                             const AnnuleringsToken& token = {}) const;
+
+    // SQLite's integrity check on a connection of its own: its first line ("ok"
+    // for a sound database), or "onbekend" when that is not text.
+    QString ControleerIntegriteit() const;
+
+    // The first free id of Personen or Horoscopen: one above both the table's
+    // entry in sqlite_sequence and its largest id, so that the ids of deleted
+    // rows are never given again.
+    static qint64 LeesBeginId(SqliteVerbinding& verbinding, const QString& tabel);
 
     // Shared with the write, on a connection the caller holds.
     static std::vector<BeveiligingsMapRij> LeesMapToegankelijkheidsRijen(SqliteVerbinding& verbinding);

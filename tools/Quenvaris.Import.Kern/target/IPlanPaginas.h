@@ -23,6 +23,9 @@ public:
     // yields the same persons in the same order with the same chart numbers, so
     // the writer may make as many passes as it needs.
     virtual Reeks<std::vector<GeplandePersoon>> Paginas(const AnnuleringsToken& token) const = 0;
+    // How many persons the pages hold (the dry run's count), the total of the
+    // writer's progress reports; 0 or less when unknown.
+    virtual qint64 AantalPersonen() const { return 0; }
 };
 
 } // namespace Kern

@@ -73,6 +73,8 @@ public:
 
     // The writer's pages: the planner's writer's pass over this dry run.
     Reeks<std::vector<GeplandePersoon>> Paginas(const AnnuleringsToken& token) const override;
+    // The planned source persons and querents of the counts; 0 before they are set.
+    qint64 AantalPersonen() const override { return m_telling ? m_telling->AantalPersonen : 0; }
 
     // The counts; OngeldigeBewerkingFout until the planner has set them.
     const PlanTelling& Telling() const;

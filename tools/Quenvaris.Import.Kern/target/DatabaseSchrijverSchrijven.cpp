@@ -1,0 +1,335 @@
+#include "target/DatabaseSchrijver.h"
+
+#include "basis/Fouten.h"
+#include "basis/Spoor.h"
+#include "basis/TijdTekst.h"
+#include "model/MapToegankelijkheid.h"
+#include "target/DoelMapRijen.h"
+#include "target/DoelVerbinding.h"
+#include "target/PincodeHasher.h"
+#include "target/PlanDroogloop.h"
+#include "target/SchijfFout.h"
+#include "target/SchrijfContext.h"
+
+#include <QSet>
+
+namespace Kern {
+
+namespace {
+
+    constexpr int WachttijdBijWisselMs = 2000;
+
+    QString LeesJournaal(SqliteVerbinding& verbinding)
+    {
+        auto opdracht = verbinding.Bereid(QStringLiteral("PRAGMA journal_mode"));
+        QString modus;
+        if (opdracht.Stap())
+            modus = opdracht.Tekst(0).value_or(QString());
+        opdracht.Reset();
+        return modus.toLower();
+    }
+
+    // The import writes under a rollback journal that is emptied, not deleted,
+    // at the commit, with every sync SQLite can make: a crash or power cut
+    // during the import leaves either the old database or the whole import.
+    // When another connection keeps the database in WAL the switch cannot take;
+    // the import then writes in the mode the database has, which is still one
+    // atomic transaction.
+    void ZetImportJournaal(SqliteVerbinding& verbinding)
+    {
+        verbinding.ZetWachttijd(WachttijdBijWisselMs);
+        try {
+            QString uitkomst;
+            bool gelukt = false;
+            try {
+                auto opdracht = verbinding.Bereid(QStringLiteral("PRAGMA journal_mode=TRUNCATE"));
+                if (opdracht.Stap())
+                    uitkomst = opdracht.Tekst(0).value_or(QString());
+                opdracht.Reset();
+                gelukt = true;
+            } catch (const SqliteFout& fout) {
+                Spoor::Waarschuwing(QStringLiteral("[Journaal] De database kon niet in een rollbackjournaal gezet "
+                                                   "worden (")
+                                    + fout.Bericht() + QStringLiteral("); de import schrijft in WAL."));
+            }
+            if (gelukt) {
+                if (uitkomst.compare(QStringLiteral("truncate"), Qt::CaseInsensitive) == 0)
+                    verbinding.VoerUit(QStringLiteral("PRAGMA synchronous=EXTRA"));
+                else
+                    Spoor::Waarschuwing(QStringLiteral("[Journaal] De database kon niet in een rollbackjournaal gezet "
+                                                       "worden (journal_mode bleef '")
+                                        + uitkomst + QStringLiteral("'); de import schrijft in die stand."));
+            }
+        } catch (...) {
+            verbinding.ZetWachttijd(DoelVerbinding::WachttijdMs);
+            throw;
+        }
+        verbinding.ZetWachttijd(DoelVerbinding::WachttijdMs);
+    }
+
+    // Never fails: a database left in the rollback journal still works, and the
+    // main program puts WAL back itself when it starts.
+    void HerstelWal(SqliteVerbinding& verbinding) noexcept
+    {
+        try {
+            if (LeesJournaal(verbinding) == QStringLiteral("wal"))
+                return;
+            auto opdracht = verbinding.Bereid(QStringLiteral("PRAGMA journal_mode=WAL"));
+            QString uitkomst;
+            if (opdracht.Stap())
+                uitkomst = opdracht.Tekst(0).value_or(QString());
+            opdracht.Reset();
+            if (uitkomst.toLower() != QStringLiteral("wal"))
+                Spoor::Waarschuwing(QStringLiteral("[Journaal] Kon de database na de import niet terugzetten naar WAL "
+                                                   "(journal_mode bleef '")
+                                    + uitkomst + QStringLiteral("'); Quenvaris zet WAL bij de start zelf terug."));
+        } catch (const Fout& fout) {
+            Spoor::Waarschuwing(QStringLiteral("[Journaal] Kon de database na de import niet terugzetten naar WAL (")
+                                + fout.Bericht() + QStringLiteral("); Quenvaris zet WAL bij de start zelf terug."));
+        } catch (...) {
+            Spoor::Waarschuwing(QStringLiteral("[Journaal] Kon de database na de import niet terugzetten naar WAL "
+                                               "(onbekende fout); Quenvaris zet WAL bij de start zelf terug."));
+        }
+    }
+
+    void ZetPincode(SqliteVerbinding& verbinding, qint32 mapId, const std::optional<QString>& pincode)
+    {
+        if (!PincodeHasher::IsGeldigePincode(pincode))
+            return;
+        // The hash binds the folder id, so it is made once the folder exists.
+        verbinding.Bereid(QStringLiteral("UPDATE Mappen SET PincodeHash = $hash WHERE Id = $id"))
+            .Bind("$hash", PincodeHasher::Hasheer(mapId, pincode))
+            .Bind("$id", mapId)
+            .VoerUit();
+    }
+
+    class MappenSchrijver {
+    public:
+        MappenSchrijver(SchrijfMeldingen& meldingen, SqliteVerbinding& verbinding, const AnnuleringsToken& token)
+            : m_meldingen(meldingen)
+            , m_verbinding(verbinding)
+            , m_token(token)
+        {
+        }
+
+        QHash<qint32, MapDoel> Schrijf(const std::vector<GeplandeMap>& mappen)
+        {
+            auto invoegen = m_verbinding.Bereid(
+                QStringLiteral("INSERT INTO Mappen (Naam, ParentMapId, PincodeMislukt) VALUES ($naam, $ouder, 0)"));
+            QHash<qint32, MapDoel> map;
+            for (const GeplandeMap& gepland : mappen) {
+                m_token.WerpAlsAangevraagd();
+                if (gepland.BestaandeId) {
+                    map.insert(gepland.Index, MapDoel{*gepland.BestaandeId, false});
+                    if (gepland.NieuwePincode)
+                        ZetPincodeOpBestaandeMap(*gepland.BestaandeId, gepland.Naam, gepland.NieuwePincode);
+                    continue;
+                }
+                std::optional<qint64> ouder;
+                if (gepland.OuderIndex) {
+                    const auto gevonden = map.constFind(*gepland.OuderIndex);
+                    // Parents come before their children; anything else is a
+                    // broken plan, and a folder silently put at the top would
+                    // misplace everything in it.
+                    if (gevonden == map.cend())
+                        throw OngeldigeBewerkingFout(QStringLiteral("Map ") + QString::number(gepland.Index)
+                                                     + QStringLiteral(" van het plan komt voor haar oudermap; het "
+                                                                      "schrijven is afgebroken."));
+                    ouder = gevonden->Id;
+                }
+                invoegen.Bind("$naam", gepland.Naam).Bind("$ouder", ouder).VoerUit();
+                const auto id = static_cast<qint32>(m_verbinding.LaatsteRijId());
+                map.insert(gepland.Index, MapDoel{id, true});
+                ZetPincode(m_verbinding, id, gepland.NieuwePincode);
+            }
+            return map;
+        }
+
+    private:
+        // A reused folder only gets a PIN where it has none: an existing PIN is
+        // the user's own and stays.
+        void ZetPincodeOpBestaandeMap(qint32 mapId, const QString& naam, const std::optional<QString>& pincode)
+        {
+            if (!PincodeHasher::IsGeldigePincode(pincode))
+                return;
+            auto lezen = m_verbinding.Bereid(QStringLiteral("SELECT PincodeHash FROM Mappen WHERE Id = $id"));
+            lezen.Bind("$id", mapId);
+            std::optional<QString> hash;
+            if (lezen.Stap())
+                hash = lezen.Tekst(0);
+            lezen.Reset();
+            if (!hash || hash->isEmpty()) {
+                ZetPincode(m_verbinding, mapId, pincode);
+                m_meldingen.Add(Melding{MeldingSoort::PincodeGezetOpBestaandeMap, naam, {}, {}, {}});
+            } else if (!m_alBeveiligdGemeld) {
+                m_alBeveiligdGemeld = true;
+                m_meldingen.Add(Melding{MeldingSoort::PincodeNietOvergenomenAlBeveiligd, {}, {}, {}, {}});
+            }
+        }
+
+        SchrijfMeldingen& m_meldingen;
+        SqliteVerbinding& m_verbinding;
+        const AnnuleringsToken& m_token;
+        bool m_alBeveiligdGemeld = false;
+    };
+
+    void SchrijfUurhoekenBijBestaande(IPlanOpslag& opslag, SchrijfContext& context)
+    {
+        std::optional<MapToegankelijkheid> toegang;
+        SqliteOpdracht persoon;
+        for (const GeplandeUurhoekBijBestaande& uurhoek : opslag.BijBestaande()) {
+            context.Token.WerpAlsAangevraagd();
+            if (!toegang) {
+                toegang.emplace(DoelMapRijen::LeesAlle(context.Verbinding), QSet<qint32>());
+                persoon = context.Verbinding.Bereid(QStringLiteral(
+                    "SELECT p.MapId, (SELECT MIN(h.Id) FROM Horoscopen h WHERE h.PersoonId = p.Id "
+                    "AND h.Type = 'Geboortekaart') FROM Personen p WHERE p.Id = $id"));
+            }
+            if (!uurhoek.Kaart)
+                continue;
+            const GeplandeHoroscoop& kaart = *uurhoek.Kaart;
+            persoon.Bind("$id", uurhoek.PersoonId);
+            bool beschikbaar = false;
+            if (persoon.Stap()) {
+                const bool heeftRadix = !persoon.IsNull(1);
+                const bool mapVrij
+                    = persoon.IsNull(0) || toegang->IsToegankelijk(static_cast<qint32>(persoon.Geheel(0)));
+                beschikbaar = heeftRadix && mapVrij;
+                persoon.Reset();
+            }
+            if (!beschikbaar) {
+                context.Meldingen.Add(
+                    Melding{MeldingSoort::VragenstellerNietBeschikbaar, kaart.Label, uurhoek.PersoonNaam, {}, {}});
+                continue;
+            }
+            if (BestaatUurhoekAl(context, uurhoek.PersoonId, kaart.MomentUtc)) {
+                context.Meldingen.Add(
+                    Melding{MeldingSoort::UurhoekAlAanwezigOvergeslagen, kaart.Label, uurhoek.PersoonNaam, {}, {}});
+                continue;
+            }
+            VoegKaartIn(context, uurhoek.PersoonId, kaart, context.KaartReeks.Neem(), std::nullopt, false);
+        }
+    }
+
+    // Children come after their parents in the plan, so walking backwards
+    // removes an empty new child before its parent is looked at: a new parent
+    // whose only content was that child goes too. A new folder with a PIN stays,
+    // since the user chose to protect it.
+    qint32 RuimLegeNieuweMappenOp(const std::vector<GeplandeMap>& mappen, const QHash<qint32, MapDoel>& mappenMap,
+                                  SchrijfContext& context)
+    {
+        auto inhoud = context.Verbinding.Bereid(QStringLiteral(
+            "SELECT EXISTS (SELECT 1 FROM Personen WHERE MapId = $id) OR EXISTS (SELECT 1 FROM Mappen WHERE "
+            "ParentMapId = $id) OR EXISTS (SELECT 1 FROM Mappen WHERE Id = $id AND PincodeHash IS NOT NULL AND "
+            "PincodeHash <> '')"));
+        auto verwijder = context.Verbinding.Bereid(QStringLiteral("DELETE FROM Mappen WHERE Id = $id"));
+        qint32 verwijderd = 0;
+        for (auto it = mappen.rbegin(); it != mappen.rend(); ++it) {
+            context.Token.WerpAlsAangevraagd();
+            const auto doel = mappenMap.constFind(it->Index);
+            if (doel == mappenMap.cend() || !doel->Nieuw)
+                continue;
+            inhoud.Bind("$id", doel->Id);
+            const bool heeftInhoud = inhoud.Stap() && inhoud.Geheel(0) != 0;
+            inhoud.Reset();
+            if (heeftInhoud)
+                continue;
+            verwijder.Bind("$id", doel->Id).VoerUit();
+            context.Meldingen.Add(Melding{MeldingSoort::NieuweMapLeegOvergeslagen, it->Naam, {}, {}, {}});
+            ++verwijderd;
+        }
+        return verwijderd;
+    }
+
+    SchrijfResultaat SchrijfInTransactie(const IPlanPaginas& plan, SqliteVerbinding& verbinding, const Klok& klok,
+                                         IVoortgang* voortgang, const AnnuleringsToken& token)
+    {
+        ZetImportJournaal(verbinding);
+        SqliteTransactie transactie(verbinding, SqliteTransactie::Soort::Direct);
+        Invoegers invoegers(verbinding, klok);
+        IdReeks persoonReeks(DatabaseSchrijver::LeesBeginId(verbinding, QStringLiteral("Personen")));
+        IdReeks kaartReeks(DatabaseSchrijver::LeesBeginId(verbinding, QStringLiteral("Horoscopen")));
+        PlanDroogloop::PlanOverloop overloop(plan.Opslag());
+        SchrijfMeldingen meldingen(&overloop);
+
+        const QHash<qint32, MapDoel> mappenMap = MappenSchrijver(meldingen, verbinding, token).Schrijf(plan.Mappen());
+        SchrijfWerk werk(verbinding);
+        SchrijfContext context{verbinding, meldingen, invoegers, werk, persoonReeks, kaartReeks, mappenMap, voortgang,
+                               token, 0, 0, 0, SqliteOpdracht(), SqliteOpdracht()};
+        SchrijfPersonen(plan, context);
+        SchrijfUurhoekenBijBestaande(plan.Opslag(), context);
+        const qint32 verwijderd = RuimLegeNieuweMappenOp(plan.Mappen(), mappenMap, context);
+
+        token.WerpAlsAangevraagd();
+        transactie.Bevestig();
+
+        qint32 nieuw = 0;
+        for (const MapDoel& doel : mappenMap)
+            nieuw += doel.Nieuw ? 1 : 0;
+        return SchrijfResultaat{nieuw - verwijderd, context.Personen, context.Horoscopen, context.Notities,
+                                meldingen.Kop(), meldingen.AantalInOverloop()};
+    }
+
+} // namespace
+
+SchrijfResultaat DatabaseSchrijver::Schrijf(const IPlanPaginas* plan, IVoortgang* voortgang,
+                                            const AnnuleringsToken& token) const
+{
+    if (!plan)
+        throw ArgumentNullFout(QStringLiteral("plan"));
+    ControleerGeschiktheid();
+    const auto verbinding = DoelVerbinding::Open(m_pad);
+    const bool wasWal = LeesJournaal(*verbinding) == QStringLiteral("wal");
+    try {
+        // The temporary tables and the plan file name the work drive themselves;
+        // every other full disk is the target's.
+        SchrijfResultaat resultaat = SchijfFout::MetRol(
+            SchijfRol::Doeldatabase, [&] { return SchrijfInTransactie(*plan, *verbinding, m_klok, voortgang, token); });
+        if (wasWal)
+            HerstelWal(*verbinding);
+        return resultaat;
+    } catch (...) {
+        if (wasWal)
+            HerstelWal(*verbinding);
+        throw;
+    }
+}
+
+QString DatabaseSchrijver::ControleerIntegriteit() const
+{
+    const auto verbinding = DoelVerbinding::Open(m_pad);
+    auto opdracht = verbinding->Bereid(QStringLiteral("PRAGMA integrity_check"));
+    QString uitkomst = QStringLiteral("onbekend");
+    if (opdracht.Stap()) {
+        if (const auto tekst = opdracht.Tekst(0))
+            uitkomst = *tekst;
+        opdracht.Reset();
+    }
+    return uitkomst;
+}
+
+qint64 DatabaseSchrijver::LeesBeginId(SqliteVerbinding& verbinding, const QString& tabel)
+{
+    // The table name is one of the writer's own constants, never outside input:
+    // it is written into the SQL for MAX(Id) and bound for sqlite_sequence.
+    if (tabel != QStringLiteral("Personen") && tabel != QStringLiteral("Horoscopen"))
+        throw ArgumentBuitenBereikFout(QStringLiteral("tabel"));
+    const bool heeftReeks = verbinding
+                                .GeheelVan(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' "
+                                                          "AND name = 'sqlite_sequence'"))
+                                .value_or(0)
+        > 0;
+    const QString reeks = heeftReeks ? QStringLiteral("(SELECT seq FROM sqlite_sequence WHERE name = $tabel)")
+                                     : QStringLiteral("NULL");
+    auto opdracht = verbinding.Bereid(QStringLiteral("SELECT MAX(COALESCE(") + reeks
+                                      + QStringLiteral(", 0), COALESCE((SELECT MAX(Id) FROM ") + tabel
+                                      + QStringLiteral("), 0)) + 1"));
+    if (heeftReeks)
+        opdracht.Bind("$tabel", tabel);
+    opdracht.Stap();
+    const qint64 begin = opdracht.Geheel(0);
+    opdracht.Reset();
+    return begin;
+}
+
+} // namespace Kern
