@@ -5,7 +5,7 @@
 #include "exchange/Leescontext.h"
 #include "exchange/QuenvarisRekenwijze.h"
 #include "exchange/ZodxAstronomie.h"
-#include "exchange/ZodxChartType.h"
+#include "exchange/ZodxRecordControle.h"
 #include "exchange/ZodxRekenparameters.h"
 #include "exchange/ZodxSeizoenspunten.h"
 #include "model/ZodxTijdHelper.h"
@@ -137,18 +137,14 @@ std::optional<QString> ZodxKaartControle::Parameter(const ZodxChart& kaart, QStr
 
 bool ZodxKaartControle::MomentOptioneel(bool afgeleid, const std::optional<QString>& type)
 {
-    if (!afgeleid || !type)
-        return false;
-    if (*type == u"composite" || *type == u"synastry" || *type == u"group-composite")
-        return true;
-    // A type the format does not know needs no moment: the conversion passes
-    // it over anyway.
-    return !ZodxChartType::Waarden().contains(*type);
+    // The record checks and the chart checks must agree on which charts may
+    // go without a moment or a place, so both ask the record checks.
+    return ZodxRecordControle::MomentOptioneel(afgeleid, type);
 }
 
 bool ZodxKaartControle::PlaatsOptioneel(bool afgeleid, const std::optional<QString>& type)
 {
-    return MomentOptioneel(afgeleid, type) || (afgeleid && type && *type == u"life-event");
+    return ZodxRecordControle::PlaatsOptioneel(afgeleid, type);
 }
 
 bool ZodxKaartControle::ToetsKaart(const ZodxChart& kaart, const QString& onderwerp, const ZodxSubject& subject,
