@@ -11,6 +11,7 @@
 #include "exchange/ZodxKaartControle.h"
 #include "exchange/ZodxLichamen.h"
 #include "exchange/ZodxNoteFormaten.h"
+#include "exchange/ZodxRecordControle.h"
 #include "exchange/ZodxSeizoenspunten.h"
 #include "model/ZodxTijdHelper.h"
 
@@ -73,7 +74,7 @@ void VoegToe(std::vector<Melding>& doel, const Lijst& bron)
 
 bool HeeftInhoud(const std::optional<QString>& tekst)
 {
-    return tekst && !ZodxKaartControle::IsLeegMaarAanwezig(tekst);
+    return tekst && !ZodxRecordControle::IsLeegMaarAanwezig(tekst);
 }
 
 void MeldOnbekendeLeden(const ZodxLijst<QString>& leden, const QString& onderwerp, const ZodxSubject& subject,

@@ -1,7 +1,6 @@
 #include "exchange/ZodxKaartControle.h"
 
 #include "basis/GetalTekst.h"
-#include "basis/TekstRegels.h"
 #include "exchange/Leescontext.h"
 #include "exchange/QuenvarisRekenwijze.h"
 #include "exchange/ZodxAstronomie.h"
@@ -110,7 +109,7 @@ QString SignificanteCijfers(QStringView tekst)
 
 bool ZodxKaartControle::IsLeegMaarAanwezig(const std::optional<QString>& tekst)
 {
-    return tekst && TekstRegels::IsLeegOfWit(*tekst);
+    return ZodxRecordControle::IsLeegMaarAanwezig(tekst);
 }
 
 bool ZodxKaartControle::IsBekendeParameter(const QString& sleutel)
