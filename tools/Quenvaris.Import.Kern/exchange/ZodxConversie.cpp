@@ -169,12 +169,7 @@ QString ZodxConversie::LabelOfType(const ZodxChart& kaart)
 
 QString ZodxConversie::VolgnummerUitBestand(const ZodxGroteIds* ids, qint32 subjectId, qint32 volgnummer)
 {
-    if (ids && ids->VolgnummerOorspronkelijk) {
-        const auto gevonden = ids->VolgnummerOorspronkelijk->find({subjectId, volgnummer});
-        if (gevonden != ids->VolgnummerOorspronkelijk->end())
-            return QString::number(gevonden->second);
-    }
-    return QString::number(volgnummer);
+    return ZodxRecordControle::VolgnummerUitBestand(ids, subjectId, volgnummer);
 }
 
 std::pair<QString, QString> ZodxConversie::NaarNaamdelen(const ZodxSubject& subject)
