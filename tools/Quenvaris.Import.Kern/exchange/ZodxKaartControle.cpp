@@ -114,14 +114,7 @@ bool ZodxKaartControle::IsLeegMaarAanwezig(const std::optional<QString>& tekst)
 
 bool ZodxKaartControle::IsBekendeParameter(const QString& sleutel)
 {
-    static const QSet<QString> sleutels{
-        QStringLiteral("number"),  QStringLiteral("point"),     QStringLiteral("age"),
-        QStringLiteral("method"),  QStringLiteral("direction"), QStringLiteral("question"),
-        QStringLiteral("body"),    QStringLiteral("key"),       QStringLiteral("aspects"),
-        QStringLiteral("latitude"), QStringLiteral("angles"),   QStringLiteral("houses"),
-        QStringLiteral("houseAnchor"),
-    };
-    return sleutels.contains(sleutel);
+    return ZodxRecordControle::ParameterSleutels().contains(sleutel);
 }
 
 std::optional<QString> ZodxKaartControle::Parameter(const ZodxChart& kaart, QStringView sleutel)
