@@ -3,6 +3,7 @@
 #include "basis/JsonSchrijver.h"
 #include "basis/JsonWaarde.h"
 #include "exchange/ZodxGetalTekst.h"
+#include "exchange/ZodxLeesHulp.h"
 #include "exchange/ZodxRecordControle.h"
 #include "model/ZodxTijdHelper.h"
 
@@ -14,19 +15,16 @@ namespace Kern {
 namespace {
 
 using Soort = JsonWaarde::Soort;
+// Looks without changing (ZodxLeesHulp::Lid); the tree's own changing
+// accessor is used only to change something.
+using ZodxLeesHulp::Lid;
+using ZodxLeesHulp::TekstVan;
 
 ZodxLijst<QString> LijstOfGeen(const QStringList& leden)
 {
     if (leden.isEmpty())
         return nullptr;
     return ZodxGedeeld(leden);
-}
-
-// Looks without changing: the changing accessors of a tree forget where a
-// container stood in its text, so they are used only to change something.
-const JsonWaarde* Lid(const JsonWaarde& object, QStringView naam)
-{
-    return object.Lid(naam);
 }
 
 bool IsObject(const JsonWaarde* waarde)
@@ -37,13 +35,6 @@ bool IsObject(const JsonWaarde* waarde)
 bool IsLijst(const JsonWaarde* waarde)
 {
     return waarde && waarde->Type() == Soort::Lijst;
-}
-
-std::optional<QString> TekstVan(const JsonWaarde* waarde)
-{
-    if (waarde && waarde->Type() == Soort::Tekst)
-        return waarde->Tekst();
-    return std::nullopt;
 }
 
 QString Ontbreekt(const QString& naam)

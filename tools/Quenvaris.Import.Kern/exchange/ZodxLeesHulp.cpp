@@ -1,0 +1,19 @@
+#include "exchange/ZodxLeesHulp.h"
+
+#include "basis/JsonWaarde.h"
+
+namespace Kern::ZodxLeesHulp {
+
+const JsonWaarde* Lid(const JsonWaarde& object, QStringView naam) noexcept
+{
+    return object.Lid(naam);
+}
+
+std::optional<QString> TekstVan(const JsonWaarde* waarde)
+{
+    if (waarde && waarde->Type() == JsonWaarde::Soort::Tekst)
+        return waarde->Tekst();
+    return std::nullopt;
+}
+
+} // namespace Kern::ZodxLeesHulp
