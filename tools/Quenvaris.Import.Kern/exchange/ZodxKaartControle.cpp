@@ -4,6 +4,7 @@
 #include "exchange/Leescontext.h"
 #include "exchange/QuenvarisRekenwijze.h"
 #include "exchange/ZodxAstronomie.h"
+#include "exchange/ZodxLeesHulp.h"
 #include "exchange/ZodxRecordControle.h"
 #include "exchange/ZodxRekenparameters.h"
 #include "exchange/ZodxSeizoenspunten.h"
@@ -19,12 +20,9 @@ namespace Kern {
 
 namespace {
 
-const QString RulerOverridesSleutel = QStringLiteral("x.quenvaris.rulerOverrides");
+using ZodxLeesHulp::Ontbreekt;
 
-QString Ontbreekt(QStringView naam)
-{
-    return u'\x2018' + naam.toString() + u'\x2019' + QStringLiteral(" ontbreekt");
-}
+const QString RulerOverridesSleutel = QStringLiteral("x.quenvaris.rulerOverrides");
 
 Melding Maak(MeldingSoort soort, const QString& onderwerp, const std::optional<QString>& detail,
              const ZodxSubject& subject)

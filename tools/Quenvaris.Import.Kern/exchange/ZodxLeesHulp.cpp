@@ -16,4 +16,9 @@ std::optional<QString> TekstVan(const JsonWaarde* waarde)
     return std::nullopt;
 }
 
+QString Ontbreekt(QStringView naam)
+{
+    return u'\x2018' + naam.toString() + u'\x2019' + QStringLiteral(" ontbreekt");
+}
+
 } // namespace Kern::ZodxLeesHulp

@@ -24,6 +24,9 @@ const JsonWaarde* Lid(const JsonWaarde& object, QStringView naam) noexcept;
 // The text of a JSON string; none for anything else and for no value.
 std::optional<QString> TekstVan(const JsonWaarde* waarde);
 
+// The detail of a notice about a missing member: "‘naam’ ontbreekt".
+QString Ontbreekt(QStringView naam);
+
 } // namespace ZodxLeesHulp
 
 } // namespace Kern

@@ -18,6 +18,7 @@ using Soort = JsonWaarde::Soort;
 // Looks without changing (ZodxLeesHulp::Lid); the tree's own changing
 // accessor is used only to change something.
 using ZodxLeesHulp::Lid;
+using ZodxLeesHulp::Ontbreekt;
 using ZodxLeesHulp::TekstVan;
 
 ZodxLijst<QString> LijstOfGeen(const QStringList& leden)
@@ -35,11 +36,6 @@ bool IsObject(const JsonWaarde* waarde)
 bool IsLijst(const JsonWaarde* waarde)
 {
     return waarde && waarde->Type() == Soort::Lijst;
-}
-
-QString Ontbreekt(const QString& naam)
-{
-    return QStringLiteral("\u2018") + naam + QStringLiteral("\u2019 ontbreekt");
 }
 
 // The checks of one time text of a chart: the form of its member, its year and,
