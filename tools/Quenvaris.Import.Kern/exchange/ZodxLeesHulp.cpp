@@ -2,6 +2,8 @@
 
 #include "basis/JsonWaarde.h"
 
+#include <utility>
+
 namespace Kern::ZodxLeesHulp {
 
 const JsonWaarde* Lid(const JsonWaarde& object, QStringView naam) noexcept
@@ -19,6 +21,13 @@ std::optional<QString> TekstVan(const JsonWaarde* waarde)
 QString Ontbreekt(QStringView naam)
 {
     return u'\x2018' + naam.toString() + u'\x2019' + QStringLiteral(" ontbreekt");
+}
+
+ZodxLijst<QString> LijstOfGeen(QStringList leden)
+{
+    if (leden.isEmpty())
+        return nullptr;
+    return ZodxGedeeld(std::move(leden));
 }
 
 } // namespace Kern::ZodxLeesHulp

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "exchange/ZodxGedeeld.h"
+
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -26,6 +29,9 @@ std::optional<QString> TekstVan(const JsonWaarde* waarde);
 
 // The detail of a notice about a missing member: "‘naam’ ontbreekt".
 QString Ontbreekt(QStringView naam);
+
+// A shared list of member names, or none when there are none.
+ZodxLijst<QString> LijstOfGeen(QStringList leden);
 
 } // namespace ZodxLeesHulp
 

@@ -18,15 +18,9 @@ using Soort = JsonWaarde::Soort;
 // Looks without changing (ZodxLeesHulp::Lid); the tree's own changing
 // accessor is used only to change something.
 using ZodxLeesHulp::Lid;
+using ZodxLeesHulp::LijstOfGeen;
 using ZodxLeesHulp::Ontbreekt;
 using ZodxLeesHulp::TekstVan;
-
-ZodxLijst<QString> LijstOfGeen(const QStringList& leden)
-{
-    if (leden.isEmpty())
-        return nullptr;
-    return ZodxGedeeld(leden);
-}
 
 bool IsObject(const JsonWaarde* waarde)
 {
