@@ -9,6 +9,7 @@
 #include "exchange/ZodxChartType.h"
 #include "exchange/ZodxJsonContext.h"
 #include "exchange/ZodxKaartControle.h"
+#include "exchange/ZodxLeesHulp.h"
 #include "exchange/ZodxLichamen.h"
 #include "exchange/ZodxNoteFormaten.h"
 #include "exchange/ZodxRecordControle.h"
@@ -28,7 +29,6 @@ namespace {
 
 using S = MeldingSoort;
 
-const QString RulerOverridesSleutel = QStringLiteral("x.quenvaris.rulerOverrides");
 // A synodic month in days: one year of a minor progression.
 constexpr double DagenPerMaanmaand = 29.53059;
 // The longest shift that can still land inside the date-time range.
@@ -175,7 +175,7 @@ ZodxConversie::HeersersOverride ZodxConversie::VerwerkQuenvarisRulerOverridesExt
 {
     if (!kaart.Extensions)
         return {};
-    const ZodxRuweJson* ruw = kaart.Extensions->Zoek(RulerOverridesSleutel);
+    const ZodxRuweJson* ruw = kaart.Extensions->Zoek(ZodxLeesHulp::RulerOverridesSleutel());
     if (ruw == nullptr || ruw->IsLeeg())
         return {};
     try {

@@ -22,8 +22,6 @@ namespace {
 
 using ZodxLeesHulp::Ontbreekt;
 
-const QString RulerOverridesSleutel = QStringLiteral("x.quenvaris.rulerOverrides");
-
 Melding Maak(MeldingSoort soort, const QString& onderwerp, const std::optional<QString>& detail,
              const ZodxSubject& subject)
 {
@@ -437,7 +435,7 @@ bool ZodxKaartControle::HeeftOnbekendeSleutels(const ZodxChart& kaart)
     }
     if (kaart.Extensions) {
         for (const auto& paar : *kaart.Extensions) {
-            if (paar.first != RulerOverridesSleutel)
+            if (paar.first != ZodxLeesHulp::RulerOverridesSleutel())
                 return true;
         }
     }

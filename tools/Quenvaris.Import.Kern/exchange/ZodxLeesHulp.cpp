@@ -30,4 +30,10 @@ ZodxLijst<QString> LijstOfGeen(QStringList leden)
     return ZodxGedeeld(std::move(leden));
 }
 
+const QString& RulerOverridesSleutel()
+{
+    static const QString sleutel = QStringLiteral("x.quenvaris.rulerOverrides");
+    return sleutel;
+}
+
 } // namespace Kern::ZodxLeesHulp

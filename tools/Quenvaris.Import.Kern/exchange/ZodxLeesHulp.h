@@ -33,6 +33,9 @@ QString Ontbreekt(QStringView naam);
 // A shared list of member names, or none when there are none.
 ZodxLijst<QString> LijstOfGeen(QStringList leden);
 
+// The one chart extension the import keeps: the main program's ruler overrides.
+const QString& RulerOverridesSleutel();
+
 } // namespace ZodxLeesHulp
 
 } // namespace Kern
