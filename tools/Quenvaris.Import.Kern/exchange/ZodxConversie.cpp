@@ -9,8 +9,10 @@
 #include "exchange/ZodxChartType.h"
 #include "exchange/ZodxJsonContext.h"
 #include "exchange/ZodxKaartControle.h"
+#include "exchange/ZodxLeesHulp.h"
 #include "exchange/ZodxLichamen.h"
 #include "exchange/ZodxNoteFormaten.h"
+#include "exchange/ZodxRecordControle.h"
 #include "exchange/ZodxSeizoenspunten.h"
 #include "model/ZodxTijdHelper.h"
 
@@ -27,7 +29,6 @@ namespace {
 
 using S = MeldingSoort;
 
-const QString RulerOverridesSleutel = QStringLiteral("x.quenvaris.rulerOverrides");
 // A synodic month in days: one year of a minor progression.
 constexpr double DagenPerMaanmaand = 29.53059;
 // The longest shift that can still land inside the date-time range.
@@ -73,23 +74,7 @@ void VoegToe(std::vector<Melding>& doel, const Lijst& bron)
 
 bool HeeftInhoud(const std::optional<QString>& tekst)
 {
-    return tekst && !ZodxKaartControle::IsLeegMaarAanwezig(tekst);
-}
-
-void MeldOnbekendeLeden(const ZodxLijst<QString>& leden, const QString& onderwerp, const ZodxSubject& subject,
-                        std::vector<Melding>& meldingen)
-{
-    if (leden && !leden->isEmpty())
-        meldingen.push_back(Maak(S::ZodxLidOnbekend, onderwerp, leden->join(QStringLiteral(", ")), subject));
-}
-
-void MeldGenegeerdeLeden(const ZodxLijst<QString>& leden, const QString& onderwerp, const ZodxSubject& subject,
-                         std::vector<Melding>& meldingen)
-{
-    if (!leden)
-        return;
-    for (const QString& lid : *leden)
-        meldingen.push_back(Maak(S::ZodxInformatiefLidGenegeerd, onderwerp, lid, subject));
+    return tekst && !ZodxRecordControle::IsLeegMaarAanwezig(tekst);
 }
 
 qsizetype AantalMetRol(const ZodxLijst<ZodxChartReference>& ouders, QStringView rol)
@@ -151,8 +136,8 @@ void BouwGemeenschappelijk(const ZodxChart& kaart, BronHoroscoopSoort soort, con
     if (metTijdGegevens)
         ZodxConversie::TelTijdGegevens(kaart, ZodxConversie::LabelOfType(kaart), afwijking, subject,
                                        uitvoer.Meldingen, context);
-    MeldOnbekendeLeden(kaart.OnbekendeLeden, naam, subject, uitvoer.Meldingen);
-    MeldGenegeerdeLeden(kaart.GenegeerdeLeden, naam, subject, uitvoer.Meldingen);
+    ZodxRecordControle::MeldOnbekendeLeden(kaart.OnbekendeLeden, naam, subject.Id, uitvoer.Meldingen);
+    ZodxRecordControle::MeldGenegeerdeLeden(kaart.GenegeerdeLeden, naam, subject.Id, uitvoer.Meldingen);
 }
 
 } // namespace
@@ -168,12 +153,7 @@ QString ZodxConversie::LabelOfType(const ZodxChart& kaart)
 
 QString ZodxConversie::VolgnummerUitBestand(const ZodxGroteIds* ids, qint32 subjectId, qint32 volgnummer)
 {
-    if (ids && ids->VolgnummerOorspronkelijk) {
-        const auto gevonden = ids->VolgnummerOorspronkelijk->find({subjectId, volgnummer});
-        if (gevonden != ids->VolgnummerOorspronkelijk->end())
-            return QString::number(gevonden->second);
-    }
-    return QString::number(volgnummer);
+    return ZodxRecordControle::VolgnummerUitBestand(ids, subjectId, volgnummer);
 }
 
 std::pair<QString, QString> ZodxConversie::NaarNaamdelen(const ZodxSubject& subject)
@@ -195,7 +175,7 @@ ZodxConversie::HeersersOverride ZodxConversie::VerwerkQuenvarisRulerOverridesExt
 {
     if (!kaart.Extensions)
         return {};
-    const ZodxRuweJson* ruw = kaart.Extensions->Zoek(RulerOverridesSleutel);
+    const ZodxRuweJson* ruw = kaart.Extensions->Zoek(ZodxLeesHulp::RulerOverridesSleutel());
     if (ruw == nullptr || ruw->IsLeeg())
         return {};
     try {
@@ -223,8 +203,8 @@ BronNotitieLijst ZodxConversie::BouwBronNotities(const ZodxLijst<ZodxNote>& noti
             continue;
         }
         const QString onderwerp = notitie.Title.value_or(d);
-        MeldOnbekendeLeden(notitie.OnbekendeLeden, onderwerp, subject, meldingen);
-        MeldGenegeerdeLeden(notitie.GenegeerdeLeden, onderwerp, subject, meldingen);
+        ZodxRecordControle::MeldOnbekendeLeden(notitie.OnbekendeLeden, onderwerp, subject.Id, meldingen);
+        ZodxRecordControle::MeldGenegeerdeLeden(notitie.GenegeerdeLeden, onderwerp, subject.Id, meldingen);
         if (notitie.Format && !ZodxNoteFormaten::Waarden().contains(*notitie.Format))
             meldingen.push_back(Maak(S::ZodxNotitieFormaatOnbekend, notitie.Title, notitie.Format, subject));
         gehouden.push_back(BronNotitie{notitie.Title.value_or(QString()), notitie.Text.value_or(QString()),
@@ -594,8 +574,8 @@ ZodxConversie::VerwerkLosseUurhoek(const ZodxSubject& subject, const ZodxChart& 
     }
 
     SubjectResultaat resultaat;
-    MeldOnbekendeLeden(subject.OnbekendeLeden, d, subject, resultaat.SubjectAccept);
-    MeldGenegeerdeLeden(subject.GenegeerdeLeden, d, subject, resultaat.SubjectAccept);
+    ZodxRecordControle::MeldOnbekendeLeden(subject.OnbekendeLeden, d, subject.Id, resultaat.SubjectAccept);
+    ZodxRecordControle::MeldGenegeerdeLeden(subject.GenegeerdeLeden, d, subject.Id, resultaat.SubjectAccept);
     if (radix.ReferentieMeldingen)
         VoegToe(uitvoer.ReferentieMeldingen, *radix.ReferentieMeldingen);
     if (radix.Parents && !radix.Parents->isEmpty())
@@ -749,10 +729,10 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
     if (radix.Source)
         context.Tel(S::ZodxBronNietBewaard);
     TelTijdGegevens(radix, d, afwijking, subject, radixUitvoer.Meldingen, context);
-    MeldOnbekendeLeden(radix.OnbekendeLeden, d, subject, radixUitvoer.Meldingen);
-    MeldOnbekendeLeden(subject.OnbekendeLeden, d, subject, resultaat.SubjectAccept);
-    MeldGenegeerdeLeden(radix.GenegeerdeLeden, d, subject, radixUitvoer.Meldingen);
-    MeldGenegeerdeLeden(subject.GenegeerdeLeden, d, subject, resultaat.SubjectAccept);
+    ZodxRecordControle::MeldOnbekendeLeden(radix.OnbekendeLeden, d, subject.Id, radixUitvoer.Meldingen);
+    ZodxRecordControle::MeldOnbekendeLeden(subject.OnbekendeLeden, d, subject.Id, resultaat.SubjectAccept);
+    ZodxRecordControle::MeldGenegeerdeLeden(radix.GenegeerdeLeden, d, subject.Id, radixUitvoer.Meldingen);
+    ZodxRecordControle::MeldGenegeerdeLeden(subject.GenegeerdeLeden, d, subject.Id, resultaat.SubjectAccept);
     if (radix.ReferentieMeldingen)
         VoegToe(radixUitvoer.ReferentieMeldingen, *radix.ReferentieMeldingen);
     if (radix.Parents && !radix.Parents->isEmpty())

@@ -1,11 +1,11 @@
 #include "exchange/ZodxKaartControle.h"
 
 #include "basis/GetalTekst.h"
-#include "basis/TekstRegels.h"
 #include "exchange/Leescontext.h"
 #include "exchange/QuenvarisRekenwijze.h"
 #include "exchange/ZodxAstronomie.h"
-#include "exchange/ZodxChartType.h"
+#include "exchange/ZodxLeesHulp.h"
+#include "exchange/ZodxRecordControle.h"
 #include "exchange/ZodxRekenparameters.h"
 #include "exchange/ZodxSeizoenspunten.h"
 #include "model/ZodxTijdHelper.h"
@@ -20,12 +20,7 @@ namespace Kern {
 
 namespace {
 
-const QString RulerOverridesSleutel = QStringLiteral("x.quenvaris.rulerOverrides");
-
-QString Ontbreekt(QStringView naam)
-{
-    return u'\x2018' + naam.toString() + u'\x2019' + QStringLiteral(" ontbreekt");
-}
+using ZodxLeesHulp::Ontbreekt;
 
 Melding Maak(MeldingSoort soort, const QString& onderwerp, const std::optional<QString>& detail,
              const ZodxSubject& subject)
@@ -110,19 +105,12 @@ QString SignificanteCijfers(QStringView tekst)
 
 bool ZodxKaartControle::IsLeegMaarAanwezig(const std::optional<QString>& tekst)
 {
-    return tekst && TekstRegels::IsLeegOfWit(*tekst);
+    return ZodxRecordControle::IsLeegMaarAanwezig(tekst);
 }
 
 bool ZodxKaartControle::IsBekendeParameter(const QString& sleutel)
 {
-    static const QSet<QString> sleutels{
-        QStringLiteral("number"),  QStringLiteral("point"),     QStringLiteral("age"),
-        QStringLiteral("method"),  QStringLiteral("direction"), QStringLiteral("question"),
-        QStringLiteral("body"),    QStringLiteral("key"),       QStringLiteral("aspects"),
-        QStringLiteral("latitude"), QStringLiteral("angles"),   QStringLiteral("houses"),
-        QStringLiteral("houseAnchor"),
-    };
-    return sleutels.contains(sleutel);
+    return ZodxRecordControle::ParameterSleutels().contains(sleutel);
 }
 
 std::optional<QString> ZodxKaartControle::Parameter(const ZodxChart& kaart, QStringView sleutel)
@@ -137,18 +125,14 @@ std::optional<QString> ZodxKaartControle::Parameter(const ZodxChart& kaart, QStr
 
 bool ZodxKaartControle::MomentOptioneel(bool afgeleid, const std::optional<QString>& type)
 {
-    if (!afgeleid || !type)
-        return false;
-    if (*type == u"composite" || *type == u"synastry" || *type == u"group-composite")
-        return true;
-    // A type the format does not know needs no moment: the conversion passes
-    // it over anyway.
-    return !ZodxChartType::Waarden().contains(*type);
+    // The record checks and the chart checks must agree on which charts may
+    // go without a moment or a place, so both ask the record checks.
+    return ZodxRecordControle::MomentOptioneel(afgeleid, type);
 }
 
 bool ZodxKaartControle::PlaatsOptioneel(bool afgeleid, const std::optional<QString>& type)
 {
-    return MomentOptioneel(afgeleid, type) || (afgeleid && type && *type == u"life-event");
+    return ZodxRecordControle::PlaatsOptioneel(afgeleid, type);
 }
 
 bool ZodxKaartControle::ToetsKaart(const ZodxChart& kaart, const QString& onderwerp, const ZodxSubject& subject,
@@ -451,7 +435,7 @@ bool ZodxKaartControle::HeeftOnbekendeSleutels(const ZodxChart& kaart)
     }
     if (kaart.Extensions) {
         for (const auto& paar : *kaart.Extensions) {
-            if (paar.first != RulerOverridesSleutel)
+            if (paar.first != ZodxLeesHulp::RulerOverridesSleutel())
                 return true;
         }
     }

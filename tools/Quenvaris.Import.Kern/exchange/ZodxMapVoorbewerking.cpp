@@ -3,22 +3,12 @@
 #include "basis/JsonSchrijver.h"
 #include "basis/JsonWaarde.h"
 #include "exchange/ZodxGetalTekst.h"
+#include "exchange/ZodxLeesHulp.h"
 #include "exchange/ZodxRecordControle.h"
 
 #include <utility>
 
 namespace Kern {
-
-namespace {
-
-ZodxLijst<QString> LijstOfGeen(QStringList leden)
-{
-    if (leden.isEmpty())
-        return nullptr;
-    return ZodxGedeeld(std::move(leden));
-}
-
-} // namespace
 
 ZodxVoorbewerkingResultaat<ZodxFolder> ZodxMapVoorbewerking::VoorbewerkMap(JsonWaarde& map, bool verzamelOnbekend,
                                                                            const ZodxSanering& sanering)
@@ -38,8 +28,8 @@ ZodxVoorbewerkingResultaat<ZodxFolder> ZodxMapVoorbewerking::VoorbewerkMap(JsonW
         resultaat.Document = schrijver.Uitvoer();
     }
     if (!onbekend.isEmpty() || !genegeerd.isEmpty()) {
-        resultaat.Transformatie = [onbekend = LijstOfGeen(onbekend),
-                                   genegeerd = LijstOfGeen(genegeerd)](ZodxFolder folder) {
+        resultaat.Transformatie = [onbekend = ZodxLeesHulp::LijstOfGeen(onbekend),
+                                   genegeerd = ZodxLeesHulp::LijstOfGeen(genegeerd)](ZodxFolder folder) {
             folder.OnbekendeLeden = onbekend;
             folder.GenegeerdeLeden = genegeerd;
             return folder;

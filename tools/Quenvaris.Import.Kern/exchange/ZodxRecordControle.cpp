@@ -6,6 +6,7 @@
 #include "exchange/ZodxChartType.h"
 #include "exchange/ZodxFolder.h"
 #include "exchange/ZodxGetalTekst.h"
+#include "exchange/ZodxLeesHulp.h"
 #include "exchange/ZodxSubject.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@ namespace Kern {
 namespace {
 
 using Soort = JsonWaarde::Soort;
+using ZodxLeesHulp::Lid;
+using ZodxLeesHulp::TekstVan;
 
 template <size_t N>
 QSet<QString> Namen(const std::array<std::string_view, N>& namen)
@@ -107,18 +110,6 @@ std::optional<QString> ZoekNull(const JsonWaarde& waarde, const QString& pad, in
         if (auto gevonden = ZoekNull(lid, lidPad, diepte + 1, ZodxRecordControle::KindRecord(soort, naam)))
             return gevonden;
     }
-    return std::nullopt;
-}
-
-const JsonWaarde* Lid(const JsonWaarde& object, QStringView naam)
-{
-    return object.Lid(naam);
-}
-
-std::optional<QString> TekstVan(const JsonWaarde* waarde)
-{
-    if (waarde && waarde->Type() == Soort::Tekst)
-        return waarde->Tekst();
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "basis/JsonSchrijver.h"
 #include "basis/JsonWaarde.h"
 #include "exchange/ZodxGetalTekst.h"
+#include "exchange/ZodxLeesHulp.h"
 #include "exchange/ZodxRecordControle.h"
 #include "model/ZodxTijdHelper.h"
 
@@ -14,20 +15,12 @@ namespace Kern {
 namespace {
 
 using Soort = JsonWaarde::Soort;
-
-ZodxLijst<QString> LijstOfGeen(const QStringList& leden)
-{
-    if (leden.isEmpty())
-        return nullptr;
-    return ZodxGedeeld(leden);
-}
-
-// Looks without changing: the changing accessors of a tree forget where a
-// container stood in its text, so they are used only to change something.
-const JsonWaarde* Lid(const JsonWaarde& object, QStringView naam)
-{
-    return object.Lid(naam);
-}
+// Looks without changing (ZodxLeesHulp::Lid); the tree's own changing
+// accessor is used only to change something.
+using ZodxLeesHulp::Lid;
+using ZodxLeesHulp::LijstOfGeen;
+using ZodxLeesHulp::Ontbreekt;
+using ZodxLeesHulp::TekstVan;
 
 bool IsObject(const JsonWaarde* waarde)
 {
@@ -37,18 +30,6 @@ bool IsObject(const JsonWaarde* waarde)
 bool IsLijst(const JsonWaarde* waarde)
 {
     return waarde && waarde->Type() == Soort::Lijst;
-}
-
-std::optional<QString> TekstVan(const JsonWaarde* waarde)
-{
-    if (waarde && waarde->Type() == Soort::Tekst)
-        return waarde->Tekst();
-    return std::nullopt;
-}
-
-QString Ontbreekt(const QString& naam)
-{
-    return QStringLiteral("\u2018") + naam + QStringLiteral("\u2019 ontbreekt");
 }
 
 // The checks of one time text of a chart: the form of its member, its year and,
