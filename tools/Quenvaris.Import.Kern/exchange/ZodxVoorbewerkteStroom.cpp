@@ -14,6 +14,27 @@ namespace {
 // before the end of the input, so a pair is never split between two fills.
 constexpr qsizetype PaarLengte = 12;
 
+// The bytes the filter judges at once when none of them is a backslash.
+constexpr qsizetype Blok = 64;
+
+// 0x80 in each byte of `woord` that equals `c`, 0 in every other: exact, as no
+// carry crosses from one byte into the next.
+constexpr quint64 Gelijk(quint64 woord, unsigned char c) noexcept
+{
+    constexpr quint64 Laag = 0x7F7F7F7F7F7F7F7Full;
+    const quint64 x = woord ^ (0x0101010101010101ull * c);
+    return ~(((x & Laag) + Laag) | x | Laag);
+}
+
+// Whether a word of such marks holds an odd number of them.
+constexpr bool Oneven(quint64 tekens) noexcept
+{
+    tekens ^= tekens >> 32;
+    tekens ^= tekens >> 16;
+    tekens ^= tekens >> 8;
+    return (tekens >> 7) & 1;
+}
+
 int Hex4(const char* p) noexcept
 {
     int waarde = 0;
@@ -92,24 +113,53 @@ void ZodxVoorbewerkteStroom::Vul()
 
 void ZodxVoorbewerkteStroom::Filter()
 {
-    char* b = m_buffer.data();
     qsizetype p = m_filterPositie;
     // Bytes from here to `grens` may be examined now.
     const qsizetype grens = m_einde ? m_gevuld : std::max<qsizetype>(m_gevuld - PaarLengte + 1, p);
     while (p < grens) {
+        // Only an escape can need a repair, and escapes are rare: a block
+        // without a backslash merely flips the string state once per quote.
+        if (grens - p >= Blok) {
+            quint64 woorden[Blok / 8];
+            std::memcpy(woorden, m_buffer.data() + p, Blok);
+            quint64 backslashes = 0;
+            quint64 quotes = 0;
+            for (const quint64 woord : woorden) {
+                backslashes |= Gelijk(woord, '\\');
+                quotes ^= Gelijk(woord, '"');
+            }
+            if (backslashes == 0) {
+                m_inTekst ^= Oneven(quotes);
+                p += Blok;
+                continue;
+            }
+            if (!FilterTot(p, p + Blok))
+                break;
+            continue;
+        }
+        FilterTot(p, grens);
+        break;
+    }
+    m_filterPositie = p;
+}
+
+bool ZodxVoorbewerkteStroom::FilterTot(qsizetype& p, qsizetype tot)
+{
+    char* b = m_buffer.data();
+    while (p < tot) {
         if (!m_inTekst) {
-            const void* quote = std::memchr(b + p, '"', static_cast<size_t>(grens - p));
+            const void* quote = std::memchr(b + p, '"', static_cast<size_t>(tot - p));
             if (!quote) {
-                p = grens;
+                p = tot;
                 break;
             }
             p = static_cast<const char*>(quote) - b + 1;
             m_inTekst = true;
             continue;
         }
-        while (p < grens && b[p] != '"' && b[p] != '\\')
+        while (p < tot && b[p] != '"' && b[p] != '\\')
             ++p;
-        if (p == grens)
+        if (p == tot)
             break;
         if (b[p] == '"') {
             m_inTekst = false;
@@ -117,7 +167,7 @@ void ZodxVoorbewerkteStroom::Filter()
             continue;
         }
         if (p + 1 >= m_gevuld)
-            break; // only at the end of the input
+            return false; // only at the end of the input
         const int waarde = b[p + 1] == 'u' && p + 6 <= m_gevuld ? Hex4(b + p + 2) : -1;
         if (waarde < 0) {
             // Any other escape, \" included, is passed over whole.
@@ -135,7 +185,7 @@ void ZodxVoorbewerkteStroom::Filter()
         }
         p += 6;
     }
-    m_filterPositie = p;
+    return true;
 }
 
 void ZodxVoorbewerkteStroom::ControleerUtf8()
