@@ -4,7 +4,12 @@
 #include "basis/Utf8.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Kern {
 
@@ -17,22 +22,38 @@ constexpr qsizetype PaarLengte = 12;
 // The bytes the filter judges at once when none of them is a backslash.
 constexpr qsizetype Blok = 64;
 
-// 0x80 in each byte of `woord` that equals `c`, 0 in every other: exact, as no
-// carry crosses from one byte into the next.
-constexpr quint64 Gelijk(quint64 woord, unsigned char c) noexcept
+// Where the quotes and backslashes of a block stand: bit n for byte n.
+struct Tekens {
+    quint64 quotes = 0;
+    quint64 backslashes = 0;
+};
+
+Tekens ZoekTekens(const char* blok) noexcept
 {
-    constexpr quint64 Laag = 0x7F7F7F7F7F7F7F7Full;
-    const quint64 x = woord ^ (0x0101010101010101ull * c);
-    return ~(((x & Laag) + Laag) | x | Laag);
+    static_assert(Blok == 64);
+    Tekens t;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    for (int i = 0; i < 4; ++i) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(blok + 16 * i));
+        t.quotes |= quint64(quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(v, quote)))) << (16 * i);
+        t.backslashes |= quint64(quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(v, backslash)))) << (16 * i);
+    }
+#else
+    for (int i = 0; i < Blok; ++i) {
+        t.quotes |= quint64{blok[i] == '"'} << i;
+        t.backslashes |= quint64{blok[i] == '\\'} << i;
+    }
+#endif
+    return t;
 }
 
-// Whether a word of such marks holds an odd number of them.
-constexpr bool Oneven(quint64 tekens) noexcept
+constexpr bool Oneven(quint64 bits) noexcept
 {
-    tekens ^= tekens >> 32;
-    tekens ^= tekens >> 16;
-    tekens ^= tekens >> 8;
-    return (tekens >> 7) & 1;
+    for (int schuif = 32; schuif > 0; schuif /= 2)
+        bits ^= bits >> schuif;
+    return bits & 1;
 }
 
 int Hex4(const char* p) noexcept
@@ -120,20 +141,18 @@ void ZodxVoorbewerkteStroom::Filter()
         // Only an escape can need a repair, and escapes are rare: a block
         // without a backslash merely flips the string state once per quote.
         if (grens - p >= Blok) {
-            quint64 woorden[Blok / 8];
-            std::memcpy(woorden, m_buffer.data() + p, Blok);
-            quint64 backslashes = 0;
-            quint64 quotes = 0;
-            for (const quint64 woord : woorden) {
-                backslashes |= Gelijk(woord, '\\');
-                quotes ^= Gelijk(woord, '"');
-            }
-            if (backslashes == 0) {
-                m_inTekst ^= Oneven(quotes);
+            const Tekens t = ZoekTekens(m_buffer.data() + p);
+            if (t.backslashes == 0) {
+                m_inTekst ^= Oneven(t.quotes);
                 p += Blok;
                 continue;
             }
-            if (!FilterTot(p, p + Blok))
+            // Up to the first backslash likewise; from there on, byte by byte
+            // as far as the backslash takes it.
+            const int voor = std::countr_zero(t.backslashes);
+            m_inTekst ^= Oneven(t.quotes & ((quint64{1} << voor) - 1));
+            p += voor;
+            if (!FilterTot(p, p + 1))
                 break;
             continue;
         }
