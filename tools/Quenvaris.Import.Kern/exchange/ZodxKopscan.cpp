@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstring>
 
 #include <exception>
@@ -383,6 +384,12 @@ QString ZodxKopscan::DubbelBericht(const QString& naam)
 
 bool ZodxKopscan::IsGrootGetal(QByteArrayView tekst)
 {
+    // Nearly every number the scan meets is a plain integer of a few digits,
+    // and nine digits never leave 32 bits.
+    const qsizetype teken = tekst.startsWith('-') ? 1 : 0;
+    if (tekst.size() - teken <= 9
+        && std::all_of(tekst.begin() + teken, tekst.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
     const auto waarde = ZodxGetalTekst::ProbeerVeiligGeheel(tekst);
     return waarde && ZodxGroteGetallen::IsGroot(*waarde);
 }
