@@ -100,15 +100,18 @@ namespace {
 
     class Scanner {
     public:
-        Scanner(ZodxKop& kop, const AnnuleringsToken& annulering) : m_kop(kop), m_annulering(annulering) {}
+        Scanner(ZodxKop& kop, const AnnuleringsToken& annulering)
+            : m_kop(kop)
+            , m_annulering(annulering)
+            , m_niveaus(static_cast<size_t>(JsonTokenizer::MaximaleDiepte) + 2)
+        {
+        }
 
         bool Token(const JsonToken& token, qint64 offset)
         {
             if (++m_tokens % 4096 == 0)
                 m_annulering.WerpAlsAangevraagd();
             const int d = token.diepte;
-            while (static_cast<int>(m_niveaus.size()) < d + 2)
-                m_niveaus.emplace_back();
             switch (token.soort) {
             case JsonTokenSoort::BeginObject:
             case JsonTokenSoort::BeginLijst:
@@ -122,10 +125,19 @@ namespace {
             case JsonTokenSoort::EindLijst:
                 Einde(token, d, offset);
                 break;
+            case JsonTokenSoort::Tekst:
+                Omvang(token);
+                if (d <= 2)
+                    Waarde(token, d);
+                break;
+            case JsonTokenSoort::Getal:
+                Omvang(token);
+                if (d <= 2 || IsIdPlek(m_niveaus[static_cast<size_t>(d - 1)].plek))
+                    Waarde(token, d);
+                break;
             default:
-                if (token.soort == JsonTokenSoort::Tekst || token.soort == JsonTokenSoort::Getal)
-                    Omvang(token);
-                Waarde(token, d);
+                if (d <= 2)
+                    Waarde(token, d);
                 break;
             }
             return true;
@@ -232,6 +244,14 @@ namespace {
             }
         }
 
+        // A place whose members may hold an id or a sequence.
+        static bool IsIdPlek(Plek plek)
+        {
+            return plek == Plek::Map || plek == Plek::Subject || plek == Plek::Kaart || plek == Plek::Ouder;
+        }
+
+        // Only the root's members, the records and the numbers of the places
+        // above count; the caller passes nothing deeper.
         void Waarde(const JsonToken& token, int d)
         {
             if (d == 1 && m_niveaus[0].plek == Plek::Wortel && HeeftNaam(d)) {
