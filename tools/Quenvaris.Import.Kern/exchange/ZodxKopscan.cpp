@@ -56,7 +56,9 @@ namespace {
                 return m_groot.emplace(naam).second;
             }
             for (const auto& [begin, lengte] : m_klein) {
-                if (lengte == naam.size() && std::memcmp(m_bytes.data() + begin, naam.data(), lengte) == 0) {
+                // Names of one length mostly differ in their first byte.
+                if (lengte == naam.size() && (lengte == 0 || m_bytes[begin] == naam[0])
+                    && std::memcmp(m_bytes.data() + begin, naam.data(), lengte) == 0) {
                     m_laatste = {begin, lengte};
                     return false;
                 }
