@@ -11,6 +11,9 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+#include <cstring>
+
 #include <exception>
 #include <limits>
 #include <string>
@@ -28,60 +31,89 @@ namespace {
 
     const QString Leesfout = QStringLiteral("Kon het .zodx-bestand niet lezen: ");
 
+    QString NaarTekst(std::string_view naam)
+    {
+        return QString::fromUtf8(naam.data(), static_cast<qsizetype>(naam.size()));
+    }
+
     bool IsHeaderNaam(std::string_view naam)
     {
         return naam == "format" || naam == "version" || naam == "generator" || naam == "generatedAt";
     }
 
-    // The member names of one open object. Objects seldom hold more than a
-    // few members, so a list is searched until it grows.
+    // The member names of one open object, kept as bytes side by side so that
+    // adding one allocates nothing once the object's first names have set the
+    // capacity. Objects seldom hold more than a few members, so a list is
+    // searched until it grows.
     class NaamSet {
     public:
-        bool VoegToe(const std::string& naam)
+        // Adds `naam` and makes it the last one; false when the object has it.
+        bool VoegToe(std::string_view naam)
         {
-            if (!m_groot.empty())
-                return m_groot.insert(naam).second;
-            for (const auto& n : m_klein)
-                if (n == naam)
+            if (!m_groot.empty()) {
+                m_bytes.assign(naam);
+                m_laatste = {0, naam.size()};
+                return m_groot.emplace(naam).second;
+            }
+            for (const auto& [begin, lengte] : m_klein) {
+                // Names of one length mostly differ in their first byte.
+                if (lengte == naam.size() && (lengte == 0 || m_bytes[begin] == naam[0])
+                    && std::memcmp(m_bytes.data() + begin, naam.data(), lengte) == 0) {
+                    m_laatste = {begin, lengte};
                     return false;
-            m_klein.push_back(naam);
+                }
+            }
+            m_laatste = {m_bytes.size(), naam.size()};
+            m_bytes.append(naam);
+            m_klein.push_back(m_laatste);
             if (m_klein.size() > 32) {
-                m_groot.insert(m_klein.begin(), m_klein.end());
+                for (const auto& [begin, lengte] : m_klein)
+                    m_groot.emplace(m_bytes.data() + begin, lengte);
                 m_klein.clear();
             }
             return true;
         }
+        // The name added last.
+        std::string_view Laatste() const noexcept { return {m_bytes.data() + m_laatste.first, m_laatste.second}; }
         void Leeg()
         {
+            m_bytes.clear();
             m_klein.clear();
+            m_laatste = {};
             if (!m_groot.empty())
                 m_groot = {};
         }
 
     private:
-        std::vector<std::string> m_klein;
+        std::string m_bytes;
+        // Where each name lies in m_bytes.
+        std::vector<std::pair<size_t, size_t>> m_klein;
+        std::pair<size_t, size_t> m_laatste;
         std::unordered_set<std::string> m_groot;
     };
 
     struct Niveau {
         Plek plek = Plek::Overig;
-        std::string naam;
-        bool heeftNaam = false;
+        bool object = false;
+        // The member whose value is open at the next level; only in an object.
         NaamSet namen;
         std::optional<std::string> herhaald;
     };
 
     class Scanner {
     public:
-        Scanner(ZodxKop& kop, const AnnuleringsToken& annulering) : m_kop(kop), m_annulering(annulering) {}
+        Scanner(ZodxKop& kop, const AnnuleringsToken& annulering)
+            : m_kop(kop)
+            , m_annulering(annulering)
+            , m_niveaus(static_cast<size_t>(JsonTokenizer::MaximaleDiepte) + 2)
+        {
+        }
 
         bool Token(const JsonToken& token, qint64 offset)
         {
             if (++m_tokens % 4096 == 0)
                 m_annulering.WerpAlsAangevraagd();
             const int d = token.diepte;
-            while (static_cast<int>(m_niveaus.size()) < d + 2)
-                m_niveaus.emplace_back();
             switch (token.soort) {
             case JsonTokenSoort::BeginObject:
             case JsonTokenSoort::BeginLijst:
@@ -95,10 +127,19 @@ namespace {
             case JsonTokenSoort::EindLijst:
                 Einde(token, d, offset);
                 break;
+            case JsonTokenSoort::Tekst:
+                Omvang(token);
+                if (d <= 2)
+                    Waarde(token, d);
+                break;
+            case JsonTokenSoort::Getal:
+                Omvang(token);
+                if (d <= 2 || IsIdPlek(m_niveaus[static_cast<size_t>(d - 1)].plek))
+                    Waarde(token, d);
+                break;
             default:
-                if (token.soort == JsonTokenSoort::Tekst || token.soort == JsonTokenSoort::Getal)
-                    Omvang(token);
-                Waarde(token, d);
+                if (d <= 2)
+                    Waarde(token, d);
                 break;
             }
             return true;
@@ -112,27 +153,29 @@ namespace {
             m_kop.GrootsteOmvang = std::max<qint64>(m_kop.GrootsteOmvang, token.ruw.size());
         }
 
-        static std::string Naam(const JsonToken& token)
+        // Names are compared after unescaping, in UTF-8.
+        std::string_view Naam(const JsonToken& token)
         {
             if (!token.escapes) {
                 const auto inhoud = token.Inhoud();
-                return std::string(inhoud.data(), static_cast<size_t>(inhoud.size()));
+                return {inhoud.data(), static_cast<size_t>(inhoud.size())};
             }
-            return token.Tekst().toStdString();
+            m_ontsnapt = token.Tekst().toStdString();
+            return m_ontsnapt;
         }
 
         void NaamStap(const JsonToken& token, int d)
         {
-            std::string naam = Naam(token);
-            if (d > 0) {
-                auto& object = m_niveaus[static_cast<size_t>(d - 1)];
-                if (!object.namen.VoegToe(naam) && !object.herhaald)
-                    object.herhaald = naam;
-            }
-            auto& niveau = m_niveaus[static_cast<size_t>(d)];
-            niveau.naam = std::move(naam);
-            niveau.heeftNaam = true;
+            const std::string_view naam = Naam(token);
+            auto& object = m_niveaus[static_cast<size_t>(d - 1)];
+            if (!object.namen.VoegToe(naam) && !object.herhaald)
+                object.herhaald = std::string(naam);
         }
+
+        // A value at level `d` has a name when the level above is an object.
+        bool HeeftNaam(int d) const { return d > 0 && m_niveaus[static_cast<size_t>(d - 1)].object; }
+        // The name of the value at level `d`, when it has one.
+        std::string_view NaamOp(int d) const { return m_niveaus[static_cast<size_t>(d - 1)].namen.Laatste(); }
 
         bool IsRecord(int d) const
         {
@@ -156,21 +199,22 @@ namespace {
                 m_kop.WortelIsObject = object;
             } else {
                 const Plek ouder = m_niveaus[static_cast<size_t>(d - 1)].plek;
-                const std::string_view naam = niveau.heeftNaam ? std::string_view(niveau.naam) : std::string_view();
+                const bool heeftNaam = HeeftNaam(d);
+                const std::string_view naam = heeftNaam ? NaamOp(d) : std::string_view();
                 Plek plek = Plek::Overig;
-                if (ouder == Plek::Wortel && !object && niveau.heeftNaam && naam == "folders")
+                if (ouder == Plek::Wortel && !object && heeftNaam && naam == "folders")
                     plek = Plek::Mappen;
-                else if (ouder == Plek::Wortel && !object && niveau.heeftNaam && naam == "subjects")
+                else if (ouder == Plek::Wortel && !object && heeftNaam && naam == "subjects")
                     plek = Plek::Subjects;
                 else if (ouder == Plek::Mappen && object)
                     plek = Plek::Map;
                 else if (ouder == Plek::Subjects && object)
                     plek = Plek::Subject;
-                else if (ouder == Plek::Subject && !object && niveau.heeftNaam && naam == "charts")
+                else if (ouder == Plek::Subject && !object && heeftNaam && naam == "charts")
                     plek = Plek::Kaarten;
                 else if (ouder == Plek::Kaarten && object)
                     plek = Plek::Kaart;
-                else if (ouder == Plek::Kaart && !object && niveau.heeftNaam && naam == "parents")
+                else if (ouder == Plek::Kaart && !object && heeftNaam && naam == "parents")
                     plek = Plek::Ouders;
                 else if (ouder == Plek::Ouders && object)
                     plek = Plek::Ouder;
@@ -181,10 +225,10 @@ namespace {
                     m_kop.SubjectsBegin = offset;
                 if (IsRecord(d))
                     m_recordBegin = offset;
-                if (d == 1 && ouder == Plek::Wortel && niveau.heeftNaam)
-                    m_kop.WortelLeden.push_back(
-                        {QString::fromStdString(niveau.naam), std::nullopt, token.soort});
+                if (d == 1 && ouder == Plek::Wortel && heeftNaam)
+                    m_kop.WortelLeden.push_back({NaarTekst(naam), std::nullopt, token.soort});
             }
+            niveau.object = object;
             if (object) {
                 niveau.namen.Leeg();
                 niveau.herhaald.reset();
@@ -202,12 +246,20 @@ namespace {
             }
         }
 
+        // A place whose members may hold an id or a sequence.
+        static bool IsIdPlek(Plek plek)
+        {
+            return plek == Plek::Map || plek == Plek::Subject || plek == Plek::Kaart || plek == Plek::Ouder;
+        }
+
+        // Only the root's members, the records and the numbers of the places
+        // above count; the caller passes nothing deeper.
         void Waarde(const JsonToken& token, int d)
         {
-            const auto& niveau = m_niveaus[static_cast<size_t>(d)];
-            if (d == 1 && m_niveaus[0].plek == Plek::Wortel && niveau.heeftNaam) {
+            if (d == 1 && m_niveaus[0].plek == Plek::Wortel && HeeftNaam(d)) {
+                const std::string_view naam = NaamOp(d);
                 std::optional<QString> tekst;
-                if (IsHeaderNaam(niveau.naam)) {
+                if (IsHeaderNaam(naam)) {
                     if (token.soort == JsonTokenSoort::Tekst) {
                         JsonSchrijver schrijver;
                         schrijver.Tekst(token.Tekst());
@@ -216,11 +268,11 @@ namespace {
                         tekst = QString::fromUtf8(token.ruw);
                     }
                 }
-                m_kop.WortelLeden.push_back({QString::fromStdString(niveau.naam), std::move(tekst), token.soort});
+                m_kop.WortelLeden.push_back({NaarTekst(naam), std::move(tekst), token.soort});
             }
-            if (d >= 2 && token.soort == JsonTokenSoort::Getal && !m_kop.HeeftGroteGetallen && niveau.heeftNaam) {
+            if (d >= 2 && token.soort == JsonTokenSoort::Getal && !m_kop.HeeftGroteGetallen && HeeftNaam(d)) {
                 const Plek ouder = m_niveaus[static_cast<size_t>(d - 1)].plek;
-                const std::string_view naam = niveau.naam;
+                const std::string_view naam = NaamOp(d);
                 const bool telt = ((ouder == Plek::Map) && (naam == "id" || naam == "parentId"))
                     || ((ouder == Plek::Subject) && (naam == "id" || naam == "folderId"))
                     || ((ouder == Plek::Kaart) && naam == "sequence")
@@ -236,6 +288,7 @@ namespace {
         const AnnuleringsToken& m_annulering;
         std::vector<Niveau> m_niveaus;
         std::optional<std::string> m_herhaald;
+        std::string m_ontsnapt;
         qint64 m_recordBegin = 0;
         quint64 m_tokens = 0;
     };
@@ -353,6 +406,12 @@ QString ZodxKopscan::DubbelBericht(const QString& naam)
 
 bool ZodxKopscan::IsGrootGetal(QByteArrayView tekst)
 {
+    // Nearly every number the scan meets is a plain integer of a few digits,
+    // and nine digits never leave 32 bits.
+    const qsizetype teken = tekst.startsWith('-') ? 1 : 0;
+    if (tekst.size() - teken <= 9
+        && std::all_of(tekst.begin() + teken, tekst.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
     const auto waarde = ZodxGetalTekst::ProbeerVeiligGeheel(tekst);
     return waarde && ZodxGroteGetallen::IsGroot(*waarde);
 }

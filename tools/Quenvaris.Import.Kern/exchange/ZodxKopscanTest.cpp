@@ -115,6 +115,10 @@ TEST(ZodxKopscan, NotesBigNumbersOnlyWhereIdsAndSequencesStand)
         {"subject id met nulfractie", R"({"subjects":[{"id":3000000000.0}]})", true},
         {"subject id met exponent", R"({"subjects":[{"id":3e9}]})", true},
         {"grootste 32 bits", R"({"subjects":[{"id":2147483647,"folderId":-2147483648}]})", false},
+        {"negen cijfers", R"({"subjects":[{"id":999999999,"folderId":-999999999}]})", false},
+        {"net onder 32 bits", R"({"subjects":[{"id":-2147483649}]})", true},
+        {"net boven 32 bits", R"({"subjects":[{"id":2147483648}]})", true},
+        {"kort met exponent", R"({"subjects":[{"id":-4E9}]})", true},
         {"voorbij 2^53 - 1", R"({"subjects":[{"id":9007199254740992}]})", false},
         {"2^53 - 1", R"({"subjects":[{"id":9007199254740991}]})", true},
         {"als tekst", R"({"subjects":[{"id":"3000000000"}]})", false},
@@ -148,6 +152,15 @@ QByteArray Diep(int niveaus)
     return QByteArray(niveaus, '[') + QByteArray(niveaus, ']');
 }
 
+// An object with the members n0 to n<aantal - 1>, then the given ones.
+QByteArray VeelNamen(int aantal, const QByteArray& daarna)
+{
+    QByteArray tekst = "{";
+    for (int i = 0; i < aantal; ++i)
+        tekst += "\"n" + QByteArray::number(i) + "\":" + QByteArray::number(i) + ",";
+    return tekst + daarna + "}";
+}
+
 TEST(ZodxKopscan, RefusesWhatMayNotBeStoredWithTheMessageOfTheFirstRuleThatApplies)
 {
     const QString utf8 = Leesfout + QStringLiteral("de tekst is geen geldig UTF-8.");
@@ -164,6 +177,12 @@ TEST(ZodxKopscan, RefusesWhatMayNotBeStoredWithTheMessageOfTheFirstRuleThatAppli
         {"naam twee keer in een subject", R"({"subjects":[{"id":1,"id":2}]})", 0, dubbelId},
         {"naam twee keer na ontsnapping", R"({"id":1,"\u0069d":2})", 0, dubbelId},
         {"naam twee keer diep", R"({"a":[[{"b":{"id":1,"x":0,"id":3}}]]})", 0, dubbelId},
+        {"naam twee keer na veel namen", VeelNamen(40, R"("n3":0)"), 0,
+         Leesfout + ZodxKopscan::DubbelBericht(QStringLiteral("n3"))},
+        {"naam twee keer die na veel namen kwam", VeelNamen(40, R"("x":0,"n39":0,"x":1)"), 0,
+         Leesfout + ZodxKopscan::DubbelBericht(QStringLiteral("n39"))},
+        {"naam twee keer na een langere", R"({"a":1,"ab":2,"a":3})", 0,
+         Leesfout + ZodxKopscan::DubbelBericht(QStringLiteral("a"))},
         {"syntaxis gaat voor een dubbele naam", R"({"id":1,"id":2,})", 0, Leesfout + QStringLiteral("Ongeldige JSON"),
          true},
     };
@@ -189,6 +208,8 @@ TEST(ZodxKopscan, KeepsTheJsonFaultAsTheInnerFailure)
 TEST(ZodxKopscan, AllowsTheSameNameInDifferentObjectsAndAtDifferentDepths)
 {
     EXPECT_NO_THROW(Scan(R"({"id":0,"subjects":[{"id":1,"charts":[{"id":2}]},{"id":1}],"folders":[{"id":1}]})"));
+    EXPECT_NO_THROW(Scan(R"({"a":{"b":1,"c":{"d":2}},"b":2,"d":3,"ab":4,"":5})"));
+    EXPECT_NO_THROW(Scan(VeelNamen(100, R"("x":{"n1":1},"y":[{"n1":{"n1":2}}])")));
 }
 
 // A folder record of exactly `omvang` bytes.

@@ -4,7 +4,12 @@
 #include "basis/Utf8.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Kern {
 
@@ -13,6 +18,43 @@ namespace {
 // An escaped surrogate pair takes 12 bytes; the filter never looks at fewer
 // before the end of the input, so a pair is never split between two fills.
 constexpr qsizetype PaarLengte = 12;
+
+// The bytes the filter judges at once when none of them is a backslash.
+constexpr qsizetype Blok = 64;
+
+// Where the quotes and backslashes of a block stand: bit n for byte n.
+struct Tekens {
+    quint64 quotes = 0;
+    quint64 backslashes = 0;
+};
+
+Tekens ZoekTekens(const char* blok) noexcept
+{
+    static_assert(Blok == 64);
+    Tekens t;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    for (int i = 0; i < 4; ++i) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(blok + 16 * i));
+        t.quotes |= quint64(quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(v, quote)))) << (16 * i);
+        t.backslashes |= quint64(quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(v, backslash)))) << (16 * i);
+    }
+#else
+    for (int i = 0; i < Blok; ++i) {
+        t.quotes |= quint64{blok[i] == '"'} << i;
+        t.backslashes |= quint64{blok[i] == '\\'} << i;
+    }
+#endif
+    return t;
+}
+
+constexpr bool Oneven(quint64 bits) noexcept
+{
+    for (int schuif = 32; schuif > 0; schuif /= 2)
+        bits ^= bits >> schuif;
+    return bits & 1;
+}
 
 int Hex4(const char* p) noexcept
 {
@@ -92,24 +134,51 @@ void ZodxVoorbewerkteStroom::Vul()
 
 void ZodxVoorbewerkteStroom::Filter()
 {
-    char* b = m_buffer.data();
     qsizetype p = m_filterPositie;
     // Bytes from here to `grens` may be examined now.
     const qsizetype grens = m_einde ? m_gevuld : std::max<qsizetype>(m_gevuld - PaarLengte + 1, p);
     while (p < grens) {
+        // Only an escape can need a repair, and escapes are rare: a block
+        // without a backslash merely flips the string state once per quote.
+        if (grens - p >= Blok) {
+            const Tekens t = ZoekTekens(m_buffer.data() + p);
+            if (t.backslashes == 0) {
+                m_inTekst ^= Oneven(t.quotes);
+                p += Blok;
+                continue;
+            }
+            // Up to the first backslash likewise; from there on, byte by byte
+            // as far as the backslash takes it.
+            const int voor = std::countr_zero(t.backslashes);
+            m_inTekst ^= Oneven(t.quotes & ((quint64{1} << voor) - 1));
+            p += voor;
+            if (!FilterTot(p, p + 1))
+                break;
+            continue;
+        }
+        FilterTot(p, grens);
+        break;
+    }
+    m_filterPositie = p;
+}
+
+bool ZodxVoorbewerkteStroom::FilterTot(qsizetype& p, qsizetype tot)
+{
+    char* b = m_buffer.data();
+    while (p < tot) {
         if (!m_inTekst) {
-            const void* quote = std::memchr(b + p, '"', static_cast<size_t>(grens - p));
+            const void* quote = std::memchr(b + p, '"', static_cast<size_t>(tot - p));
             if (!quote) {
-                p = grens;
+                p = tot;
                 break;
             }
             p = static_cast<const char*>(quote) - b + 1;
             m_inTekst = true;
             continue;
         }
-        while (p < grens && b[p] != '"' && b[p] != '\\')
+        while (p < tot && b[p] != '"' && b[p] != '\\')
             ++p;
-        if (p == grens)
+        if (p == tot)
             break;
         if (b[p] == '"') {
             m_inTekst = false;
@@ -117,7 +186,7 @@ void ZodxVoorbewerkteStroom::Filter()
             continue;
         }
         if (p + 1 >= m_gevuld)
-            break; // only at the end of the input
+            return false; // only at the end of the input
         const int waarde = b[p + 1] == 'u' && p + 6 <= m_gevuld ? Hex4(b + p + 2) : -1;
         if (waarde < 0) {
             // Any other escape, \" included, is passed over whole.
@@ -135,7 +204,7 @@ void ZodxVoorbewerkteStroom::Filter()
         }
         p += 6;
     }
-    m_filterPositie = p;
+    return true;
 }
 
 void ZodxVoorbewerkteStroom::ControleerUtf8()

@@ -42,6 +42,9 @@ public:
 private:
     void Vul();
     void Filter();
+    // The filter from `p` until it passes `tot`; false when it must wait for
+    // the end of the input.
+    bool FilterTot(qsizetype& p, qsizetype tot);
     void ControleerUtf8();
     [[noreturn]] static void NietOndersteund();
 

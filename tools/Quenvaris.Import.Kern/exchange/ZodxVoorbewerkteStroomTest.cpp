@@ -59,6 +59,25 @@ TEST_P(ZodxSurrogaatFilter, HerschrijftLosseSurrogatenOpHunPlaats)
     }
 }
 
+TEST_P(ZodxSurrogaatFilter, HerschrijftOokAchterLangeStukkenZonderEscapes)
+{
+    const auto& g = GetParam();
+    // Strings and white space without a backslash before the case, of every
+    // length across a few of the stretches the filter passes over whole, and
+    // read in fills of several sizes: the case starts outside a string at any
+    // place relative to such a stretch.
+    for (int teksten = 0; teksten < 12; ++teksten) {
+        for (int wit = 0; wit < 14; ++wit) {
+            const QByteArray voor = "[" + QByteArray("\"ab\", ").repeated(teksten) + QByteArray(wit, ' ');
+            for (qint64 perKeer : {7, 64, 100000}) {
+                const auto uit = LeesAlles(voor + g.invoer, perKeer, 65536, 65536);
+                ASSERT_EQ(uit.bytes, voor + g.uitvoer) << teksten << " " << wit << " " << perKeer;
+                ASSERT_EQ(uit.vervangingen, g.vervangingen);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Geval, ZodxSurrogaatFilter,
     testing::Values(
