@@ -59,31 +59,26 @@ namespace {
         return fout.Bericht();
     }
 
-    // The records of one page document, in order; every record that cannot be
-    // read becomes one notice instead.
+    // The records of one page, in order; every record that cannot be read
+    // becomes one notice instead. Each element is parsed on its own, so only
+    // one record's tree is alive at a time.
     template <class T>
-    std::vector<T> LeesRecords(JsonWaarde& wortel, const QByteArray& tekst, const RecordRegels<T>& regels,
+    std::vector<T> LeesRecords(const std::vector<QByteArray>& elementen, const RecordRegels<T>& regels,
                                std::vector<Melding>& e1, std::vector<Melding>& e2, qint64 eerdere,
                                qint64& geparseerd)
     {
         std::vector<T> records;
         const QString arrayNaam = QString::fromLatin1(regels.arrayNaam);
-        JsonWaarde* lijst = wortel.Type() == JsonWaarde::Soort::Object ? wortel.Lid(arrayNaam) : nullptr;
-        if (lijst == nullptr || lijst->Type() != JsonWaarde::Soort::Lijst)
-            return records;
-        const size_t aantal = lijst->Elementen().size();
-        records.reserve(aantal);
-        for (size_t i = 0; i < aantal; ++i) {
+        records.reserve(elementen.size());
+        for (size_t i = 0; i < elementen.size(); ++i) {
             const QString pad = arrayNaam + u'[' + QString::number(eerdere + static_cast<qint64>(i)) + u']';
-            if (lijst->Elementen()[i].Type() != JsonWaarde::Soort::Object) {
-                e1.push_back(Onleesbaar(pad, QStringLiteral("geen object")));
-                continue;
-            }
             try {
-                // The page's own tree serves as the record's editable object:
-                // it was parsed from the element's bytes once already.
-                JsonWaarde element = std::move(lijst->Element(i));
-                QByteArray bron = tekst;
+                QByteArray bron = elementen[i];
+                JsonWaarde element = JsonWaarde::Lees(bron);
+                if (element.Type() != JsonWaarde::Soort::Object) {
+                    e1.push_back(Onleesbaar(pad, QStringLiteral("geen object")));
+                    continue;
+                }
                 ++geparseerd;
                 bool gewijzigd = regels.vervanging && regels.vervanging(element);
                 const ZodxSanering sanering = regels.sanering(element);
@@ -157,13 +152,8 @@ namespace {
                               const AnnuleringsToken& annulering, qint64& geparseerd)
     {
         annulering.WerpAlsAangevraagd();
-        const QByteArray tekst = UitwisselOpslagPas::PaginaTekst(regels.arrayNaam, pagina.elementen);
-        std::vector<T> records;
-        {
-            JsonWaarde wortel = JsonWaarde::Lees(tekst);
-            records = LeesRecords(wortel, tekst, regels, verwerking.Lijst(MeldingStroom::E1),
-                                  verwerking.Lijst(MeldingStroom::E2), pagina.eerdere, geparseerd);
-        }
+        std::vector<T> records = LeesRecords(pagina.elementen, regels, verwerking.Lijst(MeldingStroom::E1),
+                                             verwerking.Lijst(MeldingStroom::E2), pagina.eerdere, geparseerd);
         pagina.eerdere += static_cast<qint64>(pagina.elementen.size());
         pagina.elementen.clear();
         pagina.bytes = 0;
@@ -172,23 +162,6 @@ namespace {
     }
 
 } // namespace
-
-QByteArray UitwisselOpslagPas::PaginaTekst(QByteArrayView arrayNaam, const std::vector<QByteArray>& pagina)
-{
-    qsizetype lengte = arrayNaam.size() + 6 + (pagina.empty() ? 0 : static_cast<qsizetype>(pagina.size()) - 1);
-    for (const QByteArray& element : pagina)
-        lengte += element.size();
-    QByteArray tekst;
-    tekst.reserve(lengte);
-    tekst.append("{\"").append(arrayNaam).append("\":[");
-    for (size_t i = 0; i < pagina.size(); ++i) {
-        if (i > 0)
-            tekst.append(',');
-        tekst.append(pagina[i]);
-    }
-    tekst.append("]}");
-    return tekst;
-}
 
 std::vector<BronMap> UitwisselOpslagPas::LeesInOpslag(const UitwisselLezer& lezer, ZodxBronControle& controle,
                                                       const AnnuleringsToken& annulering, const ZodxKop& kop,

@@ -7,9 +7,6 @@
 #include "model/ImportVoortgang.h"
 #include "texts/Melding.h"
 
-#include <QByteArray>
-#include <QByteArrayView>
-
 #include <vector>
 
 namespace Kern {
@@ -51,9 +48,6 @@ public:
                                              ZodxGroteGetallenPlan* plan, const ZodxGroteIds& ids,
                                              Werkbestand& bestand, IVoortgang* voortgang);
 
-    // The page as one document: {"<array>":[element,element,...]}, the
-    // elements unchanged.
-    static QByteArray PaginaTekst(QByteArrayView arrayNaam, const std::vector<QByteArray>& pagina);
 };
 
 } // namespace Kern
