@@ -6,9 +6,18 @@
 #include "basis/JsonStroomLezer.h"
 #include "basis/JsonWaarde.h"
 #include "basis/TekstWit.h"
+#include "basis/Sqlite.h"
+#include "exchange/UitwisselOpslagPas.h"
+#include "exchange/ZodxBronControle.h"
 #include "exchange/ZodxGetalTekst.h"
+#include "exchange/ZodxGroteGetallenPlan.h"
 #include "exchange/ZodxKopscan.h"
+#include "model/BestandsStand.h"
 #include "model/BronLeesFoutException.h"
+#include "model/LeesVoortgangMelder.h"
+#include "model/VoortgangStroom.h"
+#include "model/Werkbestand.h"
+#include "model/WerkbestandInhoud.h"
 #include "model/ZodxTijdHelper.h"
 
 #include <QFileInfo>
@@ -92,7 +101,7 @@ namespace {
 
 UitwisselLezer::UitwisselLezer(std::shared_ptr<const TijdzoneBepaler> tijdzones, TekstInstelling compositeHuizen,
                                TekstInstelling huisSysteem, KnoopLezer maanknoop, TekstInstelling zonneboogHuizen,
-                               TekstInstelling gedirigeerdMc, Klok klok)
+                               TekstInstelling gedirigeerdMc, Klok klok, std::optional<QString> werkRoot)
     : m_tijdzones(tijdzones ? std::move(tijdzones) : std::make_shared<const TijdzoneBepaler>())
     , m_compositeHuizen(std::move(compositeHuizen))
     , m_huisSysteem(std::move(huisSysteem))
@@ -100,6 +109,7 @@ UitwisselLezer::UitwisselLezer(std::shared_ptr<const TijdzoneBepaler> tijdzones,
     , m_zonneboogHuizen(std::move(zonneboogHuizen))
     , m_gedirigeerdMc(std::move(gedirigeerdMc))
     , m_klok(std::move(klok))
+    , m_werkRoot(std::move(werkRoot))
 {
 }
 
@@ -234,6 +244,89 @@ std::vector<Melding> UitwisselLezer::KopMeldingen(qint64 versie, const std::vect
                                std::nullopt});
     alle.insert(alle.end(), meldingen.begin(), meldingen.end());
     return alle;
+}
+
+std::unique_ptr<IBronInhoud> UitwisselLezer::LeesPaginasAsync(const QString& pad, IVoortgang* voortgang,
+                                                              const AnnuleringsToken& token) const
+{
+    return Lees(pad, voortgang, token);
+}
+
+std::unique_ptr<IBronInhoud> UitwisselLezer::Lees(const QString& pad, IVoortgang* voortgang,
+                                                  const AnnuleringsToken& token) const
+{
+    if (pad.isEmpty() || !QFileInfo(pad).isFile())
+        throw BronLeesFoutException(QStringLiteral("Bestand niet gevonden: ") + pad);
+    const std::unique_ptr<Stroom> bron = OpenBronbestand(pad);
+    const BestandsStand stand = BestandsStand::Van(pad);
+    ZodxBronControle controle(*bron, static_cast<qint32>(BlokGrootte));
+
+    LeesVoortgangMelder melder(voortgang, VoortgangEenheid::Bytes, LengteOf(*bron));
+    melder.Meld(0, true);
+    const ZodxKop kop = LeesBron([&] {
+        auto registreer = std::make_shared<ZodxBronControle::RegistreerStroom>(*bron, controle);
+        VoortgangStroom voortgangStroom(registreer, melder, true);
+        ZodxKop gelezen = ZodxKopscan::Scan(voortgangStroom, LeesBuffer, LeesBuffer, token, GrootsteRecord);
+        registreer->LeesTotHetEinde();
+        melder.Meld(voortgangStroom.GelezenBytes(), true);
+        return gelezen;
+    });
+
+    const KopOordeel oordeel = BeoordeelKop(kop);
+    if (oordeel.Document.Format != u"zodx")
+        throw BronLeesFoutException(QStringLiteral("Dit is geen .zodx-bestand (format='")
+                                    + oordeel.Document.Format.value_or(QString()) + QStringLiteral("')."));
+
+    std::optional<ZodxGroteGetallenPlan> plan;
+    if (kop.HeeftGroteGetallen) {
+        plan = LeesBron([&] {
+            return ZodxGroteGetallenPlan::Bouw(
+                kop, [&](qint64 offset) { return controle.Open(offset); }, LeesBuffer, LeesBuffer, token);
+        });
+        controle.WerpOnthouden();
+    }
+    const ZodxGroteIds ids = plan ? plan->Ids() : ZodxGroteIds::Leeg();
+
+    std::unique_ptr<Werkbestand> bestand =
+        Werkbestand::MaakOfLeesfout([&] { return Werkbestand::InMap(m_werkRoot, MeldingDrempel); });
+    std::vector<BronMap> mappen;
+    try {
+        mappen = Werkbestand::MaakOfLeesfout([&] {
+            return UitwisselOpslagPas::LeesInOpslag(*this, controle, token, kop, oordeel.Document.Version,
+                                                    oordeel.Meldingen, plan ? &*plan : nullptr, ids, *bestand,
+                                                    voortgang);
+        });
+    } catch (...) {
+        bestand->Dispose();
+        throw;
+    }
+    // Destroying the content disposes the working file when the last check fails.
+    auto inhoud = std::make_unique<WerkbestandInhoud>(std::move(bestand), std::move(mappen), true);
+    stand.ControleerOngewijzigd(pad, QStringLiteral(".zodx"));
+    return inhoud;
+}
+
+std::unique_ptr<Stroom> UitwisselLezer::OpenBronbestand(const QString& pad)
+{
+    return LeesBron([&]() -> std::unique_ptr<Stroom> { return BestandsStroom::OpenVoorLezen(pad); });
+}
+
+BronLeesFoutException UitwisselLezer::NietLeesbaar(const Fout& fout, std::exception_ptr binnen)
+{
+    return BronLeesFoutException(BronLeesFoutException::NietLeesbaar,
+                                 QStringLiteral("Kon het .zodx-bestand niet lezen: ") + fout.Bericht(), 0, 0,
+                                 fout.Bericht(), std::move(binnen));
+}
+
+qint64 UitwisselLezer::LengteOf(const Stroom& stroom)
+{
+    if (!stroom.KanZoeken())
+        return 0;
+    try {
+        return stroom.Lengte();
+    } catch (const NietOndersteundFout&) {
+        return 0;
+    }
 }
 
 UitwisselLezer::Statistiek UitwisselLezer::LeesStatistiek() const

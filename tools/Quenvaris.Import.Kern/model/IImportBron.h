@@ -23,7 +23,8 @@ public:
     // File extensions without the dot, for the open-file filter.
     virtual std::vector<QString> Extensies() const = 0;
     // The file at the path is of this format, judged by its content. A missing
-    // file, and a file that cannot be read or may not be read, gives false.
+    // file gives false; a file that cannot be read or may not be read gives
+    // false too, unless the format can still tell it by its extension alone.
     virtual bool Herkent(const QString& pad) const = 0;
 
     // Reads the whole file into a new working file and returns its content. It

@@ -1,0 +1,163 @@
+// Reads a ZODX file of N persons, each with a natal chart and two derived
+// charts, into a working file the way the import wizard does (header scan with
+// block hashes, storing pass with every check, the final change check), and
+// disposes it. Beside it, in the same process and alternating round by round,
+// its floor over the same data: one pass of the bare token reader over the
+// file, plus the working file storing the same persons and charts and building
+// its indexes. Prints both sides, MB/s and persons per second of the read, the
+// ratio and each side's peak, which should stay flat as N grows.
+//   uitwissel_lezer_bench --benchmark_filter='BM_UitwisselLezer/100000/'
+
+#include "basis/Annulering.h"
+#include "basis/BestandsStroom.h"
+#include "basis/JsonStroomLezer.h"
+#include "exchange/UitwisselLezer.h"
+#include "model/BronGrenzen.h"
+#include "model/Werkbestand.h"
+#include "model/WerkbestandInhoud.h"
+#include "target/ExportBestandsSchrijver.h"
+#include "target/ZodxExportFormaat.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "BenchHulp.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+using namespace Kern;
+using namespace Kern::Bench;
+
+namespace {
+
+KaartDetails Details()
+{
+    KaartDetails details;
+    details.TijdzoneId = QStringLiteral("Europe/Amsterdam");
+    return details;
+}
+
+BronPersoon MaakPersoon(qint32 id)
+{
+    BronPersoon p;
+    p.Id = id;
+    p.Voornaam = QStringLiteral("Voornaam%1").arg(id % 997);
+    p.Achternaam = QStringLiteral("Achternaam%1").arg(id % 7919);
+    p.MapId = id % 50;
+    p.LokaleGeboorteTijd = DatumTijd(1900 + id % 120, 1 + id % 12, 1 + id % 28, id % 24, id % 60, 0);
+    p.Afwijking = Duur::VanUren(1);
+    p.Breedtegraad = 52.0 + (id % 100) / 100.0;
+    p.Lengtegraad = 4.0 + (id % 100) / 100.0;
+    p.GeboorteStad = QStringLiteral("Amsterdam");
+    p.GeboorteLand = QStringLiteral("Nederland");
+    p.RadixDetails = Details();
+    return p;
+}
+
+BronHoroscoop MaakHoroscoop(qint32 persoonId, qint32 volgnummer)
+{
+    BronHoroscoop h;
+    h.PersoonId = persoonId;
+    h.Volgnummer = volgnummer;
+    h.Soort = volgnummer == 1 ? BronHoroscoopSoort::Solaar : BronHoroscoopSoort::SecundaireDirecties;
+    h.MomentUtc = Moment(DatumTijd(2000 + persoonId % 20, 6, 1 + volgnummer, 12, 0, 0), Duur::VanUren(2));
+    h.Breedtegraad = 51.5;
+    h.Lengtegraad = 5.5;
+    h.Stad = QStringLiteral("Utrecht");
+    h.Land = QStringLiteral("Nederland");
+    h.Details = Details();
+    h.Details->DirectieWaarde = 30.5;
+    return h;
+}
+
+// The same persons and charts as the file holds, stored and indexed.
+void VulWerkbestand(Werkbestand& bestand, qint32 aantal)
+{
+    for (qint32 id = 1; id <= aantal; ++id) {
+        bestand.VoegPersoonToe(MaakPersoon(id));
+        bestand.VoegHoroscoopToe(MaakHoroscoop(id, 1));
+        bestand.VoegHoroscoopToe(MaakHoroscoop(id, 2));
+    }
+    bestand.MaakIndexen();
+}
+
+std::unique_ptr<IExportFormaat> Formaat()
+{
+    // Another program, with every setting readable: every member is written.
+    return std::make_unique<ZodxExportFormaat>(
+        std::nullopt, [] { return std::optional<QString>(QStringLiteral("cusp-midpoints")); },
+        [] { return std::optional<KnoopInstelling>(KnoopInstelling{QStringLiteral("mean"), QStringLiteral("mean-apogee")}); },
+        [] { return std::optional<QString>(QStringLiteral("arc-shifted")); },
+        [] { return std::optional<QString>(QStringLiteral("method-mc")); }, true);
+}
+
+void BM_UitwisselLezer(benchmark::State& state)
+{
+    const auto aantal = static_cast<qint32>(state.range(0));
+    const auto rondes = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        try {
+            QTemporaryDir root;
+            const QString pad = QDir(root.path()).filePath(QStringLiteral("bron.zodx"));
+            {
+                auto bron = Werkbestand::InMap(root.path(), Werkbestand::StandaardMeldingDrempel);
+                VulWerkbestand(*bron, aantal);
+                WerkbestandInhoud inhoud(std::move(bron), {}, false);
+                ExportBestandsSchrijver::Schrijf(Formaat().get(), &inhoud, pad, {});
+            }
+            const UitwisselLezer lezer(nullptr, {}, {}, {}, {}, {}, {}, root.path());
+
+            const auto ons = [&] {
+                Meting meting;
+                meting.Fasen.emplace_back("lezen_s", Tijd([&] {
+                    const auto inhoud = lezer.Lees(pad, nullptr, {});
+                    if (inhoud->AantalPersonen() != aantal || inhoud->AantalHoroscopen() != 2 * qint64{aantal})
+                        throw std::runtime_error("the read did not store every person and chart");
+                }));
+                return meting;
+            };
+            const auto vloer = [&] {
+                Meting meting;
+                meting.Fasen.emplace_back("tokens_s", Tijd([&] {
+                    const auto stroom = BestandsStroom::OpenVoorLezen(pad);
+                    JsonStroomLezer tokens(*stroom, UitwisselLezer::LeesBuffer, true, BronGrenzen::GrootsteRecord);
+                    qint64 aantalTokens = 0;
+                    tokens.Loop([&](const JsonToken&, qint64) {
+                        ++aantalTokens;
+                        return true;
+                    });
+                    benchmark::DoNotOptimize(aantalTokens);
+                }));
+                meting.Fasen.emplace_back("werkbestand_s", Tijd([&] {
+                    auto bestand = Werkbestand::InMap(root.path(), Werkbestand::StandaardMeldingDrempel);
+                    VulWerkbestand(*bestand, aantal);
+                    bestand->Dispose();
+                }));
+                return meting;
+            };
+            Vergelijk(state, rondes, ons, vloer);
+            const double megabytes = static_cast<double>(QFileInfo(pad).size()) / 1e6;
+            state.counters["bestand_MB"] = megabytes;
+            state.counters["ons_MB_per_s"] = megabytes / state.counters["ons_s"];
+            state.counters["ons_personen_per_s"] = aantal / state.counters["ons_s"];
+            state.counters["tokens_MB_per_s"] = megabytes / state.counters["vloer_tokens_s"];
+            state.counters["vloer_personen_per_s"] = aantal / state.counters["vloer_s"];
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+        }
+    }
+}
+
+BENCHMARK(BM_UitwisselLezer)
+    ->Args({10'000, 5})
+    ->Args({100'000, 3})
+    ->Args({1'000'000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+} // namespace

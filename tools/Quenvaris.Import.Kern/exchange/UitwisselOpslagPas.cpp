@@ -1,0 +1,256 @@
+#include "exchange/UitwisselOpslagPas.h"
+
+#include "basis/JsonFout.h"
+#include "basis/JsonSchrijver.h"
+#include "basis/JsonWaarde.h"
+#include "exchange/UitwisselLezer.h"
+#include "exchange/UitwisselVerwerking.h"
+#include "exchange/ZodxArrayLezer.h"
+#include "exchange/ZodxBronControle.h"
+#include "exchange/ZodxContractFout.h"
+#include "exchange/ZodxGroteGetallenPlan.h"
+#include "exchange/ZodxInformatieveLeden.h"
+#include "exchange/ZodxMapVoorbewerking.h"
+#include "exchange/ZodxRecordControle.h"
+#include "exchange/ZodxSubjectVoorbewerking.h"
+#include "model/LeesVoortgangMelder.h"
+#include "model/Werkbestand.h"
+
+#include <functional>
+#include <initializer_list>
+
+namespace Kern {
+
+namespace {
+
+    constexpr qsizetype Buffer = 65'536;
+
+    // The elements read since the last flush of one array.
+    struct Pagina {
+        std::vector<QByteArray> elementen;
+        qint64 bytes = 0;
+        // Elements of the array flushed before this page.
+        qint64 eerdere = 0;
+        int aantal = 0;
+    };
+
+    // How one array's records are read.
+    template <class T>
+    struct RecordRegels {
+        QByteArrayView arrayNaam;
+        std::initializer_list<QStringView> verplicht;
+        // The reason to refuse a record that was read; none to keep it.
+        std::function<std::optional<QString>(const T&)> weigering;
+        std::function<ZodxVoorbewerkingResultaat<T>(JsonWaarde&, const QString&, const ZodxSanering&)> voorbewerking;
+        std::function<ZodxSanering(JsonWaarde&)> sanering;
+        // Replaces big numbers; true when it changed the record.
+        std::function<bool(JsonWaarde&)> vervanging;
+    };
+
+    Melding Onleesbaar(const QString& pad, QString detail)
+    {
+        return Melding{MeldingSoort::ZodxRecordOnleesbaar, pad, std::move(detail), std::nullopt, std::nullopt};
+    }
+
+    QString FoutDetail(const JsonFout& fout)
+    {
+        if (const auto* contract = dynamic_cast<const ZodxContractFout*>(&fout); contract && !contract->Pad().isEmpty())
+            return contract->Pad();
+        return fout.Bericht();
+    }
+
+    // The records of one page, in order; every record that cannot be read
+    // becomes one notice instead. Each element is parsed on its own, so only
+    // one record's tree is alive at a time.
+    template <class T>
+    std::vector<T> LeesRecords(const std::vector<QByteArray>& elementen, const RecordRegels<T>& regels,
+                               std::vector<Melding>& e1, std::vector<Melding>& e2, qint64 eerdere,
+                               qint64& geparseerd)
+    {
+        std::vector<T> records;
+        const QString arrayNaam = QString::fromLatin1(regels.arrayNaam);
+        records.reserve(elementen.size());
+        for (size_t i = 0; i < elementen.size(); ++i) {
+            const QString pad = arrayNaam + u'[' + QString::number(eerdere + static_cast<qint64>(i)) + u']';
+            try {
+                QByteArray bron = elementen[i];
+                JsonWaarde element = JsonWaarde::Lees(bron);
+                if (element.Type() != JsonWaarde::Soort::Object) {
+                    e1.push_back(Onleesbaar(pad, QStringLiteral("geen object")));
+                    continue;
+                }
+                ++geparseerd;
+                bool gewijzigd = regels.vervanging && regels.vervanging(element);
+                const ZodxSanering sanering = regels.sanering(element);
+                if (gewijzigd || sanering.Gewijzigd) {
+                    JsonSchrijver schrijver;
+                    schrijver.Waarde(element);
+                    bron = schrijver.Uitvoer();
+                    element = JsonWaarde::Lees(bron);
+                }
+                if (const auto nullPad = ZodxRecordControle::ZoekOngeldigeNull(element, pad, arrayNaam)) {
+                    e1.push_back(Onleesbaar(pad, *nullPad + QStringLiteral(" is null")));
+                    continue;
+                }
+                std::optional<QStringView> ontbreekt;
+                for (const QStringView naam : regels.verplicht) {
+                    if (element.Lid(naam) == nullptr) {
+                        ontbreekt = naam;
+                        break;
+                    }
+                }
+                const ZodxVoorbewerkingResultaat<T> resultaat = regels.voorbewerking(element, pad, sanering);
+                std::optional<T> record = resultaat.Lees(element, bron);
+                if (ontbreekt) {
+                    // Read all the same, so that a record that is broken as well
+                    // is reported for that, not for the missing member.
+                    e2.push_back(Onleesbaar(pad, u'\u2018' + ontbreekt->toString() + u'\u2019'
+                                                     + QStringLiteral(" ontbreekt")));
+                    continue;
+                }
+                if (!record) {
+                    e1.push_back(Onleesbaar(pad, QStringLiteral("null")));
+                    continue;
+                }
+                if (regels.weigering) {
+                    if (const auto reden = regels.weigering(*record)) {
+                        e1.push_back(Onleesbaar(pad, *reden));
+                        continue;
+                    }
+                }
+                records.push_back(std::move(*record));
+            } catch (const JsonFout& fout) {
+                e1.push_back(Onleesbaar(pad, FoutDetail(fout)));
+            }
+        }
+        return records;
+    }
+
+    // Reads one array in pages; `spoel` takes every full page and the rest.
+    void LeesArray(ZodxBronControle& controle, qint64 begin, const UitwisselOpslagPas::PaginaBudget& budget,
+                   Pagina& pagina, const std::function<void(Pagina&)>& spoel)
+    {
+        UitwisselLezer::LeesBron([&] {
+            ZodxArrayLezer::LeesElementen(
+                [&](qint64 offset) { return controle.Open(offset); }, begin,
+                [&](QByteArrayView element) {
+                    pagina.elementen.emplace_back(element.data(), element.size());
+                    pagina.bytes += element.size();
+                    if (budget.IsVol(static_cast<qsizetype>(pagina.elementen.size()), pagina.bytes))
+                        spoel(pagina);
+                },
+                Buffer, Buffer);
+        });
+        // A change noticed while the last block was completed.
+        controle.WerpOnthouden();
+        spoel(pagina);
+    }
+
+    // Parses the page and hands back its records; the page is emptied.
+    template <class T>
+    std::vector<T> LeesPagina(Pagina& pagina, const RecordRegels<T>& regels, UitwisselVerwerking& verwerking,
+                              const AnnuleringsToken& annulering, qint64& geparseerd)
+    {
+        annulering.WerpAlsAangevraagd();
+        std::vector<T> records = LeesRecords(pagina.elementen, regels, verwerking.Lijst(MeldingStroom::E1),
+                                             verwerking.Lijst(MeldingStroom::E2), pagina.eerdere, geparseerd);
+        pagina.eerdere += static_cast<qint64>(pagina.elementen.size());
+        pagina.elementen.clear();
+        pagina.bytes = 0;
+        ++pagina.aantal;
+        return records;
+    }
+
+} // namespace
+
+std::vector<BronMap> UitwisselOpslagPas::LeesInOpslag(const UitwisselLezer& lezer, ZodxBronControle& controle,
+                                                      const AnnuleringsToken& annulering, const ZodxKop& kop,
+                                                      qint64 versie, const std::vector<Melding>& kopMeldingen,
+                                                      ZodxGroteGetallenPlan* plan, const ZodxGroteIds& ids,
+                                                      Werkbestand& bestand, IVoortgang* voortgang)
+{
+    LeesVoortgangMelder melder(voortgang, VoortgangEenheid::Personen, kop.AantalSubjects);
+    melder.Meld(0, true);
+
+    Leescontext::InstellingLezers lezers;
+    lezers.CompositeHuizen = lezer.CompositeHuizen();
+    lezers.HuisSysteem = lezer.HuisSysteem();
+    lezers.Knopen = lezer.Maanknoop();
+    lezers.ZonneboogHuizen = lezer.ZonneboogHuizen();
+    lezers.GedirigeerdMc = lezer.GedirigeerdMc();
+    UitwisselVerwerking verwerking(bestand, ids, lezers, [&lezer] { return lezer.Nu(); });
+    verwerking.Lijst(MeldingStroom::Kop) = UitwisselLezer::KopMeldingen(versie, kopMeldingen);
+
+    const bool verzamelOnbekend = versie < 2;
+    UitwisselLezer::Statistiek statistiek;
+
+    // Folder records can be as large as subject records: their pages close at
+    // the same byte budget, not only at their number.
+    const PaginaBudget mapBudget{UitwisselLezer::MappenPerPagina, UitwisselLezer::BytesPerSubjectPagina};
+    const PaginaBudget subjectBudget{UitwisselLezer::SubjectsPerPagina, UitwisselLezer::BytesPerSubjectPagina};
+
+    RecordRegels<ZodxFolder> mapRegels{
+        "folders",
+        {u"id"},
+        {},
+        [verzamelOnbekend](JsonWaarde& map, const QString&, const ZodxSanering& sanering) {
+            return ZodxMapVoorbewerking::VoorbewerkMap(map, verzamelOnbekend, sanering);
+        },
+        &ZodxInformatieveLeden::SaneerMap,
+        {},
+    };
+    RecordRegels<ZodxSubject> subjectRegels{
+        "subjects",
+        {u"id", u"charts"},
+        [](const ZodxSubject& subject) -> std::optional<QString> {
+            if (!subject.DisplayName || !subject.Charts)
+                return QStringLiteral("verplicht veld ontbreekt");
+            return std::nullopt;
+        },
+        [verzamelOnbekend](JsonWaarde& subject, const QString& pad, const ZodxSanering& sanering) {
+            return ZodxSubjectVoorbewerking::VoorbewerkSubject(subject, pad, verzamelOnbekend, sanering);
+        },
+        &ZodxInformatieveLeden::SaneerSubject,
+        {},
+    };
+    if (plan != nullptr) {
+        mapRegels.vervanging = [plan](JsonWaarde& map) { return plan->VervangMap(map); };
+        subjectRegels.vervanging = [plan](JsonWaarde& subject) { return plan->VervangSubject(subject); };
+    }
+
+    std::vector<ZodxFolder> mappen;
+    Pagina mapPagina;
+    if (kop.MappenBegin >= 0) {
+        LeesArray(controle, kop.MappenBegin, mapBudget, mapPagina, [&](Pagina& pagina) {
+            if (pagina.elementen.empty())
+                return;
+            std::vector<ZodxFolder> records =
+                LeesPagina(pagina, mapRegels, verwerking, annulering, statistiek.GeparseerdeRecords);
+            mappen.insert(mappen.end(), std::make_move_iterator(records.begin()),
+                          std::make_move_iterator(records.end()));
+            verwerking.Spoel();
+        });
+    }
+    verwerking.Mappen(mappen);
+    mappen = {};
+
+    Pagina subjectPagina;
+    if (kop.SubjectsBegin >= 0) {
+        LeesArray(controle, kop.SubjectsBegin, subjectBudget, subjectPagina, [&](Pagina& pagina) {
+            if (pagina.elementen.empty())
+                return;
+            const std::vector<ZodxSubject> records =
+                LeesPagina(pagina, subjectRegels, verwerking, annulering, statistiek.GeparseerdeRecords);
+            verwerking.Pagina(records);
+            melder.Meld(pagina.eerdere);
+        });
+    }
+    melder.Meld(kop.AantalSubjects, true);
+
+    statistiek.MappenPaginas = mapPagina.aantal;
+    statistiek.SubjectPaginas = subjectPagina.aantal;
+    lezer.OnthoudStatistiek(statistiek);
+    return verwerking.Afronden(kop.Vervangingen);
+}
+
+} // namespace Kern

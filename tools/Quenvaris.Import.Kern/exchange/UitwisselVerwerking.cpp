@@ -1,0 +1,172 @@
+#include "exchange/UitwisselVerwerking.h"
+
+#include "exchange/ZodxConversie.h"
+#include "exchange/ZodxKaartVerwijzingen.h"
+#include "exchange/ZodxMapVoorbewerking.h"
+#include "exchange/ZodxRecordControle.h"
+#include "model/Werkbestand.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace Kern {
+
+namespace {
+
+    void VoegAchter(std::vector<Melding>& doel, const std::vector<Melding>& bron)
+    {
+        doel.insert(doel.end(), bron.begin(), bron.end());
+    }
+
+} // namespace
+
+UitwisselVerwerking::UitwisselVerwerking(Werkbestand& bestand, ZodxGroteIds ids,
+                                         const Leescontext::InstellingLezers& lezers, const Klok& klok)
+    : m_bestand(bestand)
+    , m_ids(std::move(ids))
+    , m_context(lezers, klok)
+{
+}
+
+std::vector<Melding>& UitwisselVerwerking::Lijst(MeldingStroom stroom)
+{
+    return m_lijsten[static_cast<size_t>(stroom)];
+}
+
+void UitwisselVerwerking::Spoel()
+{
+    for (size_t i = 0; i < m_lijsten.size(); ++i) {
+        if (m_lijsten[i].empty())
+            continue;
+        m_bestand.Voeg(static_cast<MeldingStroom>(i), m_lijsten[i]);
+        m_lijsten[i].clear();
+    }
+}
+
+QString UitwisselVerwerking::MapUitBestand(qint32 id) const
+{
+    if (m_ids.Mappen) {
+        if (const auto gevonden = m_ids.Mappen->find(id); gevonden != m_ids.Mappen->end())
+            return QString::number(gevonden->second);
+    }
+    return QString::number(id);
+}
+
+void UitwisselVerwerking::Mappen(const std::vector<ZodxFolder>& mappen)
+{
+    std::vector<Melding>& stap5c = Lijst(MeldingStroom::Stap5c);
+    std::vector<Melding>& map = Lijst(MeldingStroom::Map);
+    QSet<qint32> gezien;
+    std::vector<BronMap> behouden;
+    behouden.reserve(mappen.size());
+    for (const ZodxFolder& folder : mappen) {
+        if (gezien.contains(folder.Id)) {
+            map.push_back(Melding{MeldingSoort::DubbeleMapId, folder.Name, MapUitBestand(folder.Id), std::nullopt,
+                                  std::nullopt});
+            continue;
+        }
+        gezien.insert(folder.Id);
+        ZodxRecordControle::MeldOnbekendeLeden(folder.OnbekendeLeden, folder.Name, std::nullopt, stap5c);
+        ZodxRecordControle::MeldGenegeerdeLeden(folder.GenegeerdeLeden, folder.Name, std::nullopt, stap5c);
+        behouden.push_back(BronMap{folder.Id, folder.Name, folder.ParentId, folder.Protected.value_or(false)});
+    }
+    m_mappen = ZodxMapVoorbewerking::HerstelMapOuders(std::move(behouden), map, &m_ids);
+    Spoel();
+}
+
+void UitwisselVerwerking::Pagina(const std::vector<ZodxSubject>& subjects)
+{
+    for (const ZodxSubject& subject : subjects)
+        VerwerkSubject(subject);
+    Spoel();
+}
+
+void UitwisselVerwerking::VerwerkSubject(const ZodxSubject& subject)
+{
+    std::vector<Melding>& stap4 = Lijst(MeldingStroom::Stap4);
+    std::vector<Melding>& stap5c = Lijst(MeldingStroom::Stap5c);
+    if (!m_bestand.VoegSubjectIdToe(subject.Id)) {
+        stap4.push_back(Melding{MeldingSoort::ZodxSubjectIdDubbel, subject.DisplayName,
+                                ZodxRecordControle::SubjectUitBestand(&m_ids, subject.Id), subject.Id, std::nullopt});
+        return;
+    }
+    std::vector<Melding> overgeslagen;
+    std::optional<ZodxConversie::SubjectResultaat> resultaat =
+        ZodxConversie::VerwerkSubject(subject, stap4, m_context, &m_ids, overgeslagen);
+    if (resultaat) {
+        for (const qint32 volgnummer : resultaat->DubbeleVolgnummers)
+            m_bestand.VoegDubbelToe(subject.Id, volgnummer);
+    }
+    if (!resultaat) {
+        VoegAchter(stap5c, overgeslagen);
+        return;
+    }
+    m_bestand.VoegPersoonToe(resultaat->Persoon);
+
+    QList<ZodxConversie::KaartUitvoer>& kaarten = resultaat->Kaarten;
+    std::stable_sort(kaarten.begin(), kaarten.end(),
+                     [](const auto& a, const auto& b) { return a.Index < b.Index; });
+    std::vector<Melding>& stap5a = Lijst(MeldingStroom::Stap5a);
+    for (ZodxConversie::KaartUitvoer& kaart : kaarten) {
+        if (ZodxKaartVerwijzingen::ToetsOpPagina(kaart.Horoscoop ? &*kaart.Horoscoop : nullptr, kaart.IsRadix,
+                                                 kaart.OuderMeldingen, kaart.ReferentieMeldingen, kaart.Ouders,
+                                                 kaart.Bronnen, stap5a))
+            kaart.Vervalt = true;
+    }
+
+    // The row of each stored chart, by its position in `kaarten`.
+    std::vector<qint64> rijen(static_cast<size_t>(kaarten.size()), -1);
+    if (!resultaat->Persoon.IsLosseUurhoek) {
+        m_bestand.VoegOverlevendToe(subject.Id, 0);
+        std::vector<qsizetype> opVolgnummer;
+        for (qsizetype i = 0; i < kaarten.size(); ++i)
+            if (kaarten[i].Horoscoop && !kaarten[i].Vervalt)
+                opVolgnummer.push_back(i);
+        std::stable_sort(opVolgnummer.begin(), opVolgnummer.end(), [&](qsizetype a, qsizetype b) {
+            return kaarten[a].Horoscoop->Volgnummer < kaarten[b].Horoscoop->Volgnummer;
+        });
+        for (const qsizetype i : opVolgnummer) {
+            rijen[static_cast<size_t>(i)] = m_bestand.VoegHoroscoopToe(*kaarten[i].Horoscoop);
+            m_bestand.VoegOverlevendToe(subject.Id, kaarten[i].Horoscoop->Volgnummer);
+        }
+    }
+    for (qsizetype i = 0; i < kaarten.size(); ++i) {
+        ZodxConversie::KaartUitvoer& kaart = kaarten[i];
+        if (!kaart.Horoscoop || kaart.Vervalt)
+            continue;
+        if (const auto programma =
+                ZodxKaartVerwijzingen::BouwProgramma(*kaart.Horoscoop, rijen[static_cast<size_t>(i)], kaart.Ouders,
+                                                     kaart.Bronnen, kaart.VerwijzingMeldingen, kaart.Meldingen))
+            m_bestand.VoegProgrammaToe(*programma);
+    }
+
+    VoegAchter(stap5c, ZodxRecordControle::InRijvolgorde(resultaat->SubjectAccept));
+    for (const auto& kaart : kaarten)
+        if (!kaart.Vervalt)
+            VoegAchter(stap5c, ZodxRecordControle::InRijvolgorde(kaart.Meldingen));
+    for (const auto& kaart : kaarten)
+        if (!kaart.Vervalt)
+            VoegAchter(stap5c, kaart.VerwijzingMeldingen);
+    std::vector<Melding>& stap6 = Lijst(MeldingStroom::Stap6);
+    for (const auto& kaart : kaarten)
+        if (!kaart.Vervalt)
+            VoegAchter(stap6, kaart.NotitieMeldingen);
+}
+
+std::vector<BronMap> UitwisselVerwerking::Afronden(int vervangingen)
+{
+    Spoel();
+    m_bestand.SluitSleutelsAf();
+    ZodxKaartVerwijzingen::LosOp(m_bestand, Lijst(MeldingStroom::Stap5b), &m_ids);
+    VoegAchter(Lijst(MeldingStroom::Tellers), m_context.TellerMeldingen());
+    if (vervangingen > 0)
+        Lijst(MeldingStroom::Surrogaat)
+            .push_back(Melding{MeldingSoort::ZodxSurrogaatVervangen, std::nullopt, QString::number(vervangingen),
+                               std::nullopt, std::nullopt});
+    Spoel();
+    m_bestand.MaakIndexen();
+    return m_mappen;
+}
+
+} // namespace Kern
