@@ -19,6 +19,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <functional>
 #include <random>
 
@@ -333,6 +334,94 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(VolGeval{"Doeldatabase", "PRAGMA main.max_page_count = %1", SchijfRol::Doeldatabase},
                     VolGeval{"TijdelijkeTabellen", "PRAGMA temp.max_page_count = 12", SchijfRol::Werkbestand}),
     [](const auto& info) { return std::string(info.param.naam); });
+
+// ---- a process killed while it imports ----------------------------------------------
+
+// Kills a process that imports 1500 persons into an existing target at seeded
+// random moments, from before the guard to after the integrity check. Each time
+// the target must come back either as it was or with the whole import, and
+// sound, and a backup under its final name must open and hold the target as it
+// was. QV_CRASH_PROEVEN sets the number of trials (20 by default; 200 by hand).
+TEST_F(UitvoerderTest, NaEenCrashIsHetDoelOngewijzigdOfHeelGeschreven)
+{
+    const int proeven = Kern::Test::CrashProeven();
+    constexpr int Aantal = 1500;
+    m_plan.personen.clear();
+    for (int n = 1; n <= Aantal; ++n)
+        m_plan.personen.push_back(PlanPersoon(n, u"Nieuw"_s, Geboorte + Duur::VanDagen(n)));
+
+    const auto importeer = [this](const QString& pad) {
+        const ImportUitvoerder uitvoerder(DatabaseSchrijver(VasteKlok(), pad),
+                                          QFileInfo(pad).absolutePath() + u"/backups"_s, &m_ruimte, m_werk.path());
+        const ImportVerslag verslag = uitvoerder.Voer(&m_plan, Importmoment, {}, &m_teksten, nullptr, 1000);
+        if (!verslag.IsGeslaagd())
+            throw OngeldigeBewerkingFout(verslag.Toelichting);
+    };
+
+    // How long one import takes in a child here, so that the kills spread over
+    // all of it.
+    double duur = 0;
+    {
+        DoelDatabaseBouwer db;
+        db.VulMetVoorbeelden();
+        db.Sluit();
+        duur = Kern::Test::MeetKind([&] { importeer(db.Pad()); });
+        ASSERT_FALSE(HasFailure());
+    }
+
+    std::mt19937 toeval(20261218);
+    std::uniform_real_distribution<double> moment(0.0, 1.1 * duur);
+    int ongewijzigd = 0;
+    int geschreven = 0;
+    int backups = 0;
+    for (int proef = 0; proef < proeven; ++proef) {
+        DoelDatabaseBouwer db(proef % 2 == 0 ? DoelDatabaseBouwer::Journaal::Wal
+                                             : DoelDatabaseBouwer::Journaal::Terugdraai);
+        db.VulMetVoorbeelden();
+        db.Sluit();
+        const Stand voor = LeesStand(db.Pad());
+        const qint64 personenVoor = *db.GeheelVan(u"SELECT COUNT(*) FROM Personen"_s);
+        db.Sluit();
+
+        const pid_t kind = Kern::Test::InKind([&] { importeer(db.Pad()); });
+        ASSERT_NE(kind, -1);
+        ASSERT_FALSE(Kern::Test::DoodNa(kind, moment(toeval))) << "the import failed by itself in trial " << proef;
+
+        // Opening the database plays a left-over journal back.
+        const Stand na = LeesStand(db.Pad());
+        EXPECT_EQ(na.integriteit, u"ok"_s) << "trial " << proef;
+        EXPECT_EQ(na.gebruikersVersie, 21);
+        const qint64 personen = *db.GeheelVan(u"SELECT COUNT(*) FROM Personen"_s);
+        const qint64 nieuweKaarten = *db.GeheelVan(
+            u"SELECT COUNT(*) FROM Horoscopen h JOIN Personen p ON p.Id = h.PersoonId WHERE p.Achternaam = 'Nieuw'"_s);
+        db.Sluit();
+        if (personen == personenVoor) {
+            // Rows as before; a WAL target may come back in the rollback journal,
+            // which the main program turns back into WAL when it starts.
+            EXPECT_EQ(na.rijen, voor.rijen) << "trial " << proef;
+            ++ongewijzigd;
+        } else {
+            EXPECT_EQ(personen, personenVoor + Aantal) << "trial " << proef << " left a partial import";
+            EXPECT_EQ(nieuweKaarten, 2 * Aantal) << "trial " << proef;
+            ++geschreven;
+        }
+
+        // Only a complete copy carries the backup's final name.
+        const QDir map(db.Map() + u"/backups"_s);
+        const QStringList klaar = map.entryList({u"astrologie_*_VoorImport*.db"_s}, QDir::Files);
+        EXPECT_LE(klaar.size(), 1) << "trial " << proef;
+        if (personen != personenVoor) {
+            EXPECT_EQ(klaar.size(), 1) << "trial " << proef << " wrote without a backup";
+        }
+        for (const QString& naam : klaar) {
+            ASSERT_TRUE(OpentAlsDatabase(map.filePath(naam))) << "trial " << proef;
+            EXPECT_EQ(LeesStand(map.filePath(naam)).rijen, voor.rijen) << "trial " << proef;
+            ++backups;
+        }
+    }
+    std::fprintf(stderr, "%d trials: %d unchanged, %d fully imported, %d with a backup (import %.3f s)\n", proeven,
+                 ongewijzigd, geschreven, backups, duur);
+}
 
 // ---- failures the executor does not expect pass on, the guard released -----------------
 
