@@ -4,6 +4,7 @@
 // own format and in the exchange format through the registered formats and the
 // atomic file writer, and the own format read back again. Persons, their birth
 // data, charts and notes must survive the round.
+#include "basis/BestandsStroom.h"
 #include "basis/JsonWaarde.h"
 #include "model/IBronInhoud.h"
 #include "target/DatabaseSchrijver.h"
@@ -17,6 +18,8 @@
 #include "testsupport/QtPrinters.h"
 #include "textformats/AafBron.h"
 #include "textformats/QuickchartBron.h"
+#include "textformats/TekstBronLezer.h"
+#include "textformats/TekstToewijzing.h"
 
 #include <QDir>
 #include <QFile>
@@ -194,6 +197,52 @@ TEST_F(RondreisTest, Quickchart)
 
     const QString terug = Exporteer(doel, ExportFormaatRegister::Quickchart, u"terug.qc"_s);
     EXPECT_TRUE(Komtovereen(inDoel, Samenvatting(*lezer.Lees(terug, nullptr, {}))));
+    ControleerUitwissel(Exporteer(doel, ExportFormaatRegister::Zodx, u"terug.zodx"_s), voor);
+}
+
+// The text format's own columns, as its writer lays them out, for the source
+// and for reading its export back.
+TekstToewijzing TekstKolommen()
+{
+    TekstToewijzing t;
+    t.Indeling = TekstIndeling::MetScheidingsteken(u';');
+    t.Tekenset = Tekenset::Utf8;
+    t.HeeftKopregel = true;
+    t.DatumVolgorde = TekstDatumVolgorde::DagMaandJaar;
+    using S = TekstVeldSoort;
+    const S soorten[] = {S::Voornaam, S::Tussenvoegsels, S::Achternaam,   S::Datum,       S::Tijd,
+                         S::Tijdzone, S::Plaats,         S::Land,         S::Breedtegraad, S::Lengtegraad,
+                         S::Map,      S::Submap,         S::Notities};
+    for (qint32 i = 0; i < static_cast<qint32>(std::size(soorten)); ++i)
+        t.Kolommen.push_back(TekstKolomToewijzing{i, soorten[i], false});
+    return t;
+}
+
+TEST_F(RondreisTest, Csv)
+{
+    const TekstToewijzing toewijzing = TekstKolommen();
+    const auto lees = [&](const QString& pad) {
+        const auto stroom = BestandsStroom::OpenVoorLezen(pad);
+        return TekstBronLezer::LeesStroom(stroom.get(), &toewijzing, 64 * 1024, m_map.path(), 1000, 1 << 20, {});
+    };
+    const QString bron = SchrijfBron(
+        u"bron.csv"_s,
+        "Voornaam;Tussenvoegsels;Achternaam;Datum;Tijd;Tijdzone;Plaats;Land;Breedtegraad;Lengtegraad;Map;Submap;"
+        "Notities\n"
+        "Piet;van;Jansen;15-03-1990;14:30;+01:00;Amsterdam;NL;52.3676;4.9041;Klanten;;\"Eerste, met komma\"\n"
+        "Zo\xC3\xAB;;M\xC3\xBCller;01-07-1975;08:05;+02:00;K\xC3\xB6ln;DE;50.9333;6.95;Klanten;Duitsland;\n");
+    const auto inhoud = lees(bron);
+    const QStringList voor = Samenvatting(*inhoud);
+    ASSERT_EQ(voor.size(), 2);
+
+    const QString doel = Importeer(*inhoud, u"csv"_s);
+    const QStringList inDoel = Samenvatting(*DoelDatabaseLezer(doel, m_map.path()).LeesPaginas());
+    EXPECT_TRUE(Komtovereen(voor, inDoel));
+    SqliteVerbinding verbinding(doel, SqliteVerbinding::Modus::AlleenLezen);
+    EXPECT_EQ(verbinding.GeheelVan(u"SELECT COUNT(*) FROM Mappen"_s), 2) << "Klanten and Duitsland below it";
+
+    const QString terug = Exporteer(doel, ExportFormaatRegister::Tekst, u"terug.csv"_s);
+    EXPECT_TRUE(Komtovereen(inDoel, Samenvatting(*lees(terug))));
     ControleerUitwissel(Exporteer(doel, ExportFormaatRegister::Zodx, u"terug.zodx"_s), voor);
 }
 
