@@ -14,6 +14,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -85,6 +86,9 @@ public:
     // SQLite's integrity check on a connection of its own: its first line ("ok"
     // for a sound database), or "onbekend" when that is not text.
     QString ControleerIntegriteit() const;
+    // The check's first lines, at most `maximum` (from 1): "ok" alone for a sound
+    // database, else SQLite's findings; a line that is not text reads "onbekend".
+    QStringList IntegriteitsRegels(int maximum) const;
 
     // The first free id of Personen or Horoscopen: one above both the table's
     // entry in sqlite_sequence and its largest id, so that the ids of deleted

@@ -297,15 +297,23 @@ SchrijfResultaat DatabaseSchrijver::Schrijf(const IPlanPaginas* plan, IVoortgang
 
 QString DatabaseSchrijver::ControleerIntegriteit() const
 {
+    return IntegriteitsRegels(1).front();
+}
+
+QStringList DatabaseSchrijver::IntegriteitsRegels(int maximum) const
+{
+    if (maximum < 1)
+        throw ArgumentBuitenBereikFout(QStringLiteral("maximum"));
     const auto verbinding = DoelVerbinding::Open(m_pad);
-    auto opdracht = verbinding->Bereid(QStringLiteral("PRAGMA integrity_check"));
-    QString uitkomst = QStringLiteral("onbekend");
-    if (opdracht.Stap()) {
-        if (const auto tekst = opdracht.Tekst(0))
-            uitkomst = *tekst;
-        opdracht.Reset();
-    }
-    return uitkomst;
+    // The limit is a number of our own, never outside input.
+    auto opdracht = verbinding->Bereid(QStringLiteral("PRAGMA integrity_check(%1)").arg(maximum));
+    QStringList regels;
+    while (regels.size() < maximum && opdracht.Stap())
+        regels << opdracht.Tekst(0).value_or(QStringLiteral("onbekend"));
+    opdracht.Reset();
+    if (regels.isEmpty())
+        regels << QStringLiteral("onbekend");
+    return regels;
 }
 
 qint64 DatabaseSchrijver::LeesBeginId(SqliteVerbinding& verbinding, const QString& tabel)

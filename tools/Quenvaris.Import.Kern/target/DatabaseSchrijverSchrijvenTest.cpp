@@ -7,6 +7,7 @@
 #include "target/SqlitePlanOpslag.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/QtPrinters.h"
+#include "testsupport/SchrijfHulp.h"
 #include "testsupport/SpoorOpvanger.h"
 #include "testsupport/VerzamelVoortgang.h"
 #include "texts/DoelDatabaseFout.h"
@@ -16,76 +17,26 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdio>
 #include <functional>
 #include <memory>
+#include <cstdio>
 #include <random>
-#include <thread>
 
 using namespace Kern;
+using Kern::Test::CrashProeven;
 using Kern::Test::DoelDatabaseBouwer;
+using Kern::Test::DoodNa;
+using Kern::Test::InKind;
+using Kern::Test::LeesStand;
+using Kern::Test::MeetKind;
+using Kern::Test::PaginaGrens;
 using Kern::Test::SpoorOpvanger;
+using Kern::Test::Stand;
+using Kern::Test::TestPlan;
 using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
-
-// ---- the plan: a small stand-in for the dry run ---------------------------------
-
-// Hands out fixed persons in pages, as the planner's writer pass does. A hook may
-// fail at a chosen person of a chosen pass; the later passes may give other
-// persons, as a broken page source would.
-class TestPlan final : public IPlanPaginas {
-public:
-    std::vector<GeplandeMap> mappen;
-    std::unique_ptr<IPlanOpslag> opslag = std::make_unique<GeheugenPlanOpslag>();
-    std::vector<GeplandePersoon> personen;
-    std::optional<std::vector<GeplandePersoon>> latereLijst;
-    std::size_t paginaGrootte = 1000;
-    std::function<void(int pas, std::size_t positie)> bijPersoon;
-    mutable int passen = 0;
-
-    const std::vector<GeplandeMap>& Mappen() const override { return mappen; }
-    IPlanOpslag& Opslag() const override { return *opslag; }
-    qint64 AantalPersonen() const override { return static_cast<qint64>(personen.size()); }
-
-    Reeks<std::vector<GeplandePersoon>> Paginas(const AnnuleringsToken&) const override
-    {
-        const int pas = ++passen;
-        const std::vector<GeplandePersoon>* lijst = (pas > 1 && latereLijst) ? &*latereLijst : &personen;
-        using Pagina = std::vector<GeplandePersoon>;
-        return Reeks<Pagina>::VanGenerator([this, pas, lijst]() -> Reeks<Pagina>::Generator {
-            auto positie = std::make_shared<std::size_t>(0);
-            return [this, pas, lijst, positie]() -> std::optional<Pagina> {
-                if (*positie >= lijst->size())
-                    return std::nullopt;
-                Pagina pagina;
-                while (*positie < lijst->size() && pagina.size() < paginaGrootte) {
-                    if (bijPersoon)
-                        bijPersoon(pas, *positie);
-                    pagina.push_back((*lijst)[(*positie)++]);
-                }
-                return pagina;
-            };
-        });
-    }
-
-    qint32 VoegMapToe(const QString& naam, std::optional<qint32> ouderIndex = std::nullopt,
-                      std::optional<qint32> bestaandeId = std::nullopt,
-                      std::optional<QString> pincode = std::nullopt)
-    {
-        const auto index = static_cast<qint32>(mappen.size());
-        mappen.push_back(GeplandeMap{index, naam, ouderIndex, std::nullopt, bestaandeId, false, pincode});
-        return index;
-    }
-};
 
 struct FunctieVoortgang : IVoortgang {
     std::function<void(const ImportVoortgang&)> functie;
@@ -136,51 +87,6 @@ GeplandePersoon Persoon(qint32 bronId, const QString& voornaam, const QString& a
 BronNotitieLijst Notities(std::initializer_list<BronNotitie> notities)
 {
     return std::make_shared<const std::vector<BronNotitie>>(notities);
-}
-
-// ---- the state of the target, to show that a failed write changed nothing ------
-
-struct Stand {
-    QStringList rijen;
-    qint64 gebruikersVersie = 0;
-    QString journaal;
-    QString integriteit;
-    bool operator==(const Stand&) const = default;
-};
-
-void PrintTo(const Stand& stand, std::ostream* os)
-{
-    *os << stand.rijen.size() << " rijen, versie " << stand.gebruikersVersie << ", " << stand.journaal.toStdString()
-        << ", " << stand.integriteit.toStdString();
-}
-
-Stand LeesStand(const QString& pad)
-{
-    SqliteVerbinding verbinding(pad, SqliteVerbinding::Modus::LezenSchrijven);
-    Stand stand;
-    for (const char* sql :
-         {"SELECT * FROM Mappen ORDER BY Id", "SELECT * FROM Personen ORDER BY Id", "SELECT * FROM Horoscopen ORDER BY Id",
-          "SELECT * FROM Logboeknotities ORDER BY Id", "SELECT * FROM BeveiligingInstellingen ORDER BY Id",
-          "SELECT name, seq FROM sqlite_sequence ORDER BY name"}) {
-        auto opdracht = verbinding.Bereid(QString::fromUtf8(sql));
-        while (opdracht.Stap()) {
-            QStringList velden;
-            for (int k = 0; k < opdracht.AantalKolommen(); ++k)
-                velden << opdracht.Tekst(k).value_or(QStringLiteral("<null>"));
-            stand.rijen << QString::fromUtf8(sql).section(QLatin1Char(' '), 3, 3) + QLatin1Char(':')
-                    + velden.join(QLatin1Char('|'));
-        }
-    }
-    stand.gebruikersVersie = verbinding.GeheelVan(QStringLiteral("PRAGMA user_version")).value_or(-1);
-    auto journaal = verbinding.Bereid(QStringLiteral("PRAGMA journal_mode"));
-    journaal.Stap();
-    stand.journaal = journaal.Tekst(0).value_or(QString());
-    journaal.Reset();
-    auto integriteit = verbinding.Bereid(QStringLiteral("PRAGMA integrity_check"));
-    integriteit.Stap();
-    stand.integriteit = integriteit.Tekst(0).value_or(QString());
-    integriteit.Reset();
-    return stand;
 }
 
 std::optional<qint64> Geheel(const QString& pad, const QString& sql)
@@ -833,31 +739,6 @@ TEST_F(SchrijvenTest, MeldingenNaDeEerste1000GaanNaarDeSchrijfstroomVanHetPlan)
 
 // ---- a full disk, by the drive that ran full ----------------------------------------------
 
-// Limits the pages SQLite may use on the connections the writer opens to the
-// target, as a full drive would: on the target itself or on the temporary store
-// of the work drive.
-class PaginaGrens {
-public:
-    PaginaGrens(const QString& pad, QByteArray pragma)
-    {
-        s_pad = QFileInfo(pad).canonicalFilePath().toUtf8();
-        s_pragma = std::move(pragma);
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&ZetGrens));
-    }
-    ~PaginaGrens() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&ZetGrens)); }
-
-private:
-    static int ZetGrens(sqlite3* db, char**, const sqlite3_api_routines*)
-    {
-        const char* naam = sqlite3_db_filename(db, "main");
-        if (naam && s_pad == QFileInfo(QString::fromUtf8(naam)).canonicalFilePath().toUtf8())
-            sqlite3_exec(db, s_pragma.constData(), nullptr, nullptr, nullptr);
-        return SQLITE_OK;
-    }
-    static inline QByteArray s_pad;
-    static inline QByteArray s_pragma;
-};
-
 struct VolGeval {
     const char* naam;
     const char* pragma; // %1: the target's current page count
@@ -915,8 +796,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the number of trials (20 by default; 200 by hand).
 TEST(SchrijvenNaEenCrash, DeDatabaseIsOngewijzigdOfHeelGeschreven)
 {
-    const int proeven = qEnvironmentVariableIsSet("QV_CRASH_PROEVEN") ? qEnvironmentVariableIntValue("QV_CRASH_PROEVEN")
-                                                                       : 20;
+    const int proeven = CrashProeven();
     constexpr int Aantal = 1500;
     TestPlan plan;
     plan.VoegMapToe(QStringLiteral("Import"));
@@ -927,19 +807,7 @@ TEST(SchrijvenNaEenCrash, DeDatabaseIsOngewijzigdOfHeelGeschreven)
         plan.personen.push_back(p);
     }
 
-    const auto schrijfInKind = [&plan](const QString& pad) {
-        std::fflush(nullptr);
-        const pid_t kind = fork();
-        if (kind == 0) {
-            try {
-                DatabaseSchrijver(VasteKlok(), pad).Schrijf(&plan);
-            } catch (...) {
-                _exit(2);
-            }
-            _exit(0);
-        }
-        return kind;
-    };
+    const auto schrijf = [&plan](const QString& pad) { DatabaseSchrijver(VasteKlok(), pad).Schrijf(&plan); };
 
     // How long a child process takes for one write here, so that the kills
     // spread over all of it.
@@ -948,21 +816,8 @@ TEST(SchrijvenNaEenCrash, DeDatabaseIsOngewijzigdOfHeelGeschreven)
         DoelDatabaseBouwer db;
         db.VulMetVoorbeelden();
         db.Sluit();
-        const auto start = std::chrono::steady_clock::now();
-        const pid_t kind = schrijfInKind(db.Pad());
-        ASSERT_NE(kind, -1);
-        int status = 0;
-        // A child that hangs is ended rather than waited for forever.
-        while (waitpid(kind, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(120)) {
-                kill(kind, SIGKILL);
-                waitpid(kind, &status, 0);
-                FAIL() << "the writing child did not end";
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        duur = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        duur = MeetKind([&] { schrijf(db.Pad()); });
+        ASSERT_FALSE(HasFailure());
     }
 
     std::mt19937 toeval(20261217);
@@ -978,13 +833,9 @@ TEST(SchrijvenNaEenCrash, DeDatabaseIsOngewijzigdOfHeelGeschreven)
         const qint64 personenVoor = *Geheel(db.Pad(), QStringLiteral("SELECT COUNT(*) FROM Personen"));
         const double wacht = moment(toeval);
 
-        const pid_t kind = schrijfInKind(db.Pad());
+        const pid_t kind = InKind([&] { schrijf(db.Pad()); });
         ASSERT_NE(kind, -1);
-        std::this_thread::sleep_for(std::chrono::duration<double>(wacht));
-        kill(kind, SIGKILL);
-        int status = 0;
-        waitpid(kind, &status, 0);
-        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "the write failed by itself in trial " << proef;
+        ASSERT_FALSE(DoodNa(kind, wacht)) << "the write failed by itself in trial " << proef;
 
         // Opening the database plays a left-over journal back.
         const Stand na = LeesStand(db.Pad());

@@ -19,12 +19,17 @@ struct ImportVerslag {
     std::optional<BackupResultaat> Backup;
     // What was written, after a completed write.
     std::optional<SchrijfResultaat> Geschreven;
-    // The integrity check's result after a completed write.
+    // The integrity check's findings after a completed write, one per line: "ok"
+    // alone for a sound database.
     std::optional<QString> Integriteit;
     // Which disk ran full, for SchijfVol.
     std::optional<SchijfRol> VolleSchijf;
 
-    bool IsGeslaagd() const noexcept { return Uitkomst == ImportUitkomst::Voltooid; }
+    // False only when a check was run and found the database damaged.
+    bool IsIntegriteitInOrde() const { return !Integriteit || *Integriteit == QStringLiteral("ok"); }
+    // Written, and sound afterwards: an import whose database failed the
+    // integrity check is written but no success.
+    bool IsGeslaagd() const { return Uitkomst == ImportUitkomst::Voltooid && IsIntegriteitInOrde(); }
 
     bool operator==(const ImportVerslag&) const = default;
 };

@@ -17,6 +17,7 @@ const QString ViaAaf = u"via-aaf"_s;
 const QString Onbekend = u"onbekend"_s;
 const std::optional<QString> GeenBackup;
 const QDateTime Moment(QDate(2026, 3, 4), QTime(9, 5));
+const QStringList Bevindingen{u"*** in database main ***"_s, u"row 3 missing from index NaamIndex"_s};
 
 } // namespace
 
@@ -105,6 +106,8 @@ const std::vector<Lid>& TekstLeden()
         LID(RapportMeldingenAfgekapt, 1000, 1001), LID(RapportMeldingenAfgekapt, 1000, 1500), LID(OnverwachteFout),
         LID(KiesRizivuzidaBestand), LID(KiesDatabase), LID(RizivuzidaDatabase), LID(QuenvarisDatabase),
         LID(AlleBestanden), LID(Tekstbestand), LID(BezigRapportOpslaan), LID(RapportOpslaanMislukt, Melding),
+        LID(RapportIntegriteit), LID(IntegriteitNietInOrde, Bevindingen, GeenBackup),
+        LID(IntegriteitNietInOrde, Bevindingen, Pad),
     };
     return leden;
 }

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -232,6 +233,14 @@ public:
     // the kind's name, unless the notice itself tells what happened more precisely
     // (kind 0 with a subject: a person's surplus natal chart, not an empty record).
     virtual QString MeldingNaam(const Melding& melding) const = 0;
+
+    // An import that was written while the integrity check afterwards did not
+    // answer "ok": the label of the report's header line, and the warning that
+    // leads the explanation, with the check's first findings (one per line) and
+    // the backup to restore (absent for a database created by the import).
+    virtual QString RapportIntegriteit() const = 0;
+    virtual QString IntegriteitNietInOrde(const QStringList& bevindingen,
+                                          const std::optional<QString>& backupPad) const = 0;
 };
 
 } // namespace Kern

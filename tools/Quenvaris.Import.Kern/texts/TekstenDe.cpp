@@ -743,4 +743,18 @@ QString TekstenDe::RapportOpslaanMislukt(const QString& melding) const
     return u"Der Bericht konnte nicht gespeichert werden: "_s + melding;
 }
 
+QString TekstenDe::RapportIntegriteit() const { return u"Integrität"_s; }
+
+QString TekstenDe::IntegriteitNietInOrde(const QStringList& bevindingen, const std::optional<QString>& backupPad) const
+{
+    QString tekst = u"Achtung: Die Integritätsprüfung nach dem Import hat Fehler in der Datenbank gefunden:"_s;
+    for (const QString& bevinding : bevindingen)
+        tekst += u"\n- "_s + bevinding;
+    return tekst + u"\n"_s
+        + (backupPad ? u"Der Import wurde geschrieben. Starten Sie Quenvaris nicht und spielen Sie das vor "
+            u"dem Import angelegte Backup zurück: "_s + *backupPad + u"."_s
+                     : u"Es gibt kein Backup: Die Datenbank wurde für diesen Import neu angelegt. Starten Sie "
+                         u"Quenvaris erst, wenn die Datenbank geprüft wurde."_s);
+}
+
 } // namespace Kern

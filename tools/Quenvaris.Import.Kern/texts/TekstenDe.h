@@ -175,6 +175,9 @@ public:
     QString BezigRapportOpslaan() const override;
     QString RapportOpslaanMislukt(const QString& melding) const override;
     QString MeldingNaam(const Melding& melding) const override;
+    QString RapportIntegriteit() const override;
+    QString IntegriteitNietInOrde(const QStringList& bevindingen,
+                                  const std::optional<QString>& backupPad) const override;
 
 private:
     static QString Stap(qint32 nummer, qint32 totaal, const QString& titel);

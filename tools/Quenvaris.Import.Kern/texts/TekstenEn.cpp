@@ -698,4 +698,18 @@ QString TekstenEn::RapportOpslaanMislukt(const QString& melding) const
     return u"The report could not be saved: "_s + melding;
 }
 
+QString TekstenEn::RapportIntegriteit() const { return u"Integrity"_s; }
+
+QString TekstenEn::IntegriteitNietInOrde(const QStringList& bevindingen, const std::optional<QString>& backupPad) const
+{
+    QString tekst = u"Warning: the integrity check after the import found errors in the database:"_s;
+    for (const QString& bevinding : bevindingen)
+        tekst += u"\n- "_s + bevinding;
+    return tekst + u"\n"_s
+        + (backupPad ? u"The import was written. Do not start Quenvaris, and restore the backup made before "
+            u"the import: "_s + *backupPad + u"."_s
+                     : u"There is no backup: the database was created new for this import. Do not start "
+                         u"Quenvaris before the database has been checked."_s);
+}
+
 } // namespace Kern

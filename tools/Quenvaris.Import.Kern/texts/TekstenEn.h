@@ -176,6 +176,9 @@ public:
     QString BezigRapportOpslaan() const override;
     QString RapportOpslaanMislukt(const QString& melding) const override;
     QString MeldingNaam(const Melding& melding) const override;
+    QString RapportIntegriteit() const override;
+    QString IntegriteitNietInOrde(const QStringList& bevindingen,
+                                  const std::optional<QString>& backupPad) const override;
 
 protected:
     // The English wording in another culture, so that tests can tell a text that

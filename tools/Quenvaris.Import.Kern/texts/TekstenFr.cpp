@@ -760,4 +760,19 @@ QString TekstenFr::RapportOpslaanMislukt(const QString& melding) const
     return u"Le rapport n'a pas pu être enregistré\u00A0: "_s + melding;
 }
 
+QString TekstenFr::RapportIntegriteit() const { return u"Intégrité"_s; }
+
+QString TekstenFr::IntegriteitNietInOrde(const QStringList& bevindingen, const std::optional<QString>& backupPad) const
+{
+    QString tekst = u"Attention\u00A0: la vérification d'intégrité après l'importation a trouvé des "
+        u"erreurs dans la base de données\u00A0:"_s;
+    for (const QString& bevinding : bevindingen)
+        tekst += u"\n- "_s + bevinding;
+    return tekst + u"\n"_s
+        + (backupPad ? u"L'importation a bien été écrite. Ne démarrez pas Quenvaris et restaurez la "
+            u"sauvegarde faite avant l'importation\u00A0: "_s + *backupPad + u"."_s
+                     : u"Il n'y a pas de sauvegarde\u00A0: la base de données a été créée pour cette "
+                         u"importation. Ne démarrez pas Quenvaris avant que la base de données ait été vérifiée."_s);
+}
+
 } // namespace Kern

@@ -719,4 +719,18 @@ QString TekstenNl::RapportOpslaanMislukt(const QString& melding) const
     return u"Het rapport kon niet worden opgeslagen: "_s + melding;
 }
 
+QString TekstenNl::RapportIntegriteit() const { return u"Integriteit"_s; }
+
+QString TekstenNl::IntegriteitNietInOrde(const QStringList& bevindingen, const std::optional<QString>& backupPad) const
+{
+    QString tekst = u"Let op: de integriteitscontrole na de import vond fouten in de database:"_s;
+    for (const QString& bevinding : bevindingen)
+        tekst += u"\n- "_s + bevinding;
+    return tekst + u"\n"_s
+        + (backupPad ? u"De import is wel geschreven. Start Quenvaris niet en zet de backup terug die vóór de "
+            u"import is gemaakt: "_s + *backupPad + u"."_s
+                     : u"Er is geen backup: de database is voor deze import nieuw aangemaakt. Start Quenvaris "
+                         u"niet voordat de database is nagekeken."_s);
+}
+
 } // namespace Kern
