@@ -2,10 +2,10 @@
 // its reader, planned, imported into a new main-program database through the
 // executor, read back from that database as the export source, written in its
 // own format and in the exchange format through the registered formats and the
-// atomic file writer, and the own format read back again. Persons, their birth
-// data, charts and notes must survive the round.
+// atomic file writer, and both read back again. Persons, their birth data,
+// charts and notes must survive the round.
 #include "basis/BestandsStroom.h"
-#include "basis/JsonWaarde.h"
+#include "exchange/UitwisselLezer.h"
 #include "model/IBronInhoud.h"
 #include "target/DatabaseSchrijver.h"
 #include "target/DoelDatabaseLezer.h"
@@ -16,6 +16,7 @@
 #include "target/ZodxExportFormaat.h"
 #include "testsupport/HoofdprogrammaSlotNamen.h"
 #include "testsupport/QtPrinters.h"
+#include "testsupport/TestData.h"
 #include "textformats/AafBron.h"
 #include "textformats/QuickchartBron.h"
 #include "textformats/TekstBronLezer.h"
@@ -136,15 +137,11 @@ protected:
         return pad;
     }
 
-    // The exchange export holds one subject per person with the person's name.
-    static void ControleerUitwissel(const QString& pad, const QStringList& verwacht)
+    // The target's persons come back from its exchange export as they are in the target.
+    void ControleerUitwissel(const QString& doel, const QStringList& inDoel)
     {
-        QFile bestand(pad);
-        ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
-        const JsonWaarde root = JsonWaarde::Lees(bestand.readAll());
-        const JsonWaarde* subjecten = root.Lid(u"subjects");
-        ASSERT_NE(subjecten, nullptr);
-        EXPECT_EQ(subjecten->Elementen().size(), static_cast<std::size_t>(verwacht.size()));
+        const QString pad = Exporteer(doel, ExportFormaatRegister::Zodx, u"terug-%1.zodx"_s.arg(++m_uitwissel));
+        EXPECT_TRUE(Komtovereen(inDoel, Samenvatting(*m_uitwisselLezer.Lees(pad, nullptr, {}))));
     }
 
     QTemporaryDir m_map;
@@ -154,6 +151,8 @@ protected:
     Kern::Test::VasteProcessen m_geen;
     IProcesLijst::Vervanging m_processen{m_geen};
     VolleSchijf m_ruimte;
+    const UitwisselLezer m_uitwisselLezer{nullptr, {}, {}, {}, {}, {}, {}, m_map.path()};
+    int m_uitwissel = 0;
 };
 
 TEST_F(RondreisTest, Aaf)
@@ -174,7 +173,7 @@ TEST_F(RondreisTest, Aaf)
 
     const QString terug = Exporteer(doel, ExportFormaatRegister::Aaf, u"terug.aaf"_s);
     EXPECT_TRUE(Komtovereen(inDoel, Samenvatting(*lezer.Lees(terug, nullptr, {}))));
-    ControleerUitwissel(Exporteer(doel, ExportFormaatRegister::Zodx, u"terug.zodx"_s), voor);
+    ControleerUitwissel(doel, inDoel);
 }
 
 TEST_F(RondreisTest, Quickchart)
@@ -197,7 +196,7 @@ TEST_F(RondreisTest, Quickchart)
 
     const QString terug = Exporteer(doel, ExportFormaatRegister::Quickchart, u"terug.qc"_s);
     EXPECT_TRUE(Komtovereen(inDoel, Samenvatting(*lezer.Lees(terug, nullptr, {}))));
-    ControleerUitwissel(Exporteer(doel, ExportFormaatRegister::Zodx, u"terug.zodx"_s), voor);
+    ControleerUitwissel(doel, inDoel);
 }
 
 // The text format's own columns, as its writer lays them out, for the source
@@ -243,7 +242,21 @@ TEST_F(RondreisTest, Csv)
 
     const QString terug = Exporteer(doel, ExportFormaatRegister::Tekst, u"terug.csv"_s);
     EXPECT_TRUE(Komtovereen(inDoel, Samenvatting(*lees(terug))));
-    ControleerUitwissel(Exporteer(doel, ExportFormaatRegister::Zodx, u"terug.zodx"_s), voor);
+    ControleerUitwissel(doel, inDoel);
+}
+
+TEST_F(RondreisTest, Zodx)
+{
+    // The writer's example: every chart kind, parents, notes, nested folders.
+    const auto inhoud =
+        m_uitwisselLezer.Lees(Kern::Test::KernBron(u"exchange/testdata/uitwissel-voorbeeld.zodx"_s), nullptr, {});
+    const QStringList voor = Samenvatting(*inhoud);
+    ASSERT_FALSE(voor.isEmpty());
+
+    const QString doel = Importeer(*inhoud, u"zodx"_s);
+    const QStringList inDoel = Samenvatting(*DoelDatabaseLezer(doel, m_map.path()).LeesPaginas());
+    EXPECT_TRUE(Komtovereen(voor, inDoel));
+    ControleerUitwissel(doel, inDoel);
 }
 
 } // namespace
