@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include "BenchHulp.h"
+#include "BenchPersonen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,46 +34,6 @@ using namespace Kern;
 using namespace Kern::Bench;
 
 namespace {
-
-KaartDetails Details()
-{
-    KaartDetails details;
-    details.TijdzoneId = QStringLiteral("Europe/Amsterdam");
-    return details;
-}
-
-BronPersoon MaakPersoon(qint32 id)
-{
-    BronPersoon p;
-    p.Id = id;
-    p.Voornaam = QStringLiteral("Voornaam%1").arg(id % 997);
-    p.Achternaam = QStringLiteral("Achternaam%1").arg(id % 7919);
-    p.MapId = id % 50;
-    p.LokaleGeboorteTijd = DatumTijd(1900 + id % 120, 1 + id % 12, 1 + id % 28, id % 24, id % 60, 0);
-    p.Afwijking = Duur::VanUren(1);
-    p.Breedtegraad = 52.0 + (id % 100) / 100.0;
-    p.Lengtegraad = 4.0 + (id % 100) / 100.0;
-    p.GeboorteStad = QStringLiteral("Amsterdam");
-    p.GeboorteLand = QStringLiteral("Nederland");
-    p.RadixDetails = Details();
-    return p;
-}
-
-BronHoroscoop MaakHoroscoop(qint32 persoonId, qint32 volgnummer)
-{
-    BronHoroscoop h;
-    h.PersoonId = persoonId;
-    h.Volgnummer = volgnummer;
-    h.Soort = volgnummer == 1 ? BronHoroscoopSoort::Solaar : BronHoroscoopSoort::SecundaireDirecties;
-    h.MomentUtc = Moment(DatumTijd(2000 + persoonId % 20, 6, 1 + volgnummer, 12, 0, 0), Duur::VanUren(2));
-    h.Breedtegraad = 51.5;
-    h.Lengtegraad = 5.5;
-    h.Stad = QStringLiteral("Utrecht");
-    h.Land = QStringLiteral("Nederland");
-    h.Details = Details();
-    h.Details->DirectieWaarde = 30.5;
-    return h;
-}
 
 std::unique_ptr<WerkbestandInhoud> MaakInhoud(const QString& root, qint32 aantal)
 {

@@ -1,0 +1,52 @@
+#pragma once
+
+// The generated persons of the exchange benchmarks: one natal chart each with a
+// zone, and derived charts with a place and a direction value, so that the
+// writer and the reader both pass through every common member.
+
+#include "model/BronHoroscoop.h"
+#include "model/BronPersoon.h"
+
+namespace Kern::Bench {
+
+inline KaartDetails AmsterdamDetails()
+{
+    KaartDetails details;
+    details.TijdzoneId = QStringLiteral("Europe/Amsterdam");
+    return details;
+}
+
+inline BronPersoon MaakPersoon(qint32 id)
+{
+    BronPersoon p;
+    p.Id = id;
+    p.Voornaam = QStringLiteral("Voornaam%1").arg(id % 997);
+    p.Achternaam = QStringLiteral("Achternaam%1").arg(id % 7919);
+    p.MapId = id % 50;
+    p.LokaleGeboorteTijd = DatumTijd(1900 + id % 120, 1 + id % 12, 1 + id % 28, id % 24, id % 60, 0);
+    p.Afwijking = Duur::VanUren(1);
+    p.Breedtegraad = 52.0 + (id % 100) / 100.0;
+    p.Lengtegraad = 4.0 + (id % 100) / 100.0;
+    p.GeboorteStad = QStringLiteral("Amsterdam");
+    p.GeboorteLand = QStringLiteral("Nederland");
+    p.RadixDetails = AmsterdamDetails();
+    return p;
+}
+
+inline BronHoroscoop MaakHoroscoop(qint32 persoonId, qint32 volgnummer)
+{
+    BronHoroscoop h;
+    h.PersoonId = persoonId;
+    h.Volgnummer = volgnummer;
+    h.Soort = volgnummer == 1 ? BronHoroscoopSoort::Solaar : BronHoroscoopSoort::SecundaireDirecties;
+    h.MomentUtc = Moment(DatumTijd(2000 + persoonId % 20, 6, 1 + volgnummer, 12, 0, 0), Duur::VanUren(2));
+    h.Breedtegraad = 51.5;
+    h.Lengtegraad = 5.5;
+    h.Stad = QStringLiteral("Utrecht");
+    h.Land = QStringLiteral("Nederland");
+    h.Details = AmsterdamDetails();
+    h.Details->DirectieWaarde = 30.5;
+    return h;
+}
+
+} // namespace Kern::Bench
