@@ -325,6 +325,25 @@ SqliteOpdracht& SqliteOpdracht::Bind(const char* naam, const QByteArray& blob)
     return *this;
 }
 
+SqliteOpdracht& SqliteOpdracht::BindBlobZonderKopie(const char* naam, QByteArrayView blob)
+{
+    static const char leeg = 0;
+    const char* data = blob.isEmpty() ? &leeg : blob.data();
+    controleerBind(stmt(), sqlite3_bind_blob64(stmt(), index(naam), data, static_cast<sqlite3_uint64>(blob.size()),
+                                               SQLITE_STATIC));
+    return *this;
+}
+
+SqliteOpdracht& SqliteOpdracht::BindUtf8ZonderKopie(const char* naam, QByteArrayView utf8)
+{
+    // An empty text is a text, not NULL.
+    static const char leeg = 0;
+    const char* data = utf8.isEmpty() ? &leeg : utf8.data();
+    controleerBind(stmt(), sqlite3_bind_text64(stmt(), index(naam), data, static_cast<sqlite3_uint64>(utf8.size()),
+                                               SQLITE_STATIC, SQLITE_UTF8));
+    return *this;
+}
+
 SqliteOpdracht& SqliteOpdracht::Bind(const char* naam, const std::optional<QString>& waarde)
 {
     return waarde ? Bind(naam, *waarde) : Bind(naam, std::nullopt);
