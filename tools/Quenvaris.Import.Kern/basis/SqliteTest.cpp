@@ -30,6 +30,26 @@ TEST(Sqlite, WaardenGaanAlleenAlsParametersDeSqlIn)
     EXPECT_FALSE(lees.Stap());
 }
 
+TEST(Sqlite, EenNaamOpDezelfdePlekInHetGeheugenWordtOpnieuwGezocht)
+{
+    SqliteVerbinding db(QStringLiteral(":memory:"));
+    db.VoerUit("CREATE TABLE t (a INTEGER, b INTEGER);");
+    auto opdracht = db.Bereid("INSERT INTO t (a, b) VALUES ($a, $b)");
+    // The same buffer holds another name each time: a position remembered for
+    // the pointer must not bind the wrong parameter or hide an unknown name.
+    char naam[4] = "$a";
+    opdracht.Bind(naam, qint64(1));
+    naam[1] = 'b';
+    opdracht.Bind(naam, qint64(2));
+    naam[1] = 'c';
+    EXPECT_THROW(opdracht.Bind(naam, qint64(3)), ArgumentFout);
+    opdracht.VoerUit();
+    auto lees = db.Bereid("SELECT a, b FROM t");
+    ASSERT_TRUE(lees.Stap());
+    EXPECT_EQ(lees.Geheel(0), 1);
+    EXPECT_EQ(lees.Geheel(1), 2);
+}
+
 TEST(Sqlite, OnbekendeParameterIsEenFout)
 {
     SqliteVerbinding db(QStringLiteral(":memory:"));
