@@ -148,12 +148,16 @@ void JsonSchrijver::Tekst(QStringView tekst)
 void JsonSchrijver::OnbewerkteTekst(QStringView tekst)
 {
     VoorWaarde();
-    m_uit += '"';
+    // Room for the whole text at once: one size check instead of one per character.
+    const qsizetype begin = m_uit.size();
+    m_uit.resize(begin + 2 + tekst.size());
+    char* uit = m_uit.data() + begin;
+    *uit++ = '"';
     for (QChar teken : tekst) {
         Q_ASSERT(teken.unicode() >= 0x20 && teken.unicode() < 0x7F && teken != u'"' && teken != u'\\');
-        m_uit += static_cast<char>(teken.unicode());
+        *uit++ = static_cast<char>(teken.unicode());
     }
-    m_uit += '"';
+    *uit = '"';
     NaWaarde();
 }
 
