@@ -28,6 +28,7 @@
 
 using namespace Kern;
 using Kern::Bench::PiekMiB;
+using Kern::Bench::ProcessorSeconden;
 using Kern::Bench::Seconden;
 
 namespace {
@@ -216,8 +217,10 @@ void BM_DoelDatabaseLezer(benchmark::State& state)
     for (auto _ : state) {
         BeginPiek();
         const auto lusStart = std::chrono::steady_clock::now();
+        const double lusProcessorStart = ProcessorSeconden();
         const qint64 rijen = KaleLus(pad);
         const double lus = Seconden(lusStart);
+        const double lusProcessor = ProcessorSeconden() - lusProcessorStart;
         const double lusPiek = PiekSindsBegin();
         if (rijen != static_cast<qint64>(aantal) * 4 + AantalMappen + aantal / 10)
             state.SkipWithError("the bare loop did not see every row");
@@ -233,8 +236,10 @@ void BM_DoelDatabaseLezer(benchmark::State& state)
 
         BeginPiek();
         const auto vloerStart = std::chrono::steady_clock::now();
+        const double vloerProcessorStart = ProcessorSeconden();
         const qint64 opgeslagen = WerkbestandVloer(map.path(), aantal);
         const double werkbestand = Seconden(vloerStart);
+        const double werkbestandProcessor = ProcessorSeconden() - vloerProcessorStart;
         const double werkbestandPiek = PiekSindsBegin();
         if (opgeslagen != 3LL * aantal)
             state.SkipWithError("the working-file floor did not store every person and chart");
@@ -243,6 +248,10 @@ void BM_DoelDatabaseLezer(benchmark::State& state)
         state.counters["kale_lus_s"] = lus;
         state.counters["verhouding"] = lezen / lus;
         state.counters["werkbestand_vloer_s"] = werkbestand;
+        // Processor time: on a shared machine the wall clock of one phase says little.
+        state.counters["kale_lus_processor_s"] = lusProcessor;
+        state.counters["werkbestand_vloer_processor_s"] = werkbestandProcessor;
+        state.counters["verhouding_werkbestand_lus_processor"] = werkbestandProcessor / lusProcessor;
         state.counters["verhouding_beide_vloeren"] = lezen / (lus + werkbestand);
         state.counters["lezer_pers_per_s"] = static_cast<double>(aantal) / lezen;
         state.counters["piek_lezer_MiB"] = leesPiek;

@@ -83,6 +83,16 @@ void JsonSchrijver::Spoel()
     }
 }
 
+void JsonSchrijver::BeginOpnieuw()
+{
+    Q_ASSERT(!m_doel);
+    // resize keeps the capacity where clear would free it.
+    m_uit.resize(0);
+    m_diepte = 0;
+    m_naWaarde = false;
+    m_naNaam = false;
+}
+
 void JsonSchrijver::BeginObject()
 {
     VoorWaarde();
@@ -138,26 +148,32 @@ void JsonSchrijver::Tekst(QStringView tekst)
 void JsonSchrijver::OnbewerkteTekst(QStringView tekst)
 {
     VoorWaarde();
-    m_uit += '"';
+    // Room for the whole text at once: one size check instead of one per character.
+    const qsizetype begin = m_uit.size();
+    m_uit.resize(begin + 2 + tekst.size());
+    char* uit = m_uit.data() + begin;
+    *uit++ = '"';
     for (QChar teken : tekst) {
         Q_ASSERT(teken.unicode() >= 0x20 && teken.unicode() < 0x7F && teken != u'"' && teken != u'\\');
-        m_uit += static_cast<char>(teken.unicode());
+        *uit++ = static_cast<char>(teken.unicode());
     }
-    m_uit += '"';
+    *uit = '"';
     NaWaarde();
 }
 
 void JsonSchrijver::Getal(qint64 getal)
 {
     VoorWaarde();
-    m_uit += QByteArray::number(getal);
+    std::array<char, 24> buffer{};
+    const auto einde = std::to_chars(buffer.data(), buffer.data() + buffer.size(), getal).ptr;
+    m_uit.append(buffer.data(), einde - buffer.data());
     NaWaarde();
 }
 
 void JsonSchrijver::Getal(double getal)
 {
     VoorWaarde();
-    m_uit += KortsteVorm(getal);
+    VoegKortsteVormToe(m_uit, getal);
     NaWaarde();
 }
 
@@ -281,11 +297,19 @@ void JsonSchrijver::SchrijfTekst(QStringView tekst)
 
 QByteArray JsonSchrijver::KortsteVorm(double getal)
 {
+    QByteArray uit;
+    VoegKortsteVormToe(uit, getal);
+    return uit;
+}
+
+void JsonSchrijver::VoegKortsteVormToe(QByteArray& uit, double getal)
+{
     if (!std::isfinite(getal))
         throw ArgumentFout(QStringLiteral("getal"), QStringLiteral("Een JSON-getal moet eindig zijn."));
 
     // Shortest digits in scientific form, such as "-1.2345e-07", split into sign,
-    // digits and exponent, then laid out again.
+    // digits and exponent, then laid out again. Everything stays on the stack:
+    // a number is written for every coordinate of every stored record.
     std::array<char, 64> buffer{};
     const auto [einde, fout] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), getal,
                                              std::chars_format::scientific);
@@ -294,48 +318,63 @@ QByteArray JsonSchrijver::KortsteVorm(double getal)
 
     const bool negatief = wetenschappelijk.front() == '-';
     const auto e = wetenschappelijk.find('e');
-    std::string cijfers;
+    std::array<char, 32> cijferBuffer{};
+    int aantalCijfers = 0;
     for (char c : wetenschappelijk.substr(negatief ? 1 : 0, e - (negatief ? 1 : 0)))
         if (c != '.')
-            cijfers += c;
-    const int exponent = std::atoi(std::string(wetenschappelijk.substr(e + 1)).c_str());
-
-    QByteArray uit;
-    if (negatief)
-        uit += '-';
-    if (cijfers == "0") {
-        uit += '0';
-        return uit;
+            cijferBuffer[static_cast<std::size_t>(aantalCijfers++)] = c;
+    const QByteArrayView cijfers(cijferBuffer.data(), aantalCijfers);
+    int exponent = 0;
+    {
+        const char* begin = wetenschappelijk.data() + e + 1;
+        if (*begin == '+')
+            ++begin;
+        const auto gelezen = std::from_chars(begin, wetenschappelijk.data() + wetenschappelijk.size(), exponent);
+        Q_ASSERT(gelezen.ec == std::errc());
+        Q_UNUSED(gelezen);
     }
 
+    if (negatief)
+        uit += '-';
+    if (aantalCijfers == 1 && cijfers[0] == '0') {
+        uit += '0';
+        return;
+    }
+
+    const auto nullen = [&uit](int aantal) {
+        for (int i = 0; i < aantal; ++i)
+            uit += '0';
+    };
     // The position of the decimal point counted from the first digit.
     const int schaal = exponent + 1;
-    const int maxCijfers = std::max(static_cast<int>(cijfers.size()), 15);
+    const int maxCijfers = std::max(aantalCijfers, 15);
     if (schaal > maxCijfers || schaal < -3) {
         uit += cijfers[0];
-        if (cijfers.size() > 1) {
+        if (aantalCijfers > 1) {
             uit += '.';
-            uit += QByteArrayView(cijfers).sliced(1);
+            uit += cijfers.sliced(1);
         }
         uit += 'E';
         uit += exponent < 0 ? '-' : '+';
         const int grootte = std::abs(exponent);
         if (grootte < 10)
             uit += '0';
-        uit += QByteArray::number(grootte);
+        std::array<char, 8> exponentTekst{};
+        const auto exponentEinde =
+            std::to_chars(exponentTekst.data(), exponentTekst.data() + exponentTekst.size(), grootte).ptr;
+        uit.append(exponentTekst.data(), exponentEinde - exponentTekst.data());
     } else if (schaal <= 0) {
         uit += "0.";
-        uit += QByteArray(-schaal, '0');
-        uit += QByteArrayView(cijfers);
-    } else if (schaal >= static_cast<int>(cijfers.size())) {
-        uit += QByteArrayView(cijfers);
-        uit += QByteArray(schaal - static_cast<int>(cijfers.size()), '0');
+        nullen(-schaal);
+        uit += cijfers;
+    } else if (schaal >= aantalCijfers) {
+        uit += cijfers;
+        nullen(schaal - aantalCijfers);
     } else {
-        uit += QByteArrayView(cijfers).first(schaal);
+        uit += cijfers.first(schaal);
         uit += '.';
-        uit += QByteArrayView(cijfers).sliced(schaal);
+        uit += cijfers.sliced(schaal);
     }
-    return uit;
 }
 
 } // namespace Kern

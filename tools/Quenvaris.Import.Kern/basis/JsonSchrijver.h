@@ -66,6 +66,11 @@ public:
     // What was written so far; with a stream, what it has not been handed yet.
     const QByteArray& Uitvoer() const noexcept { return m_uit; }
 
+    // Starts a new document in memory, keeping the room the last one took, so a
+    // writer reused for many small documents allocates only while they grow.
+    // Not for a writer into a stream.
+    void BeginOpnieuw();
+
     // The fewest significant digits that read back to the same double. Plain
     // notation from 0.0001 on while the integer part has no more digits than
     // fifteen or the number of significant digits, whichever is more; otherwise
@@ -73,6 +78,8 @@ public:
     // 0.0001, 1E-05, 100000000000000, 1E+15, 12345678901234568, -0. A value that
     // is not finite raises ArgumentFout.
     static QByteArray KortsteVorm(double getal);
+    // The same form appended to `uit`.
+    static void VoegKortsteVormToe(QByteArray& uit, double getal);
 
 private:
     void VoorWaarde();

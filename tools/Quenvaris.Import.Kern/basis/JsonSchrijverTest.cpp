@@ -146,6 +146,31 @@ TEST(JsonSchrijverStructuur, PlaatstKommasEnDubbelePuntenZonderWitruimte)
     EXPECT_EQ(s.Uitvoer().toStdString(), R"({"a":-3,"b":[{},true,null,[],2.5],"c":"x"})");
 }
 
+TEST(JsonSchrijverOpnieuw, BegintNaEenOnafgemaaktDocumentSchoon)
+{
+    // Left in the middle of a longer document: inside a list inside an object,
+    // after a value and after a pending name, the two states that add separators.
+    for (const bool naNaam : {false, true}) {
+        JsonSchrijver s;
+        s.BeginObject();
+        s.Naam(u"lang");
+        s.Tekst(u"een tekst die langer is dan wat volgt");
+        s.Naam(u"lijst");
+        s.BeginLijst();
+        s.Getal(1.5);
+        if (naNaam) {
+            s.BeginObject();
+            s.Naam(u"half");
+        }
+        s.BeginOpnieuw();
+        s.BeginObject();
+        s.Naam(u"a");
+        s.Getal(qint64{1});
+        s.EindObject();
+        EXPECT_EQ(s.Uitvoer().toStdString(), R"({"a":1})") << naNaam;
+    }
+}
+
 // ---- indented layout ----
 
 TEST(JsonSchrijverIngesprongen, SchrijftHetKleinsteDocument)

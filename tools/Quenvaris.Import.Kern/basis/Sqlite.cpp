@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -9,6 +12,15 @@ namespace Kern {
 
 struct SqliteOpdracht::Slot {
     sqlite3_stmt* stmt = nullptr;
+    // The last parameter names looked up and their positions. SQLite finds a
+    // name by comparing it with every name before it; a statement run for every
+    // row of a load asks for the same few names each time, mostly with the same
+    // pointer, so one comparison with the position's own name confirms a hit.
+    struct Naamplek {
+        const char* naam = nullptr;
+        int plek = 0;
+    };
+    std::array<Naamplek, 16> namen{};
 };
 
 struct SqliteVerbinding::Staat {
@@ -274,9 +286,19 @@ sqlite3_stmt* SqliteOpdracht::stmt() const
 
 int SqliteOpdracht::index(const char* naam) const
 {
-    const int i = sqlite3_bind_parameter_index(stmt(), naam);
+    sqlite3_stmt* s = stmt();
+    // A pointer seen before is only a hint: the text behind it may have changed.
+    auto& namen = m_slot->namen;
+    const std::size_t vak = (reinterpret_cast<std::uintptr_t>(naam) >> 3) % namen.size();
+    if (namen[vak].naam == naam) {
+        const char* bekend = sqlite3_bind_parameter_name(s, namen[vak].plek);
+        if (bekend && std::strcmp(bekend, naam) == 0)
+            return namen[vak].plek;
+    }
+    const int i = sqlite3_bind_parameter_index(s, naam);
     if (i == 0)
         throw ArgumentFout(QStringLiteral("naam"), QStringLiteral("Onbekende SQL-parameter ") + QString::fromUtf8(naam));
+    namen[vak] = {naam, i};
     return i;
 }
 
@@ -322,6 +344,25 @@ SqliteOpdracht& SqliteOpdracht::Bind(const char* naam, const QByteArray& blob)
     const char* data = blob.isEmpty() ? &leeg : blob.constData();
     controleerBind(stmt(), sqlite3_bind_blob64(stmt(), index(naam), data, static_cast<sqlite3_uint64>(blob.size()),
                                                SQLITE_TRANSIENT));
+    return *this;
+}
+
+SqliteOpdracht& SqliteOpdracht::BindBlobZonderKopie(const char* naam, QByteArrayView blob)
+{
+    static const char leeg = 0;
+    const char* data = blob.isEmpty() ? &leeg : blob.data();
+    controleerBind(stmt(), sqlite3_bind_blob64(stmt(), index(naam), data, static_cast<sqlite3_uint64>(blob.size()),
+                                               SQLITE_STATIC));
+    return *this;
+}
+
+SqliteOpdracht& SqliteOpdracht::BindUtf8ZonderKopie(const char* naam, QByteArrayView utf8)
+{
+    // An empty text is a text, not NULL.
+    static const char leeg = 0;
+    const char* data = utf8.isEmpty() ? &leeg : utf8.data();
+    controleerBind(stmt(), sqlite3_bind_text64(stmt(), index(naam), data, static_cast<sqlite3_uint64>(utf8.size()),
+                                               SQLITE_STATIC, SQLITE_UTF8));
     return *this;
 }
 

@@ -3,6 +3,7 @@
 #include "basis/Fouten.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <memory>
@@ -100,6 +101,11 @@ public:
     SqliteOpdracht& Bind(const char* naam, const std::optional<qint64>& waarde);
     SqliteOpdracht& Bind(const char* naam, const std::optional<int>& waarde);
     SqliteOpdracht& Bind(const char* naam, const std::optional<double>& waarde);
+    // Without a copy: SQLite reads the bytes where they are, so they must stay
+    // unchanged and alive until the statement has run and the parameter is bound
+    // anew or the statement finalised. For rows written in bulk from one buffer.
+    SqliteOpdracht& BindBlobZonderKopie(const char* naam, QByteArrayView blob);
+    SqliteOpdracht& BindUtf8ZonderKopie(const char* naam, QByteArrayView utf8);
 
     // One step: true when a row is ready. At the end of the rows the statement is
     // reset at once, so it no longer holds read locks.

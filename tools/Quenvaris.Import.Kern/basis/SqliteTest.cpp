@@ -30,6 +30,53 @@ TEST(Sqlite, WaardenGaanAlleenAlsParametersDeSqlIn)
     EXPECT_FALSE(lees.Stap());
 }
 
+TEST(Sqlite, ZonderKopieGebondenBytesWordenBijDeStapGelezen)
+{
+    SqliteVerbinding db(QStringLiteral(":memory:"));
+    db.VoerUit("CREATE TABLE t (volg INTEGER PRIMARY KEY, blob BLOB, naam TEXT);");
+    auto opdracht = db.Bereid("INSERT INTO t (volg, blob, naam) VALUES ($volg, $blob, $naam)");
+    // One buffer reused for every row, as bulk writers do: each row holds the
+    // bytes the buffer held at its own step, an empty value stays non-NULL.
+    QByteArray buffer;
+    const QByteArray waarden[] = {QByteArray("lang genoeg om te groeien"), QByteArray("kort"), QByteArray(),
+                                  QByteArray("\x00\xff", 2), QByteArray::fromRawData("r\xc3\xa9", 3)};
+    for (int i = 0; i < 5; ++i) {
+        buffer.resize(0);
+        buffer += waarden[i];
+        opdracht.Bind("$volg", i).BindBlobZonderKopie("$blob", buffer).BindUtf8ZonderKopie("$naam", buffer);
+        opdracht.VoerUit();
+    }
+    auto lees = db.Bereid("SELECT blob, naam, blob IS NULL, naam IS NULL, typeof(naam) FROM t ORDER BY volg");
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(lees.Stap()) << i;
+        EXPECT_EQ(lees.Blob(0), waarden[i]) << i;
+        EXPECT_EQ(lees.Geheel(2), 0) << i;
+        EXPECT_EQ(lees.Geheel(3), 0) << i;
+        EXPECT_EQ(lees.Tekst(4), QStringLiteral("text")) << i;
+    }
+    EXPECT_FALSE(lees.Stap());
+}
+
+TEST(Sqlite, EenNaamOpDezelfdePlekInHetGeheugenWordtOpnieuwGezocht)
+{
+    SqliteVerbinding db(QStringLiteral(":memory:"));
+    db.VoerUit("CREATE TABLE t (a INTEGER, b INTEGER);");
+    auto opdracht = db.Bereid("INSERT INTO t (a, b) VALUES ($a, $b)");
+    // The same buffer holds another name each time: a position remembered for
+    // the pointer must not bind the wrong parameter or hide an unknown name.
+    char naam[4] = "$a";
+    opdracht.Bind(naam, qint64(1));
+    naam[1] = 'b';
+    opdracht.Bind(naam, qint64(2));
+    naam[1] = 'c';
+    EXPECT_THROW(opdracht.Bind(naam, qint64(3)), ArgumentFout);
+    opdracht.VoerUit();
+    auto lees = db.Bereid("SELECT a, b FROM t");
+    ASSERT_TRUE(lees.Stap());
+    EXPECT_EQ(lees.Geheel(0), 1);
+    EXPECT_EQ(lees.Geheel(1), 2);
+}
+
 TEST(Sqlite, OnbekendeParameterIsEenFout)
 {
     SqliteVerbinding db(QStringLiteral(":memory:"));

@@ -1,5 +1,7 @@
 #include "basis/TijdTekst.h"
 
+#include <array>
+#include <charconv>
 #include <limits>
 
 namespace Kern {
@@ -9,9 +11,19 @@ namespace {
     // The most whole days a duration holds.
     constexpr qint64 GrootsteDagen = std::numeric_limits<qint64>::max() / Duur::TicksPerDag;
 
+    // The number's decimal text, sign included, padded on the left with zeros to
+    // at least `cijfers` characters. Written straight into the text: times are
+    // formatted for every stored record, and a temporary text per field costs
+    // more than the formatting itself.
     void VoegGetalToe(QString& doel, qint64 waarde, int cijfers)
     {
-        doel += QString::number(waarde).rightJustified(cijfers, u'0');
+        std::array<char, 24> buffer{};
+        const auto einde = std::to_chars(buffer.data(), buffer.data() + buffer.size(), waarde).ptr;
+        const auto lengte = static_cast<int>(einde - buffer.data());
+        for (int i = lengte; i < cijfers; ++i)
+            doel += u'0';
+        for (const char* c = buffer.data(); c != einde; ++c)
+            doel += QLatin1Char(*c);
     }
 
     void VoegFractieToe(QString& doel, int fractieTicks, TijdTekst::Fractie fractie)
@@ -20,13 +32,15 @@ namespace {
             return;
         if (fractie == TijdTekst::Fractie::Ingekort && fractieTicks == 0)
             return;
-        QString cijfers = QString::number(fractieTicks).rightJustified(7, u'0');
-        if (fractie == TijdTekst::Fractie::Ingekort) {
-            while (cijfers.endsWith(u'0'))
-                cijfers.chop(1);
-        }
+        const qsizetype begin = doel.size();
         doel += u'.';
-        doel += cijfers;
+        VoegGetalToe(doel, fractieTicks, 7);
+        if (fractie == TijdTekst::Fractie::Ingekort) {
+            qsizetype einde = doel.size();
+            while (einde > begin + 1 && doel[einde - 1] == u'0')
+                --einde;
+            doel.truncate(einde);
+        }
     }
 
     void VoegSoortToe(QString& doel, const DatumTijd& tijd)

@@ -341,6 +341,20 @@ QByteArray BronOpslagJsonContext::Schrijf(const BronHoroscoop& horoscoop)
     return SchrijfRecord(horoscoop);
 }
 
+QByteArrayView BronOpslagJsonContext::Schrijf(const BronPersoon& persoon, JsonSchrijver& schrijver)
+{
+    schrijver.BeginOpnieuw();
+    SchrijfWaarde(schrijver, persoon);
+    return schrijver.Uitvoer();
+}
+
+QByteArrayView BronOpslagJsonContext::Schrijf(const BronHoroscoop& horoscoop, JsonSchrijver& schrijver)
+{
+    schrijver.BeginOpnieuw();
+    SchrijfWaarde(schrijver, horoscoop);
+    return schrijver.Uitvoer();
+}
+
 BronPersoon BronOpslagJsonContext::LeesPersoon(QByteArrayView utf8)
 {
     return LeesRecord<BronPersoon>(utf8);

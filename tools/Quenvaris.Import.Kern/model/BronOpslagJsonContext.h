@@ -10,6 +10,8 @@
 
 namespace Kern {
 
+class JsonSchrijver;
+
 // The fixed JSON form of the person and chart blobs of the working file: compact
 // UTF-8, members in declaration order, absent values left out, derived members
 // never written, non-finite doubles as the strings "NaN", "Infinity" and
@@ -32,6 +34,11 @@ public:
 
     static QByteArray Schrijf(const BronPersoon& persoon);
     static QByteArray Schrijf(const BronHoroscoop& horoscoop);
+    // The same bytes, written into a compact in-memory writer that is started
+    // anew, so that one writer serves many records without an allocation each;
+    // the result is the writer's output, valid until it writes again.
+    static QByteArrayView Schrijf(const BronPersoon& persoon, JsonSchrijver& schrijver);
+    static QByteArrayView Schrijf(const BronHoroscoop& horoscoop, JsonSchrijver& schrijver);
 
     // Raise FormaatFout for a blob that is not valid JSON, is not an object, or
     // holds a value of the wrong form for a known member.

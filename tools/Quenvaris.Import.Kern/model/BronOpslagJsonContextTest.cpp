@@ -1,4 +1,5 @@
 #include "basis/Fouten.h"
+#include "basis/JsonSchrijver.h"
 #include "model/BronMap.h"
 #include "model/BronOpslagJsonContext.h"
 #include "testsupport/QtPrinters.h"
@@ -184,6 +185,10 @@ TEST_P(BronOpslagRondreis, GeeftHetzelfdeRecordEnDezelfdeBytes)
     const QByteArray json = BronOpslagJsonContext::Schrijf(persoon);
     const BronPersoon terug = BronOpslagJsonContext::LeesPersoon(json);
     EXPECT_EQ(terug, persoon) << Tekst(json);
+    // A writer reused after a larger record of the other kind gives the same bytes.
+    JsonSchrijver hergebruikt;
+    BronOpslagJsonContext::Schrijf(VolledigeHoroscoop(), hergebruikt);
+    EXPECT_EQ(Tekst(BronOpslagJsonContext::Schrijf(persoon, hergebruikt).toByteArray()), Tekst(json));
     EXPECT_EQ(Tekst(BronOpslagJsonContext::Schrijf(terug)), Tekst(json));
     if (persoon.Breedtegraad) {
         EXPECT_EQ(std::signbit(*terug.Breedtegraad), std::signbit(*persoon.Breedtegraad));

@@ -1,6 +1,7 @@
 #include "model/WerkbestandOpslag.h"
 
 #include "basis/Fouten.h"
+#include "basis/JsonSchrijver.h"
 #include "basis/TekstRegels.h"
 #include "model/BronOpslagJsonContext.h"
 #include "model/NaamDubbelen.h"
@@ -207,13 +208,15 @@ void WerkbestandOpslag::VoegPersoonToe(const BronPersoon& persoon)
     std::optional<qint64> hash;
     if (!persoon.IsLosseUurhoek && !TekstRegels::IsLeegOfWit(QStringView(naam)))
         hash = TekstRegels::Hash32NegeerHoofdletters(naam);
+    // Both buffers outlive the step below, so SQLite need not copy them.
+    const QByteArray naamUtf8 = naam.toUtf8();
     SqliteOpdracht& o = m_opdrachten->persoon;
     o.Bind("$volg", m_aantalPersonen)
-        .Bind("$data", BronOpslagJsonContext::Schrijf(persoon))
+        .BindBlobZonderKopie("$data", BronOpslagJsonContext::Schrijf(persoon, m_json))
         .Bind("$bron", persoon.Id)
         .Bind("$losse", persoon.IsLosseUurhoek ? 1 : 0)
         .Bind("$hash", hash)
-        .Bind("$naam", naam)
+        .BindUtf8ZonderKopie("$naam", naamUtf8)
         .Bind("$map", persoon.MapId)
         .Bind("$bruikbaar", persoon.HeeftBruikbareGeboortegegevens() ? 1 : 0);
     o.VoerUit();
@@ -228,7 +231,7 @@ qint64 WerkbestandOpslag::VoegHoroscoopToe(const BronHoroscoop& horoscoop)
     const qint64 volg = m_aantalHoroscopen;
     SqliteOpdracht& o = m_opdrachten->horoscoop;
     o.Bind("$volg", volg)
-        .Bind("$data", BronOpslagJsonContext::Schrijf(horoscoop))
+        .BindBlobZonderKopie("$data", BronOpslagJsonContext::Schrijf(horoscoop, m_json))
         .Bind("$persoon", horoscoop.PersoonId);
     o.VoerUit();
     ++m_aantalHoroscopen;
@@ -257,7 +260,7 @@ void WerkbestandOpslag::VervangHoroscoop(qint64 horoscoop, const BronHoroscoop& 
 {
     ControleerSoort(nieuw, "nieuw");
     SqliteOpdracht& o = m_opdrachten->vervang;
-    o.Bind("$volg", horoscoop).Bind("$data", BronOpslagJsonContext::Schrijf(nieuw));
+    o.Bind("$volg", horoscoop).BindBlobZonderKopie("$data", BronOpslagJsonContext::Schrijf(nieuw, m_json));
     o.VoerUit();
 }
 

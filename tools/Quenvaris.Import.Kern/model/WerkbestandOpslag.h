@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/Annulering.h"
+#include "basis/JsonSchrijver.h"
 #include "basis/Reeks.h"
 #include "basis/Sqlite.h"
 #include "model/BronHoroscoop.h"
@@ -141,6 +142,9 @@ private:
 
     std::optional<QString> m_pad;
     std::unique_ptr<Werkmap> m_werkmap;
+    // The one buffer every stored record is encoded into; the insert commands
+    // read it where it is, so it is declared before them and outlives them.
+    JsonSchrijver m_json;
     std::unique_ptr<SqliteVerbinding> m_verbinding;
     std::unique_ptr<Opdrachten> m_opdrachten;
     std::optional<SqliteOpdracht> m_horoscopenVan;
