@@ -39,6 +39,8 @@ namespace {
 
 // What must survive a round for one person: the full name, the birth instant
 // to the minute, the place to the arc minute, the notes and the number of charts.
+// An unknown time of birth may be replaced by the import, and a loose horary
+// chart without a chosen querent is not imported, so neither takes part.
 QStringList Samenvatting(const IBronInhoud& inhoud)
 {
     QStringList regels;
@@ -48,8 +50,10 @@ QStringList Samenvatting(const IBronInhoud& inhoud)
             break;
         begin += static_cast<qint64>(pagina.size());
         for (const BronPersoon& p : pagina) {
+            if (p.IsLosseUurhoek)
+                continue;
             QString moment = u"?"_s;
-            if (p.LokaleGeboorteTijd && p.Afwijking)
+            if (p.LokaleGeboorteTijd && p.Afwijking && !p.TijdOnbekend)
                 moment = QString::number(Moment(*p.LokaleGeboorteTijd, *p.Afwijking).UtcTicks()
                                          / (Duur::TicksPerSeconde * 60));
             const auto boog = [](const std::optional<double>& graden) {
