@@ -7,6 +7,7 @@
 #include "model/FictieveVragensteller.h"
 #include "model/ZodxTijdHelper.h"
 #include "testsupport/BronVoorbeelden.h"
+#include "testsupport/ExportRondreis.h"
 #include "testsupport/GegenereerdePersonen.h"
 #include "testsupport/LijstInhoud.h"
 #include "target/ExportBestandsSchrijver.h"
@@ -521,23 +522,10 @@ TEST(QuickchartSchrijver, LeestPersonenPerPaginaVanDuizend)
               (std::vector<std::pair<qint64, qint32>>{{0, 1000}, {1000, 1000}, {2000, 1000}}));
 }
 
-// A content that requests cancellation once the given person has been fetched.
-class AnnulerendeInhoud : public LijstInhoud {
-public:
-    AnnuleringsBron* bron = nullptr;
-    qint32 annuleerNa = 0;
-    std::vector<BronHoroscoop> HoroscopenVan(qint32 persoonId) const override
-    {
-        if (persoonId == annuleerNa)
-            bron->Annuleer();
-        return LijstInhoud::HoroscopenVan(persoonId);
-    }
-};
-
 TEST(QuickchartSchrijver, AnnuleringVoorDeVolgendePersoon)
 {
     AnnuleringsBron bron;
-    AnnulerendeInhoud inhoud;
+    Kern::Test::AnnulerendeInhoud inhoud;
     inhoud.bron = &bron;
     inhoud.annuleerNa = 2;
     for (qint32 id = 1; id <= 4; ++id)
@@ -553,34 +541,9 @@ TEST(QuickchartSchrijver, AnnuleringVoorDeVolgendePersoon)
 // ---------------------------------------------------------------------------------------------
 // Round trip through the reader.
 
-struct Gelezen {
-    std::vector<Melding> geschreven; // the export's notices
-    std::vector<BronPersoon> personen;
-    std::vector<Melding> meldingen; // the reader's notices
-};
-
-// Exports the content to a file as the program does and reads that file back
-// with the import source.
-Gelezen DoorBestand(LijstInhoud& inhoud)
+Kern::Test::TerugGelezen DoorBestand(LijstInhoud& inhoud)
 {
-    QTemporaryDir map;
-    Kern::Test::WerkRoot root;
-    const QString pad = QDir(map.path()).filePath(QStringLiteral("export.qck"));
-    QuickchartSchrijver schrijver;
-    Gelezen uit;
-    uit.geschreven = ExportBestandsSchrijver::Schrijf(&schrijver, &inhoud, pad, {});
-    QuickchartBron bron(root.Pad());
-    EXPECT_TRUE(bron.Herkent(pad));
-    const auto gelezen = bron.Lees(pad, nullptr, {});
-    for (qint64 begin = 0;;) {
-        auto pagina = gelezen->Personen(begin, 1000);
-        if (pagina.empty())
-            break;
-        begin += static_cast<qint64>(pagina.size());
-        uit.personen.insert(uit.personen.end(), pagina.begin(), pagina.end());
-    }
-    uit.meldingen = gelezen->Meldingen().NaarLijst();
-    return uit;
+    return Kern::Test::DoorBestand<QuickchartSchrijver, QuickchartBron>(inhoud, QStringLiteral("export.qck"));
 }
 
 TEST(QuickchartSchrijver, RondgangDoorDeLezerHoudtMomentAfwijkingEnPlaats)
