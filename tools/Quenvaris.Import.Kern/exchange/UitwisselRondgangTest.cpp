@@ -75,11 +75,7 @@ protected:
     }
 
     // Every person and chart of both contents, in order, and their folders.
-    // Loose horary persons can be left out: the writer writes a horary subject
-    // only for a querent the import made up, so such a person comes back as an
-    // ordinary person without its question.
-    static void VerwachtGelijk(const IBronInhoud& verwacht, const IBronInhoud& gelezen,
-                               bool zonderLosseUurhoeken = false)
+    static void VerwachtGelijk(const IBronInhoud& verwacht, const IBronInhoud& gelezen)
     {
         EXPECT_EQ(gelezen.Mappen(), verwacht.Mappen());
         ASSERT_EQ(gelezen.AantalPersonen(), verwacht.AantalPersonen());
@@ -90,8 +86,7 @@ protected:
             const auto b = gelezen.Personen(begin, 1000);
             ASSERT_EQ(a.size(), b.size());
             for (size_t i = 0; i < a.size() && verschillen < 5; ++i)
-                if (!(zonderLosseUurhoeken && a[i].IsLosseUurhoek)
-                    && !Gelijk(a[i], b[i], &BronPersoon::RadixDetails)) {
+                if (!Gelijk(a[i], b[i], &BronPersoon::RadixDetails)) {
                     ++verschillen;
                     ADD_FAILURE() << "person " << a[i].Id << "\n" << a[i].NaarTekst().toStdString()
                                   << "\n" << b[i].NaarTekst().toStdString();
@@ -135,7 +130,7 @@ TEST_F(UitwisselRondgang, TheWritersExampleReadsBackAndWritesTheSameContentAgain
     EXPECT_EQ(uurhoek->RadixDetails->Vraag, QStringLiteral("Krijg ik de baan?"));
 
     const auto tweede = Lees(Schrijf(*eerste));
-    VerwachtGelijk(*eerste, *tweede, true);
+    VerwachtGelijk(*eerste, *tweede);
 }
 
 TEST_F(UitwisselRondgang, TenThousandGeneratedPersonsComeBackUnchanged)

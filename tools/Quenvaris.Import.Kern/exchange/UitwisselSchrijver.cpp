@@ -317,6 +317,16 @@ void ZetLeeftijd(ZodxTekstMap& parameters, const std::optional<KaartDetails>& de
     parameters.Zet(QStringLiteral("direction"), waarde < 0 ? QStringLiteral("converse") : QStringLiteral("direct"));
 }
 
+// The "question" of a horary chart, the only parameter it has.
+std::shared_ptr<const ZodxTekstMap> VraagParameter(const std::optional<KaartDetails>& details)
+{
+    if (!details || !Gevuld(details->Vraag))
+        return nullptr;
+    ZodxTekstMap parameters;
+    parameters.Zet(QStringLiteral("question"), *details->Vraag);
+    return ZodxGedeeld(std::move(parameters));
+}
+
 std::shared_ptr<const ZodxTekstMap> BouwParameters(Context& ctx, const BronHoroscoop& kaart)
 {
     const std::optional<KaartDetails>& details = kaart.Details;
@@ -367,9 +377,7 @@ std::shared_ptr<const ZodxTekstMap> BouwParameters(Context& ctx, const BronHoros
         }
         break;
     case BronHoroscoopSoort::Uurhoek:
-        if (details && Gevuld(details->Vraag))
-            parameters.Zet(QStringLiteral("question"), *details->Vraag);
-        break;
+        return VraagParameter(details);
     default:
         break;
     }
@@ -507,6 +515,23 @@ std::optional<ZodxSubject> BouwSubject(Context& ctx, const BronPersoon& persoon,
     subject.GivenName = Gevuld(persoon.Voornaam);
     subject.NamePrefix = Gevuld(persoon.Tussenvoegsels);
     subject.FamilyName = Gevuld(persoon.Achternaam);
+    subject.FolderId = persoon.MapId;
+    subject.Notes = Gevuld(persoon.Notities);
+    return subject;
+}
+
+// A horary chart that had no querent where it was read: the person carries the
+// chart's moment, place and details, and goes back out as the subject of kind
+// "horary" it came from, with its question. Such a chart keeps no derived
+// charts, so none are written.
+std::optional<ZodxSubject> BouwLosseUurhoekSubject(Context& ctx, const BronPersoon& persoon)
+{
+    if (!persoon.HeeftBruikbareGeboortegegevens())
+        return std::nullopt;
+    ZodxChart chart = BouwRadixChart(ctx, persoon);
+    chart.Parameters = VraagParameter(persoon.RadixDetails);
+    ZodxSubject subject{persoon.Id, Weergavenaam(persoon), Lijst(QList<ZodxChart>{std::move(chart)})};
+    subject.Kind = Horary;
     subject.FolderId = persoon.MapId;
     subject.Notes = Gevuld(persoon.Notities);
     return subject;
@@ -673,6 +698,11 @@ std::vector<Melding> UitwisselSchrijver::SchrijfNaarStroom(IBronInhoud* inhoud, 
     };
 
     for (const BronPersoon& persoon : BronInhoudExtensies::AllePersonen(inhoud, PaginaGrootte)) {
+        if (persoon.IsLosseUurhoek) {
+            if (const auto subject = BouwLosseUurhoekSubject(ctx, persoon))
+                schrijf(*subject);
+            continue;
+        }
         std::vector<BronHoroscoop> kaarten = inhoud->HoroscopenVan(persoon.Id);
         std::stable_sort(kaarten.begin(), kaarten.end(), [](const BronHoroscoop& a, const BronHoroscoop& b) {
             return a.Volgnummer < b.Volgnummer;

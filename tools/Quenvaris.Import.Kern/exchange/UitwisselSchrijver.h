@@ -19,8 +19,9 @@ class IBronInhoud;
 class Stroom;
 
 // Writes a loaded content as one exchange document: the folders, then one subject
-// per person with usable birth data and one per horary chart of a querent this
-// tool made up, each subject built, written and dropped before the next, so
+// per person with usable birth data (a horary chart read without a querent goes
+// back out as a subject of kind "horary") and one per horary chart of a querent
+// this tool made up, each subject built, written and dropped before the next, so
 // memory stays bounded by the largest subject. What the receiver may lose comes
 // back as notices.
 //

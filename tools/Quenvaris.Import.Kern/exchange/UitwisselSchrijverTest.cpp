@@ -617,6 +617,61 @@ TEST(UitwisselSchrijverTest, KleinsteDocumentZonderMappenEnPersonen)
     EXPECT_TRUE(uit.meldingen.empty());
 }
 
+// A horary chart read without a querent goes back out as the horary subject it
+// came from: its own id, its question and label, no names and no derived charts.
+// A querent made up later still gets an id above it.
+TEST(UitwisselSchrijverTest, LosseUurhoekWordtWeerEenSubjectVanSoortHorary)
+{
+    LijstInhoud inhoud = Vragenstellers({true});
+    BronPersoon los = Persoon(40, QStringLiteral("Krijg ik de baan?"));
+    los.IsLosseUurhoek = true;
+    los.MapId = 2;
+    los.Notities = QStringLiteral("Gesteld aan de telefoon");
+    los.RadixDetails->RadixLabel = QStringLiteral("Baan");
+    los.RadixDetails->Vraag = QStringLiteral("Krijg ik \u00E9\u00E9n baan?");
+    los.RadixDetails->Notities = Notities(
+        {BronNotitie{QStringLiteral("Oordeel"), QStringLiteral("Ja"), Tijdstip(2023, 5, 1, 8, 0), std::nullopt}});
+    inhoud.PersonenLijst.push_back(los);
+    BronPersoon zonderPlaats = los;
+    zonderPlaats.Id = 41;
+    zonderPlaats.Breedtegraad.reset();
+    inhoud.PersonenLijst.push_back(zonderPlaats);
+    inhoud.HoroscopenLijst.push_back(Kaart(40, 1, S::Transit));
+
+    const Uitvoer uit = Schrijf(Schrijver(), inhoud, true, std::nullopt);
+    const JsonWaarde root = JsonWaarde::Lees(uit.bytes);
+    std::vector<ZodxSubject> subjects;
+    for (const JsonWaarde& element : root.Lid(u"subjects")->Elementen())
+        subjects.push_back(*ZodxJsonContext::Lees<ZodxSubject>(element, uit.bytes));
+    ASSERT_EQ(subjects.size(), 2u); // the querent's chart, then the loose one; not the one without a place
+
+    EXPECT_EQ(subjects[0].Id, 41 + 1);
+    const ZodxSubject& subject = subjects[1];
+    EXPECT_EQ(subject.Id, 40);
+    EXPECT_EQ(subject.Kind, QStringLiteral("horary"));
+    EXPECT_EQ(subject.DisplayName, QStringLiteral("Krijg ik de baan?"));
+    EXPECT_EQ(subject.GivenName, std::nullopt);
+    EXPECT_EQ(subject.FamilyName, std::nullopt);
+    EXPECT_EQ(subject.FolderId, std::optional<qint32>(2));
+    EXPECT_EQ(subject.Notes, QStringLiteral("Gesteld aan de telefoon"));
+    ASSERT_EQ(subject.Charts->size(), 1);
+    const ZodxChart& chart = subject.Charts->at(0);
+    EXPECT_EQ(chart.Sequence, 0);
+    EXPECT_EQ(chart.Type, std::nullopt);
+    EXPECT_EQ(chart.Label, QStringLiteral("Baan"));
+    ASSERT_TRUE(chart.Parameters);
+    EXPECT_EQ(chart.Parameters->Aantal(), 1);
+    ASSERT_TRUE(chart.Parameters->Zoek(u"question"));
+    EXPECT_EQ(*chart.Parameters->Zoek(u"question"), QStringLiteral("Krijg ik \u00E9\u00E9n baan?"));
+    EXPECT_EQ(chart.Time->LocalTime, QStringLiteral("1980-05-17T14:30:00"));
+    EXPECT_FALSE(chart.Time->Unknown);
+    EXPECT_EQ(chart.Location->PlaceName, QStringLiteral("Utrecht"));
+    ASSERT_TRUE(chart.Notes);
+    ASSERT_EQ(chart.Notes->size(), 1);
+    EXPECT_EQ(chart.Notes->at(0).Title, QStringLiteral("Oordeel"));
+    EXPECT_EQ(chart.HouseSystem, QStringLiteral("placidus"));
+}
+
 TEST(UitwisselSchrijverTest, LeestPersonenInPaginasVanDuizend)
 {
     LijstInhoud inhoud;
