@@ -29,19 +29,25 @@ public:
 
     void Zet(const QString& sleutel, V waarde)
     {
-        if (const auto gevonden = m_index.constFind(sleutel); gevonden != m_index.cend()) {
-            m_paren[*gevonden].second = std::move(waarde);
+        if (const qsizetype plek = Plek(sleutel); plek >= 0) {
+            m_paren[plek].second = std::move(waarde);
             return;
         }
-        m_index.insert(sleutel, m_paren.size());
+        if (!m_index.isEmpty()) {
+            m_index.insert(sleutel, m_paren.size());
+        } else if (m_paren.size() == KleineMap) {
+            for (qsizetype i = 0; i < m_paren.size(); ++i)
+                m_index.insert(m_paren[i].first, i);
+            m_index.insert(sleutel, m_paren.size());
+        }
         m_paren.append(Paar{sleutel, std::move(waarde)});
     }
 
     // The value of the key, or null when the map does not hold it.
     const V* Zoek(QStringView sleutel) const
     {
-        const auto gevonden = m_index.constFind(sleutel.toString());
-        return gevonden == m_index.cend() ? nullptr : &m_paren[*gevonden].second;
+        const qsizetype plek = Plek(sleutel);
+        return plek < 0 ? nullptr : &m_paren[plek].second;
     }
 
     bool Bevat(QStringView sleutel) const { return Zoek(sleutel) != nullptr; }
@@ -54,7 +60,24 @@ public:
     bool operator==(const ZodxGeordendeMap& ander) const { return m_paren == ander.m_paren; }
 
 private:
+    // Charts hold a handful of parameters: comparing a few keys costs less
+    // than hashing them, so the index is only built for larger maps.
+    static constexpr qsizetype KleineMap = 16;
+
+    qsizetype Plek(QStringView sleutel) const
+    {
+        if (m_index.isEmpty()) {
+            for (qsizetype i = 0; i < m_paren.size(); ++i)
+                if (m_paren[i].first == sleutel)
+                    return i;
+            return -1;
+        }
+        const auto gevonden = m_index.constFind(sleutel.toString());
+        return gevonden == m_index.cend() ? -1 : *gevonden;
+    }
+
     QList<Paar> m_paren;
+    // Key to position, only once the map holds more than KleineMap keys.
     QHash<QString, qsizetype> m_index;
 };
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace Kern;
 
 namespace {
@@ -51,6 +53,41 @@ TEST(ZodxGeordendeMap, GelijkBijDezelfdeParenInDezelfdeVolgorde)
     EXPECT_NE(ab, (ZodxTekstMap{{"b", "2"}, {"a", "1"}}));
     EXPECT_NE(ab, (ZodxTekstMap{{"a", "1"}, {"b", "3"}}));
     EXPECT_NE(ab, (ZodxTekstMap{{"a", "1"}}));
+}
+
+// Small maps search their keys in order, larger ones through an index: growing
+// past that point, and copies made on either side of it, find and replace every
+// key and keep the order.
+TEST(ZodxGeordendeMap, VindtEnVervangtElkeSleutelOokInGroteMappen)
+{
+    ZodxTekstMap map;
+    QStringList verwacht;
+    std::vector<ZodxTekstMap> kopieen;
+    for (int i = 0; i < 40; ++i) {
+        const QString sleutel = QStringLiteral("k%1").arg(i);
+        map.Zet(sleutel, QString::number(i));
+        verwacht.append(sleutel);
+        kopieen.push_back(map);
+    }
+    map.Zet(QStringLiteral("k3"), QStringLiteral("drie"));
+    map.Zet(QStringLiteral("k30"), QStringLiteral("dertig"));
+    map.Zet(QStringLiteral("k16"), QStringLiteral("zestien"));
+    EXPECT_EQ(map.Aantal(), 40);
+    EXPECT_EQ(Sleutels(map), verwacht);
+    EXPECT_EQ(*map.Zoek(u"k3"), "drie");
+    EXPECT_EQ(*map.Zoek(u"k30"), "dertig");
+    EXPECT_EQ(*map.Zoek(u"k16"), "zestien");
+    EXPECT_EQ(map.Zoek(u"k40"), nullptr);
+    for (size_t n = 0; n < kopieen.size(); ++n) {
+        const ZodxTekstMap& kopie = kopieen[n];
+        ASSERT_EQ(kopie.Aantal(), static_cast<qsizetype>(n + 1));
+        for (size_t i = 0; i <= n; ++i) {
+            const auto* waarde = kopie.Zoek(QStringLiteral("k%1").arg(i));
+            ASSERT_NE(waarde, nullptr) << n << " " << i;
+            EXPECT_EQ(*waarde, QString::number(static_cast<int>(i)));
+        }
+        EXPECT_EQ(kopie.Zoek(QStringLiteral("k%1").arg(n + 1)), nullptr);
+    }
 }
 
 } // namespace

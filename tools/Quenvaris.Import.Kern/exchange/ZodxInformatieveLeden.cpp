@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -232,12 +233,18 @@ bool SaneerParameters(JsonWaarde& parameters, const std::optional<QString>& type
         || (volgnummer == 0 && subjectSoort == u"horary");
 
     // Relevance is judged on the values as they were, whatever this step changes.
+    // Only a value that is not text needs it; parameters are nearly always text.
+    const auto& elementen = parameters.Elementen();
+    const bool alleenTekst = std::all_of(elementen.begin(), elementen.end(),
+                                         [](const JsonWaarde& waarde) { return waarde.Type() == Soort::Tekst; });
     ZodxTekstMap momentopname;
     QStringList sleutels;
     for (size_t i = 0; i < parameters.Namen().size(); ++i) {
         const QString& sleutel = parameters.Namen()[i];
-        const JsonWaarde& waarde = parameters.Elementen()[i];
-        momentopname.Zet(sleutel, waarde.IsNull() ? QStringLiteral("null") : JsonTekst(waarde));
+        if (!alleenTekst) {
+            const JsonWaarde& waarde = elementen[i];
+            momentopname.Zet(sleutel, waarde.IsNull() ? QStringLiteral("null") : JsonTekst(waarde));
+        }
         if (!sleutels.contains(sleutel))
             sleutels.append(sleutel);
     }
