@@ -4,8 +4,127 @@
 #include "basis/JsonFout.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 namespace Kern {
+
+namespace {
+
+// Member names seen by any thread, kept for the life of the process and never
+// freed, so a QString over them needs no reference count: copying and dropping
+// such a name costs nothing, where a shared one costs two atomic operations.
+// Bounded: past the limit a name is decoded as usual.
+class BlijvendeNamen {
+public:
+    static QString Naam(const JsonToken& token)
+    {
+        // Never destroyed: trees read on any thread may outlive static destruction.
+        static auto* namen = new BlijvendeNamen;
+        return namen->Zoek(token);
+    }
+
+private:
+    static constexpr size_t MaximaalAantal = 4096;
+
+    QString Zoek(const JsonToken& token)
+    {
+        const QByteArrayView inhoud = token.Inhoud();
+        std::string sleutel(inhoud.data(), static_cast<size_t>(inhoud.size()));
+        const std::lock_guard slot(m_slot);
+        if (const auto gevonden = m_namen.find(sleutel); gevonden != m_namen.end())
+            return QString::fromRawData(gevonden->second.data(), gevonden->second.size());
+        QString naam = token.Tekst();
+        if (m_namen.size() == MaximaalAantal)
+            return naam;
+        auto opslag = std::make_unique<QChar[]>(static_cast<size_t>(naam.size()));
+        std::copy(naam.cbegin(), naam.cend(), opslag.get());
+        const QStringView blijvend(opslag.get(), naam.size());
+        m_opslag.push_back(std::move(opslag));
+        m_namen.emplace(std::move(sleutel), blijvend);
+        return QString::fromRawData(blijvend.data(), blijvend.size());
+    }
+
+    std::mutex m_slot;
+    std::unordered_map<std::string, QStringView> m_namen;
+    std::vector<std::unique_ptr<QChar[]>> m_opslag;
+};
+
+// The same member names come back in every record a file holds ("sequence",
+// "time", "utc", …). Decoding each one anew costs an allocation per member, so
+// a short name without escapes is looked up once per thread and shared after
+// that. The table is fixed in size: when it is half full it starts afresh.
+class NamenCache {
+public:
+    static constexpr qsizetype LangsteNaam = 32;
+
+    QString Naam(const JsonToken& token)
+    {
+        const QByteArrayView inhoud = token.Inhoud();
+        const qsizetype n = inhoud.size();
+        if (token.escapes || n == 0 || n > LangsteNaam)
+            return token.Tekst();
+        for (size_t i = Spreiding(inhoud);; i = (i + 1) % m_plaatsen.size()) {
+            Plaats& plaats = m_plaatsen[i];
+            if (plaats.lengte == n && std::memcmp(plaats.bytes.data(), inhoud.data(), static_cast<size_t>(n)) == 0)
+                return plaats.naam;
+            if (plaats.lengte == 0) {
+                if (m_bezet == m_plaatsen.size() / 2) {
+                    Leeg();
+                    return Naam(token);
+                }
+                ++m_bezet;
+                plaats.naam = BlijvendeNamen::Naam(token);
+                plaats.lengte = n;
+                std::memcpy(plaats.bytes.data(), inhoud.data(), static_cast<size_t>(n));
+                return plaats.naam;
+            }
+        }
+    }
+
+private:
+    struct Plaats {
+        qsizetype lengte = 0;
+        std::array<char, LangsteNaam> bytes{};
+        QString naam;
+    };
+
+    // Length, first and last bytes: enough to tell names apart, and cheap.
+    size_t Spreiding(QByteArrayView inhoud) const noexcept
+    {
+        const auto n = static_cast<size_t>(inhoud.size());
+        quint64 begin = 0;
+        quint64 einde = 0;
+        if (n >= 8) {
+            std::memcpy(&begin, inhoud.data(), 8);
+            std::memcpy(&einde, inhoud.data() + n - 8, 8);
+        } else {
+            std::memcpy(&begin, inhoud.data(), n);
+        }
+        const quint64 h = (begin * 0x9E3779B97F4A7C15ull) ^ ((einde + n) * 0xC2B2AE3D27D4EB4Full);
+        return static_cast<size_t>(h >> 55) % m_plaatsen.size();
+    }
+
+    void Leeg()
+    {
+        for (Plaats& plaats : m_plaatsen) {
+            plaats.lengte = 0;
+            plaats.naam = QString();
+        }
+        m_bezet = 0;
+    }
+
+    std::array<Plaats, 512> m_plaatsen;
+    size_t m_bezet = 0;
+};
+
+thread_local NamenCache namenCache;
+
+} // namespace
 
 // Builds the tree from the tokenizer's tokens; the tokenizer holds the grammar
 // and the depth limit, so the recursion stays within 64 levels.
@@ -43,7 +162,7 @@ private:
         case JsonTokenSoort::BeginObject:
             waarde.m_soort = Soort::Object;
             while (Volgende() && m_token.soort == JsonTokenSoort::Naam) {
-                waarde.m_namen.push_back(m_token.Tekst());
+                waarde.m_namen.push_back(namenCache.Naam(m_token));
                 Volgende();
                 waarde.m_elementen.push_back(LeesWaarde());
             }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 using namespace Kern;
 
 namespace {
@@ -160,6 +163,72 @@ TEST(JsonWaarde, GeeftEenRuweWaardeByteVoorByteDoor)
     s.RuweWaarde(w.Lid(u"data")->BronTekst(bron));
     s.EindObject();
     EXPECT_EQ(s.Uitvoer(), "{\r\n  \"data\": {\"b\":1,  \"a\" :[1,2 ]}\r\n}");
+}
+
+// An object with the given names in order, each with its index as value.
+QByteArray ObjectMet(const std::vector<QByteArray>& namen)
+{
+    QByteArray tekst = "{";
+    for (size_t i = 0; i < namen.size(); ++i)
+        tekst += (i ? ",\"" : "\"") + namen[i] + "\":" + QByteArray::number(static_cast<qulonglong>(i));
+    return tekst + "}";
+}
+
+void ControleerNamen(const JsonWaarde& w, const std::vector<QString>& verwacht)
+{
+    ASSERT_EQ(w.Namen(), verwacht);
+    for (size_t i = 0; i < verwacht.size(); ++i)
+        ASSERT_EQ(w.Elementen()[i].GetalTekst(), QByteArray::number(static_cast<qulonglong>(i))) << i;
+}
+
+TEST(JsonWaarde, GeeftElkeNaamZoalsGeschrevenOokWanneerNamenTerugkomen)
+{
+    // Names that differ only in the middle, one that differs only in length,
+    // escaped and plain forms of the same name, non-ASCII, long and empty names.
+    const std::vector<QByteArray> namen{
+        "abcdefgh1ijklmnop", "abcdefgh2ijklmnop", "abcdefgh1ijklmno", "\\u0061", "a", "\\\"x", "\xC3\xA9t\xC3\xA9",
+        QByteArray(40, 'n'), QByteArray(40, 'n') + "2", "", "time", "ti\\u006De"};
+    const std::vector<QString> verwacht{
+        "abcdefgh1ijklmnop", "abcdefgh2ijklmnop", "abcdefgh1ijklmno", "a", "a", "\"x", QString::fromUtf16(u"\u00E9t\u00E9"),
+        QString(40, u'n'), QString(40, u'n') + u'2', "", "time", "time"};
+    for (int keer = 0; keer < 3; ++keer)
+        ControleerNamen(JsonWaarde::Lees(ObjectMet(namen)), verwacht);
+}
+
+TEST(JsonWaarde, HoudtNamenVanEenBoomBijVeleAndereNamen)
+{
+    std::vector<QByteArray> namen;
+    std::vector<QString> verwacht;
+    for (int i = 0; i < 3000; ++i) {
+        namen.push_back("lid" + QByteArray::number(i));
+        verwacht.push_back(QStringLiteral("lid%1").arg(i));
+    }
+    const JsonWaarde eerste = JsonWaarde::Lees(ObjectMet({namen.begin(), namen.begin() + 5}));
+    for (int keer = 0; keer < 2; ++keer)
+        ControleerNamen(JsonWaarde::Lees(ObjectMet(namen)), verwacht);
+    ControleerNamen(eerste, {verwacht.begin(), verwacht.begin() + 5});
+}
+
+TEST(JsonWaarde, LeestOpVeleDradenTegelijkDezelfdeNamen)
+{
+    std::vector<QByteArray> namen;
+    std::vector<QString> verwacht;
+    for (int i = 0; i < 400; ++i) {
+        namen.push_back("d" + QByteArray::number(i * 7919));
+        verwacht.push_back(QStringLiteral("d%1").arg(i * 7919));
+    }
+    const QByteArray tekst = ObjectMet(namen);
+    std::vector<JsonWaarde> bomen(4);
+    std::vector<std::thread> draden;
+    for (auto& boom : bomen)
+        draden.emplace_back([&tekst, &boom] {
+            for (int keer = 0; keer < 20; ++keer)
+                boom = JsonWaarde::Lees(tekst);
+        });
+    for (auto& draad : draden)
+        draad.join();
+    for (const auto& boom : bomen)
+        ControleerNamen(boom, verwacht);
 }
 
 } // namespace
