@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -127,25 +128,50 @@ thread_local NamenCache namenCache;
 } // namespace
 
 // Builds the tree from the tokenizer's tokens; the tokenizer holds the grammar
-// and the depth limit, so the recursion stays within 64 levels.
+// and the depth limit, so the recursion stays within 64 levels. The members of
+// a container wait on a stack until it closes and then move once into vectors
+// of their exact size, instead of the vectors growing step by step. The stack
+// belongs to the thread and keeps its room from one text to the next, as a
+// reader of many records parses one after the other.
 class JsonWaarde::Lezer {
 public:
     Lezer(QByteArrayView tekst, JsonTokenizer::Opties opties)
         : m_tekst(tekst)
         , m_tokenizer(opties)
+        , m_waarden(stapel.waarden)
+        , m_namen(stapel.namen)
+        , m_eersteWaarde(m_waarden.size())
+        , m_eersteNaam(m_namen.size())
     {
+    }
+
+    Lezer(const Lezer&) = delete;
+    Lezer& operator=(const Lezer&) = delete;
+
+    ~Lezer()
+    {
+        m_waarden.resize(m_eersteWaarde);
+        m_namen.resize(m_eersteNaam);
+        // Room for a large text is not kept.
+        if (m_eersteWaarde == 0 && m_waarden.capacity() > BlijvendeRuimte) {
+            std::vector<JsonWaarde>().swap(m_waarden);
+            std::vector<QString>().swap(m_namen);
+        }
     }
 
     JsonWaarde LeesAlles()
     {
         Volgende();
-        JsonWaarde waarde = LeesWaarde();
+        m_waarden.emplace_back();
+        LeesWaarde(m_eersteWaarde);
         if (Volgende())
             Q_UNREACHABLE(); // the tokenizer refuses a second top-level value
-        return waarde;
+        return std::move(m_waarden[m_eersteWaarde]);
     }
 
 private:
+    static constexpr size_t BlijvendeRuimte = 1024;
+
     bool Volgende()
     {
         return m_tokenizer.Volgende(m_tekst.data(), m_tekst.size(), m_positie, true, 0, m_token)
@@ -154,49 +180,87 @@ private:
 
     qsizetype Begin() const noexcept { return m_token.ruw.data() - m_tekst.data(); }
 
-    JsonWaarde LeesWaarde()
+    // Reads the value the current token starts into m_waarden[plaats]; by index,
+    // as the stack may move while the members of a container are read.
+    void LeesWaarde(size_t plaats)
     {
-        JsonWaarde waarde;
-        waarde.m_bronBegin = Begin();
+        const qsizetype begin = Begin();
+        Soort soort = Soort::Null;
         switch (m_token.soort) {
-        case JsonTokenSoort::BeginObject:
-            waarde.m_soort = Soort::Object;
+        case JsonTokenSoort::BeginObject: {
+            soort = Soort::Object;
+            const size_t eerste = m_waarden.size();
+            const size_t eersteNaam = m_namen.size();
             while (Volgende() && m_token.soort == JsonTokenSoort::Naam) {
-                waarde.m_namen.push_back(namenCache.Naam(m_token));
+                m_namen.push_back(namenCache.Naam(m_token));
                 Volgende();
-                waarde.m_elementen.push_back(LeesWaarde());
+                m_waarden.emplace_back();
+                LeesWaarde(m_waarden.size() - 1);
             }
+            JsonWaarde& waarde = m_waarden[plaats];
+            waarde.m_namen.assign(std::make_move_iterator(m_namen.begin() + static_cast<std::ptrdiff_t>(eersteNaam)),
+                                  std::make_move_iterator(m_namen.end()));
+            m_namen.resize(eersteNaam);
+            NeemLedenOver(waarde, eerste);
             break;
-        case JsonTokenSoort::BeginLijst:
-            waarde.m_soort = Soort::Lijst;
-            while (Volgende() && m_token.soort != JsonTokenSoort::EindLijst)
-                waarde.m_elementen.push_back(LeesWaarde());
+        }
+        case JsonTokenSoort::BeginLijst: {
+            soort = Soort::Lijst;
+            const size_t eerste = m_waarden.size();
+            while (Volgende() && m_token.soort != JsonTokenSoort::EindLijst) {
+                m_waarden.emplace_back();
+                LeesWaarde(m_waarden.size() - 1);
+            }
+            NeemLedenOver(m_waarden[plaats], eerste);
             break;
+        }
         case JsonTokenSoort::Tekst:
-            waarde.m_soort = Soort::Tekst;
-            waarde.m_tekst = m_token.Tekst();
+            soort = Soort::Tekst;
+            m_waarden[plaats].m_tekst = m_token.Tekst();
             break;
         case JsonTokenSoort::Getal:
-            waarde.m_soort = Soort::Getal;
-            waarde.m_getal = m_token.ruw.toByteArray();
+            soort = Soort::Getal;
+            m_waarden[plaats].m_getal = m_token.ruw.toByteArray();
             break;
         case JsonTokenSoort::Waar:
         case JsonTokenSoort::Onwaar:
-            waarde.m_soort = Soort::Waarheid;
-            waarde.m_waar = m_token.soort == JsonTokenSoort::Waar;
+            soort = Soort::Waarheid;
+            m_waarden[plaats].m_waar = m_token.soort == JsonTokenSoort::Waar;
             break;
         default: // null; names and closing brackets never start a value
             break;
         }
+        JsonWaarde& waarde = m_waarden[plaats];
+        waarde.m_soort = soort;
+        waarde.m_bronBegin = begin;
         waarde.m_bronEinde = Begin() + m_token.ruw.size();
-        return waarde;
+    }
+
+    // Moves the values from `eerste` to the top of the stack into `waarde`.
+    void NeemLedenOver(JsonWaarde& waarde, size_t eerste)
+    {
+        waarde.m_elementen.assign(std::make_move_iterator(m_waarden.begin() + static_cast<std::ptrdiff_t>(eerste)),
+                                  std::make_move_iterator(m_waarden.end()));
+        m_waarden.resize(eerste);
     }
 
     QByteArrayView m_tekst;
     JsonTokenizer m_tokenizer;
     JsonToken m_token;
     qsizetype m_positie = 0;
+    std::vector<JsonWaarde>& m_waarden;
+    std::vector<QString>& m_namen;
+    const size_t m_eersteWaarde;
+    const size_t m_eersteNaam;
+
+    struct Stapel {
+        std::vector<JsonWaarde> waarden;
+        std::vector<QString> namen;
+    };
+    static thread_local Stapel stapel;
 };
+
+thread_local JsonWaarde::Lezer::Stapel JsonWaarde::Lezer::stapel;
 
 JsonWaarde JsonWaarde::Lees(QByteArrayView utf8, JsonTokenizer::Opties opties)
 {

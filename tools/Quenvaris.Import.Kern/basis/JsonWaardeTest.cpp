@@ -231,4 +231,35 @@ TEST(JsonWaarde, LeestOpVeleDradenTegelijkDezelfdeNamen)
         ControleerNamen(boom, verwacht);
 }
 
+TEST(JsonWaarde, LaatNaEenFoutGeenRestenAchterVoorDeVolgendeTekst)
+{
+    EXPECT_THROW(JsonWaarde::Lees(R"({"a":[1,{"b":[2,3],"c":)"), FormaatFout);
+    EXPECT_THROW(JsonWaarde::Lees(R"([[1,2],{"x":1} x])"), FormaatFout);
+    const auto w = JsonWaarde::Lees(R"({"d":[4,{"e":5}],"f":6})");
+    EXPECT_EQ(w.Namen(), (std::vector<QString>{"d", "f"}));
+    ASSERT_EQ(w.Elementen()[0].Elementen().size(), 2u);
+    EXPECT_EQ(w.Elementen()[0].Elementen()[1].Namen(), std::vector<QString>{"e"});
+    EXPECT_EQ(w.Elementen()[1].GetalTekst(), "6");
+}
+
+TEST(JsonWaarde, LeestGroteEnGenesteLijstenVolledig)
+{
+    QByteArray tekst = "[";
+    for (int i = 0; i < 5000; ++i)
+        tekst += (i ? ",{\"i\":" : "{\"i\":") + QByteArray::number(i) + ",\"l\":[" + QByteArray::number(i) + ",[]]}";
+    tekst += "]";
+    for (int keer = 0; keer < 2; ++keer) {
+        const auto w = JsonWaarde::Lees(tekst);
+        ASSERT_EQ(w.Elementen().size(), 5000u);
+        for (int i : {0, 1, 2500, 4999}) {
+            const JsonWaarde& element = w.Elementen()[static_cast<size_t>(i)];
+            EXPECT_EQ(element.Lid(u"i")->GetalTekst(), QByteArray::number(i));
+            ASSERT_EQ(element.Lid(u"l")->Elementen().size(), 2u);
+            EXPECT_EQ(element.Lid(u"l")->Elementen()[0].GetalTekst(), QByteArray::number(i));
+            EXPECT_TRUE(element.Lid(u"l")->Elementen()[1].Elementen().empty());
+        }
+        EXPECT_EQ(JsonWaarde::Lees("[[],{}]").Elementen().size(), 2u);
+    }
+}
+
 } // namespace
