@@ -82,20 +82,23 @@ QString KaartPad(const QString& recordPad, size_t index)
 }
 
 // The checks of one time text of a chart: the form of its member, its year and,
-// for UTC, whether it names a real moment.
-void ToetsTijdTekst(ZodxKaartVoorbewerking& kaart, const QString& naam, const QString& tekst)
+// for UTC, whether it names a real moment. The member's path is built only for
+// a refusal.
+void ToetsTijdTekst(ZodxKaartVoorbewerking& kaart, QStringView naam, const QString& tekst)
 {
-    const QString lid = QStringLiteral("time.") + naam;
+    const auto ongeldig = [&] {
+        kaart.Afwijzing =
+            ZodxKaartAfwijzing{MeldingSoort::ZodxWaardeOngeldig, QStringLiteral("time.") + naam.toString()};
+    };
     if (naam == u"utcOffset") {
-        if (!ZodxTijdHelper::OffsetPatroon().match(tekst).hasMatch())
-            kaart.Afwijzing = ZodxKaartAfwijzing{MeldingSoort::ZodxWaardeOngeldig, lid};
+        if (!ZodxTijdHelper::HeeftOffsetVorm(tekst))
+            ongeldig();
         return;
     }
     const bool isUtc = naam == u"utc";
-    const QRegularExpression& patroon = isUtc ? ZodxTijdHelper::UtcPatroon() : ZodxTijdHelper::LokaleTijdPatroon();
     const std::optional<int> jaar = ZodxRecordControle::ProbeerJaar(tekst);
-    if (!jaar || !patroon.match(tekst).hasMatch()) {
-        kaart.Afwijzing = ZodxKaartAfwijzing{MeldingSoort::ZodxWaardeOngeldig, lid};
+    if (!jaar || !(isUtc ? ZodxTijdHelper::HeeftUtcVorm(tekst) : ZodxTijdHelper::HeeftLokaleTijdVorm(tekst))) {
+        ongeldig();
         return;
     }
     if (*jaar < 1) {
@@ -212,9 +215,9 @@ bool VoorbewerkKaart(KaartWerk& werk, ZodxKaartVoorbewerking& voorbewerking, con
     }
 
     if (const JsonWaarde* tijd = Lid(werk.Kaart(), u"time"); IsObject(tijd)) {
-        for (const char16_t* naam : {u"utc", u"localTime", u"utcOffset"}) {
-            if (const std::optional<QString> tekst = TekstVan(Lid(*tijd, naam)))
-                ToetsTijdTekst(voorbewerking, QString::fromUtf16(naam), *tekst);
+        for (const QStringView naam : {QStringView(u"utc"), QStringView(u"localTime"), QStringView(u"utcOffset")}) {
+            if (const JsonWaarde* tekst = Lid(*tijd, naam); tekst && tekst->Type() == Soort::Tekst)
+                ToetsTijdTekst(voorbewerking, naam, tekst->Tekst());
             if (voorbewerking.Afwijzing)
                 break;
         }
