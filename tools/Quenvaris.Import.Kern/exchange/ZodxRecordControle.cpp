@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 namespace Kern {
@@ -31,6 +33,42 @@ QSet<QString> Namen(const std::array<std::string_view, N>& namen)
     return set;
 }
 
+// The member names of one kind, grouped by length: every member of every
+// record is looked up, and this needs no text to be built or hashed, only the
+// few names of the same length compared. The same names as the kind's set.
+class Namenlijst {
+public:
+    template <size_t N>
+    explicit Namenlijst(const std::array<std::string_view, N>& namen)
+    {
+        for (const std::string_view naam : namen)
+            m_namen.emplace_back(naam.begin(), naam.end());
+        std::stable_sort(m_namen.begin(), m_namen.end(),
+                         [](const std::u16string& a, const std::u16string& b) { return a.size() < b.size(); });
+        const size_t langste = m_namen.empty() ? 0 : m_namen.back().size();
+        // m_begin[n] is the first name of length n or more.
+        m_begin.assign(langste + 2, m_namen.size());
+        for (size_t i = m_namen.size(); i-- > 0;)
+            for (size_t n = 0; n <= m_namen[i].size(); ++n)
+                m_begin[n] = i;
+    }
+
+    bool Bevat(QStringView naam) const noexcept
+    {
+        const auto lengte = static_cast<size_t>(naam.size());
+        if (lengte + 1 >= m_begin.size())
+            return false;
+        for (size_t i = m_begin[lengte]; i < m_begin[lengte + 1]; ++i)
+            if (std::memcmp(m_namen[i].data(), naam.utf16(), lengte * sizeof(char16_t)) == 0)
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<std::u16string> m_namen;
+    std::vector<size_t> m_begin;
+};
+
 struct LedenSets {
     QSet<QString> map = Namen(ZodxFolder::Json::Alle);
     QSet<QString> subject = Namen(ZodxSubject::Json::Alle);
@@ -49,10 +87,51 @@ const LedenSets& Sets()
     return sets;
 }
 
-bool IsBekend(ZodxRecordSoort soort, const QString& naam)
+struct Namenlijsten {
+    Namenlijst map{ZodxFolder::Json::Alle};
+    Namenlijst subject{ZodxSubject::Json::Alle};
+    Namenlijst kaart{ZodxChart::Json::Alle};
+    Namenlijst tijd{ZodxTime::Json::Alle};
+    Namenlijst plaats{ZodxLocation::Json::Alle};
+    Namenlijst bron{ZodxSource::Json::Alle};
+    Namenlijst eigenAyanamsa{ZodxCustomAyanamsa::Json::Alle};
+    Namenlijst notitie{ZodxNote::Json::Alle};
+    Namenlijst verwijzing{ZodxChartReference::Json::Alle};
+};
+
+// None for Open, whose members all count as known.
+const Namenlijst* LijstVan(ZodxRecordSoort soort)
 {
-    const QSet<QString>* set = ZodxRecordControle::BekendeLeden(soort);
-    return !set || set->contains(naam);
+    static const Namenlijsten lijsten;
+    switch (soort) {
+    case ZodxRecordSoort::Map:
+        return &lijsten.map;
+    case ZodxRecordSoort::Subject:
+        return &lijsten.subject;
+    case ZodxRecordSoort::Kaart:
+        return &lijsten.kaart;
+    case ZodxRecordSoort::Tijd:
+        return &lijsten.tijd;
+    case ZodxRecordSoort::Plaats:
+        return &lijsten.plaats;
+    case ZodxRecordSoort::Bron:
+        return &lijsten.bron;
+    case ZodxRecordSoort::EigenAyanamsa:
+        return &lijsten.eigenAyanamsa;
+    case ZodxRecordSoort::Notitie:
+        return &lijsten.notitie;
+    case ZodxRecordSoort::Verwijzing:
+        return &lijsten.verwijzing;
+    case ZodxRecordSoort::Open:
+        break;
+    }
+    return nullptr;
+}
+
+bool IsBekend(ZodxRecordSoort soort, QStringView naam)
+{
+    const Namenlijst* lijst = LijstVan(soort);
+    return !lijst || lijst->Bevat(naam);
 }
 
 bool IsExtensies(QStringView naam)
@@ -177,15 +256,15 @@ ZodxRecordSoort ZodxRecordControle::KindRecord(ZodxRecordSoort ouder, QStringVie
 }
 
 QStringList ZodxRecordControle::OnbekendeLedenVan(const JsonWaarde& object, ZodxRecordSoort soort,
-                                                  const QString& voorvoegsel)
+                                                  QStringView voorvoegsel)
 {
     QStringList onbekend;
-    const QSet<QString>* bekend = BekendeLeden(soort);
+    const Namenlijst* bekend = LijstVan(soort);
     if (!bekend || object.Type() != Soort::Object)
         return onbekend;
     for (const QString& naam : object.Namen())
-        if (!bekend->contains(naam))
-            onbekend.append(voorvoegsel + naam);
+        if (!bekend->Bevat(naam))
+            onbekend.append(voorvoegsel.toString() + naam);
     return onbekend;
 }
 

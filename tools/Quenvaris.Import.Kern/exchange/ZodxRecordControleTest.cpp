@@ -192,6 +192,36 @@ TEST(ZodxRecordControle, BekendeLedenPerSoort)
     EXPECT_EQ(ZodxRecordControle::KindRecord(ZodxRecordSoort::Subject, u"parents"), ZodxRecordSoort::Open);
 }
 
+// The members a kind knows are found without its set: every name of the set is
+// known, and every name that differs from one by a character is not.
+TEST(ZodxRecordControle, OnbekendeLedenVolgenDeBekendeLeden)
+{
+    for (const ZodxRecordSoort soort :
+         {ZodxRecordSoort::Map, ZodxRecordSoort::Subject, ZodxRecordSoort::Kaart, ZodxRecordSoort::Tijd,
+          ZodxRecordSoort::Plaats, ZodxRecordSoort::Bron, ZodxRecordSoort::EigenAyanamsa, ZodxRecordSoort::Notitie,
+          ZodxRecordSoort::Verwijzing}) {
+        const QSet<QString>& bekend = *ZodxRecordControle::BekendeLeden(soort);
+        JsonWaarde object = JsonWaarde::MaakObject();
+        QStringList verwacht;
+        const auto voegToe = [&](const QString& naam) {
+            object.VoegLidToe(naam, JsonWaarde::MaakGetal(1));
+            if (!bekend.contains(naam))
+                verwacht.append(QStringLiteral("p.") + naam);
+        };
+        voegToe(QString());
+        for (const QString& naam : bekend) {
+            voegToe(naam);
+            voegToe(naam.chopped(1));
+            voegToe(naam + u's');
+            voegToe(naam.at(0).toUpper() + naam.mid(1));
+            voegToe(naam.left(naam.size() - 1) + QChar(naam.back().unicode() + 1));
+        }
+        EXPECT_EQ(ZodxRecordControle::OnbekendeLedenVan(object, soort, u"p."), verwacht)
+            << static_cast<int>(soort);
+        EXPECT_GT(verwacht.size(), bekend.size()) << static_cast<int>(soort);
+    }
+}
+
 TEST(ZodxRecordControle, InRijvolgordeHoudtGelijkeRangenInHunVolgorde)
 {
     auto melding = [](MeldingSoort soort, const char* onderwerp) {

@@ -264,16 +264,20 @@ bool VoorbewerkKaart(KaartWerk& werk, ZodxKaartVoorbewerking& voorbewerking, con
 
     if (verzamelOnbekend) {
         QStringList onbekend = ZodxRecordControle::OnbekendeLedenVan(kaart, ZodxRecordSoort::Kaart);
-        const std::pair<const char16_t*, ZodxRecordSoort> delen[] = {
-            {u"time", ZodxRecordSoort::Tijd},
-            {u"location", ZodxRecordSoort::Plaats},
-            {u"source", ZodxRecordSoort::Bron},
-            {u"customAyanamsa", ZodxRecordSoort::EigenAyanamsa},
+        struct Deel {
+            QStringView naam;
+            QStringView voorvoegsel;
+            ZodxRecordSoort soort;
         };
-        for (const auto& [naam, soort] : delen)
+        const Deel delen[] = {
+            {u"time", u"time.", ZodxRecordSoort::Tijd},
+            {u"location", u"location.", ZodxRecordSoort::Plaats},
+            {u"source", u"source.", ZodxRecordSoort::Bron},
+            {u"customAyanamsa", u"customAyanamsa.", ZodxRecordSoort::EigenAyanamsa},
+        };
+        for (const auto& [naam, voorvoegsel, soort] : delen)
             if (const JsonWaarde* deel = Lid(kaart, naam); IsObject(deel))
-                onbekend.append(ZodxRecordControle::OnbekendeLedenVan(*deel, soort,
-                                                                      QString::fromUtf16(naam) + u'.'));
+                onbekend.append(ZodxRecordControle::OnbekendeLedenVan(*deel, soort, voorvoegsel));
         voorbewerking.OnbekendeLeden = onbekend;
     }
     return gewijzigd;
