@@ -139,18 +139,48 @@ bool IsExtensies(QStringView naam)
     return naam == u"extensions" || naam == u"modifierExtensions";
 }
 
-std::optional<QString> ZoekNull(const JsonWaarde& waarde, const QString& pad, int diepte, ZodxRecordSoort soort)
+// One step of the way from the record to a value: a member's name, or the
+// index of an element when there is no name. The null search keeps its way on
+// the stack and builds the path text only for the null it finds.
+struct PadStap {
+    const PadStap* vorige = nullptr;
+    const QString* naam = nullptr;
+    size_t index = 0;
+};
+
+QString PadTekst(const QString& begin, const PadStap* stap)
+{
+    std::vector<const PadStap*> stappen;
+    for (; stap; stap = stap->vorige)
+        stappen.push_back(stap);
+    QString pad = begin;
+    for (auto it = stappen.rbegin(); it != stappen.rend(); ++it) {
+        if ((*it)->naam)
+            pad += u'.' + *(*it)->naam;
+        else
+            pad += u'[' + QString::number((*it)->index) + u']';
+    }
+    return pad;
+}
+
+bool IsScalair(const JsonWaarde& waarde)
+{
+    return !waarde.IsNull() && waarde.Type() != Soort::Object && waarde.Type() != Soort::Lijst;
+}
+
+std::optional<QString> ZoekNull(const JsonWaarde& waarde, const QString& begin, const PadStap* pad, int diepte,
+                                ZodxRecordSoort soort)
 {
     if (waarde.Type() == Soort::Lijst) {
         const auto& elementen = waarde.Elementen();
         for (size_t i = 0; i < elementen.size(); ++i) {
             const JsonWaarde& element = elementen[i];
-            if (!element.IsNull() && element.Type() != Soort::Object && element.Type() != Soort::Lijst)
+            if (IsScalair(element))
                 continue;
-            const QString elementPad = pad + u'[' + QString::number(i) + u']';
+            const PadStap elementPad{pad, nullptr, i};
             if (element.IsNull())
-                return elementPad;
-            if (auto gevonden = ZoekNull(element, elementPad, diepte + 1, soort))
+                return PadTekst(begin, &elementPad);
+            if (auto gevonden = ZoekNull(element, begin, &elementPad, diepte + 1, soort))
                 return gevonden;
         }
         return std::nullopt;
@@ -160,33 +190,36 @@ std::optional<QString> ZoekNull(const JsonWaarde& waarde, const QString& pad, in
     const auto& namen = waarde.Namen();
     const auto& leden = waarde.Elementen();
     for (size_t i = 0; i < namen.size(); ++i) {
+        const JsonWaarde& lid = leden[i];
+        // Scalars hold no null below them: most members end here.
+        if (IsScalair(lid))
+            continue;
         const QString& naam = namen[i];
         // What the reader does not know, it does not read either.
         if (!IsBekend(soort, naam))
             continue;
-        const JsonWaarde& lid = leden[i];
-        // Scalars hold no null below them: most members end here, before any
-        // path is built.
-        if (!lid.IsNull() && lid.Type() != Soort::Object && lid.Type() != Soort::Lijst)
-            continue;
-        const QString lidPad = pad + u'.' + naam;
+        const PadStap lidPad{pad, &naam, 0};
         if (lid.IsNull()) {
             const bool magNull = diepte == 0
                 && ((soort == ZodxRecordSoort::Map && naam == u"parentId")
                     || (soort == ZodxRecordSoort::Subject && naam == u"folderId"));
             if (magNull)
                 continue;
-            return lidPad;
+            return PadTekst(begin, &lidPad);
         }
         if (IsExtensies(naam) && lid.Type() == Soort::Object) {
             // Extension values are kept as raw JSON, so only their own null counts.
             const auto& sleutels = lid.Namen();
-            for (size_t k = 0; k < sleutels.size(); ++k)
-                if (lid.Elementen()[k].IsNull())
-                    return lidPad + u'.' + sleutels[k];
+            for (size_t k = 0; k < sleutels.size(); ++k) {
+                if (lid.Elementen()[k].IsNull()) {
+                    const PadStap sleutelPad{&lidPad, &sleutels[k], 0};
+                    return PadTekst(begin, &sleutelPad);
+                }
+            }
             continue;
         }
-        if (auto gevonden = ZoekNull(lid, lidPad, diepte + 1, ZodxRecordControle::KindRecord(soort, naam)))
+        if (auto gevonden =
+                ZoekNull(lid, begin, &lidPad, diepte + 1, ZodxRecordControle::KindRecord(soort, naam)))
             return gevonden;
     }
     return std::nullopt;
@@ -272,7 +305,7 @@ std::optional<QString> ZodxRecordControle::ZoekOngeldigeNull(const JsonWaarde& r
                                                             QStringView arrayNaam)
 {
     const ZodxRecordSoort soort = arrayNaam == u"folders" ? ZodxRecordSoort::Map : ZodxRecordSoort::Subject;
-    return ZoekNull(record, pad, 0, soort);
+    return ZoekNull(record, pad, nullptr, 0, soort);
 }
 
 bool ZodxRecordControle::HeeftLidVanVerkeerdType(const JsonWaarde& verwijzing)

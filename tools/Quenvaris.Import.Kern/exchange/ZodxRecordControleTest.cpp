@@ -69,7 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"id":1,"charts":[{"modifierExtensions":{"x.y":null}}]})",
                   "subjects[7].charts[0].modifierExtensions.x.y"},
         NullGeval{"EersteInDocumentVolgorde", "subjects", R"({"id":1,"sex":null,"displayName":null})",
-                  "subjects[7].sex"}),
+                  "subjects[7].sex"},
+        // The path is put together only once the null is found, from every step down.
+        NullGeval{"LijstInLijst", "subjects",
+                  R"({"id":1,"charts":[{"sequence":0},{"parameters":{"a":{},"b":[1,[2,{}],[3,null]]}}]})",
+                  "subjects[7].charts[1].parameters.b[2][1]"},
+        NullGeval{"LegeNaam", "subjects", R"({"id":1,"charts":[{"parameters":{"a":[],"":null}}]})",
+                  "subjects[7].charts[0].parameters."}),
     naamVan);
 
 // ---- required chart members ----
