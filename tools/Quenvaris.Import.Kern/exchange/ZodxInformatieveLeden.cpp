@@ -238,14 +238,23 @@ bool SaneerParameters(JsonWaarde& parameters, const std::optional<QString>& type
     const auto& elementen = parameters.Elementen();
     const bool alleenTekst = std::all_of(elementen.begin(), elementen.end(),
                                          [](const JsonWaarde& waarde) { return waarde.Type() == Soort::Tekst; });
+    if (alleenTekst) {
+        // Text reaches the reader as it stands, save a blank question where the
+        // chart asks one: the only key to look at, so no list of keys is made.
+        const JsonWaarde* vraag = Lid(parameters, u"question");
+        if (vraag && vraagTelt && !IsTekst(*vraag)
+            && !ZodxInformatieveLeden::IsBepalendeParameter(type, u"question")) {
+            parameters.VerwijderLid(u"question");
+            lijst.append(QStringLiteral("parameters.question"));
+        }
+        return false;
+    }
     ZodxTekstMap momentopname;
     QStringList sleutels;
     for (size_t i = 0; i < parameters.Namen().size(); ++i) {
         const QString& sleutel = parameters.Namen()[i];
-        if (!alleenTekst) {
-            const JsonWaarde& waarde = elementen[i];
-            momentopname.Zet(sleutel, waarde.IsNull() ? QStringLiteral("null") : JsonTekst(waarde));
-        }
+        const JsonWaarde& waarde = elementen[i];
+        momentopname.Zet(sleutel, waarde.IsNull() ? QStringLiteral("null") : JsonTekst(waarde));
         if (!sleutels.contains(sleutel))
             sleutels.append(sleutel);
     }
