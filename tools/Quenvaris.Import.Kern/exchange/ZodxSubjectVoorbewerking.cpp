@@ -8,6 +8,7 @@
 #include "model/ZodxTijdHelper.h"
 
 #include <charconv>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <system_error>
@@ -215,15 +216,17 @@ bool VoorbewerkKaart(KaartWerk& werk, ZodxKaartVoorbewerking& voorbewerking, con
     }
 
     if (const JsonWaarde* tijd = Lid(werk.Kaart(), u"time"); IsObject(tijd)) {
-        for (const QStringView naam : {QStringView(u"utc"), QStringView(u"localTime"), QStringView(u"utcOffset")}) {
-            if (const JsonWaarde* tekst = Lid(*tijd, naam); tekst && tekst->Type() == Soort::Tekst)
-                ToetsTijdTekst(voorbewerking, naam, tekst->Tekst());
+        const QStringView namen[] = {u"utc", u"localTime", u"utcOffset"};
+        const JsonWaarde* const waarden[] = {Lid(*tijd, namen[0]), Lid(*tijd, namen[1]), Lid(*tijd, namen[2])};
+        for (size_t i = 0; i < std::size(namen); ++i) {
+            if (waarden[i] && waarden[i]->Type() == Soort::Tekst)
+                ToetsTijdTekst(voorbewerking, namen[i], waarden[i]->Tekst());
             if (voorbewerking.Afwijzing)
                 break;
         }
-        const auto utc = TekstVan(Lid(*tijd, u"utc"));
-        const auto lokaal = TekstVan(Lid(*tijd, u"localTime"));
-        const auto offset = TekstVan(Lid(*tijd, u"utcOffset"));
+        const auto utc = TekstVan(waarden[0]);
+        const auto lokaal = TekstVan(waarden[1]);
+        const auto offset = TekstVan(waarden[2]);
         if (!voorbewerking.Afwijzing && !voorbewerking.TijdAfwijzing && voorbewerking.JaarBuitenBereik && utc
             && lokaal && offset && !ZodxTijdHelper::IsJuisteTijdBuitenBereik(*utc, *lokaal, *offset))
             voorbewerking.TijdAfwijzing =
