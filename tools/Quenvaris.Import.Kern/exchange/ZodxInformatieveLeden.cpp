@@ -188,10 +188,11 @@ void Uitbreidingen(JsonWaarde& object, const QString& naam, bool wijzigend, QStr
 QStringList SaneerNotitie(JsonWaarde& notitie)
 {
     QStringList lijst;
-    for (const auto* naam : {u"title", u"text", u"format"})
-        Tekst(notitie, QString::fromUtf16(naam), QString::fromUtf16(naam), lijst);
-    for (const auto* naam : {u"createdAt", u"updatedAt"})
-        Tekst(notitie, QString::fromUtf16(naam), QString::fromUtf16(naam), lijst, {.geldig = &IsUtcTijd});
+    // Literal texts: no text is built for a member that is only looked up.
+    for (const QString& naam : {QStringLiteral("title"), QStringLiteral("text"), QStringLiteral("format")})
+        Tekst(notitie, naam, naam, lijst);
+    for (const QString& naam : {QStringLiteral("createdAt"), QStringLiteral("updatedAt")})
+        Tekst(notitie, naam, naam, lijst, {.geldig = &IsUtcTijd});
     return lijst;
 }
 
@@ -237,14 +238,23 @@ bool SaneerParameters(JsonWaarde& parameters, const std::optional<QString>& type
     const auto& elementen = parameters.Elementen();
     const bool alleenTekst = std::all_of(elementen.begin(), elementen.end(),
                                          [](const JsonWaarde& waarde) { return waarde.Type() == Soort::Tekst; });
+    if (alleenTekst) {
+        // Text reaches the reader as it stands, save a blank question where the
+        // chart asks one: the only key to look at, so no list of keys is made.
+        const JsonWaarde* vraag = Lid(parameters, u"question");
+        if (vraag && vraagTelt && !IsTekst(*vraag)
+            && !ZodxInformatieveLeden::IsBepalendeParameter(type, u"question")) {
+            parameters.VerwijderLid(u"question");
+            lijst.append(QStringLiteral("parameters.question"));
+        }
+        return false;
+    }
     ZodxTekstMap momentopname;
     QStringList sleutels;
     for (size_t i = 0; i < parameters.Namen().size(); ++i) {
         const QString& sleutel = parameters.Namen()[i];
-        if (!alleenTekst) {
-            const JsonWaarde& waarde = elementen[i];
-            momentopname.Zet(sleutel, waarde.IsNull() ? QStringLiteral("null") : JsonTekst(waarde));
-        }
+        const JsonWaarde& waarde = elementen[i];
+        momentopname.Zet(sleutel, waarde.IsNull() ? QStringLiteral("null") : JsonTekst(waarde));
         if (!sleutels.contains(sleutel))
             sleutels.append(sleutel);
     }
@@ -389,8 +399,9 @@ ZodxSanering ZodxInformatieveLeden::SaneerSubject(JsonWaarde& subject)
     VerwijderTenzij(subject, QStringLiteral("sex"), QStringLiteral("sex"), lijst, [](const JsonWaarde& w) {
         return IsTekst(w) && ZodxGeslachten::Waarden().contains(w.Tekst());
     });
-    for (const auto* naam : {u"givenName", u"namePrefix", u"familyName"})
-        Tekst(subject, QString::fromUtf16(naam), QString::fromUtf16(naam), lijst);
+    for (const QString& naam :
+         {QStringLiteral("givenName"), QStringLiteral("namePrefix"), QStringLiteral("familyName")})
+        Tekst(subject, naam, naam, lijst);
     GeheelOfNull(subject, QStringLiteral("folderId"), lijst);
     Tekst(subject, QStringLiteral("notes"), QStringLiteral("notes"), lijst);
     Uitbreidingen(subject, QStringLiteral("extensions"), false, lijst);
@@ -403,6 +414,9 @@ ZodxSanering ZodxInformatieveLeden::SaneerSubject(JsonWaarde& subject)
     if (const JsonWaarde* kaarten = Lid(subject, u"charts"); kaarten && kaarten->Type() == Soort::Lijst) {
         // Only charts that are objects are touched, through the changing accessors.
         JsonWaarde* teWijzigen = nullptr;
+        const auto aantal = static_cast<qsizetype>(kaarten->Elementen().size());
+        sanering.GenegeerdPerKaart.reserve(aantal);
+        sanering.GenegeerdPerNotitie.reserve(aantal);
         for (size_t i = 0; i < kaarten->Elementen().size(); ++i) {
             QStringList kaartLijst;
             QList<QStringList> notitieLijsten;

@@ -196,6 +196,13 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"sequence":0,"parameters":{}})", {"parameters.question"}, {}, false, "horary"},
         KaartGeval{"BlancoVraagBijRadixVanPersoon", R"({"sequence":0,"parameters":{"question":""}})",
                    R"({"sequence":0,"parameters":{"question":""}})", {}},
+        // With text values only, only the question is looked at; its last value counts.
+        KaartGeval{"LaatsteVraagTelt",
+                   R"({"sequence":1,"type":"horary","parameters":{"question":"a","x":"y","question":" "}})",
+                   R"({"sequence":1,"type":"horary","parameters":{"x":"y"}})", {"parameters.question"}},
+        KaartGeval{"BlancoVraagNaastEenGetal",
+                   R"({"sequence":1,"type":"horary","parameters":{"question":" ","x":5}})",
+                   R"({"sequence":1,"type":"horary","parameters":{}})", {"parameters.question", "parameters.x"}},
         KaartGeval{"GemengdeNotities", R"({"sequence":0,"notes":[{"title":"a"},5,{"text":" "},"x"]})",
                    R"({"sequence":0,"notes":[{"title":"a"},{}]})", {"notes[3]", "notes[1]"}, {{}, {"text"}}},
         KaartGeval{"NotitiesGeenLijst", R"({"sequence":0,"notes":{"title":"a"}})", R"({"sequence":0})", {"notes"}},

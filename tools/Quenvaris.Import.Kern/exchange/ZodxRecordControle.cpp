@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 namespace Kern {
@@ -31,6 +33,42 @@ QSet<QString> Namen(const std::array<std::string_view, N>& namen)
     return set;
 }
 
+// The member names of one kind, grouped by length: every member of every
+// record is looked up, and this needs no text to be built or hashed, only the
+// few names of the same length compared. The same names as the kind's set.
+class Namenlijst {
+public:
+    template <size_t N>
+    explicit Namenlijst(const std::array<std::string_view, N>& namen)
+    {
+        for (const std::string_view naam : namen)
+            m_namen.emplace_back(naam.begin(), naam.end());
+        std::stable_sort(m_namen.begin(), m_namen.end(),
+                         [](const std::u16string& a, const std::u16string& b) { return a.size() < b.size(); });
+        const size_t langste = m_namen.empty() ? 0 : m_namen.back().size();
+        // m_begin[n] is the first name of length n or more.
+        m_begin.assign(langste + 2, m_namen.size());
+        for (size_t i = m_namen.size(); i-- > 0;)
+            for (size_t n = 0; n <= m_namen[i].size(); ++n)
+                m_begin[n] = i;
+    }
+
+    bool Bevat(QStringView naam) const noexcept
+    {
+        const auto lengte = static_cast<size_t>(naam.size());
+        if (lengte + 1 >= m_begin.size())
+            return false;
+        for (size_t i = m_begin[lengte]; i < m_begin[lengte + 1]; ++i)
+            if (std::memcmp(m_namen[i].data(), naam.utf16(), lengte * sizeof(char16_t)) == 0)
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<std::u16string> m_namen;
+    std::vector<size_t> m_begin;
+};
+
 struct LedenSets {
     QSet<QString> map = Namen(ZodxFolder::Json::Alle);
     QSet<QString> subject = Namen(ZodxSubject::Json::Alle);
@@ -49,10 +87,51 @@ const LedenSets& Sets()
     return sets;
 }
 
-bool IsBekend(ZodxRecordSoort soort, const QString& naam)
+struct Namenlijsten {
+    Namenlijst map{ZodxFolder::Json::Alle};
+    Namenlijst subject{ZodxSubject::Json::Alle};
+    Namenlijst kaart{ZodxChart::Json::Alle};
+    Namenlijst tijd{ZodxTime::Json::Alle};
+    Namenlijst plaats{ZodxLocation::Json::Alle};
+    Namenlijst bron{ZodxSource::Json::Alle};
+    Namenlijst eigenAyanamsa{ZodxCustomAyanamsa::Json::Alle};
+    Namenlijst notitie{ZodxNote::Json::Alle};
+    Namenlijst verwijzing{ZodxChartReference::Json::Alle};
+};
+
+// None for Open, whose members all count as known.
+const Namenlijst* LijstVan(ZodxRecordSoort soort)
 {
-    const QSet<QString>* set = ZodxRecordControle::BekendeLeden(soort);
-    return !set || set->contains(naam);
+    static const Namenlijsten lijsten;
+    switch (soort) {
+    case ZodxRecordSoort::Map:
+        return &lijsten.map;
+    case ZodxRecordSoort::Subject:
+        return &lijsten.subject;
+    case ZodxRecordSoort::Kaart:
+        return &lijsten.kaart;
+    case ZodxRecordSoort::Tijd:
+        return &lijsten.tijd;
+    case ZodxRecordSoort::Plaats:
+        return &lijsten.plaats;
+    case ZodxRecordSoort::Bron:
+        return &lijsten.bron;
+    case ZodxRecordSoort::EigenAyanamsa:
+        return &lijsten.eigenAyanamsa;
+    case ZodxRecordSoort::Notitie:
+        return &lijsten.notitie;
+    case ZodxRecordSoort::Verwijzing:
+        return &lijsten.verwijzing;
+    case ZodxRecordSoort::Open:
+        break;
+    }
+    return nullptr;
+}
+
+bool IsBekend(ZodxRecordSoort soort, QStringView naam)
+{
+    const Namenlijst* lijst = LijstVan(soort);
+    return !lijst || lijst->Bevat(naam);
 }
 
 bool IsExtensies(QStringView naam)
@@ -60,18 +139,48 @@ bool IsExtensies(QStringView naam)
     return naam == u"extensions" || naam == u"modifierExtensions";
 }
 
-std::optional<QString> ZoekNull(const JsonWaarde& waarde, const QString& pad, int diepte, ZodxRecordSoort soort)
+// One step of the way from the record to a value: a member's name, or the
+// index of an element when there is no name. The null search keeps its way on
+// the stack and builds the path text only for the null it finds.
+struct PadStap {
+    const PadStap* vorige = nullptr;
+    const QString* naam = nullptr;
+    size_t index = 0;
+};
+
+QString PadTekst(const QString& begin, const PadStap* stap)
+{
+    std::vector<const PadStap*> stappen;
+    for (; stap; stap = stap->vorige)
+        stappen.push_back(stap);
+    QString pad = begin;
+    for (auto it = stappen.rbegin(); it != stappen.rend(); ++it) {
+        if ((*it)->naam)
+            pad += u'.' + *(*it)->naam;
+        else
+            pad += u'[' + QString::number((*it)->index) + u']';
+    }
+    return pad;
+}
+
+bool IsScalair(const JsonWaarde& waarde)
+{
+    return !waarde.IsNull() && waarde.Type() != Soort::Object && waarde.Type() != Soort::Lijst;
+}
+
+std::optional<QString> ZoekNull(const JsonWaarde& waarde, const QString& begin, const PadStap* pad, int diepte,
+                                ZodxRecordSoort soort)
 {
     if (waarde.Type() == Soort::Lijst) {
         const auto& elementen = waarde.Elementen();
         for (size_t i = 0; i < elementen.size(); ++i) {
             const JsonWaarde& element = elementen[i];
-            if (!element.IsNull() && element.Type() != Soort::Object && element.Type() != Soort::Lijst)
+            if (IsScalair(element))
                 continue;
-            const QString elementPad = pad + u'[' + QString::number(i) + u']';
+            const PadStap elementPad{pad, nullptr, i};
             if (element.IsNull())
-                return elementPad;
-            if (auto gevonden = ZoekNull(element, elementPad, diepte + 1, soort))
+                return PadTekst(begin, &elementPad);
+            if (auto gevonden = ZoekNull(element, begin, &elementPad, diepte + 1, soort))
                 return gevonden;
         }
         return std::nullopt;
@@ -81,33 +190,36 @@ std::optional<QString> ZoekNull(const JsonWaarde& waarde, const QString& pad, in
     const auto& namen = waarde.Namen();
     const auto& leden = waarde.Elementen();
     for (size_t i = 0; i < namen.size(); ++i) {
+        const JsonWaarde& lid = leden[i];
+        // Scalars hold no null below them: most members end here.
+        if (IsScalair(lid))
+            continue;
         const QString& naam = namen[i];
         // What the reader does not know, it does not read either.
         if (!IsBekend(soort, naam))
             continue;
-        const JsonWaarde& lid = leden[i];
-        // Scalars hold no null below them: most members end here, before any
-        // path is built.
-        if (!lid.IsNull() && lid.Type() != Soort::Object && lid.Type() != Soort::Lijst)
-            continue;
-        const QString lidPad = pad + u'.' + naam;
+        const PadStap lidPad{pad, &naam, 0};
         if (lid.IsNull()) {
             const bool magNull = diepte == 0
                 && ((soort == ZodxRecordSoort::Map && naam == u"parentId")
                     || (soort == ZodxRecordSoort::Subject && naam == u"folderId"));
             if (magNull)
                 continue;
-            return lidPad;
+            return PadTekst(begin, &lidPad);
         }
         if (IsExtensies(naam) && lid.Type() == Soort::Object) {
             // Extension values are kept as raw JSON, so only their own null counts.
             const auto& sleutels = lid.Namen();
-            for (size_t k = 0; k < sleutels.size(); ++k)
-                if (lid.Elementen()[k].IsNull())
-                    return lidPad + u'.' + sleutels[k];
+            for (size_t k = 0; k < sleutels.size(); ++k) {
+                if (lid.Elementen()[k].IsNull()) {
+                    const PadStap sleutelPad{&lidPad, &sleutels[k], 0};
+                    return PadTekst(begin, &sleutelPad);
+                }
+            }
             continue;
         }
-        if (auto gevonden = ZoekNull(lid, lidPad, diepte + 1, ZodxRecordControle::KindRecord(soort, naam)))
+        if (auto gevonden =
+                ZoekNull(lid, begin, &lidPad, diepte + 1, ZodxRecordControle::KindRecord(soort, naam)))
             return gevonden;
     }
     return std::nullopt;
@@ -177,15 +289,15 @@ ZodxRecordSoort ZodxRecordControle::KindRecord(ZodxRecordSoort ouder, QStringVie
 }
 
 QStringList ZodxRecordControle::OnbekendeLedenVan(const JsonWaarde& object, ZodxRecordSoort soort,
-                                                  const QString& voorvoegsel)
+                                                  QStringView voorvoegsel)
 {
     QStringList onbekend;
-    const QSet<QString>* bekend = BekendeLeden(soort);
+    const Namenlijst* bekend = LijstVan(soort);
     if (!bekend || object.Type() != Soort::Object)
         return onbekend;
     for (const QString& naam : object.Namen())
-        if (!bekend->contains(naam))
-            onbekend.append(voorvoegsel + naam);
+        if (!bekend->Bevat(naam))
+            onbekend.append(voorvoegsel.toString() + naam);
     return onbekend;
 }
 
@@ -193,7 +305,7 @@ std::optional<QString> ZodxRecordControle::ZoekOngeldigeNull(const JsonWaarde& r
                                                             QStringView arrayNaam)
 {
     const ZodxRecordSoort soort = arrayNaam == u"folders" ? ZodxRecordSoort::Map : ZodxRecordSoort::Subject;
-    return ZoekNull(record, pad, 0, soort);
+    return ZoekNull(record, pad, nullptr, 0, soort);
 }
 
 bool ZodxRecordControle::HeeftLidVanVerkeerdType(const JsonWaarde& verwijzing)

@@ -53,7 +53,7 @@ public:
     // order, each with `voorvoegsel` before it; empty for Open and for a value
     // that is no object.
     static QStringList OnbekendeLedenVan(const JsonWaarde& object, ZodxRecordSoort soort,
-                                         const QString& voorvoegsel = {});
+                                         QStringView voorvoegsel = {});
 
     // The path of the first null that the format does not allow in a record of
     // "folders" or "subjects": `pad` is the record's path (subjects[12]). Only a

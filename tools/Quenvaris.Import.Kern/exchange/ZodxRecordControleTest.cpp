@@ -69,7 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"id":1,"charts":[{"modifierExtensions":{"x.y":null}}]})",
                   "subjects[7].charts[0].modifierExtensions.x.y"},
         NullGeval{"EersteInDocumentVolgorde", "subjects", R"({"id":1,"sex":null,"displayName":null})",
-                  "subjects[7].sex"}),
+                  "subjects[7].sex"},
+        // The path is put together only once the null is found, from every step down.
+        NullGeval{"LijstInLijst", "subjects",
+                  R"({"id":1,"charts":[{"sequence":0},{"parameters":{"a":{},"b":[1,[2,{}],[3,null]]}}]})",
+                  "subjects[7].charts[1].parameters.b[2][1]"},
+        NullGeval{"LegeNaam", "subjects", R"({"id":1,"charts":[{"parameters":{"a":[],"":null}}]})",
+                  "subjects[7].charts[0].parameters."}),
     naamVan);
 
 // ---- required chart members ----
@@ -190,6 +196,36 @@ TEST(ZodxRecordControle, BekendeLedenPerSoort)
     EXPECT_TRUE(ZodxRecordControle::OnbekendeLedenVan(JsonWaarde::Lees(R"({"x":1})"), ZodxRecordSoort::Open).isEmpty());
     EXPECT_EQ(ZodxRecordControle::KindRecord(ZodxRecordSoort::Kaart, u"parents"), ZodxRecordSoort::Verwijzing);
     EXPECT_EQ(ZodxRecordControle::KindRecord(ZodxRecordSoort::Subject, u"parents"), ZodxRecordSoort::Open);
+}
+
+// The members a kind knows are found without its set: every name of the set is
+// known, and every name that differs from one by a character is not.
+TEST(ZodxRecordControle, OnbekendeLedenVolgenDeBekendeLeden)
+{
+    for (const ZodxRecordSoort soort :
+         {ZodxRecordSoort::Map, ZodxRecordSoort::Subject, ZodxRecordSoort::Kaart, ZodxRecordSoort::Tijd,
+          ZodxRecordSoort::Plaats, ZodxRecordSoort::Bron, ZodxRecordSoort::EigenAyanamsa, ZodxRecordSoort::Notitie,
+          ZodxRecordSoort::Verwijzing}) {
+        const QSet<QString>& bekend = *ZodxRecordControle::BekendeLeden(soort);
+        JsonWaarde object = JsonWaarde::MaakObject();
+        QStringList verwacht;
+        const auto voegToe = [&](const QString& naam) {
+            object.VoegLidToe(naam, JsonWaarde::MaakGetal(1));
+            if (!bekend.contains(naam))
+                verwacht.append(QStringLiteral("p.") + naam);
+        };
+        voegToe(QString());
+        for (const QString& naam : bekend) {
+            voegToe(naam);
+            voegToe(naam.chopped(1));
+            voegToe(naam + u's');
+            voegToe(naam.at(0).toUpper() + naam.mid(1));
+            voegToe(naam.left(naam.size() - 1) + QChar(naam.back().unicode() + 1));
+        }
+        EXPECT_EQ(ZodxRecordControle::OnbekendeLedenVan(object, soort, u"p."), verwacht)
+            << static_cast<int>(soort);
+        EXPECT_GT(verwacht.size(), bekend.size()) << static_cast<int>(soort);
+    }
 }
 
 TEST(ZodxRecordControle, InRijvolgordeHoudtGelijkeRangenInHunVolgorde)

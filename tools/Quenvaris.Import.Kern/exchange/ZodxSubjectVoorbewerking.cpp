@@ -7,8 +7,11 @@
 #include "exchange/ZodxRecordControle.h"
 #include "model/ZodxTijdHelper.h"
 
+#include <charconv>
+#include <iterator>
 #include <limits>
 #include <memory>
+#include <system_error>
 
 namespace Kern {
 
@@ -32,21 +35,71 @@ bool IsLijst(const JsonWaarde* waarde)
     return waarde && waarde->Type() == Soort::Lijst;
 }
 
-// The checks of one time text of a chart: the form of its member, its year and,
-// for UTC, whether it names a real moment.
-void ToetsTijdTekst(ZodxKaartVoorbewerking& kaart, const QString& naam, const QString& tekst)
+// A chart object that is copied only once the pre-processing is about to change
+// it: nearly every chart stays as it is, and copying its tree would cost more
+// than all its checks. Reads go through Kaart(), which is the copy once there
+// is one.
+class KaartWerk {
+public:
+    explicit KaartWerk(const JsonWaarde& origineel) : m_origineel(origineel) {}
+
+    const JsonWaarde& Kaart() const { return m_kopie ? *m_kopie : m_origineel; }
+    JsonWaarde& Wijzig()
+    {
+        if (!m_kopie)
+            m_kopie.emplace(m_origineel);
+        return *m_kopie;
+    }
+    JsonWaarde Neem() { return m_kopie ? std::move(*m_kopie) : m_origineel; }
+
+private:
+    const JsonWaarde& m_origineel;
+    std::optional<JsonWaarde> m_kopie;
+};
+
+// False when ZodxGetalTekst::NormaliseerGeheel is sure to leave the member as it
+// is (absent, no number, or a plain 32-bit integer already), so that the common
+// case needs no copy to change.
+bool KanNormaliseren(const JsonWaarde& object, QStringView naam)
 {
-    const QString lid = QStringLiteral("time.") + naam;
+    const JsonWaarde* lid = Lid(object, naam);
+    if (!lid || lid->Type() != Soort::Getal)
+        return false;
+    const QByteArray& tekst = lid->GetalTekst();
+    qint32 geheel = 0;
+    const auto [einde, fout] = std::from_chars(tekst.constData(), tekst.constData() + tekst.size(), geheel);
+    return fout != std::errc() || einde != tekst.constData() + tekst.size();
+}
+
+bool Normaliseer(KaartWerk& werk, QStringView naam)
+{
+    return KanNormaliseren(werk.Kaart(), naam) && ZodxGetalTekst::NormaliseerGeheel(werk.Wijzig(), naam);
+}
+
+// The path of a chart in the file (subjects[12].charts[1]), built only for a notice.
+QString KaartPad(const QString& recordPad, size_t index)
+{
+    return recordPad + QStringLiteral(".charts[") + QString::number(index) + u']';
+}
+
+// The checks of one time text of a chart: the form of its member, its year and,
+// for UTC, whether it names a real moment. The member's path is built only for
+// a refusal.
+void ToetsTijdTekst(ZodxKaartVoorbewerking& kaart, QStringView naam, const QString& tekst)
+{
+    const auto ongeldig = [&] {
+        kaart.Afwijzing =
+            ZodxKaartAfwijzing{MeldingSoort::ZodxWaardeOngeldig, QStringLiteral("time.") + naam.toString()};
+    };
     if (naam == u"utcOffset") {
-        if (!ZodxTijdHelper::OffsetPatroon().match(tekst).hasMatch())
-            kaart.Afwijzing = ZodxKaartAfwijzing{MeldingSoort::ZodxWaardeOngeldig, lid};
+        if (!ZodxTijdHelper::HeeftOffsetVorm(tekst))
+            ongeldig();
         return;
     }
     const bool isUtc = naam == u"utc";
-    const QRegularExpression& patroon = isUtc ? ZodxTijdHelper::UtcPatroon() : ZodxTijdHelper::LokaleTijdPatroon();
     const std::optional<int> jaar = ZodxRecordControle::ProbeerJaar(tekst);
-    if (!jaar || !patroon.match(tekst).hasMatch()) {
-        kaart.Afwijzing = ZodxKaartAfwijzing{MeldingSoort::ZodxWaardeOngeldig, lid};
+    if (!jaar || !(isUtc ? ZodxTijdHelper::HeeftUtcVorm(tekst) : ZodxTijdHelper::HeeftLokaleTijdVorm(tekst))) {
+        ongeldig();
         return;
     }
     if (*jaar < 1) {
@@ -59,10 +112,10 @@ void ToetsTijdTekst(ZodxKaartVoorbewerking& kaart, const QString& naam, const QS
 
 // Removes the references that are complete in type but lack a member or name a
 // negative sequence, each with a notice; the notices end up in array order.
-bool VerwijderOngeldigeVerwijzingen(JsonWaarde& kaart, ZodxKaartVoorbewerking& voorbewerking,
-                                    const QString& kaartPad)
+bool VerwijderOngeldigeVerwijzingen(KaartWerk& werk, ZodxKaartVoorbewerking& voorbewerking,
+                                    const QString& recordPad, size_t kaartIndex)
 {
-    const JsonWaarde* ouders = Lid(kaart, u"parents");
+    const JsonWaarde* ouders = Lid(werk.Kaart(), u"parents");
     if (!IsLijst(ouders))
         return false;
     std::vector<std::pair<size_t, QString>> weg;
@@ -89,7 +142,8 @@ bool VerwijderOngeldigeVerwijzingen(JsonWaarde& kaart, ZodxKaartVoorbewerking& v
     if (weg.empty())
         return false;
     // From the last to the first, so that the indexes still hold.
-    JsonWaarde& lijst = *kaart.Lid(u"parents");
+    JsonWaarde& lijst = *werk.Wijzig().Lid(u"parents");
+    const QString kaartPad = KaartPad(recordPad, kaartIndex);
     std::vector<Melding> meldingen;
     for (const auto& [index, detail] : weg) {
         lijst.VerwijderElement(index);
@@ -101,10 +155,10 @@ bool VerwijderOngeldigeVerwijzingen(JsonWaarde& kaart, ZodxKaartVoorbewerking& v
     return true;
 }
 
-void ZetPlaatsvervangendeUtc(JsonWaarde& kaart)
+void ZetPlaatsvervangendeUtc(KaartWerk& werk)
 {
-    kaart.Lid(u"time")->ZetLid(QStringLiteral("utc"),
-                               JsonWaarde::MaakTekst(ZodxSubjectVoorbewerking::PlaatsvervangendeUtc()));
+    werk.Wijzig().Lid(u"time")->ZetLid(QStringLiteral("utc"),
+                                       JsonWaarde::MaakTekst(ZodxSubjectVoorbewerking::PlaatsvervangendeUtc()));
 }
 
 bool HeeftUtcTekst(const JsonWaarde& kaart)
@@ -114,25 +168,31 @@ bool HeeftUtcTekst(const JsonWaarde& kaart)
 }
 
 // The pre-processing of one chart object; true when the tree changed.
-bool VoorbewerkKaart(JsonWaarde& kaart, ZodxKaartVoorbewerking& voorbewerking, const QString& kaartPad,
-                     bool verzamelOnbekend, qsizetype index, const ZodxSanering& sanering)
+bool VoorbewerkKaart(KaartWerk& werk, ZodxKaartVoorbewerking& voorbewerking, const QString& recordPad,
+                     bool verzamelOnbekend, size_t kaartIndex, const ZodxSanering& sanering)
 {
+    const auto index = static_cast<qsizetype>(kaartIndex);
     if (index < sanering.GenegeerdPerKaart.size())
         voorbewerking.GenegeerdeLeden = sanering.GenegeerdPerKaart[index];
 
-    bool gewijzigd = ZodxGetalTekst::NormaliseerGeheel(kaart, u"sequence");
-    if (IsObject(Lid(kaart, u"time")) && ZodxGetalTekst::NormaliseerGeheel(*kaart.Lid(u"time"), u"dstOffset"))
+    bool gewijzigd = Normaliseer(werk, u"sequence");
+    if (const JsonWaarde* tijd = Lid(werk.Kaart(), u"time");
+        IsObject(tijd) && KanNormaliseren(*tijd, u"dstOffset")
+        && ZodxGetalTekst::NormaliseerGeheel(*werk.Wijzig().Lid(u"time"), u"dstOffset"))
         gewijzigd = true;
-    if (IsLijst(Lid(kaart, u"parents"))) {
-        const auto& ouders = Lid(kaart, u"parents")->Elementen();
-        for (size_t i = 0; i < ouders.size(); ++i) {
-            if (ouders[i].Type() != Soort::Object)
+    if (IsLijst(Lid(werk.Kaart(), u"parents"))) {
+        const size_t aantal = Lid(werk.Kaart(), u"parents")->Elementen().size();
+        for (size_t i = 0; i < aantal; ++i) {
+            const JsonWaarde& ouder = Lid(werk.Kaart(), u"parents")->Elementen()[i];
+            if (ouder.Type() != Soort::Object)
                 continue;
-            const bool subject = ZodxGetalTekst::ProbeerGeheel(Lid(ouders[i], u"subject")).has_value();
-            const bool volgnummer = ZodxGetalTekst::ProbeerGeheel(Lid(ouders[i], u"sequence")).has_value();
+            const bool subject = ZodxGetalTekst::ProbeerGeheel(Lid(ouder, u"subject")).has_value();
+            const bool volgnummer = ZodxGetalTekst::ProbeerGeheel(Lid(ouder, u"sequence")).has_value();
             if (!subject && !volgnummer)
                 continue;
-            JsonWaarde& verwijzing = kaart.Lid(u"parents")->Element(i);
+            if (!KanNormaliseren(ouder, u"subject") && !KanNormaliseren(ouder, u"sequence"))
+                continue;
+            JsonWaarde& verwijzing = werk.Wijzig().Lid(u"parents")->Element(i);
             if (ZodxGetalTekst::NormaliseerGeheel(verwijzing, u"subject"))
                 gewijzigd = true;
             if (ZodxGetalTekst::NormaliseerGeheel(verwijzing, u"sequence"))
@@ -140,42 +200,47 @@ bool VoorbewerkKaart(JsonWaarde& kaart, ZodxKaartVoorbewerking& voorbewerking, c
         }
     }
 
-    if (const std::optional<QString> ontbreekt = ZodxRecordControle::OntbrekendKaartVeld(kaart)) {
+    if (const std::optional<QString> ontbreekt = ZodxRecordControle::OntbrekendKaartVeld(werk.Kaart())) {
         voorbewerking.Afwijzing = ZodxKaartAfwijzing{MeldingSoort::ZodxRecordOnleesbaar, Ontbreekt(*ontbreekt)};
         if (*ontbreekt == u"sequence") {
-            kaart.ZetLid(QStringLiteral("sequence"), JsonWaarde::MaakGetal(std::numeric_limits<qint32>::min()));
+            werk.Wijzig().ZetLid(QStringLiteral("sequence"),
+                                 JsonWaarde::MaakGetal(std::numeric_limits<qint32>::min()));
             voorbewerking.VolgnummerOntbreekt = true;
             gewijzigd = true;
         }
-        if (HeeftUtcTekst(kaart)) {
-            ZetPlaatsvervangendeUtc(kaart);
+        if (HeeftUtcTekst(werk.Kaart())) {
+            ZetPlaatsvervangendeUtc(werk);
             gewijzigd = true;
         }
         return gewijzigd;
     }
 
-    if (const JsonWaarde* tijd = Lid(kaart, u"time"); IsObject(tijd)) {
-        for (const char16_t* naam : {u"utc", u"localTime", u"utcOffset"}) {
-            if (const std::optional<QString> tekst = TekstVan(Lid(*tijd, naam)))
-                ToetsTijdTekst(voorbewerking, QString::fromUtf16(naam), *tekst);
+    if (const JsonWaarde* tijd = Lid(werk.Kaart(), u"time"); IsObject(tijd)) {
+        const QStringView namen[] = {u"utc", u"localTime", u"utcOffset"};
+        const JsonWaarde* const waarden[] = {Lid(*tijd, namen[0]), Lid(*tijd, namen[1]), Lid(*tijd, namen[2])};
+        for (size_t i = 0; i < std::size(namen); ++i) {
+            if (waarden[i] && waarden[i]->Type() == Soort::Tekst)
+                ToetsTijdTekst(voorbewerking, namen[i], waarden[i]->Tekst());
             if (voorbewerking.Afwijzing)
                 break;
         }
-        const auto utc = TekstVan(Lid(*tijd, u"utc"));
-        const auto lokaal = TekstVan(Lid(*tijd, u"localTime"));
-        const auto offset = TekstVan(Lid(*tijd, u"utcOffset"));
+        const auto utc = TekstVan(waarden[0]);
+        const auto lokaal = TekstVan(waarden[1]);
+        const auto offset = TekstVan(waarden[2]);
         if (!voorbewerking.Afwijzing && !voorbewerking.TijdAfwijzing && voorbewerking.JaarBuitenBereik && utc
             && lokaal && offset && !ZodxTijdHelper::IsJuisteTijdBuitenBereik(*utc, *lokaal, *offset))
             voorbewerking.TijdAfwijzing =
                 ZodxKaartAfwijzing{MeldingSoort::ZodxTijdInconsistent, QStringLiteral("utc")};
         if ((voorbewerking.Afwijzing || voorbewerking.TijdAfwijzing || voorbewerking.JaarBuitenBereik) && utc) {
-            ZetPlaatsvervangendeUtc(kaart);
+            ZetPlaatsvervangendeUtc(werk);
             gewijzigd = true;
         }
     }
 
-    if (VerwijderOngeldigeVerwijzingen(kaart, voorbewerking, kaartPad))
+    if (VerwijderOngeldigeVerwijzingen(werk, voorbewerking, recordPad, kaartIndex))
         gewijzigd = true;
+    // No change after this point: the rest only looks.
+    const JsonWaarde& kaart = werk.Kaart();
     if (const JsonWaarde* ouders = Lid(kaart, u"parents"); IsLijst(ouders))
         for (const JsonWaarde& verwijzing : ouders->Elementen())
             voorbewerking.VerwijzingLeden.append(
@@ -202,16 +267,20 @@ bool VoorbewerkKaart(JsonWaarde& kaart, ZodxKaartVoorbewerking& voorbewerking, c
 
     if (verzamelOnbekend) {
         QStringList onbekend = ZodxRecordControle::OnbekendeLedenVan(kaart, ZodxRecordSoort::Kaart);
-        const std::pair<const char16_t*, ZodxRecordSoort> delen[] = {
-            {u"time", ZodxRecordSoort::Tijd},
-            {u"location", ZodxRecordSoort::Plaats},
-            {u"source", ZodxRecordSoort::Bron},
-            {u"customAyanamsa", ZodxRecordSoort::EigenAyanamsa},
+        struct Deel {
+            QStringView naam;
+            QStringView voorvoegsel;
+            ZodxRecordSoort soort;
         };
-        for (const auto& [naam, soort] : delen)
+        const Deel delen[] = {
+            {u"time", u"time.", ZodxRecordSoort::Tijd},
+            {u"location", u"location.", ZodxRecordSoort::Plaats},
+            {u"source", u"source.", ZodxRecordSoort::Bron},
+            {u"customAyanamsa", u"customAyanamsa.", ZodxRecordSoort::EigenAyanamsa},
+        };
+        for (const auto& [naam, voorvoegsel, soort] : delen)
             if (const JsonWaarde* deel = Lid(kaart, naam); IsObject(deel))
-                onbekend.append(ZodxRecordControle::OnbekendeLedenVan(*deel, soort,
-                                                                      QString::fromUtf16(naam) + u'.'));
+                onbekend.append(ZodxRecordControle::OnbekendeLedenVan(*deel, soort, voorvoegsel));
         voorbewerking.OnbekendeLeden = onbekend;
     }
     return gewijzigd;
@@ -271,14 +340,12 @@ ZodxVoorbewerkingResultaat<ZodxSubject> ZodxSubjectVoorbewerking::VoorbewerkSubj
         const JsonWaarde& kaart = Lid(subject, u"charts")->Elementen()[i];
         if (kaart.Type() != Soort::Object)
             continue;
-        const auto index = static_cast<qsizetype>(i);
         ZodxKaartVoorbewerking& voorbewerking = perKaart[i].emplace();
-        const QString kaartPad = recordPad + QStringLiteral(".charts[") + QString::number(i) + u']';
         // Changed through the changing accessors only once the chart is sure to
         // change; otherwise its tree keeps its place in the text.
-        JsonWaarde werk = kaart;
-        if (VoorbewerkKaart(werk, voorbewerking, kaartPad, verzamelOnbekend, index, sanering)) {
-            subject.Lid(u"charts")->Element(i) = std::move(werk);
+        KaartWerk werk(kaart);
+        if (VoorbewerkKaart(werk, voorbewerking, recordPad, verzamelOnbekend, i, sanering)) {
+            subject.Lid(u"charts")->Element(i) = werk.Neem();
             gewijzigd = true;
         }
         aanTeHechten = aanTeHechten || voorbewerking.HeeftIets();

@@ -39,6 +39,60 @@ TEST(ZodxVoorbewerkSubject, ChartsGeenLijstLaatHetRecordVoorDeLezer)
     EXPECT_FALSE(resultaat.Transformatie);
 }
 
+// A chart is copied only once something is to change; every later change must
+// land on that same copy, and a chart that does not change stays as it was read.
+// The writer escapes "+" as \u002B, so the offsets are written that way here.
+TEST(ZodxVoorbewerkSubject, SchrijftElkeWijzigingVanEenKaart)
+{
+    struct Geval {
+        const char* naam;
+        const char* kaarten;
+        const char* verwacht;
+    };
+#define TIJD(utc) R"("time":{"utc":")" utc R"(","localTime":"2000-06-01T10:00:00","utcOffset":"\u002B00:00"})"
+#define PLAATS R"("location":{"latitude":1,"longitude":2})"
+    const Geval gevallen[] = {
+        {"volgnummer en verwijzing",
+         R"({"sequence":1.0,"type":"composite","parents":[{"subject":2,"sequence":0,"role":"parent"},)"
+         R"({"subject":3,"sequence":-1,"role":"parent"}]})",
+         R"({"sequence":1,"type":"composite","parents":[{"subject":2,"sequence":0,"role":"parent"}]})"},
+        {"verwijzing normaliseren en weghalen",
+         R"({"sequence":1,"type":"composite","parents":[{"subject":2e0,"sequence":0,"role":"parent"},)"
+         R"({"subject":3,"role":"parent"}]})",
+         R"({"sequence":1,"type":"composite","parents":[{"subject":2,"sequence":0,"role":"parent"}]})"},
+        {"zomertijd en ongeldige tijd",
+         R"({"sequence":0,"time":{"utc":"2000-06-01T10:00:00","localTime":"2000-06-01T10:00:00",)"
+         R"("utcOffset":"\u002B00:00","dstOffset":3.6e3},)" PLAATS "}",
+         R"({"sequence":0,"time":{"utc":"2000-01-01T00:00:00Z","localTime":"2000-06-01T10:00:00",)"
+         R"("utcOffset":"\u002B00:00","dstOffset":3600},)" PLAATS "}"},
+        {"alleen de tweede kaart",
+         R"({"sequence":0,)" TIJD("2000-06-01T10:00:00Z") "," PLAATS R"(},{"sequence":2,)" TIJD("2000-13-01T10:00:00Z")
+         "," PLAATS "}",
+         R"({"sequence":0,)" TIJD("2000-06-01T10:00:00Z") "," PLAATS R"(},{"sequence":2,)" TIJD("2000-01-01T00:00:00Z")
+         "," PLAATS "}"},
+        {"ontbrekend volgnummer", R"({)" TIJD("2000-06-01T10:00:00Z") "," PLAATS "}",
+         R"({"time":{"utc":"2000-01-01T00:00:00Z","localTime":"2000-06-01T10:00:00","utcOffset":"\u002B00:00"},)" PLAATS
+         R"(,"sequence":-2147483648})"},
+    };
+#undef PLAATS
+#undef TIJD
+    for (const Geval& geval : gevallen) {
+        JsonWaarde subject = JsonWaarde::Lees(QByteArray(R"({"id":7,"charts":[)") + geval.kaarten + "]}");
+        const auto resultaat = ZodxSubjectVoorbewerking::VoorbewerkSubject(subject, "subjects[0]", false, {});
+        EXPECT_EQ(resultaat.Document, QByteArray(R"({"id":7,"charts":[)") + geval.verwacht + "]}") << geval.naam;
+    }
+}
+
+TEST(ZodxVoorbewerkSubject, LaatGeheleVerwijzingenStaan)
+{
+    JsonWaarde subject = JsonWaarde::Lees(
+        R"({"id":7,"charts":[)" RADIX R"(,{"sequence":1,"type":"composite","parents":[{"subject":2,"sequence":0,"role":"parent"}]}]})");
+    const auto resultaat = ZodxSubjectVoorbewerking::VoorbewerkSubject(subject, "subjects[0]", false, {});
+    EXPECT_EQ(resultaat.Document, std::nullopt);
+    EXPECT_TRUE(subject.HeeftBron());
+    EXPECT_TRUE(subject.Lid(u"charts")->Elementen()[1].HeeftBron());
+}
+
 TEST(ZodxPasKaartVoorbewerkingToe, LedenAlleenBijGelijkAantal)
 {
     ZodxChart kaart{};

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace Kern {
 
@@ -29,6 +30,50 @@ namespace {
     }
 
     const QString UtcAchtervoegsel = QStringLiteral("+00:00");
+
+    bool IsCijfer(QChar c) noexcept
+    {
+        return c >= u'0' && c <= u'9';
+    }
+
+    // `aantal` ASCII digits from `begin`.
+    bool ZijnCijfers(QStringView tekst, qsizetype begin, qsizetype aantal) noexcept
+    {
+        if (begin + aantal > tekst.size())
+            return false;
+        for (qsizetype i = begin; i < begin + aantal; ++i)
+            if (!IsCijfer(tekst[i]))
+                return false;
+        return true;
+    }
+
+    // Where the local-time form that starts the text ends: an optional "-" and a
+    // four-digit year (never -0000), "-MM-DDTHH:mm:ss", and optionally "." with
+    // one to seven digits. -1 when the text does not start with that form.
+    qsizetype EindeVanLokaleTijd(QStringView tekst) noexcept
+    {
+        const qsizetype jaar = tekst.startsWith(u'-') ? 1 : 0;
+        if (!ZijnCijfers(tekst, jaar, 4) || (jaar == 1 && tekst.sliced(1, 4) == u"0000"))
+            return -1;
+        // After the year: a separator, then two digits, five times over.
+        qsizetype i = jaar + 4;
+        for (const char16_t scheiding : std::u16string_view(u"--T::")) {
+            if (i >= tekst.size() || tekst[i] != scheiding || !ZijnCijfers(tekst, i + 1, 2))
+                return -1;
+            i += 3;
+        }
+        if (i < tekst.size() && tekst[i] == u'.') {
+            // A digit can follow neither the fraction nor the time, so the
+            // fraction takes every digit there is.
+            qsizetype cijfers = 0;
+            while (i + 1 + cijfers < tekst.size() && IsCijfer(tekst[i + 1 + cijfers]))
+                ++cijfers;
+            if (cijfers < 1 || cijfers > 7)
+                return -1;
+            i += 1 + cijfers;
+        }
+        return i;
+    }
 
 } // namespace
 
@@ -57,6 +102,30 @@ const QRegularExpression& ZodxTijdHelper::UtcStempelPatroon()
     static const QRegularExpression patroon(QStringLiteral(
         R"(^(?!0000)[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}(\.[0-9]{1,7})?(Z|\+00:00)\z)"));
     return patroon;
+}
+
+bool ZodxTijdHelper::HeeftUtcVorm(QStringView tekst) noexcept
+{
+    const qsizetype einde = EindeVanLokaleTijd(tekst);
+    if (einde < 0)
+        return false;
+    const QStringView rest = tekst.sliced(einde);
+    return rest == u"Z" || rest == u"+00:00";
+}
+
+bool ZodxTijdHelper::HeeftLokaleTijdVorm(QStringView tekst) noexcept
+{
+    return EindeVanLokaleTijd(tekst) == tekst.size();
+}
+
+bool ZodxTijdHelper::HeeftOffsetVorm(QStringView tekst) noexcept
+{
+    if (tekst.size() != 6 && tekst.size() != 9)
+        return false;
+    if ((tekst[0] != u'+' && tekst[0] != u'-') || !ZijnCijfers(tekst, 1, 2) || tekst[3] != u':'
+        || !ZijnCijfers(tekst, 4, 2))
+        return false;
+    return tekst.size() == 6 || (tekst[6] == u':' && ZijnCijfers(tekst, 7, 2));
 }
 
 ZodxTime ZodxTijdHelper::Bouw(const DatumTijd& lokaal, Duur offset, const std::optional<QString>& tijdzoneId,

@@ -31,6 +31,12 @@ public:
     static const QRegularExpression& LokaleTijdPatroon();
     static const QRegularExpression& OffsetPatroon();
     static const QRegularExpression& UtcStempelPatroon();
+    // Whether the whole text has the form of UtcPatroon, LokaleTijdPatroon or
+    // OffsetPatroon, checked character by character: the reader checks the
+    // moment of every chart, and a regular expression costs far more there.
+    static bool HeeftUtcVorm(QStringView tekst) noexcept;
+    static bool HeeftLokaleTijdVorm(QStringView tekst) noexcept;
+    static bool HeeftOffsetVorm(QStringView tekst) noexcept;
 
     // The exchange format's time record of a local time and its offset (the kind
     // of the local time is dropped). ArgumentBuitenBereikFout when the local time

@@ -371,4 +371,47 @@ INSTANTIATE_TEST_SUITE_P(
         PatroonGeval{"Stempel", &ZodxTijdHelper::UtcStempelPatroon, "0044-06-01T08:00:00+00:00", true}),
     NaamVan<PatroonGeval>);
 
+// The form checks decide as the patterns do: for each example, and for every
+// text that differs from one in a single character replaced, left out or added.
+TEST(ZodxTijdVorm, BeslistZoalsHetPatroon)
+{
+    const char16_t* const voorbeelden[] = {
+        u"2024-06-01T08:00:00Z",   u"-0044-03-15T09:40:23+00:00", u"2024-06-01T08:00:00.1234567Z",
+        u"2024-03-15T10:00:00",    u"-0044-03-15T10:00:00.5",     u"-0000-03-15T10:00:00Z",
+        u"-0001-03-15T10:00:00",   u"0000-03-15T10:00:00",        u"2024-03-15T10:00:00.12345678Z",
+        u"+01:00",                 u"-03:00:15",                  u"",
+    };
+    const char16_t tekens[] = {u'0', u'9', u'-', u'+', u':', u'.', u'T', u'Z', u't', u'z',
+                               u'/', u'a', u'\n', u' ', u'\0', u'\u0660', u'\uff10', u'\xd800'};
+    QStringList teksten;
+    for (const char16_t* voorbeeld : voorbeelden) {
+        const QString tekst = QString::fromUtf16(voorbeeld);
+        teksten.append(tekst);
+        for (qsizetype i = 0; i <= tekst.size(); ++i) {
+            if (i < tekst.size())
+                teksten.append(QString(tekst).remove(i, 1));
+            for (const char16_t teken : tekens) {
+                teksten.append(QString(tekst).insert(i, QChar(teken)));
+                if (i < tekst.size())
+                    teksten.append(QString(tekst).replace(i, 1, QChar(teken)));
+            }
+        }
+    }
+    int passend[3] = {0, 0, 0};
+    for (const QString& tekst : std::as_const(teksten)) {
+        const bool utc = ZodxTijdHelper::UtcPatroon().match(tekst).hasMatch();
+        const bool lokaal = ZodxTijdHelper::LokaleTijdPatroon().match(tekst).hasMatch();
+        const bool offset = ZodxTijdHelper::OffsetPatroon().match(tekst).hasMatch();
+        EXPECT_EQ(ZodxTijdHelper::HeeftUtcVorm(tekst), utc) << tekst.toStdString();
+        EXPECT_EQ(ZodxTijdHelper::HeeftLokaleTijdVorm(tekst), lokaal) << tekst.toStdString();
+        EXPECT_EQ(ZodxTijdHelper::HeeftOffsetVorm(tekst), offset) << tekst.toStdString();
+        passend[0] += utc;
+        passend[1] += lokaal;
+        passend[2] += offset;
+    }
+    // Both answers occur for each form, so the comparison says something.
+    for (const int aantal : passend)
+        EXPECT_GT(aantal, 20);
+}
+
 } // namespace
