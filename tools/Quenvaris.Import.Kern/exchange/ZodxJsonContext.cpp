@@ -348,6 +348,7 @@ void LeesWaarde(const JsonWaarde& w, std::shared_ptr<const ZodxGeordendeMap<V>>&
     if (w.Type() != JsonWaarde::Soort::Object)
         Verkeerd(w, pad, "een object");
     ZodxGeordendeMap<V> kaart;
+    kaart.Reserveer(static_cast<qsizetype>(w.Namen().size()));
     for (size_t i = 0; i < w.Namen().size(); ++i) {
         const Pad hier{&pad, &w.Namen()[i]};
         V waarde{};
