@@ -181,10 +181,10 @@ bool ZodxKaartControle::ToetsKaart(const ZodxChart& kaart, const QString& onderw
     }
 
     bool tijdKlopt = !kaart.TijdAfwijzing;
-    if (tijdKlopt && kaart.Time && !kaart.JaarBuitenBereik) {
-        tijdKlopt = ZodxTijdHelper::ProbeerOffset(kaart.Time->UtcOffset)
-            && ZodxTijdHelper::ProbeerLokaleTijd(kaart.Time->LocalTime) && ZodxTijdHelper::IsConsistent(*kaart.Time);
-    }
+    // IsConsistent reads the offset and the local time itself and fails
+    // when either cannot be read, so they are not read apart first.
+    if (tijdKlopt && kaart.Time && !kaart.JaarBuitenBereik)
+        tijdKlopt = ZodxTijdHelper::IsConsistent(*kaart.Time);
     if (!tijdKlopt) {
         if (!afgeleid)
             meldingen.push_back(Maak(MeldingSoort::ZodxTijdInconsistent, subject.DisplayName.value_or(QString()),
