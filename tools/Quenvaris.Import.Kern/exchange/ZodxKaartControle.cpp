@@ -65,19 +65,26 @@ bool IsHarmonischGetal(QStringView tekst)
     return tekst.toLongLong() <= std::numeric_limits<qint32>::max();
 }
 
+// Parts of lower-case letters and digits joined by single hyphens. Checked in
+// one pass: the text is checked for every derived chart that names a body.
 bool IsLichaamSleutel(QStringView tekst)
 {
     if (tekst.isEmpty())
         return false;
-    for (const QStringView deel : tekst.split(u'-')) {
-        if (deel.isEmpty())
-            return false;
-        for (const QChar teken : deel) {
-            if (!((teken >= u'a' && teken <= u'z') || (teken >= u'0' && teken <= u'9')))
+    // A hyphen first, last or after another would leave an empty part.
+    bool naStreepje = true;
+    for (const QChar teken : tekst) {
+        if (teken == u'-') {
+            if (naStreepje)
                 return false;
+            naStreepje = true;
+        } else if ((teken >= u'a' && teken <= u'z') || (teken >= u'0' && teken <= u'9')) {
+            naStreepje = false;
+        } else {
+            return false;
         }
     }
-    return true;
+    return !naStreepje;
 }
 
 // The digits of a number text that carry its value: no sign, no point, no
@@ -254,14 +261,11 @@ bool ZodxKaartControle::KlopptEigenAyanamsa(const ZodxCustomAyanamsa& eigen, con
 
 bool ZodxKaartControle::IsDecimaleLeeftijd(QStringView tekst)
 {
-    const QList<QStringView> delen = tekst.split(u'.');
-    if (delen.size() > 2)
-        return false;
-    for (const QStringView deel : delen) {
-        if (!IsAsciiCijfers(deel))
-            return false;
-    }
-    return true;
+    // A second point leaves the part after the first no digits only.
+    const qsizetype punt = tekst.indexOf(u'.');
+    if (punt < 0)
+        return IsAsciiCijfers(tekst);
+    return IsAsciiCijfers(tekst.left(punt)) && IsAsciiCijfers(tekst.mid(punt + 1));
 }
 
 std::optional<ZodxKaartAfwijzing> ZodxKaartControle::OngeldigeParameter(const ZodxChart& kaart)

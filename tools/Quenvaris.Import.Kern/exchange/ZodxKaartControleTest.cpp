@@ -266,6 +266,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "parameters.body"},
         ParameterGeval{"PlaneetDubbelStreepje", "planet-return", R"({"body":"mars--x"})", S::ZodxWaardeOngeldig,
                        "parameters.body"},
+        ParameterGeval{"PlaneetStreepjeVooraan", "planet-return", R"({"body":"-mars"})", S::ZodxWaardeOngeldig,
+                       "parameters.body"},
+        ParameterGeval{"PlaneetStreepjeAchteraan", "planet-return", R"({"body":"mars-"})", S::ZodxWaardeOngeldig,
+                       "parameters.body"},
+        ParameterGeval{"PlaneetAlleenStreepje", "planet-return", R"({"body":"-"})", S::ZodxWaardeOngeldig,
+                       "parameters.body"},
+        ParameterGeval{"PlaneetSpatie", "planet-return", R"({"body":"mars x"})", S::ZodxWaardeOngeldig,
+                       "parameters.body"},
         ParameterGeval{"ProgressieGoed", "secondary-progression", R"({"direction":"converse","age":"30.123456"})",
                        std::nullopt, nullptr},
         ParameterGeval{"ProgressieVijfDecimalen", "secondary-progression",
@@ -294,6 +302,8 @@ TEST(ZodxKaartControle, IsDecimaleLeeftijd)
     EXPECT_FALSE(ZodxKaartControle::IsDecimaleLeeftijd(u"12."));
     EXPECT_FALSE(ZodxKaartControle::IsDecimaleLeeftijd(u".5"));
     EXPECT_FALSE(ZodxKaartControle::IsDecimaleLeeftijd(u"1.2.3"));
+    EXPECT_FALSE(ZodxKaartControle::IsDecimaleLeeftijd(u"1..2"));
+    EXPECT_FALSE(ZodxKaartControle::IsDecimaleLeeftijd(u"."));
     EXPECT_FALSE(ZodxKaartControle::IsDecimaleLeeftijd(u""));
     EXPECT_FALSE(ZodxKaartControle::IsDecimaleLeeftijd(u"\u0661\u0662"));
 }
