@@ -108,6 +108,31 @@ QString SignificanteCijfers(QStringView tekst)
     return cijfers.mid(begin, eind - begin);
 }
 
+// The number of digits SignificanteCijfers would give, counted in place:
+// almost every number has too few to lose any, and then no text is built.
+qsizetype AantalSignificanteCijfers(QStringView tekst)
+{
+    qsizetype einde = tekst.size();
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] == u'E' || tekst[i] == u'e') {
+            einde = i;
+            break;
+        }
+    }
+    // The point is no digit, so it is passed over where the zeros are.
+    qsizetype begin = 0;
+    while (begin < einde && (tekst[begin] == u'-' || tekst[begin] == u'0' || tekst[begin] == u'.'))
+        ++begin;
+    while (einde > begin && (tekst[einde - 1] == u'0' || tekst[einde - 1] == u'.'))
+        --einde;
+    qsizetype aantal = 0;
+    for (qsizetype i = begin; i < einde; ++i) {
+        if (tekst[i] != u'.')
+            ++aantal;
+    }
+    return aantal;
+}
+
 } // namespace
 
 bool ZodxKaartControle::IsLeegMaarAanwezig(const std::optional<QString>& tekst)
@@ -458,6 +483,8 @@ std::optional<QString> ZodxKaartControle::OnbekendeModifierExtensieSleutels(cons
 
 bool ZodxKaartControle::HeeftPrecisieVerlies(QStringView getalTekst)
 {
+    if (AantalSignificanteCijfers(getalTekst) <= 15)
+        return false;
     const QString cijfers = SignificanteCijfers(getalTekst);
     if (cijfers.size() <= 15)
         return false;

@@ -493,6 +493,12 @@ TEST(ZodxKaartControle, PrecisieVerlies)
     EXPECT_FALSE(ZodxKaartControle::HeeftPrecisieVerlies(u"0.1000000000000000000"));
     EXPECT_TRUE(ZodxKaartControle::HeeftPrecisieVerlies(u"9007199254740993"));
     EXPECT_TRUE(ZodxKaartControle::HeeftPrecisieVerlies(u"30.12345678901234567"));
+    // Signs, leading and trailing zeros, the point and an exponent carry no digits.
+    EXPECT_TRUE(ZodxKaartControle::HeeftPrecisieVerlies(u"-0.000123456789012345678"));
+    EXPECT_TRUE(ZodxKaartControle::HeeftPrecisieVerlies(u"12345678901234567e5"));
+    EXPECT_FALSE(ZodxKaartControle::HeeftPrecisieVerlies(u"-000.0001234567890123450000"));
+    EXPECT_FALSE(ZodxKaartControle::HeeftPrecisieVerlies(u"1234567890123456.000"));
+    EXPECT_FALSE(ZodxKaartControle::HeeftPrecisieVerlies(u"1.23456789012345e300"));
 }
 
 } // namespace
