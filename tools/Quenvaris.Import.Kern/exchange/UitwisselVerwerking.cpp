@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <numeric>
 
 namespace Kern {
 
@@ -105,10 +106,15 @@ void UitwisselVerwerking::VerwerkSubject(const ZodxSubject& subject)
     m_bestand.VoegPersoonToe(resultaat->Persoon);
 
     QList<ZodxConversie::KaartUitvoer>& kaarten = resultaat->Kaarten;
-    std::stable_sort(kaarten.begin(), kaarten.end(),
-                     [](const auto& a, const auto& b) { return a.Index < b.Index; });
+    // The entries are taken in chart order through their positions: an
+    // entry is large, and sorting them would move every one.
+    std::vector<qsizetype> volgorde(static_cast<size_t>(kaarten.size()));
+    std::iota(volgorde.begin(), volgorde.end(), qsizetype{0});
+    std::stable_sort(volgorde.begin(), volgorde.end(),
+                     [&](qsizetype a, qsizetype b) { return kaarten[a].Index < kaarten[b].Index; });
     std::vector<Melding>& stap5a = Lijst(MeldingStroom::Stap5a);
-    for (ZodxConversie::KaartUitvoer& kaart : kaarten) {
+    for (const qsizetype i : volgorde) {
+        ZodxConversie::KaartUitvoer& kaart = kaarten[i];
         if (ZodxKaartVerwijzingen::ToetsOpPagina(kaart.Horoscoop ? &*kaart.Horoscoop : nullptr, kaart.IsRadix,
                                                  kaart.OuderMeldingen, kaart.ReferentieMeldingen, kaart.Ouders,
                                                  kaart.Bronnen, stap5a))
@@ -120,7 +126,7 @@ void UitwisselVerwerking::VerwerkSubject(const ZodxSubject& subject)
     if (!resultaat->Persoon.IsLosseUurhoek) {
         m_bestand.VoegOverlevendToe(subject.Id, 0);
         std::vector<qsizetype> opVolgnummer;
-        for (qsizetype i = 0; i < kaarten.size(); ++i)
+        for (const qsizetype i : volgorde)
             if (kaarten[i].Horoscoop && !kaarten[i].Vervalt)
                 opVolgnummer.push_back(i);
         std::stable_sort(opVolgnummer.begin(), opVolgnummer.end(), [&](qsizetype a, qsizetype b) {
@@ -131,7 +137,7 @@ void UitwisselVerwerking::VerwerkSubject(const ZodxSubject& subject)
             m_bestand.VoegOverlevendToe(subject.Id, kaarten[i].Horoscoop->Volgnummer);
         }
     }
-    for (qsizetype i = 0; i < kaarten.size(); ++i) {
+    for (const qsizetype i : volgorde) {
         ZodxConversie::KaartUitvoer& kaart = kaarten[i];
         if (!kaart.Horoscoop || kaart.Vervalt)
             continue;
@@ -141,17 +147,18 @@ void UitwisselVerwerking::VerwerkSubject(const ZodxSubject& subject)
             m_bestand.VoegProgrammaToe(*programma);
     }
 
-    VoegAchter(stap5c, ZodxRecordControle::InRijvolgorde(resultaat->SubjectAccept));
-    for (const auto& kaart : kaarten)
-        if (!kaart.Vervalt)
-            VoegAchter(stap5c, ZodxRecordControle::InRijvolgorde(kaart.Meldingen));
-    for (const auto& kaart : kaarten)
-        if (!kaart.Vervalt)
-            VoegAchter(stap5c, kaart.VerwijzingMeldingen);
+    // The notices are not needed after this, so they are sorted where they are.
+    VoegAchter(stap5c, ZodxRecordControle::InRijvolgorde(std::move(resultaat->SubjectAccept)));
+    for (const qsizetype i : volgorde)
+        if (!kaarten[i].Vervalt)
+            VoegAchter(stap5c, ZodxRecordControle::InRijvolgorde(std::move(kaarten[i].Meldingen)));
+    for (const qsizetype i : volgorde)
+        if (!kaarten[i].Vervalt)
+            VoegAchter(stap5c, kaarten[i].VerwijzingMeldingen);
     std::vector<Melding>& stap6 = Lijst(MeldingStroom::Stap6);
-    for (const auto& kaart : kaarten)
-        if (!kaart.Vervalt)
-            VoegAchter(stap6, kaart.NotitieMeldingen);
+    for (const qsizetype i : volgorde)
+        if (!kaarten[i].Vervalt)
+            VoegAchter(stap6, kaarten[i].NotitieMeldingen);
 }
 
 std::vector<BronMap> UitwisselVerwerking::Afronden(int vervangingen)

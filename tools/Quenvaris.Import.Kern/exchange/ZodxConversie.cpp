@@ -16,8 +16,6 @@
 #include "exchange/ZodxSeizoenspunten.h"
 #include "model/ZodxTijdHelper.h"
 
-#include <QSet>
-
 #include <algorithm>
 
 #include <cmath>
@@ -617,7 +615,7 @@ ZodxConversie::VerwerkLosseUurhoek(const ZodxSubject& subject, const ZodxChart& 
         persoon.RadixDetails = details;
     persoon.IsLosseUurhoek = true;
 
-    resultaat.Kaarten.append(uitvoer);
+    resultaat.Kaarten.append(std::move(uitvoer));
     resultaat.DubbeleVolgnummers = dubbeleVolgnummers;
     return resultaat;
 }
@@ -646,22 +644,30 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
     }
     const ZodxChart& radix = kaarten[radixIndex];
 
+    // A chart repeats a sequence number when a chart before it has the same
+    // one, and 0 belongs to the natal chart. Found by sorting the numbers
+    // with their places rather than through a set: a subject has a few charts.
+    std::vector<std::pair<qint32, qsizetype>> volgnummers;
+    volgnummers.reserve(static_cast<size_t>(kaarten.size()));
+    for (qsizetype i = 0; i < kaarten.size(); ++i) {
+        if (i != radixIndex && !kaarten[i].VolgnummerOntbreekt)
+            volgnummers.emplace_back(kaarten[i].Sequence, i);
+    }
+    std::sort(volgnummers.begin(), volgnummers.end());
+    std::vector<bool> isDubbel(static_cast<size_t>(kaarten.size()), false);
+    for (size_t k = 0; k < volgnummers.size(); ++k) {
+        if (volgnummers[k].first == 0 || (k > 0 && volgnummers[k - 1].first == volgnummers[k].first))
+            isDubbel[static_cast<size_t>(volgnummers[k].second)] = true;
+    }
     QList<qint32> dubbele;
-    QSet<qint32> gezien{0};
-    QSet<qsizetype> dubbeleIndexen;
     std::vector<Melding> dubbelMeldingen;
     for (qsizetype i = 0; i < kaarten.size(); ++i) {
-        if (i == radixIndex || kaarten[i].VolgnummerOntbreekt)
+        if (!isDubbel[static_cast<size_t>(i)])
             continue;
         const qint32 volgnummer = kaarten[i].Sequence;
-        if (gezien.contains(volgnummer)) {
-            dubbele.append(volgnummer);
-            dubbeleIndexen.insert(i);
-            dubbelMeldingen.push_back(
-                Maak(S::ZodxSequenceDubbel, d, VolgnummerUitBestand(ids, subject.Id, volgnummer), subject));
-        } else {
-            gezien.insert(volgnummer);
-        }
+        dubbele.append(volgnummer);
+        dubbelMeldingen.push_back(
+            Maak(S::ZodxSequenceDubbel, d, VolgnummerUitBestand(ids, subject.Id, volgnummer), subject));
     }
 
     if (!ZodxKaartControle::ToetsKaart(radix, d, subject, kaartControle))
@@ -670,7 +676,7 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
 
     const auto anderen = [&](auto&& doe) {
         for (qsizetype i = 0; i < kaarten.size(); ++i) {
-            if (i != radixIndex && !dubbeleIndexen.contains(i))
+            if (i != radixIndex && !isDubbel[static_cast<size_t>(i)])
                 doe(static_cast<qint32>(i), kaarten[i]);
         }
     };
@@ -705,6 +711,7 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
     }
 
     SubjectResultaat resultaat;
+    resultaat.Kaarten.reserve(kaarten.size());
     anderen([&](qint32 index, const ZodxChart& kaart) {
         KaartUitvoer uitvoer(index, false);
         uitvoer.Horoscoop = VerwerkAfgeleideChart(kaart, subject, kaartControle, uitvoer, context, ids);

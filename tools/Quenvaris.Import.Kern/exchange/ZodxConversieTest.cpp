@@ -237,6 +237,13 @@ INSTANTIATE_TEST_SUITE_P(
         CorpusGeval{"DubbeleSequence", SUBJECT(AFGELEID(3, "transit", "") AFGELEID(3, "transit", R"(,"label":"B")")),
                     {G("K", S::ZodxSequenceDubbel, "Ada", "3")},
                     {AdaZonderZone, "K 3 soort=7 2000-01-01T13:00:00+01:00 Utrecht"}},
+        CorpusGeval{"DubbeleSequencesDoorElkaar",
+                    SUBJECT(AFGELEID(5, "transit", "") AFGELEID(3, "transit", "") AFGELEID(5, "transit", "")
+                                AFGELEID(3, "transit", "") AFGELEID(5, "transit", "")),
+                    {G("K", S::ZodxSequenceDubbel, "Ada", "5"), G("K", S::ZodxSequenceDubbel, "Ada", "3"),
+                     G("K", S::ZodxSequenceDubbel, "Ada", "5")},
+                    {AdaZonderZone, "K 5 soort=7 2000-01-01T13:00:00+01:00 Utrecht",
+                     "K 3 soort=7 2000-01-01T13:00:00+01:00 Utrecht"}},
         CorpusGeval{"BreedteBuitenBereik",
                     SUBJECT(R"(,{"sequence":1,"type":"transit","label":"Reis",)" TIJD
                             R"(,"location":{"latitude":91,"longitude":0}})"),

@@ -43,6 +43,9 @@ public:
         m_paren.append(Paar{sleutel, std::move(waarde)});
     }
 
+    // Room for this many keys, so that a map filled in one go grows once.
+    void Reserveer(qsizetype aantal) { m_paren.reserve(aantal); }
+
     // The value of the key, or null when the map does not hold it.
     const V* Zoek(QStringView sleutel) const
     {

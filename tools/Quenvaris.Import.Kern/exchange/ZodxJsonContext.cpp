@@ -8,10 +8,12 @@
 #include "exchange/ZodxFormaat.h"
 #include "exchange/ZodxRuweJson.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Kern {
@@ -284,9 +286,8 @@ void LeesWaarde(const JsonWaarde& w, std::optional<V>& doel, const Leescontext& 
         doel.reset();
         return;
     }
-    V waarde{};
-    LeesWaarde(w, waarde, ctx, pad);
-    doel = std::move(waarde);
+    // A repeated member starts again from a fresh value.
+    LeesWaarde(w, doel.emplace(), ctx, pad);
 }
 
 template <class V>
@@ -302,9 +303,7 @@ void LeesLijst(const JsonWaarde& w, QList<V>& doel, const Leescontext& ctx, cons
         // A list holds records, and a missing record is no record.
         if (element.IsNull())
             Verkeerd(element, hier, "een object");
-        V waarde{};
-        LeesWaarde(element, waarde, ctx, hier);
-        lijst.append(std::move(waarde));
+        LeesWaarde(element, lijst.emplaceBack(), ctx, hier);
     }
     doel = std::move(lijst);
 }
@@ -349,6 +348,7 @@ void LeesWaarde(const JsonWaarde& w, std::shared_ptr<const ZodxGeordendeMap<V>>&
     if (w.Type() != JsonWaarde::Soort::Object)
         Verkeerd(w, pad, "een object");
     ZodxGeordendeMap<V> kaart;
+    kaart.Reserveer(static_cast<qsizetype>(w.Namen().size()));
     for (size_t i = 0; i < w.Namen().size(); ++i) {
         const Pad hier{&pad, &w.Namen()[i]};
         V waarde{};
@@ -359,27 +359,57 @@ void LeesWaarde(const JsonWaarde& w, std::shared_ptr<const ZodxGeordendeMap<V>>&
     doel = ZodxGedeeld(std::move(kaart));
 }
 
+// The JSON names of a record's members, by their place in its table.
+template <class R>
+const auto& NamenVan()
+{
+    static const auto namen = std::apply(
+        [](const auto&... lid) { return std::array<QString, sizeof...(lid)>{lid.naam...}; }, LedenVan<R>());
+    return namen;
+}
+
+template <class R, size_t... I>
+void LeesLidOp(size_t plek, const JsonWaarde& w, R& record, const Leescontext& ctx, const Pad& pad,
+               std::index_sequence<I...>)
+{
+    const auto& leden = LedenVan<R>();
+    (void)((plek == I ? (LeesWaarde(w, record.*(std::get<I>(leden).veld), ctx, pad), true) : false) || ...);
+}
+
+// Reads into `doel`, which must hold a freshly made record: every caller makes
+// one for the value at hand (an element, an optional member, the whole), so
+// no record is built aside and moved. A failure leaves it half read, but the
+// failure ends the whole read.
 template <class R>
     requires IsRecord<R>
 void LeesWaarde(const JsonWaarde& w, R& doel, const Leescontext& ctx, const Pad& pad)
 {
     if (w.Type() != JsonWaarde::Soort::Object)
         Verkeerd(w, pad, "een object");
-    R record{};
-    const auto& leden = LedenVan<R>();
+    const auto& namen = NamenVan<R>();
+    constexpr size_t aantal = std::tuple_size_v<std::decay_t<decltype(namen)>>;
+    // Records mostly list their members in table order, so each name is first
+    // looked for after the member found last: such a record costs about one
+    // comparison per member instead of a scan from the top for each.
+    size_t volgende = 0;
     for (size_t i = 0; i < w.Namen().size(); ++i) {
         const QString& naam = w.Namen()[i];
-        const JsonWaarde& waarde = w.Elementen()[i];
-        const Pad hier{&pad, &naam};
+        size_t plek = aantal;
+        for (size_t stap = 0; stap < aantal; ++stap) {
+            const size_t k = volgende + stap < aantal ? volgende + stap : volgende + stap - aantal;
+            if (namen[k] == naam) {
+                plek = k;
+                break;
+            }
+        }
         // Unknown names, reader-only members among them, are skipped; a repeated
         // name leaves its last value.
-        std::apply(
-            [&](const auto&... lid) {
-                (void)((naam == lid.naam ? (LeesWaarde(waarde, record.*(lid.veld), ctx, hier), true) : false) || ...);
-            },
-            leden);
+        if (plek == aantal)
+            continue;
+        volgende = plek + 1 < aantal ? plek + 1 : 0;
+        const Pad hier{&pad, &naam};
+        LeesLidOp(plek, w.Elementen()[i], doel, ctx, hier, std::make_index_sequence<aantal>());
     }
-    doel = std::move(record);
 }
 
 // ---- writing ----
@@ -518,11 +548,11 @@ std::optional<T> LeesUit(const JsonWaarde& w, QByteArrayView bron)
         return std::nullopt;
     const Leescontext ctx{bron};
     const Pad wortel;
-    T waarde{};
+    std::optional<T> waarde(std::in_place);
     if constexpr (IsRecord<T>)
-        LeesWaarde(w, waarde, ctx, wortel);
+        LeesWaarde(w, *waarde, ctx, wortel);
     else
-        LeesLijst(w, waarde, ctx, wortel);
+        LeesLijst(w, *waarde, ctx, wortel);
     return waarde;
 }
 

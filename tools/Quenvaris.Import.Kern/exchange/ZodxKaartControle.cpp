@@ -65,19 +65,26 @@ bool IsHarmonischGetal(QStringView tekst)
     return tekst.toLongLong() <= std::numeric_limits<qint32>::max();
 }
 
+// Parts of lower-case letters and digits joined by single hyphens. Checked in
+// one pass: the text is checked for every derived chart that names a body.
 bool IsLichaamSleutel(QStringView tekst)
 {
     if (tekst.isEmpty())
         return false;
-    for (const QStringView deel : tekst.split(u'-')) {
-        if (deel.isEmpty())
-            return false;
-        for (const QChar teken : deel) {
-            if (!((teken >= u'a' && teken <= u'z') || (teken >= u'0' && teken <= u'9')))
+    // A hyphen first, last or after another would leave an empty part.
+    bool naStreepje = true;
+    for (const QChar teken : tekst) {
+        if (teken == u'-') {
+            if (naStreepje)
                 return false;
+            naStreepje = true;
+        } else if ((teken >= u'a' && teken <= u'z') || (teken >= u'0' && teken <= u'9')) {
+            naStreepje = false;
+        } else {
+            return false;
         }
     }
-    return true;
+    return !naStreepje;
 }
 
 // The digits of a number text that carry its value: no sign, no point, no
@@ -99,6 +106,31 @@ QString SignificanteCijfers(QStringView tekst)
     while (eind > begin && cijfers[eind - 1] == u'0')
         --eind;
     return cijfers.mid(begin, eind - begin);
+}
+
+// The number of digits SignificanteCijfers would give, counted in place:
+// almost every number has too few to lose any, and then no text is built.
+qsizetype AantalSignificanteCijfers(QStringView tekst)
+{
+    qsizetype einde = tekst.size();
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] == u'E' || tekst[i] == u'e') {
+            einde = i;
+            break;
+        }
+    }
+    // The point is no digit, so it is passed over where the zeros are.
+    qsizetype begin = 0;
+    while (begin < einde && (tekst[begin] == u'-' || tekst[begin] == u'0' || tekst[begin] == u'.'))
+        ++begin;
+    while (einde > begin && (tekst[einde - 1] == u'0' || tekst[einde - 1] == u'.'))
+        --einde;
+    qsizetype aantal = 0;
+    for (qsizetype i = begin; i < einde; ++i) {
+        if (tekst[i] != u'.')
+            ++aantal;
+    }
+    return aantal;
 }
 
 } // namespace
@@ -181,10 +213,10 @@ bool ZodxKaartControle::ToetsKaart(const ZodxChart& kaart, const QString& onderw
     }
 
     bool tijdKlopt = !kaart.TijdAfwijzing;
-    if (tijdKlopt && kaart.Time && !kaart.JaarBuitenBereik) {
-        tijdKlopt = ZodxTijdHelper::ProbeerOffset(kaart.Time->UtcOffset)
-            && ZodxTijdHelper::ProbeerLokaleTijd(kaart.Time->LocalTime) && ZodxTijdHelper::IsConsistent(*kaart.Time);
-    }
+    // IsConsistent reads the offset and the local time itself and fails
+    // when either cannot be read, so they are not read apart first.
+    if (tijdKlopt && kaart.Time && !kaart.JaarBuitenBereik)
+        tijdKlopt = ZodxTijdHelper::IsConsistent(*kaart.Time);
     if (!tijdKlopt) {
         if (!afgeleid)
             meldingen.push_back(Maak(MeldingSoort::ZodxTijdInconsistent, subject.DisplayName.value_or(QString()),
@@ -254,14 +286,11 @@ bool ZodxKaartControle::KlopptEigenAyanamsa(const ZodxCustomAyanamsa& eigen, con
 
 bool ZodxKaartControle::IsDecimaleLeeftijd(QStringView tekst)
 {
-    const QList<QStringView> delen = tekst.split(u'.');
-    if (delen.size() > 2)
-        return false;
-    for (const QStringView deel : delen) {
-        if (!IsAsciiCijfers(deel))
-            return false;
-    }
-    return true;
+    // A second point leaves the part after the first no digits only.
+    const qsizetype punt = tekst.indexOf(u'.');
+    if (punt < 0)
+        return IsAsciiCijfers(tekst);
+    return IsAsciiCijfers(tekst.left(punt)) && IsAsciiCijfers(tekst.mid(punt + 1));
 }
 
 std::optional<ZodxKaartAfwijzing> ZodxKaartControle::OngeldigeParameter(const ZodxChart& kaart)
@@ -454,6 +483,8 @@ std::optional<QString> ZodxKaartControle::OnbekendeModifierExtensieSleutels(cons
 
 bool ZodxKaartControle::HeeftPrecisieVerlies(QStringView getalTekst)
 {
+    if (AantalSignificanteCijfers(getalTekst) <= 15)
+        return false;
     const QString cijfers = SignificanteCijfers(getalTekst);
     if (cijfers.size() <= 15)
         return false;

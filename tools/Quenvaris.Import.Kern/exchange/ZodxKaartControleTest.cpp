@@ -266,6 +266,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "parameters.body"},
         ParameterGeval{"PlaneetDubbelStreepje", "planet-return", R"({"body":"mars--x"})", S::ZodxWaardeOngeldig,
                        "parameters.body"},
+        ParameterGeval{"PlaneetStreepjeVooraan", "planet-return", R"({"body":"-mars"})", S::ZodxWaardeOngeldig,
+                       "parameters.body"},
+        ParameterGeval{"PlaneetStreepjeAchteraan", "planet-return", R"({"body":"mars-"})", S::ZodxWaardeOngeldig,
+                       "parameters.body"},
+        ParameterGeval{"PlaneetAlleenStreepje", "planet-return", R"({"body":"-"})", S::ZodxWaardeOngeldig,
+                       "parameters.body"},
+        ParameterGeval{"PlaneetSpatie", "planet-return", R"({"body":"mars x"})", S::ZodxWaardeOngeldig,
+                       "parameters.body"},
         ParameterGeval{"ProgressieGoed", "secondary-progression", R"({"direction":"converse","age":"30.123456"})",
                        std::nullopt, nullptr},
         ParameterGeval{"ProgressieVijfDecimalen", "secondary-progression",
@@ -294,6 +302,8 @@ TEST(ZodxKaartControle, IsDecimaleLeeftijd)
     EXPECT_FALSE(ZodxKaartControle::IsDecimaleLeeftijd(u"12."));
     EXPECT_FALSE(ZodxKaartControle::IsDecimaleLeeftijd(u".5"));
     EXPECT_FALSE(ZodxKaartControle::IsDecimaleLeeftijd(u"1.2.3"));
+    EXPECT_FALSE(ZodxKaartControle::IsDecimaleLeeftijd(u"1..2"));
+    EXPECT_FALSE(ZodxKaartControle::IsDecimaleLeeftijd(u"."));
     EXPECT_FALSE(ZodxKaartControle::IsDecimaleLeeftijd(u""));
     EXPECT_FALSE(ZodxKaartControle::IsDecimaleLeeftijd(u"\u0661\u0662"));
 }
@@ -483,6 +493,12 @@ TEST(ZodxKaartControle, PrecisieVerlies)
     EXPECT_FALSE(ZodxKaartControle::HeeftPrecisieVerlies(u"0.1000000000000000000"));
     EXPECT_TRUE(ZodxKaartControle::HeeftPrecisieVerlies(u"9007199254740993"));
     EXPECT_TRUE(ZodxKaartControle::HeeftPrecisieVerlies(u"30.12345678901234567"));
+    // Signs, leading and trailing zeros, the point and an exponent carry no digits.
+    EXPECT_TRUE(ZodxKaartControle::HeeftPrecisieVerlies(u"-0.000123456789012345678"));
+    EXPECT_TRUE(ZodxKaartControle::HeeftPrecisieVerlies(u"12345678901234567e5"));
+    EXPECT_FALSE(ZodxKaartControle::HeeftPrecisieVerlies(u"-000.0001234567890123450000"));
+    EXPECT_FALSE(ZodxKaartControle::HeeftPrecisieVerlies(u"1234567890123456.000"));
+    EXPECT_FALSE(ZodxKaartControle::HeeftPrecisieVerlies(u"1.23456789012345e300"));
 }
 
 } // namespace
