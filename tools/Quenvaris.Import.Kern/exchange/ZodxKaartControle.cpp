@@ -87,17 +87,20 @@ bool IsLichaamSleutel(QStringView tekst)
     return !naStreepje;
 }
 
+// Where a number text's exponent begins, or its length when it has none.
+qsizetype EindeMantisse(QStringView tekst)
+{
+    for (qsizetype i = 0; i < tekst.size(); ++i)
+        if (tekst[i] == u'E' || tekst[i] == u'e')
+            return i;
+    return tekst.size();
+}
+
 // The digits of a number text that carry its value: no sign, no point, no
 // exponent, no zeros before or after.
 QString SignificanteCijfers(QStringView tekst)
 {
-    qsizetype einde = tekst.size();
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        if (tekst[i] == u'E' || tekst[i] == u'e') {
-            einde = i;
-            break;
-        }
-    }
+    const qsizetype einde = EindeMantisse(tekst);
     QString cijfers = tekst.left(einde).toString().remove(u'.');
     qsizetype begin = 0;
     while (begin < cijfers.size() && (cijfers[begin] == u'-' || cijfers[begin] == u'0'))
@@ -112,13 +115,7 @@ QString SignificanteCijfers(QStringView tekst)
 // almost every number has too few to lose any, and then no text is built.
 qsizetype AantalSignificanteCijfers(QStringView tekst)
 {
-    qsizetype einde = tekst.size();
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        if (tekst[i] == u'E' || tekst[i] == u'e') {
-            einde = i;
-            break;
-        }
-    }
+    qsizetype einde = EindeMantisse(tekst);
     // The point is no digit, so it is passed over where the zeros are.
     qsizetype begin = 0;
     while (begin < einde && (tekst[begin] == u'-' || tekst[begin] == u'0' || tekst[begin] == u'.'))

@@ -69,63 +69,67 @@ private:
     std::vector<size_t> m_begin;
 };
 
-struct LedenSets {
-    QSet<QString> map = Namen(ZodxFolder::Json::Alle);
-    QSet<QString> subject = Namen(ZodxSubject::Json::Alle);
-    QSet<QString> kaart = Namen(ZodxChart::Json::Alle);
-    QSet<QString> tijd = Namen(ZodxTime::Json::Alle);
-    QSet<QString> plaats = Namen(ZodxLocation::Json::Alle);
-    QSet<QString> bron = Namen(ZodxSource::Json::Alle);
-    QSet<QString> eigenAyanamsa = Namen(ZodxCustomAyanamsa::Json::Alle);
-    QSet<QString> notitie = Namen(ZodxNote::Json::Alle);
-    QSet<QString> verwijzing = Namen(ZodxChartReference::Json::Alle);
+// One value per kind of record with a fixed member list, each made from that
+// kind's member names.
+template <class T>
+struct PerSoort {
+    template <class Maak>
+    explicit PerSoort(const Maak& maak)
+        : map(maak(ZodxFolder::Json::Alle))
+        , subject(maak(ZodxSubject::Json::Alle))
+        , kaart(maak(ZodxChart::Json::Alle))
+        , tijd(maak(ZodxTime::Json::Alle))
+        , plaats(maak(ZodxLocation::Json::Alle))
+        , bron(maak(ZodxSource::Json::Alle))
+        , eigenAyanamsa(maak(ZodxCustomAyanamsa::Json::Alle))
+        , notitie(maak(ZodxNote::Json::Alle))
+        , verwijzing(maak(ZodxChartReference::Json::Alle))
+    {
+    }
+
+    // None for Open, whose members all count as known.
+    const T* Van(ZodxRecordSoort soort) const
+    {
+        switch (soort) {
+        case ZodxRecordSoort::Map:
+            return &map;
+        case ZodxRecordSoort::Subject:
+            return &subject;
+        case ZodxRecordSoort::Kaart:
+            return &kaart;
+        case ZodxRecordSoort::Tijd:
+            return &tijd;
+        case ZodxRecordSoort::Plaats:
+            return &plaats;
+        case ZodxRecordSoort::Bron:
+            return &bron;
+        case ZodxRecordSoort::EigenAyanamsa:
+            return &eigenAyanamsa;
+        case ZodxRecordSoort::Notitie:
+            return &notitie;
+        case ZodxRecordSoort::Verwijzing:
+            return &verwijzing;
+        case ZodxRecordSoort::Open:
+            break;
+        }
+        return nullptr;
+    }
+
+    T map;
+    T subject;
+    T kaart;
+    T tijd;
+    T plaats;
+    T bron;
+    T eigenAyanamsa;
+    T notitie;
+    T verwijzing;
 };
 
-const LedenSets& Sets()
-{
-    static const LedenSets sets;
-    return sets;
-}
-
-struct Namenlijsten {
-    Namenlijst map{ZodxFolder::Json::Alle};
-    Namenlijst subject{ZodxSubject::Json::Alle};
-    Namenlijst kaart{ZodxChart::Json::Alle};
-    Namenlijst tijd{ZodxTime::Json::Alle};
-    Namenlijst plaats{ZodxLocation::Json::Alle};
-    Namenlijst bron{ZodxSource::Json::Alle};
-    Namenlijst eigenAyanamsa{ZodxCustomAyanamsa::Json::Alle};
-    Namenlijst notitie{ZodxNote::Json::Alle};
-    Namenlijst verwijzing{ZodxChartReference::Json::Alle};
-};
-
-// None for Open, whose members all count as known.
 const Namenlijst* LijstVan(ZodxRecordSoort soort)
 {
-    static const Namenlijsten lijsten;
-    switch (soort) {
-    case ZodxRecordSoort::Map:
-        return &lijsten.map;
-    case ZodxRecordSoort::Subject:
-        return &lijsten.subject;
-    case ZodxRecordSoort::Kaart:
-        return &lijsten.kaart;
-    case ZodxRecordSoort::Tijd:
-        return &lijsten.tijd;
-    case ZodxRecordSoort::Plaats:
-        return &lijsten.plaats;
-    case ZodxRecordSoort::Bron:
-        return &lijsten.bron;
-    case ZodxRecordSoort::EigenAyanamsa:
-        return &lijsten.eigenAyanamsa;
-    case ZodxRecordSoort::Notitie:
-        return &lijsten.notitie;
-    case ZodxRecordSoort::Verwijzing:
-        return &lijsten.verwijzing;
-    case ZodxRecordSoort::Open:
-        break;
-    }
-    return nullptr;
+    static const PerSoort<Namenlijst> lijsten([](const auto& namen) { return Namenlijst(namen); });
+    return lijsten.Van(soort);
 }
 
 bool IsBekend(ZodxRecordSoort soort, QStringView naam)
@@ -229,30 +233,8 @@ std::optional<QString> ZoekNull(const JsonWaarde& waarde, const QString& begin, 
 
 const QSet<QString>* ZodxRecordControle::BekendeLeden(ZodxRecordSoort soort)
 {
-    const LedenSets& sets = Sets();
-    switch (soort) {
-    case ZodxRecordSoort::Map:
-        return &sets.map;
-    case ZodxRecordSoort::Subject:
-        return &sets.subject;
-    case ZodxRecordSoort::Kaart:
-        return &sets.kaart;
-    case ZodxRecordSoort::Tijd:
-        return &sets.tijd;
-    case ZodxRecordSoort::Plaats:
-        return &sets.plaats;
-    case ZodxRecordSoort::Bron:
-        return &sets.bron;
-    case ZodxRecordSoort::EigenAyanamsa:
-        return &sets.eigenAyanamsa;
-    case ZodxRecordSoort::Notitie:
-        return &sets.notitie;
-    case ZodxRecordSoort::Verwijzing:
-        return &sets.verwijzing;
-    case ZodxRecordSoort::Open:
-        break;
-    }
-    return nullptr;
+    static const PerSoort<QSet<QString>> sets([](const auto& namen) { return Namen(namen); });
+    return sets.Van(soort);
 }
 
 const QSet<QString>& ZodxRecordControle::ParameterSleutels()
