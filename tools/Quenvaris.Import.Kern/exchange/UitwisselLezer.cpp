@@ -287,8 +287,7 @@ std::unique_ptr<IBronInhoud> UitwisselLezer::Lees(const QString& pad, IVoortgang
     }
     const ZodxGroteIds ids = plan ? plan->Ids() : ZodxGroteIds::Leeg();
 
-    std::unique_ptr<Werkbestand> bestand =
-        Werkbestand::MaakOfLeesfout([&] { return Werkbestand::InMap(m_werkRoot, MeldingDrempel); });
+    std::unique_ptr<Werkbestand> bestand = MaakBestandsopslagOfLeesfout(m_werkRoot);
     std::vector<BronMap> mappen;
     try {
         mappen = Werkbestand::MaakOfLeesfout([&] {
@@ -316,6 +315,11 @@ BronLeesFoutException UitwisselLezer::NietLeesbaar(const Fout& fout, std::except
     return BronLeesFoutException(BronLeesFoutException::NietLeesbaar,
                                  QStringLiteral("Kon het .zodx-bestand niet lezen: ") + fout.Bericht(), 0, 0,
                                  fout.Bericht(), std::move(binnen));
+}
+
+std::unique_ptr<Werkbestand> UitwisselLezer::MaakBestandsopslagOfLeesfout(const std::optional<QString>& werkRoot)
+{
+    return Werkbestand::MaakOfLeesfout([&] { return Werkbestand::InMap(werkRoot, MeldingDrempel); });
 }
 
 qint64 UitwisselLezer::LengteOf(const Stroom& stroom)

@@ -24,6 +24,7 @@
 namespace Kern {
 
 class JsonWaarde;
+class Werkbestand;
 
 // The import source for ZODX files. It recognises a file by its content; the
 // read itself runs in passes over the file (header scan, big numbers, storing)
@@ -107,6 +108,9 @@ public:
     static BronLeesFoutException NietLeesbaar(const Fout& fout, std::exception_ptr binnen);
     // The length of a seekable stream, else 0.
     static qint64 LengteOf(const Stroom& stroom);
+    // A new working file under the work root (the default one when absent);
+    // SQLite and input-output failures become kind 6.
+    static std::unique_ptr<Werkbestand> MaakBestandsopslagOfLeesfout(const std::optional<QString>& werkRoot);
 
     // A ZODX file: its root object's first member named "format" holds exactly
     // "zodx". A missing file, a file that is no JSON object and a JSON fault
