@@ -4,6 +4,7 @@
 #include "model/BronOpslagJsonContext.h"
 #include "testsupport/QtPrinters.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -284,6 +285,9 @@ TEST(BronOpslagLezen, VergelijktNamenHoofdlettergevoeligNaEscapes)
 struct FoutGeval {
     const char* naam;
     const char* json;
+    // What the message says was expected; none where the text is not JSON at
+    // all, which the JSON reader words itself.
+    const char* verwacht = nullptr;
 };
 inline void PrintTo(const FoutGeval& g, std::ostream* os) { *os << g.naam; }
 
@@ -291,36 +295,50 @@ class BronOpslagFouteVorm : public testing::TestWithParam<FoutGeval> {};
 
 TEST_P(BronOpslagFouteVorm, FaaltMetEenFormaatfout)
 {
-    EXPECT_THROW(BronOpslagJsonContext::LeesHoroscoop(GetParam().json), FormaatFout);
+    const FoutGeval& geval = GetParam();
+    EXPECT_THROW(BronOpslagJsonContext::LeesHoroscoop(geval.json), FormaatFout);
+    if (geval.verwacht) {
+        const QString bericht
+            = QStringLiteral("De opgeslagen waarde is geen %1.").arg(QLatin1StringView(geval.verwacht));
+        EXPECT_THAT([&] { BronOpslagJsonContext::LeesHoroscoop(geval.json); },
+                    testing::Throws<FormaatFout>(testing::Property(&Fout::Bericht, bericht)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Geval, BronOpslagFouteVorm,
-    testing::Values(FoutGeval{"GeenJson", "niet"}, FoutGeval{"Afgebroken", R"({"PersoonId":1)"},
-                    FoutGeval{"KommaAanEinde", R"({"PersoonId":1,})"}, FoutGeval{"Lijst", "[]"},
-                    FoutGeval{"Null", "null"}, FoutGeval{"Getal", "5"},
-                    FoutGeval{"SoortAlsNaam", R"({"Soort":"Uurhoek"})"}, FoutGeval{"SoortBuitenBereik", R"({"Soort":18})"},
-                    FoutGeval{"SoortNegatief", R"({"Soort":-1})"}, FoutGeval{"SoortNull", R"({"Soort":null})"},
-                    FoutGeval{"GetalAlsTekst", R"({"PersoonId":"1"})"}, FoutGeval{"GetalMetBreuk", R"({"PersoonId":1.5})"},
-                    FoutGeval{"GetalMetNulBreuk", R"({"PersoonId":1.0})"},
-                    FoutGeval{"GetalMetExponent", R"({"PersoonId":1e2})"},
-                    FoutGeval{"GetalTeGroot", R"({"PersoonId":2147483648})"},
-                    FoutGeval{"GetalNull", R"({"PersoonId":null})"}, FoutGeval{"VlagNull", R"({"Ouder1OnvindbaarAlGemeld":null})"},
-                    FoutGeval{"VlagAlsGetal", R"({"Ouder1OnvindbaarAlGemeld":1})"},
-                    FoutGeval{"DoubleNull", R"({"Details":{"DirectieWaarde":null}})"},
-                    FoutGeval{"DoubleAlsTekst", R"({"Breedtegraad":"52.1"})"},
-                    FoutGeval{"NaNKleineLetters", R"({"Breedtegraad":"nan"})"},
-                    FoutGeval{"DoubleTeGroot", R"({"Breedtegraad":1e400})"},
-                    FoutGeval{"TekstAlsGetal", R"({"Label":5})"},
-                    FoutGeval{"DatumTijdGeenIso", R"({"LokaalMoment":"20-03-2024 03:06"})"},
-                    FoutGeval{"DatumTijdAlsGetal", R"({"LokaalMoment":0})"},
-                    FoutGeval{"MomentZonderAfwijking", R"({"MomentUtc":"2024-03-20T03:06:00"})"},
-                    FoutGeval{"AchtCijferFractie", R"({"LokaalMoment":"2024-03-20T03:06:00.12345678"})"},
-                    FoutGeval{"DetailsAlsTekst", R"({"Details":"x"})"},
-                    FoutGeval{"NotitiesAlsObject", R"({"Details":{"Notities":{}}})"},
-                    FoutGeval{"NotitieNull", R"({"Details":{"Notities":[null]}})"},
-                    FoutGeval{"NotitieZonderAanmaak", R"({"Details":{"Notities":[{"AangemaaktOp":null}]}})"},
-                    FoutGeval{"OuderAlsGetal", R"({"Ouder1":3})"},
+    testing::Values(FoutGeval{"GeenJson", "niet"},
+                    FoutGeval{"Afgebroken", R"({"PersoonId":1)"},
+                    FoutGeval{"KommaAanEinde", R"({"PersoonId":1,})"},
+                    FoutGeval{"Lijst", "[]", "object"},
+                    FoutGeval{"Null", "null", "object"},
+                    FoutGeval{"Getal", "5", "object"},
+                    FoutGeval{"SoortAlsNaam", R"({"Soort":"Uurhoek"})", "geheel getal van 32 bits"},
+                    FoutGeval{"SoortBuitenBereik", R"({"Soort":18})", "soort horoscoop"},
+                    FoutGeval{"SoortNegatief", R"({"Soort":-1})", "soort horoscoop"},
+                    FoutGeval{"SoortNull", R"({"Soort":null})", "geheel getal van 32 bits"},
+                    FoutGeval{"GetalAlsTekst", R"({"PersoonId":"1"})", "geheel getal van 32 bits"},
+                    FoutGeval{"GetalMetBreuk", R"({"PersoonId":1.5})", "geheel getal van 32 bits"},
+                    FoutGeval{"GetalMetNulBreuk", R"({"PersoonId":1.0})", "geheel getal van 32 bits"},
+                    FoutGeval{"GetalMetExponent", R"({"PersoonId":1e2})", "geheel getal van 32 bits"},
+                    FoutGeval{"GetalTeGroot", R"({"PersoonId":2147483648})", "geheel getal van 32 bits"},
+                    FoutGeval{"GetalNull", R"({"PersoonId":null})", "geheel getal van 32 bits"},
+                    FoutGeval{"VlagNull", R"({"Ouder1OnvindbaarAlGemeld":null})", "waarheidswaarde"},
+                    FoutGeval{"VlagAlsGetal", R"({"Ouder1OnvindbaarAlGemeld":1})", "waarheidswaarde"},
+                    FoutGeval{"DoubleNull", R"({"Details":{"DirectieWaarde":null}})", "getal binnen het bereik van een double"},
+                    FoutGeval{"DoubleAlsTekst", R"({"Breedtegraad":"52.1"})", "getal"},
+                    FoutGeval{"NaNKleineLetters", R"({"Breedtegraad":"nan"})", "getal"},
+                    FoutGeval{"DoubleTeGroot", R"({"Breedtegraad":1e400})", "getal binnen het bereik van een double"},
+                    FoutGeval{"TekstAlsGetal", R"({"Label":5})", "tekst"},
+                    FoutGeval{"DatumTijdGeenIso", R"({"LokaalMoment":"20-03-2024 03:06"})", "datum en tijd"},
+                    FoutGeval{"DatumTijdAlsGetal", R"({"LokaalMoment":0})", "datum en tijd"},
+                    FoutGeval{"MomentZonderAfwijking", R"({"MomentUtc":"2024-03-20T03:06:00"})", "moment met afwijking"},
+                    FoutGeval{"AchtCijferFractie", R"({"LokaalMoment":"2024-03-20T03:06:00.12345678"})", "datum en tijd"},
+                    FoutGeval{"DetailsAlsTekst", R"({"Details":"x"})", "object"},
+                    FoutGeval{"NotitiesAlsObject", R"({"Details":{"Notities":{}}})", "lijst van notities"},
+                    FoutGeval{"NotitieNull", R"({"Details":{"Notities":[null]}})", "object"},
+                    FoutGeval{"NotitieZonderAanmaak", R"({"Details":{"Notities":[{"AangemaaktOp":null}]}})", "moment met afwijking"},
+                    FoutGeval{"OuderAlsGetal", R"({"Ouder1":3})", "object"},
                     FoutGeval{"FouteWaardeInOnbekendLid", R"({"Onbekend":[1,]})"}),
     [](const auto& info) { return std::string(info.param.naam); });
 
@@ -328,6 +346,9 @@ TEST(BronOpslagLezen, WeigertEenPersoonMetVerkeerdeDuur)
 {
     EXPECT_THROW(BronOpslagJsonContext::LeesPersoon(R"({"Afwijking":"2 uur"})"), FormaatFout);
     EXPECT_THROW(BronOpslagJsonContext::LeesPersoon(R"({"Afwijking":7200})"), FormaatFout);
+    EXPECT_THAT([] { BronOpslagJsonContext::LeesPersoon(R"({"Afwijking":"2 uur"})"); },
+                testing::Throws<FormaatFout>(
+                    testing::Property(&Fout::Bericht, QStringLiteral("De opgeslagen waarde is geen tijdsduur."))));
 }
 
 static_assert(BronOpslagJsonContext::KentType<BronPersoon> && BronOpslagJsonContext::KentType<BronNotitieLijst>
