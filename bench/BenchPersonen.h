@@ -6,6 +6,10 @@
 
 #include "model/BronHoroscoop.h"
 #include "model/BronPersoon.h"
+#include "model/Werkbestand.h"
+#include "target/ZodxExportFormaat.h"
+
+#include <memory>
 
 namespace Kern::Bench {
 
@@ -47,6 +51,28 @@ inline BronHoroscoop MaakHoroscoop(qint32 persoonId, qint32 volgnummer)
     h.Details = AmsterdamDetails();
     h.Details->DirectieWaarde = 30.5;
     return h;
+}
+
+// Persons 1 to aantal, each with its two derived charts, stored and indexed.
+inline void VulMetPersonen(Werkbestand& bestand, qint32 aantal)
+{
+    for (qint32 id = 1; id <= aantal; ++id) {
+        bestand.VoegPersoonToe(MaakPersoon(id));
+        bestand.VoegHoroscoopToe(MaakHoroscoop(id, 1));
+        bestand.VoegHoroscoopToe(MaakHoroscoop(id, 2));
+    }
+    bestand.MaakIndexen();
+}
+
+// The exchange format for another program with every setting readable, so that
+// every member is written.
+inline std::unique_ptr<IExportFormaat> ZodxFormaatMetAlleInstellingen()
+{
+    return std::make_unique<ZodxExportFormaat>(
+        std::nullopt, [] { return std::optional<QString>(QStringLiteral("cusp-midpoints")); },
+        [] { return std::optional<KnoopInstelling>(KnoopInstelling{QStringLiteral("mean"), QStringLiteral("mean-apogee")}); },
+        [] { return std::optional<QString>(QStringLiteral("arc-shifted")); },
+        [] { return std::optional<QString>(QStringLiteral("method-mc")); }, true);
 }
 
 } // namespace Kern::Bench

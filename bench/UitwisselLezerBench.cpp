@@ -36,27 +36,6 @@ using namespace Kern::Bench;
 
 namespace {
 
-// The same persons and charts as the file holds, stored and indexed.
-void VulWerkbestand(Werkbestand& bestand, qint32 aantal)
-{
-    for (qint32 id = 1; id <= aantal; ++id) {
-        bestand.VoegPersoonToe(MaakPersoon(id));
-        bestand.VoegHoroscoopToe(MaakHoroscoop(id, 1));
-        bestand.VoegHoroscoopToe(MaakHoroscoop(id, 2));
-    }
-    bestand.MaakIndexen();
-}
-
-std::unique_ptr<IExportFormaat> Formaat()
-{
-    // Another program, with every setting readable: every member is written.
-    return std::make_unique<ZodxExportFormaat>(
-        std::nullopt, [] { return std::optional<QString>(QStringLiteral("cusp-midpoints")); },
-        [] { return std::optional<KnoopInstelling>(KnoopInstelling{QStringLiteral("mean"), QStringLiteral("mean-apogee")}); },
-        [] { return std::optional<QString>(QStringLiteral("arc-shifted")); },
-        [] { return std::optional<QString>(QStringLiteral("method-mc")); }, true);
-}
-
 void BM_UitwisselLezer(benchmark::State& state)
 {
     const auto aantal = static_cast<qint32>(state.range(0));
@@ -67,9 +46,9 @@ void BM_UitwisselLezer(benchmark::State& state)
             const QString pad = QDir(root.path()).filePath(QStringLiteral("bron.zodx"));
             {
                 auto bron = Werkbestand::InMap(root.path(), Werkbestand::StandaardMeldingDrempel);
-                VulWerkbestand(*bron, aantal);
+                VulMetPersonen(*bron, aantal);
                 WerkbestandInhoud inhoud(std::move(bron), {}, false);
-                ExportBestandsSchrijver::Schrijf(Formaat().get(), &inhoud, pad, {});
+                ExportBestandsSchrijver::Schrijf(ZodxFormaatMetAlleInstellingen().get(), &inhoud, pad, {});
             }
             const UitwisselLezer lezer(nullptr, {}, {}, {}, {}, {}, {}, root.path());
 
@@ -96,7 +75,7 @@ void BM_UitwisselLezer(benchmark::State& state)
                 }));
                 meting.Fasen.emplace_back("werkbestand_s", Tijd([&] {
                     auto bestand = Werkbestand::InMap(root.path(), Werkbestand::StandaardMeldingDrempel);
-                    VulWerkbestand(*bestand, aantal);
+                    VulMetPersonen(*bestand, aantal);
                     bestand->Dispose();
                 }));
                 return meting;

@@ -38,23 +38,8 @@ namespace {
 std::unique_ptr<WerkbestandInhoud> MaakInhoud(const QString& root, qint32 aantal)
 {
     auto bestand = Werkbestand::InMap(root, Werkbestand::StandaardMeldingDrempel);
-    for (qint32 id = 1; id <= aantal; ++id) {
-        bestand->VoegPersoonToe(MaakPersoon(id));
-        bestand->VoegHoroscoopToe(MaakHoroscoop(id, 1));
-        bestand->VoegHoroscoopToe(MaakHoroscoop(id, 2));
-    }
-    bestand->MaakIndexen();
+    VulMetPersonen(*bestand, aantal);
     return std::make_unique<WerkbestandInhoud>(std::move(bestand), std::vector<BronMap>{}, false);
-}
-
-std::unique_ptr<IExportFormaat> Formaat()
-{
-    // Another program, with every setting readable: every member is written.
-    return std::make_unique<ZodxExportFormaat>(
-        std::nullopt, [] { return std::optional<QString>(QStringLiteral("cusp-midpoints")); },
-        [] { return std::optional<KnoopInstelling>(KnoopInstelling{QStringLiteral("mean"), QStringLiteral("mean-apogee")}); },
-        [] { return std::optional<QString>(QStringLiteral("arc-shifted")); },
-        [] { return std::optional<QString>(QStringLiteral("method-mc")); }, true);
 }
 
 qint64 Grootte(const QString& pad)
@@ -72,7 +57,7 @@ void BM_UitwisselSchrijver(benchmark::State& state)
             const auto inhoud = MaakInhoud(root.path(), aantal);
             // The bytes the export writes, for the floor to write from memory.
             GeheugenStroom geheugen;
-            Formaat()->Schrijf(inhoud.get(), &geheugen, {});
+            ZodxFormaatMetAlleInstellingen()->Schrijf(inhoud.get(), &geheugen, {});
             const QByteArray bytes = geheugen.Inhoud();
             const QString onsPad = QDir(root.path()).filePath(QStringLiteral("ons.zodx"));
             const QString vloerPad = QDir(root.path()).filePath(QStringLiteral("vloer.zodx"));
@@ -80,7 +65,7 @@ void BM_UitwisselSchrijver(benchmark::State& state)
 
             const auto ons = [&] {
                 Meting meting;
-                const auto formaat = Formaat();
+                const auto formaat = ZodxFormaatMetAlleInstellingen();
                 meting.Fasen.emplace_back("schrijven_s", Tijd([&] {
                     ExportBestandsSchrijver::Schrijf(formaat.get(), inhoud.get(), onsPad, {});
                 }));
