@@ -33,6 +33,7 @@ using Kern::Test::PaginaGrens;
 using Kern::Test::SpoorOpvanger;
 using Kern::Test::Stand;
 using Kern::Test::TestPlan;
+using Kern::Test::VolGeval;
 using testing::Contains;
 using testing::ElementsAre;
 
@@ -54,17 +55,7 @@ Klok VasteKlok()
 
 GeplandeHoroscoop Kaart(const QString& soort, qint32 volgnummer, const Moment& moment, const QString& label)
 {
-    GeplandeHoroscoop kaart;
-    kaart.Soort = soort;
-    kaart.Label = label;
-    kaart.MomentUtc = moment;
-    kaart.TijdzoneId = QStringLiteral("Europe/Amsterdam");
-    kaart.Breedtegraad = 52.37;
-    kaart.Lengtegraad = 4.89;
-    kaart.Plaatsnaam = QStringLiteral("Amsterdam");
-    kaart.DirectieMethode = QString();
-    kaart.Volgnummer = volgnummer;
-    return kaart;
+    return Kern::Test::PlanKaart(soort, volgnummer, moment, label);
 }
 
 GeplandeHoroscoop Afgeleide(const QString& soort, qint32 volgnummer, const Moment& moment)
@@ -739,12 +730,6 @@ TEST_F(SchrijvenTest, MeldingenNaDeEerste1000GaanNaarDeSchrijfstroomVanHetPlan)
 
 // ---- a full disk, by the drive that ran full ----------------------------------------------
 
-struct VolGeval {
-    const char* naam;
-    const char* pragma; // %1: the target's current page count
-    SchijfRol rol;
-};
-
 class SchijfVolTest : public testing::TestWithParam<VolGeval> {};
 
 TEST_P(SchijfVolTest, NoemtDeSchijfDieVolLiepEnLaatDeDatabaseOngewijzigd)
@@ -784,8 +769,7 @@ TEST_P(SchijfVolTest, NoemtDeSchijfDieVolLiepEnLaatDeDatabaseOngewijzigd)
 
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, SchijfVolTest,
-    testing::Values(VolGeval{"Doeldatabase", "PRAGMA main.max_page_count = %1", SchijfRol::Doeldatabase},
-                    VolGeval{"TijdelijkeTabellen", "PRAGMA temp.max_page_count = 12", SchijfRol::Werkbestand}),
+    testing::ValuesIn(Kern::Test::VolleSchijven()),
     [](const auto& info) { return std::string(info.param.naam); });
 
 // ---- a process killed while it writes ------------------------------------------------------

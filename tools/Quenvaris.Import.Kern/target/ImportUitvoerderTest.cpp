@@ -33,6 +33,7 @@ using Kern::Test::PlanPersoon;
 using Kern::Test::Stand;
 using Kern::Test::TestPlan;
 using Kern::Test::VasteProcessen;
+using Kern::Test::VolGeval;
 
 namespace {
 
@@ -296,12 +297,6 @@ INSTANTIATE_TEST_SUITE_P(Gevallen, FaalBijPersoon,
                          testing::Values(std::pair{1, std::size_t{0}}, std::pair{1, std::size_t{20}},
                                          std::pair{2, std::size_t{39}}));
 
-struct VolGeval {
-    const char* naam;
-    const char* pragma; // %1: the target's current page count plus 3
-    SchijfRol rol;
-};
-
 class SchijfVol : public UitvoerderTest, public testing::WithParamInterface<VolGeval> {};
 
 TEST_P(SchijfVol, NoemtDeVolleSchijfEnHoudtDeBackup)
@@ -331,8 +326,7 @@ TEST_P(SchijfVol, NoemtDeVolleSchijfEnHoudtDeBackup)
 
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, SchijfVol,
-    testing::Values(VolGeval{"Doeldatabase", "PRAGMA main.max_page_count = %1", SchijfRol::Doeldatabase},
-                    VolGeval{"TijdelijkeTabellen", "PRAGMA temp.max_page_count = 12", SchijfRol::Werkbestand}),
+    testing::ValuesIn(Kern::Test::VolleSchijven()),
     [](const auto& info) { return std::string(info.param.naam); });
 
 // ---- a process killed while it imports ----------------------------------------------

@@ -48,20 +48,25 @@ qint32 TestPlan::VoegMapToe(const QString& naam, std::optional<qint32> ouderInde
     return index;
 }
 
+GeplandeHoroscoop PlanKaart(const QString& soort, qint32 volgnummer, const Moment& moment, const QString& label)
+{
+    GeplandeHoroscoop kaart;
+    kaart.Soort = soort;
+    kaart.Label = label;
+    kaart.MomentUtc = moment;
+    kaart.TijdzoneId = QStringLiteral("Europe/Amsterdam");
+    kaart.Breedtegraad = 52.37;
+    kaart.Lengtegraad = 4.89;
+    kaart.Plaatsnaam = QStringLiteral("Amsterdam");
+    kaart.DirectieMethode = QString();
+    kaart.Volgnummer = volgnummer;
+    return kaart;
+}
+
 GeplandePersoon PlanPersoon(qint32 n, const QString& achternaam, const Moment& geboorte, int afgeleid)
 {
     const auto kaart = [&](const QString& soort, qint32 volgnummer, const QString& label) {
-        GeplandeHoroscoop k;
-        k.Soort = soort;
-        k.Label = label;
-        k.MomentUtc = geboorte;
-        k.TijdzoneId = QStringLiteral("Europe/Amsterdam");
-        k.Breedtegraad = 52.37;
-        k.Lengtegraad = 4.89;
-        k.Plaatsnaam = QStringLiteral("Amsterdam");
-        k.DirectieMethode = QString();
-        k.Volgnummer = volgnummer;
-        return k;
+        return PlanKaart(soort, volgnummer, geboorte, label);
     };
     GeplandePersoon persoon;
     persoon.BronId = n;
@@ -76,6 +81,12 @@ GeplandePersoon PlanPersoon(qint32 n, const QString& achternaam, const Moment& g
         persoon.Afgeleid.push_back(transit);
     }
     return persoon;
+}
+
+std::vector<VolGeval> VolleSchijven()
+{
+    return {VolGeval{"Doeldatabase", "PRAGMA main.max_page_count = %1", SchijfRol::Doeldatabase},
+            VolGeval{"TijdelijkeTabellen", "PRAGMA temp.max_page_count = 12", SchijfRol::Werkbestand}};
 }
 
 void PrintTo(const Stand& stand, std::ostream* os)

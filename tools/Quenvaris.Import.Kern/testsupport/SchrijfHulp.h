@@ -4,6 +4,7 @@
 #include "basis/Reeks.h"
 #include "target/GeheugenPlanOpslag.h"
 #include "target/IPlanPaginas.h"
+#include "texts/DoelDatabaseFout.h"
 
 #include <QByteArray>
 #include <QString>
@@ -46,6 +47,10 @@ public:
                       std::optional<QString> pincode = std::nullopt);
 };
 
+// A planned chart at that moment in Amsterdam (zone, coordinates, place name),
+// with no direction method.
+GeplandeHoroscoop PlanKaart(const QString& soort, qint32 volgnummer, const Moment& moment, const QString& label);
+
 // A planned person "P<n> <achternaam>" in the plan's folder 0 with a natal chart
 // in Amsterdam at the moment and `afgeleid` transits, each with one note.
 GeplandePersoon PlanPersoon(qint32 n, const QString& achternaam, const Moment& geboorte, int afgeleid = 1);
@@ -73,6 +78,18 @@ public:
     PaginaGrens(const PaginaGrens&) = delete;
     PaginaGrens& operator=(const PaginaGrens&) = delete;
 };
+
+// A drive that runs full while an import writes: the target's own (its page
+// limit a little above its size) or the work drive under SQLite's temporary
+// tables. `pragma` takes the page limit for %1.
+struct VolGeval {
+    const char* naam;
+    const char* pragma;
+    SchijfRol rol;
+};
+
+// Both drives, by name, for a parameterised test.
+std::vector<VolGeval> VolleSchijven();
 
 // ---- a process killed while it writes ----
 
