@@ -22,7 +22,6 @@
 #include <memory>
 
 using namespace Kern;
-using Kern::Bench::KaleLus;
 using Kern::Bench::Meting;
 using Kern::Bench::Persoon;
 using Kern::Bench::Schrijftijd;
@@ -95,19 +94,7 @@ void BM_DatabaseSchrijver(benchmark::State& state)
                     state.SkipWithError("the writer did not write every person and chart");
                 return meting;
             },
-            [&] {
-                VerwijderDatabase(vloer);
-                DatabaseAanmaker::MaakVersDatabaseBestand(vloer);
-                Meting meting;
-                meting.Fasen.emplace_back("schrijven_s", Tijd([&] { KaleLus(vloer, aantal); }));
-                QString integriteit;
-                meting.Fasen.emplace_back("integriteit_s", Tijd([&] {
-                                              integriteit = DatabaseSchrijver({}, vloer).ControleerIntegriteit();
-                                          }));
-                if (integriteit != u"ok")
-                    state.SkipWithError("the floor's database is not sound");
-                return meting;
-            });
+            [&] { return Bench::MeetVloer(state, vloer, aantal); });
     }
 }
 

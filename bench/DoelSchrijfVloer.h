@@ -8,10 +8,16 @@
 
 #include "basis/Sqlite.h"
 #include "basis/TijdTekst.h"
+#include "target/DatabaseAanmaker.h"
+#include "target/DatabaseSchrijver.h"
 #include "target/DoelVerbinding.h"
 #include "target/GeplandePersoon.h"
 
 #include <QFile>
+
+#include "BenchHulp.h"
+
+#include <benchmark/benchmark.h>
 
 #include <optional>
 
@@ -107,6 +113,23 @@ inline void KaleLus(const QString& pad, qint32 aantal)
             voegIn(k, radix);
     }
     transactie.Bevestig();
+}
+
+// One measured run of the floor into a fresh database at `pad`: the bare loop,
+// then the integrity check the writer ends with. An unsound result skips the
+// benchmark.
+inline Meting MeetVloer(benchmark::State& state, const QString& pad, qint32 aantal)
+{
+    VerwijderDatabase(pad);
+    DatabaseAanmaker::MaakVersDatabaseBestand(pad);
+    Meting meting;
+    meting.Fasen.emplace_back("schrijven_s", Tijd([&] { KaleLus(pad, aantal); }));
+    QString integriteit;
+    meting.Fasen.emplace_back("integriteit_s",
+                              Tijd([&] { integriteit = DatabaseSchrijver({}, pad).ControleerIntegriteit(); }));
+    if (integriteit != u"ok")
+        state.SkipWithError("the floor's database is not sound");
+    return meting;
 }
 
 } // namespace Kern::Bench

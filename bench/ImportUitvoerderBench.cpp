@@ -118,19 +118,7 @@ void BM_ImportUitvoerder(benchmark::State& state)
                     state.SkipWithError("the import did not write every person and chart");
                 return meting;
             },
-            [&] {
-                Bench::VerwijderDatabase(vloer);
-                DatabaseAanmaker::MaakVersDatabaseBestand(vloer);
-                Meting meting;
-                meting.Fasen.emplace_back("schrijven_s", Tijd([&] { Bench::KaleLus(vloer, aantal); }));
-                QString integriteit;
-                meting.Fasen.emplace_back("integriteit_s", Tijd([&] {
-                                              integriteit = DatabaseSchrijver({}, vloer).ControleerIntegriteit();
-                                          }));
-                if (integriteit != u"ok")
-                    state.SkipWithError("the floor's database is not sound");
-                return meting;
-            });
+            [&] { return Bench::MeetVloer(state, vloer, aantal); });
     }
 }
 
