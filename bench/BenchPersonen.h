@@ -4,10 +4,10 @@
 // zone, and derived charts with a place and a direction value, so that the
 // writer and the reader both pass through every common member.
 
+#include "exporting/ZodxExportFormaat.h"
 #include "model/BronHoroscoop.h"
 #include "model/BronPersoon.h"
 #include "model/Werkbestand.h"
-#include "target/ZodxExportFormaat.h"
 
 #include <memory>
 

@@ -7,9 +7,9 @@
 // N per process:
 //   database_schrijver_bench --benchmark_filter='BM_DatabaseSchrijver/100000'
 
-#include "target/DatabaseAanmaker.h"
-#include "target/DatabaseSchrijver.h"
-#include "target/GeheugenPlanOpslag.h"
+#include "database/DatabaseAanmaker.h"
+#include "importing/DatabaseSchrijver.h"
+#include "planning/GeheugenPlanOpslag.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -10,9 +10,9 @@
 //   doel_lezer_bench --benchmark_filter='BM_DoelDatabaseLezer/1000000'
 
 #include "basis/Sqlite.h"
-#include "target/DatabaseAanmaker.h"
+#include "database/DatabaseAanmaker.h"
+#include "database/DoelDatabaseLezer.h"
 #include "model/Werkbestand.h"
-#include "target/DoelDatabaseLezer.h"
 
 #include <QDir>
 #include <QSet>

@@ -8,10 +8,10 @@
 
 #include "basis/Sqlite.h"
 #include "basis/TijdTekst.h"
-#include "target/DatabaseAanmaker.h"
-#include "target/DatabaseSchrijver.h"
-#include "target/DoelVerbinding.h"
-#include "target/GeplandePersoon.h"
+#include "database/DatabaseAanmaker.h"
+#include "database/DoelVerbinding.h"
+#include "importing/DatabaseSchrijver.h"
+#include "planning/GeplandePersoon.h"
 
 #include <QFile>
 

@@ -7,8 +7,8 @@
 //   export_tekstformaten_bench --benchmark_filter='BM_Export/1/100000/'   (AAF)
 
 #include "basis/GeheugenStroom.h"
+#include "exporting/ExportBestandsSchrijver.h"
 #include "model/IBronInhoud.h"
-#include "target/ExportBestandsSchrijver.h"
 #include "textformats/AafSchrijver.h"
 #include "textformats/QuickchartSchrijver.h"
 

@@ -11,8 +11,8 @@
 
 #include "model/Werkbestand.h"
 #include "model/WerkbestandInhoud.h"
-#include "target/ImportPlanner.h"
-#include "target/SqlitePlanOpslag.h"
+#include "planning/ImportPlanner.h"
+#include "planning/SqlitePlanOpslag.h"
 
 #include <QTemporaryDir>
 

@@ -9,11 +9,11 @@
 // side's peak. Run one N per process:
 //   import_uitvoerder_bench --benchmark_filter='BM_ImportUitvoerder/100000'
 
+#include "database/DatabaseAanmaker.h"
+#include "importing/ImportUitvoerder.h"
 #include "model/Werkbestand.h"
 #include "model/WerkbestandInhoud.h"
-#include "target/DatabaseAanmaker.h"
-#include "target/ImportPlanner.h"
-#include "target/ImportUitvoerder.h"
+#include "planning/ImportPlanner.h"
 
 #include <QDir>
 #include <QTemporaryDir>

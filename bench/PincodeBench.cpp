@@ -6,9 +6,9 @@
 //   pincode_bench --benchmark_filter='BM_Pincode/600000'
 
 #include "basis/Sqlite.h"
-#include "target/DatabaseAanmaker.h"
-#include "target/PincodeHasher.h"
-#include "target/PincodeToegangService.h"
+#include "database/DatabaseAanmaker.h"
+#include "database/PincodeHasher.h"
+#include "database/PincodeToegangService.h"
 
 #include <QDir>
 #include <QTemporaryDir>

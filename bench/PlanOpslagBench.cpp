@@ -11,8 +11,8 @@
 //   plan_opslag_bench --benchmark_filter='BM_WerkbestandZelfdeRijen/1000000/'
 
 #include "model/Werkbestand.h"
-#include "target/GeheugenPlanOpslag.h"
-#include "target/SqlitePlanOpslag.h"
+#include "planning/GeheugenPlanOpslag.h"
+#include "planning/SqlitePlanOpslag.h"
 
 #include <QTemporaryDir>
 

@@ -12,9 +12,9 @@
 //   tekst_schrijver_bench --benchmark_filter='BM_TekstSchrijver/100000/'
 
 #include "basis/GeheugenStroom.h"
+#include "exporting/ExportBestandsSchrijver.h"
 #include "model/Werkbestand.h"
 #include "model/WerkbestandInhoud.h"
-#include "target/ExportBestandsSchrijver.h"
 #include "textformats/TekstSchrijver.h"
 
 #include <QDir>

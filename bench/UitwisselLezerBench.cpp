@@ -12,11 +12,11 @@
 #include "basis/BestandsStroom.h"
 #include "basis/JsonStroomLezer.h"
 #include "exchange/UitwisselLezer.h"
+#include "exporting/ExportBestandsSchrijver.h"
+#include "exporting/ZodxExportFormaat.h"
 #include "model/BronGrenzen.h"
 #include "model/Werkbestand.h"
 #include "model/WerkbestandInhoud.h"
-#include "target/ExportBestandsSchrijver.h"
-#include "target/ZodxExportFormaat.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,10 +8,10 @@
 //   uitwissel_schrijver_bench --benchmark_filter='BM_UitwisselSchrijver/100000/'
 
 #include "basis/GeheugenStroom.h"
+#include "exporting/ExportBestandsSchrijver.h"
+#include "exporting/ZodxExportFormaat.h"
 #include "model/Werkbestand.h"
 #include "model/WerkbestandInhoud.h"
-#include "target/ExportBestandsSchrijver.h"
-#include "target/ZodxExportFormaat.h"
 
 #include <QDir>
 #include <QFileInfo>

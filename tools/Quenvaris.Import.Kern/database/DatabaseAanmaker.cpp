@@ -1,8 +1,8 @@
-#include "target/DatabaseAanmaker.h"
+#include "database/DatabaseAanmaker.h"
 
 #include "basis/Fouten.h"
 #include "basis/Sqlite.h"
-#include "target/DoelSchema.h"
+#include "database/DoelSchema.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "target/DatabaseBackup.h"
+#include "database/DatabaseBackup.h"
 
 #include "basis/Fouten.h"
 #include "basis/Sqlite.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "basis/DatumTijd.h"
-#include "target/BackupResultaat.h"
+#include "database/BackupResultaat.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "target/DoelConfiguratie.h"
+#include "database/DoelConfiguratie.h"
 
 #include "DoelConfiguratieWaarden.h"
 

@@ -1,19 +1,19 @@
-#include "target/DoelDatabaseLezer.h"
+#include "database/DoelDatabaseLezer.h"
 
 #include "basis/Fouten.h"
 #include "basis/Sqlite.h"
 #include "basis/TekstRegels.h"
 #include "basis/TijdTekst.h"
+#include "database/DoelHoroscoopType.h"
+#include "database/DoelSchema.h"
+#include "database/DoelVerbinding.h"
+#include "exchange/ZodxTijdHelper.h"
 #include "model/BronMap.h"
 #include "model/JuliaanseDag.h"
 #include "model/LeesVoortgangMelder.h"
 #include "model/MomentBepaler.h"
 #include "model/PersoonsNaam.h"
 #include "model/UitgebreideTzdbBron.h"
-#include "model/ZodxTijdHelper.h"
-#include "target/DoelHoroscoopType.h"
-#include "target/DoelSchema.h"
-#include "target/DoelVerbinding.h"
 
 #include <QSet>
 #include <QStringList>

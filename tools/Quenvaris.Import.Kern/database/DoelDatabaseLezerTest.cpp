@@ -1,14 +1,14 @@
-#include "target/DoelDatabaseLezer.h"
+#include "database/DoelDatabaseLezer.h"
 
 #include "basis/Fouten.h"
 #include "basis/TijdTekst.h"
 #include "model/JuliaanseDag.h"
 #include "model/MomentBepaler.h"
-#include "texts/DoelDatabaseFout.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/VerzamelVoortgang.h"
 #include "testsupport/WerkRoot.h"
+#include "texts/DoelDatabaseFout.h"
 
 #include <QDir>
 #include <QFile>

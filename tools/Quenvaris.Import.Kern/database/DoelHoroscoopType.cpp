@@ -1,4 +1,4 @@
-#include "target/DoelHoroscoopType.h"
+#include "database/DoelHoroscoopType.h"
 
 #include "basis/Fouten.h"
 

@@ -1,4 +1,4 @@
-#include "target/DoelMapRijen.h"
+#include "database/DoelMapRijen.h"
 
 #include "basis/Fouten.h"
 #include "basis/TijdTekst.h"

@@ -1,7 +1,7 @@
-#include "target/DoelSchema.h"
+#include "database/DoelSchema.h"
 
 #include "basis/TekstRegels.h"
-#include "target/DoelVerbinding.h"
+#include "database/DoelVerbinding.h"
 #include "texts/DoelDatabaseFout.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "target/DoelSchema.h"
+#include "database/DoelSchema.h"
 
 #include "basis/Sqlite.h"
-#include "target/DoelVerbinding.h"
+#include "database/DoelVerbinding.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/QtPrinters.h"
 #include "texts/DoelDatabaseFout.h"

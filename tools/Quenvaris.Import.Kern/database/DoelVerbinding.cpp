@@ -1,4 +1,4 @@
-#include "target/DoelVerbinding.h"
+#include "database/DoelVerbinding.h"
 
 namespace Kern {
 

@@ -1,4 +1,4 @@
-#include "target/IdReeks.h"
+#include "database/IdReeks.h"
 
 #include "basis/Fouten.h"
 

@@ -1,8 +1,8 @@
-#include "target/MasterWachtwoordVerificatie.h"
+#include "database/MasterWachtwoordVerificatie.h"
 
 #include "basis/Cryptografie.h"
-#include "target/PincodeHasher.h"
-#include "target/PincodeVerificatie.h"
+#include "database/PincodeHasher.h"
+#include "database/PincodeVerificatie.h"
 
 namespace Kern {
 

@@ -1,8 +1,8 @@
-#include "target/PincodeHasher.h"
+#include "database/PincodeHasher.h"
 
 #include "basis/Cryptografie.h"
 #include "basis/Fouten.h"
-#include "target/DoelConfiguratie.h"
+#include "database/DoelConfiguratie.h"
 
 namespace Kern {
 

@@ -1,10 +1,10 @@
-#include "target/MasterWachtwoordVerificatie.h"
-#include "target/PincodeHasher.h"
-#include "target/PincodeVerificatie.h"
-#include "target/VergrendelingsLadder.h"
+#include "database/MasterWachtwoordVerificatie.h"
+#include "database/PincodeHasher.h"
+#include "database/PincodeVerificatie.h"
+#include "database/VergrendelingsLadder.h"
 
 #include "basis/Fouten.h"
-#include "target/DoelConfiguratie.h"
+#include "database/DoelConfiguratie.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/QtPrinters.h"
 

@@ -1,11 +1,11 @@
-#include "target/PincodeToegangService.h"
+#include "database/PincodeToegangService.h"
 
 #include "basis/TijdTekst.h"
-#include "target/DoelMapRijen.h"
-#include "target/DoelVerbinding.h"
-#include "target/MasterWachtwoordVerificatie.h"
-#include "target/PincodeVerificatie.h"
-#include "target/VergrendelingsLadder.h"
+#include "database/DoelMapRijen.h"
+#include "database/DoelVerbinding.h"
+#include "database/MasterWachtwoordVerificatie.h"
+#include "database/PincodeVerificatie.h"
+#include "database/VergrendelingsLadder.h"
 
 #include <limits>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "basis/Klok.h"
+#include "database/MasterControleResultaat.h"
+#include "database/MasterWachtwoordRij.h"
+#include "database/PincodeControleResultaat.h"
 #include "model/BeveiligingsMapRij.h"
-#include "target/MasterControleResultaat.h"
-#include "target/MasterWachtwoordRij.h"
-#include "target/PincodeControleResultaat.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "target/PincodeToegangService.h"
+#include "database/PincodeToegangService.h"
 
 #include "basis/Fouten.h"
 #include "basis/Sqlite.h"

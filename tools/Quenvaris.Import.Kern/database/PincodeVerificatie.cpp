@@ -1,8 +1,8 @@
-#include "target/PincodeVerificatie.h"
+#include "database/PincodeVerificatie.h"
 
 #include "basis/Cryptografie.h"
 #include "basis/TekstRegels.h"
-#include "target/PincodeHasher.h"
+#include "database/PincodeHasher.h"
 
 #include <QStringList>
 

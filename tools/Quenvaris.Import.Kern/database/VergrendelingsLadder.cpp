@@ -1,4 +1,4 @@
-#include "target/VergrendelingsLadder.h"
+#include "database/VergrendelingsLadder.h"
 
 #include "basis/Fouten.h"
 

@@ -1,11 +1,11 @@
 #include "exchange/Leescontext.h"
 
 #include "basis/Fouten.h"
-#include "target/GlobaalHuisSysteemLezer.h"
-#include "target/GlobaleCompositeHuizenLezer.h"
-#include "target/GlobaleGedirigeerdMcLezer.h"
-#include "target/GlobaleKnopenLezer.h"
-#include "target/GlobaleZonneboogHuizenLezer.h"
+#include "settings/GlobaalHuisSysteemLezer.h"
+#include "settings/GlobaleCompositeHuizenLezer.h"
+#include "settings/GlobaleGedirigeerdMcLezer.h"
+#include "settings/GlobaleKnopenLezer.h"
+#include "settings/GlobaleZonneboogHuizenLezer.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include "basis/Klok.h"
 #include "basis/Moment.h"
-#include "target/KnoopInstelling.h"
+#include "settings/KnoopInstelling.h"
 #include "texts/Melding.h"
 
 #include <QString>

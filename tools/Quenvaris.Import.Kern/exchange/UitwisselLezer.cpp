@@ -5,20 +5,20 @@
 #include "basis/JsonFout.h"
 #include "basis/JsonStroomLezer.h"
 #include "basis/JsonWaarde.h"
-#include "basis/TekstWit.h"
 #include "basis/Sqlite.h"
+#include "basis/TekstWit.h"
 #include "exchange/UitwisselOpslagPas.h"
 #include "exchange/ZodxBronControle.h"
 #include "exchange/ZodxGetalTekst.h"
 #include "exchange/ZodxGroteGetallenPlan.h"
 #include "exchange/ZodxKopscan.h"
+#include "exchange/ZodxTijdHelper.h"
 #include "model/BestandsStand.h"
 #include "model/BronLeesFoutException.h"
 #include "model/LeesVoortgangMelder.h"
 #include "model/VoortgangStroom.h"
 #include "model/Werkbestand.h"
 #include "model/WerkbestandInhoud.h"
-#include "model/ZodxTijdHelper.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -9,7 +9,7 @@
 #include "model/BronLeesFoutException.h"
 #include "model/IImportBron.h"
 #include "model/TijdzoneBepaler.h"
-#include "target/KnoopInstelling.h"
+#include "settings/KnoopInstelling.h"
 #include "texts/Melding.h"
 
 #include <QString>

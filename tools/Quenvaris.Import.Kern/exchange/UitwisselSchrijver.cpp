@@ -17,10 +17,10 @@
 #include "exchange/ZodxQuenvarisRulerOverridesWaarde.h"
 #include "exchange/ZodxRekenparameters.h"
 #include "exchange/ZodxSeizoenspunten.h"
+#include "exchange/ZodxTijdHelper.h"
 #include "model/BronInhoudExtensies.h"
 #include "model/FictieveVragensteller.h"
 #include "model/IBronInhoud.h"
-#include "model/ZodxTijdHelper.h"
 
 #include <QHash>
 #include <QList>

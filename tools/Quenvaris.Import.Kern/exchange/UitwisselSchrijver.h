@@ -4,7 +4,7 @@
 #include "basis/Moment.h"
 #include "exchange/HuizenSysteemKeuze.h"
 #include "model/TijdzoneBepaler.h"
-#include "target/KnoopInstelling.h"
+#include "settings/KnoopInstelling.h"
 #include "texts/Melding.h"
 
 #include <QString>

@@ -1,5 +1,5 @@
 #include "exchange/ZodxAstronomie.h"
-#include "target/QuenvarisHuisSysteem.h"
+#include "settings/QuenvarisHuisSysteem.h"
 #include "testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "exchange/ZodxNoteFormaten.h"
 #include "exchange/ZodxRecordControle.h"
 #include "exchange/ZodxSeizoenspunten.h"
-#include "model/ZodxTijdHelper.h"
+#include "exchange/ZodxTijdHelper.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include "exchange/ZodxGeslachten.h"
 #include "exchange/ZodxGetalTekst.h"
 #include "exchange/ZodxRekenparameters.h"
+#include "exchange/ZodxTijdHelper.h"
 #include "exchange/ZodxTijdStandaarden.h"
-#include "model/ZodxTijdHelper.h"
 
 #include <QRegularExpression>
 #include <QSet>

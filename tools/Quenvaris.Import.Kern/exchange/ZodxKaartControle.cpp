@@ -8,7 +8,7 @@
 #include "exchange/ZodxRecordControle.h"
 #include "exchange/ZodxRekenparameters.h"
 #include "exchange/ZodxSeizoenspunten.h"
-#include "model/ZodxTijdHelper.h"
+#include "exchange/ZodxTijdHelper.h"
 
 #include <QLocale>
 #include <QSet>

@@ -5,7 +5,7 @@
 #include "exchange/ZodxGetalTekst.h"
 #include "exchange/ZodxLeesHulp.h"
 #include "exchange/ZodxRecordControle.h"
-#include "model/ZodxTijdHelper.h"
+#include "exchange/ZodxTijdHelper.h"
 
 #include <charconv>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "model/ZodxTijdHelper.h"
+#include "exchange/ZodxTijdHelper.h"
 
 #include "basis/Fouten.h"
 #include "basis/TijdTekst.h"

@@ -1,4 +1,4 @@
-#include "target/ExportBestandsSchrijver.h"
+#include "exporting/ExportBestandsSchrijver.h"
 
 #include "basis/BufferSchrijfStroom.h"
 #include "basis/Spoor.h"

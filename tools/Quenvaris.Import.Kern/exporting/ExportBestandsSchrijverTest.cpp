@@ -2,7 +2,7 @@
 // (installed through the platform seam) fails or cancels at a chosen step, or
 // lets the temporary file run full after a number of bytes.
 
-#include "target/ExportBestandsSchrijver.h"
+#include "exporting/ExportBestandsSchrijver.h"
 
 #include "basis/Fouten.h"
 #include "model/IExportFormaat.h"

@@ -1,4 +1,4 @@
-#include "target/ExportFormaatRegister.h"
+#include "exporting/ExportFormaatRegister.h"
 
 #include "basis/Fouten.h"
 #include "testsupport/QtPrinters.h"

@@ -2,12 +2,12 @@
 // export writer reads: the database reader, the selection index, the plan with
 // the folder access filter over the database's folder rows (folders unlocked
 // through the PIN check), and the selected content.
+#include "database/DoelDatabaseLezer.h"
+#include "database/PincodeToegangService.h"
 #include "model/BronSelecteerder.h"
 #include "model/GeselecteerdeBronInhoud.h"
 #include "model/MapToegankelijkheid.h"
 #include "model/SelectieIndex.h"
-#include "target/DoelDatabaseLezer.h"
-#include "target/PincodeToegangService.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/WerkRoot.h"

@@ -1,4 +1,4 @@
-#include "target/KernVersie.h"
+#include "exporting/KernVersie.h"
 
 #include "testsupport/QtPrinters.h"
 

@@ -1,14 +1,14 @@
-#include "target/ZodxExportFormaat.h"
+#include "exporting/ZodxExportFormaat.h"
 
 #include "basis/Fouten.h"
 #include "basis/Moment.h"
+#include "exporting/ExportFormaatRegister.h"
+#include "exporting/KernVersie.h"
 #include "model/TijdzoneBepaler.h"
-#include "target/ExportFormaatRegister.h"
-#include "target/GlobaleCompositeHuizenLezer.h"
-#include "target/GlobaleGedirigeerdMcLezer.h"
-#include "target/GlobaleKnopenLezer.h"
-#include "target/GlobaleZonneboogHuizenLezer.h"
-#include "target/KernVersie.h"
+#include "settings/GlobaleCompositeHuizenLezer.h"
+#include "settings/GlobaleGedirigeerdMcLezer.h"
+#include "settings/GlobaleKnopenLezer.h"
+#include "settings/GlobaleZonneboogHuizenLezer.h"
 
 #include <memory>
 #include <utility>

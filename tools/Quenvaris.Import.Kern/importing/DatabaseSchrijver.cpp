@@ -1,12 +1,12 @@
-#include "target/DatabaseSchrijver.h"
+#include "importing/DatabaseSchrijver.h"
 
 #include "basis/Fouten.h"
 #include "basis/TekstRegels.h"
+#include "database/DoelMapRijen.h"
+#include "database/DoelSchema.h"
+#include "database/DoelVerbinding.h"
 #include "model/MapToegankelijkheid.h"
 #include "model/PersoonsNaam.h"
-#include "target/DoelMapRijen.h"
-#include "target/DoelSchema.h"
-#include "target/DoelVerbinding.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -4,13 +4,13 @@
 #include "basis/Klok.h"
 #include "basis/Reeks.h"
 #include "basis/Sqlite.h"
+#include "database/BestaandeMap.h"
+#include "database/BestaandeNaamIndex.h"
+#include "database/BestaandePersoonRegel.h"
+#include "importing/SchrijfResultaat.h"
 #include "model/BeveiligingsMapRij.h"
 #include "model/ImportVoortgang.h"
-#include "target/BestaandeMap.h"
-#include "target/BestaandeNaamIndex.h"
-#include "target/BestaandePersoonRegel.h"
-#include "target/IPlanPaginas.h"
-#include "target/SchrijfResultaat.h"
+#include "planning/IPlanPaginas.h"
 
 #include <QSet>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "target/SchrijfContext.h"
+#include "importing/SchrijfContext.h"
 
 #include "basis/Fouten.h"
 #include "basis/TekstRegels.h"
 #include "basis/TijdTekst.h"
+#include "database/DoelMapRijen.h"
 #include "model/MapToegankelijkheid.h"
 #include "model/PersoonsNaam.h"
-#include "target/DoelMapRijen.h"
 
 #include <map>
 #include <tuple>

@@ -1,15 +1,15 @@
-#include "target/DatabaseSchrijver.h"
+#include "importing/DatabaseSchrijver.h"
 
 #include "basis/Fouten.h"
 #include "basis/Spoor.h"
 #include "basis/TijdTekst.h"
+#include "database/DoelMapRijen.h"
+#include "database/DoelVerbinding.h"
+#include "database/PincodeHasher.h"
+#include "importing/SchijfFout.h"
+#include "importing/SchrijfContext.h"
 #include "model/MapToegankelijkheid.h"
-#include "target/DoelMapRijen.h"
-#include "target/DoelVerbinding.h"
-#include "target/PincodeHasher.h"
-#include "target/PlanDroogloop.h"
-#include "target/SchijfFout.h"
-#include "target/SchrijfContext.h"
+#include "planning/PlanDroogloop.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
-#include "target/DatabaseSchrijver.h"
+#include "importing/DatabaseSchrijver.h"
 
 #include "basis/Fouten.h"
 #include "basis/TekstRegels.h"
-#include "target/DoelVerbinding.h"
+#include "database/DoelVerbinding.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/QtPrinters.h"
 #include "texts/DoelDatabaseFout.h"

@@ -1,4 +1,4 @@
-#include "target/HoofdprogrammaSlot.h"
+#include "importing/HoofdprogrammaSlot.h"
 
 #include "basis/FoutSoort.h"
 #include "basis/Fouten.h"

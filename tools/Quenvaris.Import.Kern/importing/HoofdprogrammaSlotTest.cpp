@@ -3,7 +3,7 @@
 // process. Each test takes the name with a suffix of its own (EigenSlotNamen), so
 // that test programs running at the same time never meet in it.
 
-#include "target/HoofdprogrammaSlot.h"
+#include "importing/HoofdprogrammaSlot.h"
 
 #include "basis/Fouten.h"
 #include "testsupport/HoofdprogrammaSlotNamen.h"

@@ -1,13 +1,13 @@
-#include "target/ImportUitvoerder.h"
+#include "importing/ImportUitvoerder.h"
 
 #include "basis/FoutSoort.h"
 #include "basis/Fouten.h"
+#include "database/DatabaseAanmaker.h"
+#include "database/DatabaseBackup.h"
+#include "importing/HoofdprogrammaSlot.h"
+#include "importing/SchijfVolException.h"
+#include "importing/Schijfruimte.h"
 #include "model/QuenvarisDoel.h"
-#include "target/DatabaseAanmaker.h"
-#include "target/DatabaseBackup.h"
-#include "target/HoofdprogrammaSlot.h"
-#include "target/SchijfVolException.h"
-#include "target/Schijfruimte.h"
 #include "texts/Taal.h"
 
 #include <QFileInfo>

@@ -2,11 +2,11 @@
 
 #include "basis/Annulering.h"
 #include "basis/DatumTijd.h"
+#include "importing/DatabaseSchrijver.h"
+#include "importing/ImportVerslag.h"
 #include "model/ImportVoortgang.h"
+#include "planning/IPlanPaginas.h"
 #include "platform/VrijeRuimte.h"
-#include "target/DatabaseSchrijver.h"
-#include "target/IPlanPaginas.h"
-#include "target/ImportVerslag.h"
 #include "texts/IImportTeksten.h"
 
 #include <QString>

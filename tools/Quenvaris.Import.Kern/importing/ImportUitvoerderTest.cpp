@@ -1,8 +1,8 @@
-#include "target/ImportUitvoerder.h"
+#include "importing/ImportUitvoerder.h"
 
 #include "basis/Fouten.h"
 #include "basis/Sqlite.h"
-#include "target/HoofdprogrammaSlot.h"
+#include "importing/HoofdprogrammaSlot.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/HoofdprogrammaSlotNamen.h"
 #include "testsupport/QtPrinters.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "target/BackupResultaat.h"
-#include "target/SchrijfResultaat.h"
+#include "database/BackupResultaat.h"
+#include "importing/SchrijfResultaat.h"
 #include "texts/DoelDatabaseFout.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "target/Invoegers.h"
+#include "importing/Invoegers.h"
 
 #include "basis/TijdTekst.h"
 

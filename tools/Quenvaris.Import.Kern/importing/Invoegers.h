@@ -4,7 +4,7 @@
 #include "basis/Klok.h"
 #include "basis/Sqlite.h"
 #include "model/GeplandeHoroscoop.h"
-#include "target/GeplandePersoon.h"
+#include "planning/GeplandePersoon.h"
 
 #include <optional>
 

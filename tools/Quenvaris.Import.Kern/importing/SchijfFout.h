@@ -1,7 +1,7 @@
 #pragma once
 
 #include "basis/Sqlite.h"
-#include "target/SchijfVolException.h"
+#include "importing/SchijfVolException.h"
 
 #include <exception>
 #include <utility>

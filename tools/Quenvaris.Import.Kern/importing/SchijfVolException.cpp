@@ -1,4 +1,4 @@
-#include "target/SchijfVolException.h"
+#include "importing/SchijfVolException.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "target/Schijfruimte.h"
+#include "importing/Schijfruimte.h"
 
 #include "basis/DiagnoseTekst.h"
 #include "basis/FoutSoort.h"

@@ -1,4 +1,4 @@
-#include "target/Schijfruimte.h"
+#include "importing/Schijfruimte.h"
 
 #include "basis/Fouten.h"
 #include "testsupport/QtPrinters.h"

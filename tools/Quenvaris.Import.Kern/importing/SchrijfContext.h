@@ -2,12 +2,12 @@
 
 #include "basis/Annulering.h"
 #include "basis/Sqlite.h"
+#include "database/IdReeks.h"
+#include "importing/Invoegers.h"
+#include "importing/SchrijfMeldingen.h"
+#include "importing/SchrijfWerk.h"
 #include "model/ImportVoortgang.h"
-#include "target/IPlanPaginas.h"
-#include "target/IdReeks.h"
-#include "target/Invoegers.h"
-#include "target/SchrijfMeldingen.h"
-#include "target/SchrijfWerk.h"
+#include "planning/IPlanPaginas.h"
 
 #include <QHash>
 

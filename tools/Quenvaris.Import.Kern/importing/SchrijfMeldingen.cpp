@@ -1,6 +1,6 @@
-#include "target/SchrijfMeldingen.h"
+#include "importing/SchrijfMeldingen.h"
 
-#include "target/SchijfFout.h"
+#include "importing/SchijfFout.h"
 
 namespace Kern {
 

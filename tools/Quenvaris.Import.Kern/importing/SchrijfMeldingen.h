@@ -1,6 +1,6 @@
 #pragma once
 
-#include "target/ISchrijfMeldingOverloop.h"
+#include "planning/ISchrijfMeldingOverloop.h"
 #include "texts/Melding.h"
 
 #include <optional>

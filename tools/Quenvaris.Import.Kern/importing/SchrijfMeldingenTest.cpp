@@ -1,9 +1,9 @@
-#include "target/SchrijfMeldingen.h"
+#include "importing/SchrijfMeldingen.h"
 
 #include "basis/Sqlite.h"
-#include "target/GeheugenPlanOpslag.h"
-#include "target/PlanDroogloop.h"
-#include "target/SchijfVolException.h"
+#include "importing/SchijfVolException.h"
+#include "planning/GeheugenPlanOpslag.h"
+#include "planning/PlanDroogloop.h"
 #include "testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "target/SchrijfWerk.h"
+#include "importing/SchrijfWerk.h"
 
 #include "basis/TekstRegels.h"
-#include "target/SchijfFout.h"
+#include "importing/SchijfFout.h"
 
 namespace Kern {
 

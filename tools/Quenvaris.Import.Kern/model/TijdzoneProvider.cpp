@@ -1,6 +1,6 @@
 #include "model/TijdzoneProvider.h"
 
-#include "model/ZodxTijdHelper.h"
+#include "exchange/ZodxTijdHelper.h"
 
 #include <unicode/basictz.h>
 #include <unicode/simpletz.h>

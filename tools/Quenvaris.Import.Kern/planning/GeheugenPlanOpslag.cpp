@@ -1,4 +1,4 @@
-#include "target/GeheugenPlanOpslag.h"
+#include "planning/GeheugenPlanOpslag.h"
 
 #include "basis/Fouten.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "target/IPlanOpslag.h"
+#include "planning/IPlanOpslag.h"
 
 #include <QHash>
 #include <QVarLengthArray>

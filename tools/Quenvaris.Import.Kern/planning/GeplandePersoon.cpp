@@ -1,4 +1,4 @@
-#include "target/GeplandePersoon.h"
+#include "planning/GeplandePersoon.h"
 
 #include "model/PersoonsNaam.h"
 

@@ -1,4 +1,4 @@
-#include "target/IPlanOpslag.h"
+#include "planning/IPlanOpslag.h"
 
 #include "basis/Fouten.h"
 

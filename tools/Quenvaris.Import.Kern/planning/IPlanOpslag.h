@@ -2,9 +2,9 @@
 
 #include "basis/Reeks.h"
 #include "model/GeplandeHoroscoop.h"
-#include "target/GeplandeUurhoekBijBestaande.h"
-#include "target/OuderKaart.h"
-#include "target/PlanStroom.h"
+#include "planning/GeplandeUurhoekBijBestaande.h"
+#include "planning/OuderKaart.h"
+#include "planning/PlanStroom.h"
 #include "texts/Melding.h"
 
 #include <QString>

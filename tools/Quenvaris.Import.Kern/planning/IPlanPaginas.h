@@ -2,9 +2,9 @@
 
 #include "basis/Annulering.h"
 #include "basis/Reeks.h"
-#include "target/GeplandeMap.h"
-#include "target/GeplandePersoon.h"
-#include "target/IPlanOpslag.h"
+#include "planning/GeplandeMap.h"
+#include "planning/GeplandePersoon.h"
+#include "planning/IPlanOpslag.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "target/ImportOpties.h"
+#include "planning/ImportOpties.h"
 
 namespace Kern {
 

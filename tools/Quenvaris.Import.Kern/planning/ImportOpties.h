@@ -2,7 +2,7 @@
 
 #include "basis/DatumTijd.h"
 #include "model/VragenstellerKeuze.h"
-#include "target/MapStructuur.h"
+#include "planning/MapStructuur.h"
 #include "texts/IImportTeksten.h"
 
 #include <QHash>

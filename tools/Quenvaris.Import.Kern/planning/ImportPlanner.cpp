@@ -1,4 +1,4 @@
-#include "target/ImportPlanner.h"
+#include "planning/ImportPlanner.h"
 
 #include "basis/Fouten.h"
 #include "basis/Sqlite.h"
@@ -6,8 +6,8 @@
 #include "model/BronLeesFoutException.h"
 #include "model/FictieveVragensteller.h"
 #include "model/Seizoenspunt.h"
-#include "target/GeheugenPlanOpslag.h"
-#include "target/SqlitePlanOpslag.h"
+#include "planning/GeheugenPlanOpslag.h"
+#include "planning/SqlitePlanOpslag.h"
 #include "texts/TekstenNl.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "target/ImportPlanner.h"
+#include "planning/ImportPlanner.h"
 
 #include "basis/TijdTekst.h"
-#include "target/SqlitePlanOpslag.h"
+#include "planning/SqlitePlanOpslag.h"
 #include "testsupport/PlannerHulp.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/WerkRoot.h"

@@ -1,9 +1,9 @@
-#include "target/ImportPlanner.h"
+#include "planning/ImportPlanner.h"
 
 #include "basis/Fouten.h"
 #include "model/BronLeesFoutException.h"
-#include "target/GeheugenPlanOpslag.h"
-#include "target/SqlitePlanOpslag.h"
+#include "planning/GeheugenPlanOpslag.h"
+#include "planning/SqlitePlanOpslag.h"
 #include "testsupport/PlannerHulp.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/VerzamelVoortgang.h"

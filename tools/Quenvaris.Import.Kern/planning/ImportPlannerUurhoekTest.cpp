@@ -1,10 +1,10 @@
-#include "target/ImportPlanner.h"
+#include "planning/ImportPlanner.h"
 
 #include "model/FictieveVragensteller.h"
-#include "texts/TekstenEn.h"
-#include "texts/TekstenNl.h"
 #include "testsupport/PlannerHulp.h"
 #include "testsupport/QtPrinters.h"
+#include "texts/TekstenEn.h"
+#include "texts/TekstenNl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "target/PlanDroogloop.h"
+#include "planning/PlanDroogloop.h"
 
 #include "basis/Fouten.h"
 #include "model/WerkbestandInhoud.h"
-#include "target/ImportPlanner.h"
+#include "planning/ImportPlanner.h"
 
 #include <functional>
 

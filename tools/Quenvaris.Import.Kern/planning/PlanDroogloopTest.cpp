@@ -1,12 +1,12 @@
-#include "target/PlanDroogloop.h"
+#include "planning/PlanDroogloop.h"
 
 #include "basis/Fouten.h"
 #include "model/WerkbestandInhoud.h"
-#include "target/GeheugenPlanOpslag.h"
-#include "target/SqlitePlanOpslag.h"
-#include "testsupport/QtPrinters.h"
+#include "planning/GeheugenPlanOpslag.h"
+#include "planning/SqlitePlanOpslag.h"
 #include "testsupport/BronVoorbeelden.h"
 #include "testsupport/LijstInhoud.h"
+#include "testsupport/QtPrinters.h"
 #include "testsupport/WerkRoot.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/GeplandeHoroscoop.h"
-#include "target/GeplandeUurhoekBijBestaande.h"
+#include "planning/GeplandeUurhoekBijBestaande.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

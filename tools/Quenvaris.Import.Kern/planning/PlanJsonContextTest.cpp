@@ -1,4 +1,4 @@
-#include "target/PlanJsonContext.h"
+#include "planning/PlanJsonContext.h"
 
 #include "basis/Fouten.h"
 #include "testsupport/QtPrinters.h"

@@ -1,7 +1,7 @@
-#include "target/GeplandeMap.h"
-#include "target/GeplandePersoon.h"
-#include "target/ImportOpties.h"
-#include "target/ImportVerslag.h"
+#include "importing/ImportVerslag.h"
+#include "planning/GeplandeMap.h"
+#include "planning/GeplandePersoon.h"
+#include "planning/ImportOpties.h"
 
 #include "testsupport/QtPrinters.h"
 

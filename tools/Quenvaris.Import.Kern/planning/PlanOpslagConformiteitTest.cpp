@@ -1,8 +1,8 @@
 // Both plan stores behind one table: the same calls must give the same results,
 // in the same order, with the same tie-breaks. Every test runs against each store.
 
-#include "target/GeheugenPlanOpslag.h"
-#include "target/SqlitePlanOpslag.h"
+#include "planning/GeheugenPlanOpslag.h"
+#include "planning/SqlitePlanOpslag.h"
 
 #include "basis/Fouten.h"
 #include "testsupport/QtPrinters.h"

@@ -1,8 +1,8 @@
-#include "target/PlanSqlite.h"
+#include "planning/PlanSqlite.h"
 
 #include "basis/Fouten.h"
-#include "target/IPlanOpslag.h"
-#include "target/PlanJsonContext.h"
+#include "planning/IPlanOpslag.h"
+#include "planning/PlanJsonContext.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,9 +4,9 @@
 #include "basis/Sqlite.h"
 #include "model/GeplandeHoroscoop.h"
 #include "model/Werkmap.h"
-#include "target/GeplandeUurhoekBijBestaande.h"
-#include "target/OuderKaart.h"
-#include "target/PlanStroom.h"
+#include "planning/GeplandeUurhoekBijBestaande.h"
+#include "planning/OuderKaart.h"
+#include "planning/PlanStroom.h"
 #include "texts/Melding.h"
 
 #include <QHash>

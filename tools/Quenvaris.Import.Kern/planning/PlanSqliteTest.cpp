@@ -1,7 +1,7 @@
 // The plan file on disk: its folder and its removal.
 
-#include "target/PlanSqlite.h"
-#include "target/SqlitePlanOpslag.h"
+#include "planning/PlanSqlite.h"
+#include "planning/SqlitePlanOpslag.h"
 
 #include "basis/Fouten.h"
 #include "testsupport/QtPrinters.h"

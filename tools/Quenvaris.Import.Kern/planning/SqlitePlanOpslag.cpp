@@ -1,4 +1,4 @@
-#include "target/SqlitePlanOpslag.h"
+#include "planning/SqlitePlanOpslag.h"
 
 #include "basis/Fouten.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/Beveiligd.h"
-#include "target/IPlanOpslag.h"
-#include "target/PlanSqlite.h"
+#include "planning/IPlanOpslag.h"
+#include "planning/PlanSqlite.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "target/GlobaalHuisSysteemLezer.h"
+#include "settings/GlobaalHuisSysteemLezer.h"
 
-#include "target/InstellingenBestand.h"
-#include "target/QuenvarisHuisSysteemVertaling.h"
+#include "settings/InstellingenBestand.h"
+#include "settings/QuenvarisHuisSysteemVertaling.h"
 
 #include <optional>
 

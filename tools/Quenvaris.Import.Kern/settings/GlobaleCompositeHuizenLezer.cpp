@@ -1,6 +1,6 @@
-#include "target/GlobaleCompositeHuizenLezer.h"
+#include "settings/GlobaleCompositeHuizenLezer.h"
 
-#include "target/InstellingenBestand.h"
+#include "settings/InstellingenBestand.h"
 
 namespace Kern {
 

@@ -1,6 +1,6 @@
-#include "target/GlobaleGedirigeerdMcLezer.h"
+#include "settings/GlobaleGedirigeerdMcLezer.h"
 
-#include "target/InstellingenKeuze.h"
+#include "settings/InstellingenKeuze.h"
 
 namespace Kern {
 

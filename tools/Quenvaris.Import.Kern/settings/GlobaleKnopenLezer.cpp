@@ -1,6 +1,6 @@
-#include "target/GlobaleKnopenLezer.h"
+#include "settings/GlobaleKnopenLezer.h"
 
-#include "target/InstellingenBestand.h"
+#include "settings/InstellingenBestand.h"
 
 namespace Kern {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "target/KnoopInstelling.h"
+#include "settings/KnoopInstelling.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "target/GlobaleZonneboogHuizenLezer.h"
+#include "settings/GlobaleZonneboogHuizenLezer.h"
 
-#include "target/InstellingenKeuze.h"
+#include "settings/InstellingenKeuze.h"
 
 namespace Kern {
 

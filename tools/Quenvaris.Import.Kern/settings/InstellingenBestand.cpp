@@ -1,4 +1,4 @@
-#include "target/InstellingenBestand.h"
+#include "settings/InstellingenBestand.h"
 
 #include "basis/Fouten.h"
 #include "basis/Spoor.h"

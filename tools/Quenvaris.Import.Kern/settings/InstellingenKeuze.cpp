@@ -1,6 +1,6 @@
-#include "target/InstellingenKeuze.h"
+#include "settings/InstellingenKeuze.h"
 
-#include "target/InstellingenBestand.h"
+#include "settings/InstellingenBestand.h"
 
 namespace Kern {
 

@@ -1,13 +1,13 @@
 // The five readers of the main program's settings file, side by side: every row
 // gives one file and what each reader makes of it.
 
-#include "target/GlobaalHuisSysteemLezer.h"
-#include "target/GlobaleCompositeHuizenLezer.h"
-#include "target/GlobaleGedirigeerdMcLezer.h"
-#include "target/GlobaleKnopenLezer.h"
-#include "target/GlobaleZonneboogHuizenLezer.h"
-#include "target/InstellingenBestand.h"
 #include "platform/BekendeMappen.h"
+#include "settings/GlobaalHuisSysteemLezer.h"
+#include "settings/GlobaleCompositeHuizenLezer.h"
+#include "settings/GlobaleGedirigeerdMcLezer.h"
+#include "settings/GlobaleKnopenLezer.h"
+#include "settings/GlobaleZonneboogHuizenLezer.h"
+#include "settings/InstellingenBestand.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QDir>

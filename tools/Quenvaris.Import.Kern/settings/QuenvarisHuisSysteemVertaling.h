@@ -1,6 +1,6 @@
 #pragma once
 
-#include "target/QuenvarisHuisSysteem.h"
+#include "settings/QuenvarisHuisSysteem.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,4 +1,4 @@
-#include "target/QuenvarisHuisSysteemVertaling.h"
+#include "settings/QuenvarisHuisSysteemVertaling.h"
 
 #include "basis/Fouten.h"
 #include "testsupport/QtPrinters.h"

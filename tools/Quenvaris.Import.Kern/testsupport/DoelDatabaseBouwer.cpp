@@ -1,8 +1,8 @@
 #include "testsupport/DoelDatabaseBouwer.h"
 
-#include "target/DatabaseAanmaker.h"
-#include "target/DoelConfiguratie.h"
-#include "target/DoelSchema.h"
+#include "database/DatabaseAanmaker.h"
+#include "database/DoelConfiguratie.h"
+#include "database/DoelSchema.h"
 
 #include <QCryptographicHash>
 #include <QDir>

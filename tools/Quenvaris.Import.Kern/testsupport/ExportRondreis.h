@@ -1,8 +1,8 @@
 #pragma once
 
 #include "basis/Annulering.h"
+#include "exporting/ExportBestandsSchrijver.h"
 #include "model/BronPersoon.h"
-#include "target/ExportBestandsSchrijver.h"
 #include "testsupport/LijstInhoud.h"
 #include "testsupport/WerkRoot.h"
 #include "texts/Melding.h"

@@ -5,7 +5,7 @@
 // Either way it keeps going until a line arrives on its standard input (then it
 // lets go and ends with 0) or it is killed.
 
-#include "target/HoofdprogrammaSlot.h"
+#include "importing/HoofdprogrammaSlot.h"
 #include "testsupport/HoofdprogrammaSlotNamen.h"
 
 #include <QString>

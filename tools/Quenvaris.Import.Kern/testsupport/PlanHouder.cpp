@@ -3,7 +3,7 @@
 // folder as one line, and keeps the file open until a line arrives on its
 // standard input (then it disposes it and ends with 0) or it is killed.
 
-#include "target/SqlitePlanOpslag.h"
+#include "planning/SqlitePlanOpslag.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "target/ImportPlanner.h"
+#include "planning/ImportPlanner.h"
 #include "testsupport/BronVoorbeelden.h"
 #include "testsupport/LijstInhoud.h"
 

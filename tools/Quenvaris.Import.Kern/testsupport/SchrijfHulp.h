@@ -2,8 +2,8 @@
 
 #include "basis/Moment.h"
 #include "basis/Reeks.h"
-#include "target/GeheugenPlanOpslag.h"
-#include "target/IPlanPaginas.h"
+#include "planning/GeheugenPlanOpslag.h"
+#include "planning/IPlanPaginas.h"
 #include "texts/DoelDatabaseFout.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 
 #include "basis/GetalTekst.h"
 #include "basis/TekstWit.h"
-#include "model/ZodxTijdHelper.h"
+#include "exchange/ZodxTijdHelper.h"
 #include "textformats/KalenderDatum.h"
 
 #include <QList>

@@ -7,8 +7,8 @@
 #include "basis/TekstWit.h"
 #include "basis/Utf8.h"
 #include "basis/Windows1252.h"
+#include "exchange/ZodxTijdHelper.h"
 #include "model/RegelBronLezer.h"
-#include "model/ZodxTijdHelper.h"
 #include "textformats/KalenderDatum.h"
 #include "textformats/QuickchartWaarden.h"
 

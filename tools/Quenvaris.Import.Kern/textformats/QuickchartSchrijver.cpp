@@ -3,10 +3,10 @@
 #include "basis/Fouten.h"
 #include "basis/TekstWit.h"
 #include "basis/Windows1252.h"
+#include "exchange/ZodxTijdHelper.h"
 #include "model/BronInhoudExtensies.h"
 #include "model/FictieveVragensteller.h"
 #include "model/UitgebreideTzdbBron.h"
-#include "model/ZodxTijdHelper.h"
 #include "textformats/QuickchartWaarden.h"
 
 #include <QStringBuilder>

@@ -1,8 +1,8 @@
 #include "textformats/TekstSchrijver.h"
 
 #include "basis/GeheugenStroom.h"
+#include "exporting/ExportBestandsSchrijver.h"
 #include "model/FictieveVragensteller.h"
-#include "target/ExportBestandsSchrijver.h"
 #include "testsupport/ArgumentFouten.h"
 #include "testsupport/BronVoorbeelden.h"
 #include "testsupport/LijstInhoud.h"
