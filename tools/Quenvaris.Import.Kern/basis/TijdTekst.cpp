@@ -361,6 +361,26 @@ std::optional<Duur> TijdTekst::ProbeerDuur(QStringView tekst)
     return Duur(negatief ? static_cast<qint64>(0 - grootte) : static_cast<qint64>(grootte));
 }
 
+std::optional<Duur> TijdTekst::ProbeerTijdAfwijking(QStringView tekst)
+{
+    Lezer lezer(tekst);
+    const bool negatief = lezer.Neem(u'-');
+    if (!negatief)
+        lezer.Verwacht(u'+');
+    const qint64 uren = lezer.Getal(2);
+    lezer.Verwacht(u':');
+    const qint64 minuten = lezer.Getal(2);
+    qint64 seconden = 0;
+    if (lezer.Neem(u':'))
+        seconden = lezer.Getal(2);
+    if (!lezer.Gelukt() || !lezer.AanHetEinde() || minuten > 59 || seconden > 59)
+        return std::nullopt;
+    const Duur grootte(uren, minuten, seconden);
+    if (grootte.Ticks() > GrootsteTijdAfwijkingTicks)
+        return std::nullopt;
+    return negatief ? -grootte : grootte;
+}
+
 std::optional<Moment> TijdTekst::ProbeerMomentSoepel(QStringView tekst)
 {
     Lezer lezer(tekst);

@@ -55,6 +55,13 @@ public:
     static std::optional<Moment> ProbeerMoment(QStringView tekst);
     static std::optional<Duur> ProbeerDuur(QStringView tekst);
 
+    // The longest offset a clock time may carry in ProbeerTijdAfwijking.
+    static constexpr qint64 GrootsteTijdAfwijkingTicks = 18 * Duur::TicksPerUur;
+    // The offset of a clock time from UTC as +HH:MM or -HH:MM, optionally :SS,
+    // at most 18 hours: how chart moments write it, and how a fixed zone named
+    // "UTC+01:00" names it.
+    static std::optional<Duur> ProbeerTijdAfwijking(QStringView tekst);
+
     // The lenient reading of stored times that other programs wrote: a date
     // yyyy-M-d, optionally followed by "T" or spaces and a time H:mm with optional
     // :ss and a fraction of one to seven digits, then optionally "Z" or an offset

@@ -181,27 +181,9 @@ QString ZodxTijdHelper::FormatteerOffset(Duur offset)
 
 std::optional<Duur> ZodxTijdHelper::ProbeerOffset(const std::optional<QString>& tekst)
 {
-    if (!tekst || tekst->size() < 6)
+    if (!tekst)
         return std::nullopt;
-    const QChar teken = tekst->front();
-    if (teken != u'+' && teken != u'-')
-        return std::nullopt;
-    const QList<QStringView> delen = QStringView(*tekst).mid(1).split(u':');
-    if (delen.size() != 2 && delen.size() != 3)
-        return std::nullopt;
-    qint64 waarden[3] = {0, 0, 0};
-    for (qsizetype i = 0; i < delen.size(); ++i) {
-        const auto waarde = LeesCijfers(delen[i]);
-        if (!waarde || delen[i].size() != 2)
-            return std::nullopt;
-        waarden[i] = *waarde;
-    }
-    if (waarden[1] >= 60 || waarden[2] >= 60)
-        return std::nullopt;
-    const Duur grootte(waarden[0], waarden[1], waarden[2]);
-    if (grootte.Ticks() > GrootsteOffsetTicks)
-        return std::nullopt;
-    return teken == u'-' ? -grootte : grootte;
+    return TijdTekst::ProbeerTijdAfwijking(*tekst);
 }
 
 std::optional<DatumTijd> ZodxTijdHelper::ProbeerLokaleTijd(const std::optional<QString>& tekst)

@@ -2,6 +2,7 @@
 
 #include "basis/DatumTijd.h"
 #include "basis/Duur.h"
+#include "basis/TijdTekst.h"
 #include "exchange/ZodxTime.h"
 
 #include <QRegularExpression>
@@ -22,7 +23,7 @@ namespace Kern {
 // The Probeer and Is functions never raise: bad or absent text gives false or none.
 class ZodxTijdHelper {
 public:
-    static constexpr qint64 GrootsteOffsetTicks = 18 * Duur::TicksPerUur;
+    static constexpr qint64 GrootsteOffsetTicks = TijdTekst::GrootsteTijdAfwijkingTicks;
 
     // What the exchange reader matches member values against before parsing them.
     // A chart moment's year may be negative (four digits after the sign, never

@@ -1,6 +1,6 @@
 #include "model/TijdzoneProvider.h"
 
-#include "exchange/ZodxTijdHelper.h"
+#include "basis/TijdTekst.h"
 
 #include <unicode/basictz.h>
 #include <unicode/simpletz.h>
@@ -24,7 +24,7 @@ namespace {
     {
         if (!id.startsWith(UtcVoorvoegsel))
             return std::nullopt;
-        return ZodxTijdHelper::ProbeerOffset(id.mid(UtcVoorvoegsel.size()));
+        return TijdTekst::ProbeerTijdAfwijking(QStringView(id).mid(UtcVoorvoegsel.size()));
     }
 
 } // namespace
