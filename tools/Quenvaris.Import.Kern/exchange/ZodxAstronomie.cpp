@@ -1,5 +1,7 @@
 #include "exchange/ZodxAstronomie.h"
 
+#include "settings/QuenvarisHuisSysteemVertaling.h"
+
 namespace Kern {
 
 const QStringList& ZodxZodiacSystemen::Waarden()
@@ -89,25 +91,7 @@ const QSet<QString>& ZodxAyanamsas::Bekend()
 
 const QStringList& ZodxHouseSystemen::Hoofdprogramma()
 {
-    static const QStringList waarden{
-        QStringLiteral("placidus"),
-        QStringLiteral("koch"),
-        QStringLiteral("whole-sign"),
-        QStringLiteral("equal"),
-        QStringLiteral("campanus"),
-        QStringLiteral("regiomontanus"),
-        QStringLiteral("porphyry"),
-        QStringLiteral("alcabitius"),
-        QStringLiteral("morinus"),
-        QStringLiteral("meridian"),
-        QStringLiteral("azimuthal"),
-        QStringLiteral("polich-page"),
-        QStringLiteral("krusinski"),
-        QStringLiteral("pullen-sd"),
-        QStringLiteral("pullen-sr"),
-        QStringLiteral("sripati"),
-    };
-    return waarden;
+    return QuenvarisHuisSysteemVertaling::Sleutels();
 }
 
 const QSet<QString>& ZodxHouseSystemen::Bekend()

@@ -1,7 +1,6 @@
 #include "settings/QuenvarisHuisSysteemVertaling.h"
 
 #include "basis/Fouten.h"
-#include "exchange/ZodxAstronomie.h"
 
 #include <array>
 
@@ -24,7 +23,30 @@ QString QuenvarisHuisSysteemVertaling::SleutelVoor(QuenvarisHuisSysteem systeem)
     if (nummer < 0 || nummer >= AantalQuenvarisHuisSystemen)
         throw ArgumentBuitenBereikFout(QStringLiteral("systeem"),
                                        QStringLiteral("Onbekend huizensysteem: %1").arg(nummer));
-    return ZodxHouseSystemen::Hoofdprogramma()[nummer];
+    return Sleutels()[nummer];
+}
+
+const QStringList& QuenvarisHuisSysteemVertaling::Sleutels()
+{
+    static const QStringList waarden{
+        QStringLiteral("placidus"),
+        QStringLiteral("koch"),
+        QStringLiteral("whole-sign"),
+        QStringLiteral("equal"),
+        QStringLiteral("campanus"),
+        QStringLiteral("regiomontanus"),
+        QStringLiteral("porphyry"),
+        QStringLiteral("alcabitius"),
+        QStringLiteral("morinus"),
+        QStringLiteral("meridian"),
+        QStringLiteral("azimuthal"),
+        QStringLiteral("polich-page"),
+        QStringLiteral("krusinski"),
+        QStringLiteral("pullen-sd"),
+        QStringLiteral("pullen-sr"),
+        QStringLiteral("sripati"),
+    };
+    return waarden;
 }
 
 std::optional<QuenvarisHuisSysteem> QuenvarisHuisSysteemVertaling::Lees(QStringView tekst)

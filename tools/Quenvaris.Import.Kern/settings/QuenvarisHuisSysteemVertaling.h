@@ -3,6 +3,7 @@
 #include "settings/QuenvarisHuisSysteem.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -14,6 +15,9 @@ namespace Kern {
 class QuenvarisHuisSysteemVertaling {
 public:
     QuenvarisHuisSysteemVertaling() = delete;
+
+    // The exchange keys of the house systems, indexed by their numbers.
+    static const QStringList& Sleutels();
 
     // The exchange key ("placidus", "whole-sign", ...). A value outside the enum
     // raises ArgumentBuitenBereikFout.
