@@ -43,6 +43,12 @@ namespace Kern {
 // its own, bringing these in with using-declarations. Everything is inline and
 // resolved at compile time, so a record's writer and reader hold no calls
 // through tables, and a form may be used from any thread.
+// Whether R is one of form F's records. Asked through this template rather than
+// F::IsRecord directly, so that the question waits until R is known: the form
+// derives from OpslagJsonVorm<F> and is still incomplete when its base is made.
+template <class F, class R>
+struct IsOpslagRecord : std::bool_constant<F::template IsRecord<R>> {};
+
 template <class F>
 struct OpslagJsonVorm {
     // One member of a record's form: its JSON name and where it lives.
@@ -96,7 +102,7 @@ struct OpslagJsonVorm {
     }
 
     template <class R>
-        requires F::template IsRecord<R>
+        requires IsOpslagRecord<F, R>::value
     static void SchrijfWaarde(JsonSchrijver& s, const R& record)
     {
         s.BeginObject();
@@ -264,7 +270,7 @@ struct OpslagJsonVorm {
     }
 
     template <class R>
-        requires F::template IsRecord<R>
+        requires IsOpslagRecord<F, R>::value
     static void LeesWaarde(const JsonWaarde& w, R& doel)
     {
         if (w.Type() != JsonWaarde::Soort::Object)
