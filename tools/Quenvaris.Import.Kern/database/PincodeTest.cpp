@@ -185,10 +185,14 @@ TEST(PincodeVerificatie, EenAfwezigePincodeKloptNooit)
 
 // ---- master password ----
 
+// Which stored hash a row gives: the fixture builder's hash of "geheim" is made
+// only when a row runs that needs it, not when the tests are listed.
+enum class MasterHash { Geheim, GeheimZonderPadding, Kort31, Geen };
+
 struct MasterGeval {
     const char* naam;
     std::optional<QString> wachtwoord;
-    std::optional<QString> hash;
+    MasterHash hash;
     std::optional<QString> zout;
     qint64 iteraties;
     bool juist;
@@ -202,43 +206,63 @@ QString B64(const QByteArray& bytes)
     return QString::fromLatin1(bytes.toBase64());
 }
 
+// PBKDF2-HMAC-SHA256("geheim", "master-zout-16b!", 1000, 32), made with OpenSSL
+// by the fixture builder, once per test program.
+const QString& GeheimHash()
+{
+    static const QString hash = [] {
+        DoelDatabaseBouwer db;
+        db.VoegMasterWachtwoordToe(QStringLiteral("geheim"), 1000);
+        auto opdracht = db.Verbinding().Bereid(QStringLiteral("SELECT MasterWachtwoordHash FROM BeveiligingInstellingen"));
+        opdracht.Stap();
+        return *opdracht.Tekst(0);
+    }();
+    return hash;
+}
+
+std::optional<QString> HashVan(MasterHash hash)
+{
+    switch (hash) {
+    case MasterHash::Geheim:
+        return GeheimHash();
+    case MasterHash::GeheimZonderPadding:
+        return GeheimHash().chopped(1);
+    case MasterHash::Kort31:
+        return B64(QByteArray(31, 'h'));
+    case MasterHash::Geen:
+        break;
+    }
+    return std::nullopt;
+}
+
 class MasterWachtwoord : public testing::TestWithParam<MasterGeval> {};
 
 TEST_P(MasterWachtwoord, VerifieertAlleenEenGaveRij)
 {
     const auto& g = GetParam();
-    EXPECT_EQ(MasterWachtwoordVerificatie::Verifieer(g.wachtwoord, g.hash, g.zout, g.iteraties), g.juist);
-}
-
-// PBKDF2-HMAC-SHA256("geheim", "master-zout-16b!", 1000, 32), made with OpenSSL
-// by the fixture builder.
-QString GeheimHash()
-{
-    DoelDatabaseBouwer db;
-    db.VoegMasterWachtwoordToe(QStringLiteral("geheim"), 1000);
-    auto opdracht = db.Verbinding().Bereid(QStringLiteral("SELECT MasterWachtwoordHash FROM BeveiligingInstellingen"));
-    opdracht.Stap();
-    return *opdracht.Tekst(0);
+    EXPECT_EQ(MasterWachtwoordVerificatie::Verifieer(g.wachtwoord, HashVan(g.hash), g.zout, g.iteraties), g.juist);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Geval, MasterWachtwoord,
     testing::Values(
-        MasterGeval{"Juist", QStringLiteral("geheim"), GeheimHash(), B64(MasterZout), 1000, true},
-        MasterGeval{"Onjuist", QStringLiteral("Geheim"), GeheimHash(), B64(MasterZout), 1000, false},
-        MasterGeval{"AndereIteraties", QStringLiteral("geheim"), GeheimHash(), B64(MasterZout), 1001, false},
-        MasterGeval{"Iteraties999", QStringLiteral("geheim"), GeheimHash(), B64(MasterZout), 999, false},
-        MasterGeval{"Iteraties10000001", QStringLiteral("geheim"), GeheimHash(), B64(MasterZout), 10'000'001, false},
-        MasterGeval{"AnderZout", QStringLiteral("geheim"), GeheimHash(), B64("ander-zout"), 1000, false},
-        MasterGeval{"Zout257", QStringLiteral("geheim"), GeheimHash(), B64(QByteArray(257, 'z')), 1000, false},
-        MasterGeval{"Hash31", QStringLiteral("geheim"), B64(QByteArray(31, 'h')), B64(MasterZout), 1000, false},
-        MasterGeval{"HashZonderPadding", QStringLiteral("geheim"), GeheimHash().chopped(1), B64(MasterZout), 1000,
+        MasterGeval{"Juist", QStringLiteral("geheim"), MasterHash::Geheim, B64(MasterZout), 1000, true},
+        MasterGeval{"Onjuist", QStringLiteral("Geheim"), MasterHash::Geheim, B64(MasterZout), 1000, false},
+        MasterGeval{"AndereIteraties", QStringLiteral("geheim"), MasterHash::Geheim, B64(MasterZout), 1001, false},
+        MasterGeval{"Iteraties999", QStringLiteral("geheim"), MasterHash::Geheim, B64(MasterZout), 999, false},
+        MasterGeval{"Iteraties10000001", QStringLiteral("geheim"), MasterHash::Geheim, B64(MasterZout), 10'000'001,
                     false},
-        MasterGeval{"ZoutGeenBase64", QStringLiteral("geheim"), GeheimHash(), QStringLiteral("%%%%"), 1000, false},
-        MasterGeval{"LeegWachtwoord", QString(), GeheimHash(), B64(MasterZout), 1000, false},
-        MasterGeval{"GeenWachtwoord", std::nullopt, GeheimHash(), B64(MasterZout), 1000, false},
-        MasterGeval{"GeenHash", QStringLiteral("geheim"), std::nullopt, B64(MasterZout), 1000, false},
-        MasterGeval{"GeenZout", QStringLiteral("geheim"), GeheimHash(), std::nullopt, 1000, false}),
+        MasterGeval{"AnderZout", QStringLiteral("geheim"), MasterHash::Geheim, B64("ander-zout"), 1000, false},
+        MasterGeval{"Zout257", QStringLiteral("geheim"), MasterHash::Geheim, B64(QByteArray(257, 'z')), 1000, false},
+        MasterGeval{"Hash31", QStringLiteral("geheim"), MasterHash::Kort31, B64(MasterZout), 1000, false},
+        MasterGeval{"HashZonderPadding", QStringLiteral("geheim"), MasterHash::GeheimZonderPadding, B64(MasterZout),
+                    1000, false},
+        MasterGeval{"ZoutGeenBase64", QStringLiteral("geheim"), MasterHash::Geheim, QStringLiteral("%%%%"), 1000,
+                    false},
+        MasterGeval{"LeegWachtwoord", QString(), MasterHash::Geheim, B64(MasterZout), 1000, false},
+        MasterGeval{"GeenWachtwoord", std::nullopt, MasterHash::Geheim, B64(MasterZout), 1000, false},
+        MasterGeval{"GeenHash", QStringLiteral("geheim"), MasterHash::Geen, B64(MasterZout), 1000, false},
+        MasterGeval{"GeenZout", QStringLiteral("geheim"), MasterHash::Geheim, std::nullopt, 1000, false}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 // ---- lock-out ladder ----
