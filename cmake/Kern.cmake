@@ -1,3 +1,10 @@
+# The headers that nearly every source of the core and of its tests includes,
+# parsed once per program instead of once per source.
+set(QV_VOORGECOMPILEERD
+  <QByteArray> <QDir> <QFile> <QHash> <QList> <QString> <QStringList> <QStringView>
+  <algorithm> <array> <cmath> <functional> <limits> <memory> <optional> <string>
+  <utility> <vector>)
+
 # Test executables: every *Test.cpp in a folder of the core becomes part of one
 # test program per folder, so a folder's tests build and run on their own.
 function(qv_folder_tests folder)
@@ -9,6 +16,7 @@ function(qv_folder_tests folder)
   add_executable(${_name} ${_tests})
   target_link_libraries(${_name} PRIVATE QuenvarisImportKern kern_testsupport)
   target_compile_options(${_name} PRIVATE ${QV_WARNINGS})
+  target_precompile_headers(${_name} PRIVATE ${QV_VOORGECOMPILEERD} <QTemporaryDir> <gtest/gtest.h>)
   gtest_discover_tests(${_name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${folder}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
