@@ -17,10 +17,12 @@ function(qv_folder_tests folder)
   target_link_libraries(${_name} PRIVATE QuenvarisImportKern kern_testsupport)
   target_compile_options(${_name} PRIVATE ${QV_WARNINGS})
   target_precompile_headers(${_name} PRIVATE ${QV_VOORGECOMPILEERD} <QTemporaryDir> <gtest/gtest.h>)
+  # A test's name is its case's own name, never the printed value of its
+  # parameter, which may hold addresses that change from run to run.
   gtest_discover_tests(${_name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${folder}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
 # Builds a file into a target as the byte array `Kern::<symbol>` with its length
