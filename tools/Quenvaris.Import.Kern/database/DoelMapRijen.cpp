@@ -1,9 +1,30 @@
 #include "database/DoelMapRijen.h"
 
 #include "basis/Fouten.h"
+#include "basis/Spoor.h"
 #include "basis/TijdTekst.h"
 
 namespace Kern {
+
+namespace {
+
+    // One unreadable lock-out time must not hide every other folder: this
+    // folder alone fails closed.
+    void LeesVergrendeling(const std::optional<QString>& tekst, BeveiligingsMapRij& rij)
+    {
+        if (!tekst)
+            return;
+        if (const auto tijd = TijdTekst::ProbeerUtcSoepel(*tekst)) {
+            rij.PincodeVergrendeldTot = tijd;
+            return;
+        }
+        rij.VergrendelingOnleesbaar = true;
+        Spoor::Waarschuwing(QStringLiteral("[DoelMapRijen] Map ") + QString::number(rij.Id)
+                            + QStringLiteral(": tijd onleesbaar in Mappen.PincodeVergrendeldTot (") + *tekst
+                            + QStringLiteral("); de map telt als vergrendeld."));
+    }
+
+} // namespace
 
 std::vector<BeveiligingsMapRij> DoelMapRijen::LeesAlle(SqliteVerbinding& verbinding)
 {
@@ -18,8 +39,7 @@ std::vector<BeveiligingsMapRij> DoelMapRijen::LeesAlle(SqliteVerbinding& verbind
             rij.ParentMapId = static_cast<qint32>(opdracht.Geheel(2));
         rij.PincodeHash = opdracht.Tekst(3);
         rij.PincodeMislukt = static_cast<qint32>(opdracht.Geheel(4));
-        rij.PincodeVergrendeldTot
-            = LeesUtcTijd(opdracht.Tekst(5), QStringLiteral("Mappen.PincodeVergrendeldTot"));
+        LeesVergrendeling(opdracht.Tekst(5), rij);
         rijen.push_back(std::move(rij));
     }
     return rijen;

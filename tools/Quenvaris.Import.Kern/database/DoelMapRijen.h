@@ -15,7 +15,9 @@ namespace Kern {
 // and the stored lock-out times.
 class DoelMapRijen {
 public:
-    // Every row of Mappen in the order SQLite gives them.
+    // Every row of Mappen in the order SQLite gives them. A row whose lock-out
+    // time is not a time counts as locked (VergrendelingOnleesbaar), with a
+    // trace line naming the folder; the other rows read as usual.
     static std::vector<BeveiligingsMapRij> LeesAlle(SqliteVerbinding& verbinding);
 
     // A stored lock-out time as a UTC date-time; absent for NULL. A text that is

@@ -3,6 +3,7 @@
 #include "basis/Fouten.h"
 #include "basis/Sqlite.h"
 #include "basis/TijdTekst.h"
+#include "model/MapToegankelijkheid.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/SpoorOpvanger.h"
@@ -142,7 +143,6 @@ TEST_P(PincodeControle, EenOnleesbareVergrendeltijdIsEenFormaatfoutEnSchrijftNie
     m_db.ZetPincode(m_map, DoelDatabaseBouwer::PincodeHashHuidig(m_map, QStringLiteral("1234")), 4,
                     QStringLiteral("morgen"));
     EXPECT_THROW(Controleer(QStringLiteral("0000"), Nu), FormaatFout);
-    EXPECT_THROW(m_service.LeesMappen(), FormaatFout);
     const MapStand stand = StandVan(m_db, m_map);
     EXPECT_EQ(stand.mislukt, 4);
     EXPECT_EQ(stand.tot, QStringLiteral("morgen"));
@@ -268,6 +268,46 @@ TEST(PincodeToegang, LeestMappenEnMasterwachtwoord)
     EXPECT_EQ(service.ControleerPincode(v.Oud, QStringLiteral("4321"), Om(Nu)).Status, PincodeControleStatus::Juist);
     EXPECT_EQ(service.ControleerPincode(v.Vergrendeld, QStringLiteral("1111"), Om(Nu)).Status,
               PincodeControleStatus::Vergrendeld);
+}
+
+// One folder with a lock-out time that is no time must not hide the others:
+// that folder alone counts as locked, with one trace line naming it.
+TEST(PincodeToegang, EenOnleesbareVergrendeltijdSluitAlleenDieMap)
+{
+    DoelDatabaseBouwer db;
+    const qint32 open = db.VoegMapToe(QStringLiteral("Open"));
+    const qint32 kapot = db.VoegMapToe(QStringLiteral("Kapot"), std::nullopt, std::nullopt, 2,
+                                       QStringLiteral("morgen"));
+    const qint32 onder = db.VoegMapToe(QStringLiteral("Onder"), kapot);
+    const qint32 vergrendeld = db.VoegMapToe(QStringLiteral("Vergrendeld"), std::nullopt,
+                                             DoelDatabaseBouwer::PincodeHashOud(1, QStringLiteral("1111")), 3,
+                                             TijdTekst::FormatteerRondreis(Utc(12, 0, 30)));
+    db.Sluit();
+    const PincodeToegangService service(db.Pad());
+
+    Kern::Test::SpoorOpvanger spoor;
+    const auto mappen = service.LeesMappen();
+    ASSERT_EQ(mappen.size(), 4u);
+    const auto vind = [&](qint32 id) {
+        return *std::find_if(mappen.begin(), mappen.end(), [id](const auto& m) { return m.Id == id; });
+    };
+    EXPECT_TRUE(vind(kapot).VergrendelingOnleesbaar);
+    EXPECT_FALSE(vind(kapot).PincodeVergrendeldTot.has_value());
+    EXPECT_EQ(vind(kapot).PincodeMislukt, 2);
+    EXPECT_EQ(vind(kapot).Naam, QStringLiteral("Kapot"));
+    for (const qint32 id : {open, onder, vergrendeld})
+        EXPECT_FALSE(vind(id).VergrendelingOnleesbaar) << id;
+    EXPECT_EQ(vind(vergrendeld).PincodeVergrendeldTot, Utc(12, 0, 30));
+    ASSERT_EQ(spoor.Regels().size(), 1) << spoor.Regels().join(u'\n').toStdString();
+    EXPECT_TRUE(spoor.Regels().front().contains(QStringLiteral("Map %1:").arg(kapot)))
+        << spoor.Regels().front().toStdString();
+
+    // The access filter the export builds from these rows closes that branch only.
+    const MapToegankelijkheid toegang(mappen, {});
+    EXPECT_TRUE(toegang.IsToegankelijk(open));
+    EXPECT_FALSE(toegang.IsToegankelijk(kapot));
+    EXPECT_FALSE(toegang.IsToegankelijk(onder));
+    EXPECT_FALSE(toegang.IsToegankelijk(vergrendeld));
 }
 
 TEST(PincodeToegang, EenOntbrekendeDatabaseWordtNietAangemaakt)

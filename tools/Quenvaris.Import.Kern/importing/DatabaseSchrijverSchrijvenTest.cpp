@@ -538,6 +538,27 @@ TEST_F(SchrijvenTest, EenPersoonMetDezelfdeNaamEnHetzelfdeTijdstipBestaatAl)
     EXPECT_EQ(Geheel(m_db.Pad(), QStringLiteral("SELECT COUNT(*) FROM Personen")), 6);
 }
 
+// A folder whose lock-out time is no time counts as locked: its person is not
+// matched, while a person in another folder still is, and the import goes on.
+TEST_F(SchrijvenTest, EenOnleesbareVergrendeltijdSluitAlleenDieMapVoorHetVergelijken)
+{
+    const qint32 klanten = m_db.VoegMapToe(QStringLiteral("Klanten"));
+    const qint32 kapot = m_db.VoegMapToe(QStringLiteral("Kapot"), std::nullopt, std::nullopt, 0,
+                                         QStringLiteral("2026-13-45"));
+    m_db.VoegPersoonMetRadixToe(QStringLiteral("Jan"), QStringLiteral("Jansen"), klanten);
+    m_db.VoegPersoonMetRadixToe(QStringLiteral("Piet"), QStringLiteral("Pieters"), kapot);
+    m_plan.personen = {Persoon(1, QStringLiteral("Jan"), QStringLiteral("Jansen")),
+                       Persoon(2, QStringLiteral("Piet"), QStringLiteral("Pieters"))};
+
+    SpoorOpvanger spoor;
+    const SchrijfResultaat resultaat = Schrijf();
+
+    EXPECT_EQ(resultaat.Personen, 1);
+    EXPECT_EQ(Soorten(resultaat), (std::vector<MeldingSoort>{MeldingSoort::PersoonAlAanwezigOvergeslagen}));
+    EXPECT_EQ(Geheel(m_db.Pad(), QStringLiteral("SELECT COUNT(*) FROM Personen WHERE Voornaam = 'Piet'")), 2);
+    EXPECT_TRUE(spoor.Bevat(QStringLiteral("Map %1:").arg(kapot))) << spoor.Regels().join(u'\n').toStdString();
+}
+
 TEST_F(SchrijvenTest, VanTweeGelijkeBestaandePersonenKrijgtDeEersteDeUurhoekEnDeTweedeNiets)
 {
     const qint32 eerste = m_db.VoegPersoonMetRadixToe(QStringLiteral("Jan"), QStringLiteral("Jansen"));

@@ -151,6 +151,31 @@ TEST_F(VoorbeeldenTest, BestaandeMappenZijnOntoegankelijkOnderEenPincodeEnInEenK
     EXPECT_EQ(mappen[0], (BestaandeMap{m_v.Open, QStringLiteral("Klanten"), std::nullopt, true}));
 }
 
+// A lock-out time that is no time closes its own folder for the import, not
+// the import: the other folders and persons read as before.
+TEST_F(VoorbeeldenTest, EenOnleesbareVergrendeltijdSluitAlleenDieMap)
+{
+    m_db.ZetPincode(m_v.Open, std::nullopt, 0, QStringLiteral("nooit"));
+    m_db.Sluit();
+
+    std::vector<std::pair<qint32, bool>> toegang;
+    for (const auto& m : m_schrijver.LeesBestaandeMappen())
+        toegang.emplace_back(m.Id, m.Toegankelijk);
+    EXPECT_THAT(toegang, ElementsAre(std::pair{m_v.Open, false}, std::pair{m_v.Beveiligd, false},
+                                     std::pair{m_v.OnderBeveiligd, false}, std::pair{m_v.Oud, false},
+                                     std::pair{m_v.Vergrendeld, false}, std::pair{m_v.KringA, false},
+                                     std::pair{m_v.KringB, false}));
+
+    const auto verbinding = DoelVerbinding::Open(m_db.Pad());
+    std::vector<qint32> ids;
+    for (const auto& p : DatabaseSchrijver::ToegankelijkePersonen(*verbinding))
+        ids.push_back(p.Id);
+    // Kees and Daan lived in that folder.
+    EXPECT_THAT(ids, ElementsAre(m_v.Anna, m_v.InSpookMap));
+    EXPECT_THAT(m_schrijver.BestaandePersonenAanwezig(QSet<qint32>{m_v.Anna, m_v.Kaartenpersoon, m_v.TweeRadixen}),
+                UnorderedElementsAre(m_v.Anna));
+}
+
 TEST_F(VoorbeeldenTest, AanwezigGeeftAlleenToegankelijkePersonen)
 {
     EXPECT_THAT(m_schrijver.BestaandePersonenAanwezig(QSet<qint32>{m_v.Anna, m_v.ZonderRadix, m_v.InBeveiligd,

@@ -19,7 +19,7 @@ void SpoorGeblokkeerd(const QString& wat, const Fout& fout)
 {
     Spoor::Waarschuwing(QStringLiteral("[HoofdprogrammaSlot] ") + wat + QStringLiteral(" (") + KorteTypeNaam(fout)
                         + QStringLiteral(": ") + fout.Bericht()
-                        + QStringLiteral("); importeren wordt geweigerd alsof Quenvaris draait."));
+                        + QStringLiteral("); importeren wordt geweigerd."));
 }
 
 bool IsSysteemfout(const Fout& fout)
@@ -29,8 +29,10 @@ bool IsSysteemfout(const Fout& fout)
 
 } // namespace
 
-HoofdprogrammaSlot::HoofdprogrammaSlot(SlotUitkomst uitkomst, std::unique_ptr<EnkeleInstantieSlot> slot)
+HoofdprogrammaSlot::HoofdprogrammaSlot(SlotUitkomst uitkomst, std::unique_ptr<EnkeleInstantieSlot> slot,
+                                       QString oorzaak)
     : m_uitkomst(uitkomst)
+    , m_oorzaak(std::move(oorzaak))
     , m_slot(slot.release())
 {
 }
@@ -50,6 +52,10 @@ std::unique_ptr<HoofdprogrammaSlot> HoofdprogrammaSlot::Probeer()
     const auto zonderSlot = [](SlotUitkomst uitkomst) {
         return std::unique_ptr<HoofdprogrammaSlot>(new HoofdprogrammaSlot(uitkomst, nullptr));
     };
+    const auto nietNagegaan = [](const Fout& fout) {
+        return std::unique_ptr<HoofdprogrammaSlot>(
+            new HoofdprogrammaSlot(SlotUitkomst::NietNagegaan, nullptr, fout.Bericht()));
+    };
 
     try {
         const qint64 eigenId = QCoreApplication::applicationPid();
@@ -60,7 +66,7 @@ std::unique_ptr<HoofdprogrammaSlot> HoofdprogrammaSlot::Probeer()
         if (!IsSysteemfout(fout))
             throw;
         SpoorGeblokkeerd(QStringLiteral("De lijst van processen kon niet worden gelezen"), fout);
-        return zonderSlot(SlotUitkomst::QuenvarisDraait);
+        return nietNagegaan(fout);
     }
 
     const QString naam = SlotNaam();
@@ -71,7 +77,7 @@ std::unique_ptr<HoofdprogrammaSlot> HoofdprogrammaSlot::Probeer()
         if (!IsSysteemfout(fout))
             throw;
         SpoorGeblokkeerd(QStringLiteral("Het slot ") + naam + QStringLiteral(" kon niet worden genomen"), fout);
-        return zonderSlot(SlotUitkomst::QuenvarisDraait);
+        return nietNagegaan(fout);
     }
     // Held by the main program or by another import.
     if (!slot)

@@ -19,8 +19,10 @@ namespace Kern {
 //
 // When the guard cannot tell whether the main program runs (the process list
 // cannot be read, or the name cannot be taken for another reason than that it is
-// held), it answers QuenvarisDraait and writes a trace line with the cause: an
-// import without the guard could meet the main program in one database.
+// held), it answers NietNagegaan with the cause and writes a trace line: an
+// import without the guard could meet the main program in one database, so it
+// must not go ahead, but the user is told what failed rather than that the main
+// program runs.
 //
 // Both checks go through the platform services IProcesLijst and
 // IEnkeleInstantieSloten. Callers keep Probeer and Dispose on one thread.
@@ -33,7 +35,7 @@ public:
     HoofdprogrammaSlot(const HoofdprogrammaSlot&) = delete;
     HoofdprogrammaSlot& operator=(const HoofdprogrammaSlot&) = delete;
 
-    // Never waits. Failures of the process list or the name become QuenvarisDraait;
+    // Never waits. Failures of the process list or the name become NietNagegaan;
     // only failures that no check of the system explains pass on.
     static std::unique_ptr<HoofdprogrammaSlot> Probeer();
 
@@ -41,6 +43,8 @@ public:
     static QString SlotNaam();
 
     SlotUitkomst Uitkomst() const noexcept { return m_uitkomst; }
+    // For NietNagegaan the message of the failure that stopped the check; empty otherwise.
+    const QString& Oorzaak() const noexcept { return m_oorzaak; }
     // True while the guard holds the main program's single-instance name.
     bool HoudtSlot() const noexcept { return m_slot.load(std::memory_order_acquire) != nullptr; }
 
@@ -49,9 +53,10 @@ public:
     void Dispose() noexcept;
 
 private:
-    HoofdprogrammaSlot(SlotUitkomst uitkomst, std::unique_ptr<EnkeleInstantieSlot> slot);
+    HoofdprogrammaSlot(SlotUitkomst uitkomst, std::unique_ptr<EnkeleInstantieSlot> slot, QString oorzaak = {});
 
     SlotUitkomst m_uitkomst;
+    QString m_oorzaak;
     std::atomic<EnkeleInstantieSlot*> m_slot;
 };
 

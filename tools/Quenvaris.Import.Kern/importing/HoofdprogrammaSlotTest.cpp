@@ -160,6 +160,7 @@ struct Storing {
     std::string naam;
     bool inLijst;
     std::function<void()> werp;
+    QString oorzaak;
     QString inSpoor;
 };
 
@@ -196,8 +197,9 @@ class HoofdprogrammaSlotStoringen : public testing::TestWithParam<Storing> {};
 } // namespace
 
 // Not knowing whether the main program runs must never let an import write
-// unguarded: the guard answers as if it runs and says why in the trace.
-TEST_P(HoofdprogrammaSlotStoringen, GeeftQuenvarisDraaitMetEenSpoorregel)
+// unguarded: the guard is not obtained, and it keeps the cause for the user and
+// writes it in the trace.
+TEST_P(HoofdprogrammaSlotStoringen, GeeftNietNagegaanMetDeOorzaakEnEenSpoorregel)
 {
     const Storing& s = GetParam();
     VasteProcessen geen;
@@ -210,7 +212,8 @@ TEST_P(HoofdprogrammaSlotStoringen, GeeftQuenvarisDraaitMetEenSpoorregel)
     Kern::Test::SpoorOpvanger spoor;
 
     const std::unique_ptr<HoofdprogrammaSlot> slot = HoofdprogrammaSlot::Probeer();
-    EXPECT_EQ(slot->Uitkomst(), SlotUitkomst::QuenvarisDraait);
+    EXPECT_EQ(slot->Uitkomst(), SlotUitkomst::NietNagegaan);
+    EXPECT_EQ(slot->Oorzaak(), s.oorzaak);
     EXPECT_FALSE(slot->HoudtSlot());
     ASSERT_EQ(spoor.Regels().size(), 1) << spoor.Regels().join(u'\n').toStdString();
     EXPECT_TRUE(spoor.Regels().front().startsWith(QStringLiteral("[HoofdprogrammaSlot] ")));
@@ -225,13 +228,13 @@ INSTANTIATE_TEST_SUITE_P(
     Tabel, HoofdprogrammaSlotStoringen,
     testing::Values(
         Storing{"ProceslijstOnleesbaar", true, [] { throw InOutFout(QStringLiteral("geen /proc")); },
-                QStringLiteral("InOutFout: geen /proc")},
+                QStringLiteral("geen /proc"), QStringLiteral("InOutFout: geen /proc")},
         Storing{"ProceslijstGeweigerd", true, [] { throw ToegangGeweigerdFout(QStringLiteral("verborgen")); },
-                QStringLiteral("ToegangGeweigerdFout: verborgen")},
+                QStringLiteral("verborgen"), QStringLiteral("ToegangGeweigerdFout: verborgen")},
         Storing{"BindMislukt", false, [] { throw InOutFout(QStringLiteral("geen sockets meer")); },
-                QStringLiteral("InOutFout: geen sockets meer")},
+                QStringLiteral("geen sockets meer"), QStringLiteral("InOutFout: geen sockets meer")},
         Storing{"BindGeweigerd", false, [] { throw ToegangGeweigerdFout(QStringLiteral("niet toegestaan")); },
-                QStringLiteral("ToegangGeweigerdFout: niet toegestaan")}),
+                QStringLiteral("niet toegestaan"), QStringLiteral("ToegangGeweigerdFout: niet toegestaan")}),
     [](const testing::TestParamInfo<Storing>& info) { return info.param.naam; });
 
 TEST(HoofdprogrammaSlot, EenOnverwachteFoutGaatDoor)

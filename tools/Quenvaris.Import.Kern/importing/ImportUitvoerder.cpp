@@ -39,6 +39,14 @@ ImportVerslag Verslag(ImportUitkomst uitkomst, QString toelichting)
     return verslag;
 }
 
+// Why the guard was not obtained; when the check itself failed, what failed.
+QString SlotToelichting(const HoofdprogrammaSlot& slot, const IImportTeksten& tekst)
+{
+    if (slot.Uitkomst() == SlotUitkomst::NietNagegaan)
+        return tekst.SlotNietNagegaan(slot.Oorzaak());
+    return tekst.SlotToelichting(slot.Uitkomst(), HoofdprogrammaSlot::ProcesNaam);
+}
+
 } // namespace
 
 ImportUitvoerder::ImportUitvoerder(DatabaseSchrijver schrijver, QString backupMap, const IVrijeRuimte* ruimte,
@@ -65,8 +73,7 @@ ImportVerslag ImportUitvoerder::Voer(const IPlanPaginas* plan, const DatumTijd& 
     // on this thread however Voer ends.
     const std::unique_ptr<HoofdprogrammaSlot> slot = HoofdprogrammaSlot::Probeer();
     if (slot->Uitkomst() != SlotUitkomst::Verkregen)
-        return Verslag(ImportUitkomst::QuenvarisDraait,
-                       tekst.SlotToelichting(slot->Uitkomst(), HoofdprogrammaSlot::ProcesNaam));
+        return Verslag(ImportUitkomst::QuenvarisDraait, SlotToelichting(*slot, tekst));
 
     const QString& doelPad = m_schrijver.DatabasePad();
     const IVrijeRuimte* ruimte = m_ruimte != nullptr ? m_ruimte : &IVrijeRuimte::Actief();

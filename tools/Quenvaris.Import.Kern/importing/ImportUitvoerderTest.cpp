@@ -185,6 +185,61 @@ TEST_F(UitvoerderTest, EenDraaiendHoofdprogrammaHoudtAllesTegen)
     EXPECT_EQ(LeesStand(m_db.Pad()), voor);
 }
 
+namespace {
+
+// A process list that cannot be read.
+class OnleesbareProcessen final : public IProcesLijst {
+public:
+    QList<qint64> MetNaam(const QString&) const override
+    {
+        throw ToegangGeweigerdFout(u"/proc is verborgen"_s);
+    }
+};
+
+struct NietNagegaanGeval {
+    const char* taal;
+    QString verwacht;
+};
+
+inline void PrintTo(const NietNagegaanGeval& geval, std::ostream* os)
+{
+    *os << geval.taal;
+}
+
+class UitvoerderNietNagegaan : public UitvoerderTest, public testing::WithParamInterface<NietNagegaanGeval> {};
+
+} // namespace
+
+// Not knowing whether the main program runs still stops the import, but the user
+// is told that the check failed and why, not that the main program runs.
+TEST_P(UitvoerderNietNagegaan, ZegtWatErMisgingEnImporteertNiets)
+{
+    OnleesbareProcessen kapot;
+    IProcesLijst::Vervanging processen(kapot);
+    const Stand voor = LeesStand(m_db.Pad());
+
+    const ImportUitvoerder uitvoerder(DatabaseSchrijver(VasteKlok(), m_db.Pad()), BackupMap(), &m_ruimte,
+                                      m_werk.path());
+    const ImportVerslag verslag = uitvoerder.Voer(&m_plan, Importmoment, {},
+                                                  &Taal::KiesVoor(QString::fromLatin1(GetParam().taal)));
+
+    EXPECT_EQ(verslag.Uitkomst, ImportUitkomst::QuenvarisDraait);
+    EXPECT_EQ(verslag.Toelichting, GetParam().verwacht);
+    EXPECT_EQ(m_ruimte.gevraagd, 0);
+    EXPECT_FALSE(QFileInfo::exists(BackupMap()));
+    EXPECT_EQ(LeesStand(m_db.Pad()), voor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taal, UitvoerderNietNagegaan,
+    testing::Values(
+        NietNagegaanGeval{"nl", u"Kon niet nagaan of Quenvaris draait: /proc is verborgen"_s},
+        NietNagegaanGeval{"en", u"Could not check whether Quenvaris is running: /proc is verborgen"_s},
+        NietNagegaanGeval{"de", u"Es konnte nicht geprüft werden, ob Quenvaris läuft: /proc is verborgen"_s},
+        NietNagegaanGeval{"fr",
+                          u"Impossible de vérifier si Quenvaris est en cours d'exécution\u00A0: /proc is verborgen"_s}),
+    [](const auto& info) { return std::string(info.param.taal); });
+
 TEST_F(UitvoerderTest, TeWeinigRuimteStoptVoorDeBackup)
 {
     m_ruimte.vrij = 1999;

@@ -13,6 +13,7 @@ QString BeveiligingsMapRij::NaarTekst() const
         .Lid(u"PincodeHash", PincodeHash)
         .Lid(u"PincodeMislukt", PincodeMislukt)
         .Lid(u"PincodeVergrendeldTot", PincodeVergrendeldTot)
+        .Lid(u"VergrendelingOnleesbaar", VergrendelingOnleesbaar)
         .Klaar();
 }
 

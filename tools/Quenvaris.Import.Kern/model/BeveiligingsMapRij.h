@@ -20,6 +20,9 @@ struct BeveiligingsMapRij {
     qint32 PincodeMislukt = 0;
     // UTC; PIN entry for the folder is refused until then.
     std::optional<DatumTijd> PincodeVergrendeldTot;
+    // The stored lock-out time could not be read: the folder counts as locked,
+    // protected or not, until it is unlocked.
+    bool VergrendelingOnleesbaar = false;
 
     bool operator==(const BeveiligingsMapRij&) const = default;
     QString NaarTekst() const;

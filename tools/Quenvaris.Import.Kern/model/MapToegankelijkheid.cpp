@@ -6,7 +6,12 @@ namespace Kern {
 
 namespace {
 
-    bool IsBeveiligd(const BeveiligingsMapRij& rij) { return rij.PincodeHash && !rij.PincodeHash->isEmpty(); }
+    // A row whose lock-out time cannot be read is locked like a protected one:
+    // nothing shows what state the main program left it in.
+    bool IsBeveiligd(const BeveiligingsMapRij& rij)
+    {
+        return (rij.PincodeHash && !rij.PincodeHash->isEmpty()) || rij.VergrendelingOnleesbaar;
+    }
 
 } // namespace
 

@@ -10,9 +10,10 @@
 namespace Kern {
 
 // Which folders an export may not read: every protected folder that is not
-// unlocked, with everything below it, and every folder that cannot be reached
-// from a top-level folder (its parent names no folder, or it lies in a cycle of
-// parents), with everything below it. Fixed once built, so it may be read from
+// unlocked (and every folder whose lock-out time could not be read), with
+// everything below it, and every folder that cannot be reached from a top-level
+// folder (its parent names no folder, or it lies in a cycle of parents), with
+// everything below it. Fixed once built, so it may be read from
 // several threads; a changed unlocked set means a new object.
 class MapToegankelijkheid {
 public:

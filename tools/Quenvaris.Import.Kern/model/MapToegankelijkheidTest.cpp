@@ -22,6 +22,14 @@ BeveiligingsMapRij Rij(qint32 id, std::optional<qint32> ouder, std::optional<QSt
 
 const QString Pin = QStringLiteral("hash");
 
+// A folder whose stored lock-out time could not be read.
+BeveiligingsMapRij Onleesbaar(qint32 id, std::optional<qint32> ouder)
+{
+    BeveiligingsMapRij rij = Rij(id, ouder);
+    rij.VergrendelingOnleesbaar = true;
+    return rij;
+}
+
 struct Geval {
     std::string naam;
     std::vector<BeveiligingsMapRij> rijen;
@@ -64,7 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
         Geval{"LangereKring", {Rij(5, 7), Rij(6, 5), Rij(7, 6), Rij(8, {})}, {}, {5, 6, 7}},
         // Two rows with id 2: the first one reached (below the locked 1) decides.
         Geval{"DubbelIdEersteBereikteBeslist", {Rij(1, {}, Pin), Rij(2, 1), Rij(2, {})}, {}, {1, 2}},
-        Geval{"DubbelIdOnbeveiligdeEersteBeslist", {Rij(2, {}), Rij(1, {}, Pin), Rij(2, 1)}, {}, {1}}),
+        Geval{"DubbelIdOnbeveiligdeEersteBeslist", {Rij(2, {}), Rij(1, {}, Pin), Rij(2, 1)}, {}, {1}},
+        // Without a PIN, an unreadable lock-out time still locks that folder and
+        // what lies below it, and nothing else.
+        Geval{"OnleesbareVergrendelingSluitAlleenDieTak",
+              {Rij(1, {}), Onleesbaar(2, 1), Rij(3, 2), Rij(4, 1), Rij(5, {})},
+              {},
+              {2, 3}},
+        Geval{"OnleesbareVergrendelingWijktVoorOntgrendelen", {Onleesbaar(1, {}), Rij(2, 1)}, {1}, {}}),
     [](const testing::TestParamInfo<Geval>& info) { return info.param.naam; });
 
 TEST(MapToegankelijkheid, ZeerDiepeKetenPastOpDeStapel)

@@ -7,19 +7,52 @@
 
 namespace Kern {
 
+namespace {
+
+    // Whole seconds, as sources write offsets.
+    Duur InSeconden(Duur offset)
+    {
+        return Duur((offset.Ticks() / Duur::TicksPerSeconde) * Duur::TicksPerSeconde);
+    }
+
+} // namespace
+
 std::optional<TijdzoneUitkomst> TijdzoneBepaler::Bepaal(double breedte, double lengte, const DatumTijd& lokaal,
                                                         Duur offsetVolgensBron) const
+{
+    const auto zone = ZoneOp(breedte, lengte);
+    if (!zone)
+        return std::nullopt;
+    return TijdzoneUitkomst{zone->Id(), InSeconden(zone->AfwijkingLenient(lokaal)), offsetVolgensBron};
+}
+
+std::optional<TijdzoneBepaler::Plaatsing> TijdzoneBepaler::Plaats(double breedte, double lengte,
+                                                                  const DatumTijd& lokaal) const
+{
+    return PlaatsIn(ZoneOp(breedte, lengte), lokaal);
+}
+
+std::optional<TijdzoneBepaler::Plaatsing> TijdzoneBepaler::Plaats(const QString& tijdzoneId,
+                                                                  const DatumTijd& lokaal) const
+{
+    return PlaatsIn(UitgebreideTzdbBron::Lading().Provider->Zone(tijdzoneId), lokaal);
+}
+
+std::optional<TijdzoneBepaler::Plaatsing> TijdzoneBepaler::PlaatsIn(const std::optional<Tijdzone>& zone,
+                                                                    const DatumTijd& lokaal)
+{
+    if (!zone)
+        return std::nullopt;
+    const DatumTijd utc = zone->NaarUtcLenient(lokaal);
+    return Plaatsing{zone->Id(), utc, InSeconden(zone->AfwijkingOp(utc))};
+}
+
+std::optional<Tijdzone> TijdzoneBepaler::ZoneOp(double breedte, double lengte) const
 {
     const auto id = ZoekZoneId(breedte, lengte);
     if (!id)
         return std::nullopt;
-    const auto zone = UitgebreideTzdbBron::Lading().Provider->Zone(*id);
-    if (!zone)
-        return std::nullopt;
-    const Duur offset = zone->AfwijkingLenient(lokaal);
-    // Whole seconds, as sources write offsets.
-    const Duur offsetInSeconden((offset.Ticks() / Duur::TicksPerSeconde) * Duur::TicksPerSeconde);
-    return TijdzoneUitkomst{*id, offsetInSeconden, offsetVolgensBron};
+    return UitgebreideTzdbBron::Lading().Provider->Zone(*id);
 }
 
 std::optional<QString> TijdzoneBepaler::ZoekZoneId(double breedte, double lengte) const

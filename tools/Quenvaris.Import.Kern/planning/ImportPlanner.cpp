@@ -634,6 +634,41 @@ QString ImportPlanner::ZoekZone(double breedte, double lengte, const DatumTijd& 
     return uitkomst->TijdzoneId;
 }
 
+// Most birth-data lists give date, time and place but no offset. Taking the
+// clock time for UTC would put every such birth off by the zone's offset, so the
+// birth place's zone (the details' zone when they name one) gives the offset it
+// had at that local time. That is no difference from the source, which stated
+// none, so no zone-difference notice. Without a zone the clock time is taken at
+// offset zero, in UTC.
+std::optional<Moment> ImportPlanner::MomentVolgensZone(const DatumTijd& lokaal, const BronPersoon& persoon,
+                                                       std::vector<Melding>& meldingen, QString& zone) const
+{
+    const std::optional<KaartDetails>& details = persoon.RadixDetails;
+    const bool zoneGegeven = details && !TekstRegels::IsLeegOfWit(details->TijdzoneId);
+    try {
+        const auto plaatsing = zoneGegeven ? m_zones->Plaats(*details->TijdzoneId, lokaal)
+                                           : m_zones->Plaats(*persoon.Breedtegraad, *persoon.Lengtegraad, lokaal);
+        if (plaatsing) {
+            zone = plaatsing->TijdzoneId;
+            const Moment utc = Moment::VanUtc(plaatsing->Utc);
+            // Local mean time before a zone's standard time has seconds a moment
+            // cannot carry: the instant is kept in UTC, the zone beside it.
+            return Moment::IsGeldigeAfwijking(plaatsing->Afwijking) ? utc.NaarAfwijking(plaatsing->Afwijking) : utc;
+        }
+    } catch (const ArgumentFout&) {
+        return std::nullopt;
+    }
+    std::optional<Moment> moment = MaakMoment(lokaal, Duur(), persoon, meldingen);
+    if (moment && zoneGegeven) {
+        zone = *details->TijdzoneId;
+    } else if (moment) {
+        meldingen.push_back(
+            M(MeldingSoort::TijdzoneNietGevonden, persoon.VolledigeNaam(), QStringLiteral("UTC"), persoon.Id));
+        zone = QStringLiteral("UTC");
+    }
+    return moment;
+}
+
 std::optional<GeplandeHoroscoop> ImportPlanner::PlanRadix(const Context& ctx, const BronPersoon& persoon,
                                                           std::vector<Melding>& meldingen) const
 {
@@ -662,6 +697,8 @@ std::optional<GeplandeHoroscoop> ImportPlanner::PlanRadix(const Context& ctx, co
             moment = Moment::VanUtc(lokaal - afwijking);
         } catch (const ArgumentFout&) {
         }
+    } else if (!persoon.Afwijking) {
+        moment = MomentVolgensZone(lokaal, persoon, meldingen, zone);
     } else {
         moment = MaakMoment(lokaal, afwijking, persoon, meldingen);
         if (moment) {

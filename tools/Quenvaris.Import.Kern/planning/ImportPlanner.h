@@ -98,6 +98,8 @@ private:
                                      std::vector<Melding>& meldingen) const;
     QString ZoekZone(double breedte, double lengte, const DatumTijd& lokaal, Duur afwijking, const QString& onderwerp,
                      const BronPersoon& persoon, std::vector<Melding>& meldingen) const;
+    std::optional<Moment> MomentVolgensZone(const DatumTijd& lokaal, const BronPersoon& persoon,
+                                            std::vector<Melding>& meldingen, QString& zone) const;
 
     void PlanPersonen(const Context& ctx, Loop& loop, IVoortgang* voortgang, const AnnuleringsToken& ct);
     void ValideerOuders(Loop& loop, const AnnuleringsToken& ct);

@@ -321,6 +321,74 @@ TEST(ImportPlannerPersonen, ZoneNietGevondenEnAfwijkendeZone)
     EXPECT_EQ(personen[0].Radix.TijdzoneId, QStringLiteral("UTC"));
 }
 
+// A source that gives no offset: the zone of the birth place, or the zone the
+// details name, gives the offset at that local time.
+struct ZonderAfwijkingGeval {
+    const char* naam;
+    double breedte;
+    std::optional<QString> detailsZone;
+    DatumTijd lokaal;
+    QString zone;
+    DatumTijd utc;
+    // The offset the planned moment carries.
+    Duur afwijking;
+    bool nietGevonden;
+};
+
+inline void PrintTo(const ZonderAfwijkingGeval& geval, std::ostream* os)
+{
+    *os << geval.naam;
+}
+
+class ImportPlannerZonderAfwijking : public testing::TestWithParam<ZonderAfwijkingGeval> {};
+
+TEST_P(ImportPlannerZonderAfwijking, NeemtDeAfwijkingVanDeZone)
+{
+    const ZonderAfwijkingGeval& g = GetParam();
+    LijstInhoud inhoud;
+    BronPersoon p = NlPersoon(1, QStringLiteral("Jan"));
+    p.Afwijking.reset();
+    p.LokaleGeboorteTijd = g.lokaal;
+    p.Breedtegraad = g.breedte;
+    if (g.detailsZone) {
+        KaartDetails details;
+        details.TijdzoneId = g.detailsZone;
+        p.RadixDetails = details;
+    }
+    inhoud.PersonenLijst = {p};
+    const auto d = Plan(inhoud);
+
+    const auto personen = AllePersonen(*d);
+    ASSERT_EQ(personen.size(), 1u);
+    const Moment& moment = personen[0].Radix.MomentUtc;
+    EXPECT_EQ(personen[0].Radix.TijdzoneId, g.zone);
+    EXPECT_EQ(moment.UtcTijd(), g.utc);
+    EXPECT_EQ(moment.Afwijking(), g.afwijking);
+    EXPECT_TRUE(MeldingenVan(*d, MeldingSoort::TijdzoneWijktAf).empty());
+    EXPECT_TRUE(MeldingenVan(*d, MeldingSoort::AfwijkingGenormaliseerd).empty());
+    EXPECT_EQ(MeldingenVan(*d, MeldingSoort::TijdzoneNietGevonden).size(), g.nietGevonden ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, ImportPlannerZonderAfwijking,
+    testing::Values(
+        ZonderAfwijkingGeval{"ZoneVanDeGeboorteplaats", 52.1, std::nullopt, DatumTijd(2024, 7, 1, 12),
+                             QStringLiteral("Europe/Amsterdam"), DatumTijd(2024, 7, 1, 10), Duur::VanUren(2), false},
+        ZonderAfwijkingGeval{"ZoneUitDeDetails", 52.1, QStringLiteral("Asia/Tokyo"), DatumTijd(2024, 7, 1, 12),
+                             QStringLiteral("Asia/Tokyo"), DatumTijd(2024, 7, 1, 3), Duur::VanUren(9), false},
+        // Before standard time the zone keeps local mean time, +00:17:30 here:
+        // the instant is right and the moment is kept in UTC.
+        ZonderAfwijkingGeval{"PlaatselijkeMiddelbareTijdVoorDeStandaardtijd", 52.1, std::nullopt,
+                             DatumTijd(1800, 1, 1, 12), QStringLiteral("Europe/Amsterdam"),
+                             DatumTijd(1800, 1, 1, 11, 42, 30), Duur(), false},
+        // Without a zone the clock time is taken at offset zero.
+        ZonderAfwijkingGeval{"GeenZoneOpDeCoordinaten", 95.0, std::nullopt, DatumTijd(2024, 7, 1, 12),
+                             QStringLiteral("UTC"), DatumTijd(2024, 7, 1, 12), Duur(), true},
+        ZonderAfwijkingGeval{"OnbekendeZoneInDeDetails", 52.1, QStringLiteral("Mars/Olympus"),
+                             DatumTijd(2024, 7, 1, 12), QStringLiteral("Mars/Olympus"), DatumTijd(2024, 7, 1, 12),
+                             Duur(), false}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
 TEST(ImportPlannerPersonen, NotitiesKrijgenDeEneKlokstand)
 {
     LijstInhoud inhoud;

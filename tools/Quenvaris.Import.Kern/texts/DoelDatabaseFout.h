@@ -34,6 +34,9 @@ enum class SlotUitkomst : qint32 {
     Verkregen = 0,
     QuenvarisDraait = 1,
     QuenvarisProcesGevonden = 2,
+    // Whether the main program runs could not be checked (the process list could
+    // not be read, or the name could not be taken); the guard is not obtained.
+    NietNagegaan = 3,
 };
 
 // Which disk ran short or full.

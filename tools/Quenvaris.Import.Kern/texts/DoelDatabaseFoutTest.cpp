@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GedeeldeEnums, NulBetekentSucces)
 {
     EXPECT_EQ(static_cast<int>(SlotUitkomst::Verkregen), 0);
+    EXPECT_EQ(static_cast<int>(SlotUitkomst::NietNagegaan), 3);
     EXPECT_EQ(static_cast<int>(ImportUitkomst::Voltooid), 0);
     EXPECT_EQ(static_cast<int>(ImportUitkomst::SchijfVol), 8);
     EXPECT_EQ(static_cast<int>(SchijfRol::Doeldatabase), 1);

@@ -177,6 +177,9 @@ public:
     virtual QString SchijfruimteTekort(SchijfRol rol, const QString& pad, qint64 nodig, qint64 vrij) const = 0;
     virtual QString DoelVrijeRuimte(qint64 vrij, qint64 nodig) const = 0;
     virtual QString SchijfVolTijdensSchrijven(const std::optional<QString>& backupPad, SchijfRol rol) const = 0;
+    // Why the guard could not check for the main program; without a cause the
+    // sentence ends after the program's name.
+    virtual QString SlotNietNagegaan(const QString& oorzaak) const = 0;
 
     // Busy, progress and cancelling.
     virtual QString Annuleren() const = 0;

@@ -532,6 +532,7 @@ QString TekstenDe::SlotToelichting(SlotUitkomst uitkomst, const QString& procesN
     case SlotUitkomst::QuenvarisProcesGevonden:
         return u"Ein Prozess mit dem Namen „"_s + procesNaam
             + u"“ läuft. Schließen Sie Quenvaris und versuchen Sie es erneut."_s;
+    case SlotUitkomst::NietNagegaan: return SlotNietNagegaan(QString());
     }
     TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
 }
@@ -620,6 +621,12 @@ QString TekstenDe::SchijfVolTijdensSchrijven(const std::optional<QString>& backu
                   u"zurückgenommen; die Datenbank ist unverändert. Schaffen Sie etwas Platz und versuchen Sie es "
                   u"erneut."_s)
         + BackupNogBeschikbaar(backupPad);
+}
+
+QString TekstenDe::SlotNietNagegaan(const QString& oorzaak) const
+{
+    const QString zin = u"Es konnte nicht geprüft werden, ob Quenvaris läuft"_s;
+    return oorzaak.isEmpty() ? zin + u'.' : zin + u": "_s + oorzaak;
 }
 
 QString TekstenDe::Annuleren() const { return u"Abbrechen"_s; }

@@ -134,6 +134,7 @@ public:
     QString SchijfruimteTekort(SchijfRol rol, const QString& pad, qint64 nodig, qint64 vrij) const override;
     QString DoelVrijeRuimte(qint64 vrij, qint64 nodig) const override;
     QString SchijfVolTijdensSchrijven(const std::optional<QString>& backupPad, SchijfRol rol) const override;
+    QString SlotNietNagegaan(const QString& oorzaak) const override;
     QString Annuleren() const override;
     QString BezigLezen() const override;
     QString BezigVerkennen() const override;

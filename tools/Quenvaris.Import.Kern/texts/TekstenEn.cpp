@@ -505,6 +505,7 @@ QString TekstenEn::SlotToelichting(SlotUitkomst uitkomst, const QString& procesN
                u"in use is not safe."_s;
     case SlotUitkomst::QuenvarisProcesGevonden:
         return u"A process named ‘"_s + procesNaam + u"’ is running. Close Quenvaris and try again."_s;
+    case SlotUitkomst::NietNagegaan: return SlotNietNagegaan(QString());
     }
     TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
 }
@@ -586,6 +587,12 @@ QString TekstenEn::SchijfVolTijdensSchrijven(const std::optional<QString>& backu
                 : u"The disk filled up while writing. Writing was fully rolled back; the database is unchanged. "
                   u"Free up some space and try again."_s)
         + BackupNogBeschikbaar(backupPad);
+}
+
+QString TekstenEn::SlotNietNagegaan(const QString& oorzaak) const
+{
+    const QString zin = u"Could not check whether Quenvaris is running"_s;
+    return oorzaak.isEmpty() ? zin + u'.' : zin + u": "_s + oorzaak;
 }
 
 QString TekstenEn::Annuleren() const { return u"Cancel"_s; }

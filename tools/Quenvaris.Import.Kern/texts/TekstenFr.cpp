@@ -552,6 +552,7 @@ QString TekstenFr::SlotToelichting(SlotUitkomst uitkomst, const QString& procesN
     case SlotUitkomst::QuenvarisProcesGevonden:
         return u"Un processus nommé «\u00A0"_s + procesNaam
             + u"\u00A0» est en cours d'exécution. Fermez Quenvaris et réessayez."_s;
+    case SlotUitkomst::NietNagegaan: return SlotNietNagegaan(QString());
     }
     TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
 }
@@ -640,6 +641,12 @@ QString TekstenFr::SchijfVolTijdensSchrijven(const std::optional<QString>& backu
                 : u"Le disque s'est rempli pendant l'écriture. L'écriture a été entièrement annulée\u202F; la base de "
                   u"données est inchangée. Libérez de l'espace et réessayez."_s)
         + BackupNogBeschikbaar(backupPad);
+}
+
+QString TekstenFr::SlotNietNagegaan(const QString& oorzaak) const
+{
+    const QString zin = u"Impossible de vérifier si Quenvaris est en cours d'exécution"_s;
+    return oorzaak.isEmpty() ? zin + u'.' : zin + u"\u00A0: "_s + oorzaak;
 }
 
 QString TekstenFr::Annuleren() const { return u"Annuler"_s; }

@@ -518,6 +518,7 @@ QString TekstenNl::SlotToelichting(SlotUitkomst uitkomst, const QString& procesN
                u"database in gebruik is, is niet veilig."_s;
     case SlotUitkomst::QuenvarisProcesGevonden:
         return u"Er draait een proces met de naam ‘"_s + procesNaam + u"’. Sluit Quenvaris en probeer het opnieuw."_s;
+    case SlotUitkomst::NietNagegaan: return SlotNietNagegaan(QString());
     }
     TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
 }
@@ -603,6 +604,12 @@ QString TekstenNl::SchijfVolTijdensSchrijven(const std::optional<QString>& backu
                 : u"De schijf raakte vol tijdens het schrijven. Het schrijven is volledig teruggedraaid; de database "
                   u"is ongewijzigd. Maak wat ruimte vrij en probeer het opnieuw."_s)
         + BackupNogBeschikbaar(backupPad);
+}
+
+QString TekstenNl::SlotNietNagegaan(const QString& oorzaak) const
+{
+    const QString zin = u"Kon niet nagaan of Quenvaris draait"_s;
+    return oorzaak.isEmpty() ? zin + u'.' : zin + u": "_s + oorzaak;
 }
 
 QString TekstenNl::Annuleren() const { return u"Annuleren"_s; }

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const IImportTeksten& t, qint32 w) {
                           return t.UitkomstNaam(static_cast<ImportUitkomst>(w));
                       }},
-        OnbekendGeval{"SlotUitkomst", "uitkomst", 3,
+        OnbekendGeval{"SlotUitkomst", "uitkomst", 4,
                       [](const IImportTeksten& t, qint32 w) {
                           return t.SlotToelichting(static_cast<SlotUitkomst>(w), u"Quenvaris"_s);
                       }}),

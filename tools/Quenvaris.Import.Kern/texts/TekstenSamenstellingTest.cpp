@@ -235,7 +235,11 @@ INSTANTIATE_TEST_SUITE_P(
         SamenstellingGeval{"SlotProcesDe", "de",
                            [](T t) { return t.SlotToelichting(SlotUitkomst::QuenvarisProcesGevonden, u"Quenvaris"_s); },
                            u"Ein Prozess mit dem Namen „Quenvaris“ läuft. Schließen Sie Quenvaris und versuchen Sie "
-                           u"es erneut."_s}),
+                           u"es erneut."_s},
+        // Without the guard's cause at hand the sentence still ends.
+        SamenstellingGeval{"SlotNietNagegaanZonderOorzaakFr", "fr",
+                           [](T t) { return t.SlotToelichting(SlotUitkomst::NietNagegaan, u"Quenvaris"_s); },
+                           u"Impossible de vérifier si Quenvaris est en cours d'exécution."_s}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 INSTANTIATE_TEST_SUITE_P(
