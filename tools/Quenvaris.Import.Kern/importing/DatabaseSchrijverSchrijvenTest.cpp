@@ -313,6 +313,28 @@ TEST_P(JournaalTest, SchrijftOnderEenRollbackjournaalEnZetAlleenWalTerug)
     DatabaseSchrijver(VasteKlok(), db.Pad()).Schrijf(&plan, &voortgang);
 
     EXPECT_THAT(journaalBestand, ElementsAre(true, true));
+    // The truncated journal goes with the mode that made it.
+    EXPECT_FALSE(QFileInfo::exists(db.Pad() + QStringLiteral("-journal")));
+    EXPECT_EQ(LeesStand(db.Pad()).journaal, QString::fromUtf8(GetParam().daarna));
+    EXPECT_FALSE(spoor.Bevat(QStringLiteral("[Journaal]")));
+}
+
+TEST_P(JournaalTest, NaEenMislukteSchrijfIsHetJournaalZoalsHetWas)
+{
+    DoelDatabaseBouwer db(GetParam().journaal);
+    db.Sluit();
+    TestPlan plan;
+    plan.VoegMapToe(QStringLiteral("Import"));
+    plan.personen = {Persoon(1, QStringLiteral("Anna"), QString()), Persoon(2, QStringLiteral("Bert"), QString())};
+    plan.bijPersoon = [](int pas, std::size_t positie) {
+        if (pas == 2 && positie == 1)
+            throw OngeldigeBewerkingFout(QStringLiteral("afgebroken"));
+    };
+    SpoorOpvanger spoor;
+
+    EXPECT_THROW(DatabaseSchrijver(VasteKlok(), db.Pad()).Schrijf(&plan), OngeldigeBewerkingFout);
+
+    EXPECT_FALSE(QFileInfo::exists(db.Pad() + QStringLiteral("-journal")));
     EXPECT_EQ(LeesStand(db.Pad()).journaal, QString::fromUtf8(GetParam().daarna));
     EXPECT_FALSE(spoor.Bevat(QStringLiteral("[Journaal]")));
 }
