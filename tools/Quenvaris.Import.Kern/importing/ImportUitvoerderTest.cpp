@@ -3,8 +3,11 @@
 #include "basis/Fouten.h"
 #include "basis/Sqlite.h"
 #include "importing/HoofdprogrammaSlot.h"
+#include "planning/ImportPlanner.h"
 #include "testsupport/DoelDatabaseBouwer.h"
+#include "testsupport/GegenereerdePersonen.h"
 #include "testsupport/HoofdprogrammaSlotNamen.h"
+#include "testsupport/PlannerHulp.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/SchrijfHulp.h"
 #include "texts/Taal.h"
@@ -19,6 +22,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -328,6 +332,48 @@ INSTANTIATE_TEST_SUITE_P(
     Gevallen, SchijfVol,
     testing::ValuesIn(Kern::Test::VolleSchijven()),
     [](const auto& info) { return std::string(info.param.naam); });
+
+// ---- the same source imported again ----------------------------------------------------
+
+// A second import of the same source finds every person the first one wrote,
+// those with an unknown birth time among them, and writes nobody again.
+TEST_F(UitvoerderTest, DezelfdeBronNogEensGeeftGeenNieuwePersonen)
+{
+    Kern::Test::LijstInhoud bron;
+    bron.PersonenLijst = Kern::Test::GegenereerdePersonen(400);
+    const auto importeer = [&] {
+        auto planner = Kern::Test::VastePlanner();
+        planner->PlanbestandRoot = m_werk.path();
+        const DatabaseSchrijver schrijver(VasteKlok(), m_db.Pad());
+        const auto droogloop = planner->Droogloop(&bron, schrijver.LeesBestaandeMappen(), ImportOpties{},
+                                                  DatumTijd(2026, 12, 15), nullptr, {});
+        const ImportUitvoerder uitvoerder(schrijver, BackupMap(), &m_ruimte, m_werk.path());
+        ImportVerslag verslag = uitvoerder.Voer(droogloop.get(), Importmoment, {}, &m_teksten);
+        droogloop->Dispose();
+        return verslag;
+    };
+
+    const ImportVerslag eerste = importeer();
+    ASSERT_TRUE(eerste.IsGeslaagd()) << eerste.Toelichting.toStdString();
+    ASSERT_TRUE(eerste.Geschreven);
+    const qint64 onbekend = *m_db.GeheelVan(u"SELECT COUNT(*) FROM Personen WHERE IsTijdOnbekend = 1"_s);
+    const qint64 personen = *m_db.GeheelVan(u"SELECT COUNT(*) FROM Personen"_s);
+    m_db.Sluit();
+    ASSERT_GT(onbekend, 20);
+
+    const ImportVerslag tweede = importeer();
+
+    ASSERT_TRUE(tweede.IsGeslaagd()) << tweede.Toelichting.toStdString();
+    ASSERT_TRUE(tweede.Geschreven);
+    EXPECT_EQ(tweede.Geschreven->Personen, 0);
+    EXPECT_EQ(tweede.Geschreven->Horoscopen, 0);
+    EXPECT_EQ(m_db.GeheelVan(u"SELECT COUNT(*) FROM Personen"_s), personen);
+    ASSERT_TRUE(tweede.Geschreven->Meldingen);
+    const auto overgeslagen = std::count_if(
+        tweede.Geschreven->Meldingen->begin(), tweede.Geschreven->Meldingen->end(),
+        [](const Melding& m) { return m.Soort == MeldingSoort::PersoonAlAanwezigOvergeslagen; });
+    EXPECT_EQ(overgeslagen, eerste.Geschreven->Personen);
+}
 
 // ---- a process killed while it imports ----------------------------------------------
 
