@@ -4,9 +4,11 @@
 #include "basis/Sqlite.h"
 #include "importing/HoofdprogrammaSlot.h"
 #include "planning/ImportPlanner.h"
+#include "testsupport/AlleenLezen.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/GegenereerdePersonen.h"
 #include "testsupport/HoofdprogrammaSlotNamen.h"
+#include "testsupport/HulpProces.h"
 #include "testsupport/PlannerHulp.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/SchrijfHulp.h"
@@ -232,6 +234,78 @@ TEST_F(UitvoerderTest, EenOngeschikteDatabase)
               m_teksten.DoelDatabaseFoutRegel(DoelDatabaseFoutException::OnbekendSchema(20, 21)));
     EXPECT_FALSE(QFileInfo::exists(BackupMap()));
 }
+
+// ---- a target the import cannot write ------------------------------------------------
+
+// What keeps the import from writing the existing target, and what the report
+// must say. The lock is held by a real second process that is killed, as a
+// crash would end it, before the import is tried again.
+enum class Hindernis { BestandAlleenLezen, MapAlleenLezen, Vergrendeld };
+
+struct HindernisGeval {
+    const char* naam;
+    Hindernis hindernis;
+};
+
+inline void PrintTo(const HindernisGeval& geval, std::ostream* os)
+{
+    *os << geval.naam;
+}
+
+class OnschrijfbaarDoel : public UitvoerderTest, public testing::WithParamInterface<HindernisGeval> {};
+
+TEST_P(OnschrijfbaarDoel, MaaktGeenBackupEnZegtWaarom)
+{
+    const Stand voor = LeesStand(m_db.Pad());
+    // A backup folder that can take a backup, so that only the check can hold one back.
+    ASSERT_TRUE(QDir().mkpath(BackupMap()));
+    const auto backups = [this] { return QDir(BackupMap()).entryList(QDir::Files); };
+
+    std::optional<Kern::Test::AlleenLezen> alleenLezen;
+    Kern::Test::HulpProces houder{QStringLiteral(QV_HOOFDPROGRAMMA_HOUDER)};
+    std::optional<DoelDatabaseFoutException> reden;
+    switch (GetParam().hindernis) {
+    case Hindernis::BestandAlleenLezen:
+        alleenLezen.emplace(m_db.Pad());
+        reden = DoelDatabaseFoutException::AlleenLezen(m_db.Pad());
+        break;
+    case Hindernis::MapAlleenLezen:
+        alleenLezen.emplace(m_db.Map());
+        reden = DoelDatabaseFoutException::MapAlleenLezen(QFileInfo(m_db.Pad()).absolutePath());
+        break;
+    case Hindernis::Vergrendeld:
+        ASSERT_EQ(houder.Start({u"schrijft"_s, m_db.Pad()}), u"1"_s);
+        reden = DoelDatabaseFoutException::Vergrendeld(m_db.Pad());
+        break;
+    }
+    if (alleenLezen && !alleenLezen->IsAlleenLezen())
+        GTEST_SKIP() << alleenLezen->Reden().toStdString();
+
+    const ImportVerslag verslag = Voer(m_db.Pad());
+
+    EXPECT_EQ(verslag.Uitkomst, ImportUitkomst::DoelNietGeschikt) << verslag.Toelichting.toStdString();
+    EXPECT_EQ(verslag.Toelichting, m_teksten.DoelDatabaseFoutRegel(*reden));
+    EXPECT_FALSE(verslag.Backup);
+    EXPECT_TRUE(backups().isEmpty()) << backups().join(u", "_s).toStdString();
+    EXPECT_TRUE(SlotIsVrij());
+
+    // With the hindrance gone the target is as it was, and the next import
+    // makes the one backup and writes.
+    if (GetParam().hindernis == Hindernis::Vergrendeld)
+        houder.Dood();
+    alleenLezen.reset();
+    EXPECT_EQ(LeesStand(m_db.Pad()), voor);
+    const ImportVerslag daarna = Voer(m_db.Pad());
+    EXPECT_EQ(daarna.Uitkomst, ImportUitkomst::Voltooid) << daarna.Toelichting.toStdString();
+    EXPECT_EQ(backups().size(), 1);
+    EXPECT_EQ(m_db.GeheelVan(u"SELECT COUNT(*) FROM Mappen WHERE Naam = 'Vastgehouden'"_s), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, OnschrijfbaarDoel,
+                         testing::Values(HindernisGeval{"BestandAlleenLezen", Hindernis::BestandAlleenLezen},
+                                         HindernisGeval{"MapAlleenLezen", Hindernis::MapAlleenLezen},
+                                         HindernisGeval{"Vergrendeld", Hindernis::Vergrendeld}),
+                         [](const auto& info) { return std::string(info.param.naam); });
 
 TEST_F(UitvoerderTest, EenMislukteBackupSchrijftNiets)
 {
