@@ -23,6 +23,11 @@ public:
     SqliteFout(int code, int uitgebreideCode, QString bericht);
     int Code() const noexcept { return m_code; }
     int UitgebreideCode() const noexcept { return m_uitgebreideCode; }
+    // Another connection held a lock longer than the busy timeout let this one
+    // wait (SQLITE_BUSY, or SQLITE_LOCKED within one process).
+    bool IsBezet() const noexcept { return m_code == 5 || m_code == 6; }
+    // The database may not be written (SQLITE_READONLY).
+    bool IsAlleenLezen() const noexcept { return m_code == 8; }
 
 private:
     int m_code;

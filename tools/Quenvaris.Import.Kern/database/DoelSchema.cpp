@@ -4,6 +4,7 @@
 #include "database/DoelVerbinding.h"
 #include "texts/DoelDatabaseFout.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <unordered_set>
@@ -76,6 +77,30 @@ void DoelSchema::ControleerGeschiktheid(const QString& pad, Kant kant)
         throw DoelDatabaseFoutException::OnbekendSchema(versie, Versie);
     for (const TabelEis& eis : VereisteKolommen(kant))
         ControleerKolommen(*verbinding, eis.Tabel, eis.Kolommen);
+}
+
+void DoelSchema::ControleerSchrijfbaar(const QString& pad)
+{
+    const QFileInfo bestand(pad);
+    if (!bestand.isFile())
+        throw DoelDatabaseFoutException::NietGevonden(pad);
+    // The system's own access check: it also answers for the superuser, a
+    // read-only mount and a file marked immutable.
+    if (!bestand.isWritable())
+        throw DoelDatabaseFoutException::AlleenLezen(pad);
+    const QFileInfo map(bestand.absolutePath());
+    if (!map.isWritable())
+        throw DoelDatabaseFoutException::MapAlleenLezen(QDir::toNativeSeparators(map.absoluteFilePath()));
+    try {
+        const auto verbinding = DoelVerbinding::Open(pad);
+        SqliteTransactie(*verbinding, SqliteTransactie::Soort::Direct).DraaiTerug();
+    } catch (const SqliteFout& fout) {
+        if (fout.IsBezet())
+            throw DoelDatabaseFoutException::Vergrendeld(pad);
+        if (fout.IsAlleenLezen())
+            throw DoelDatabaseFoutException::AlleenLezen(pad);
+        throw;
+    }
 }
 
 qint32 DoelSchema::LeesSchemaVersie(SqliteVerbinding& verbinding)

@@ -34,6 +34,15 @@ public:
     // on as SqliteFout.
     static void ControleerGeschiktheid(const QString& pad, Kant kant);
 
+    // What writing needs beyond the schema, proved without writing anything:
+    // the file exists (NietGevonden) and may be written (AlleenLezen); its folder
+    // takes new files, since SQLite puts its journal beside the database
+    // (MapAlleenLezen); and a write transaction starts within the busy timeout,
+    // so no other connection holds the write lock (Vergrendeld). The transaction
+    // is rolled back at once. Other SQLite failures (a file that is not a
+    // database) pass on as SqliteFout.
+    static void ControleerSchrijfbaar(const QString& pad);
+
     // The SQLite user version as a whole number.
     static qint32 LeesSchemaVersie(SqliteVerbinding& verbinding);
     // Fails with TabelOntbreekt when the table has no columns at all, else with

@@ -2,20 +2,25 @@
 
 #include "basis/Sqlite.h"
 #include "database/DoelVerbinding.h"
+#include "testsupport/AlleenLezen.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/QtPrinters.h"
 #include "texts/DoelDatabaseFout.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 using namespace Kern;
+using Kern::Test::AlleenLezen;
 using Kern::Test::DoelDatabaseBouwer;
 
 namespace {
@@ -194,6 +199,108 @@ TEST(Geschiktheid, DeVerbindingWachtOpSlotenEnHandhaaftVreemdeSleutels)
     const auto verbinding = DoelVerbinding::Open(db.Pad());
     EXPECT_EQ(verbinding->GeheelVan(QStringLiteral("PRAGMA busy_timeout")), 5000);
     EXPECT_EQ(verbinding->GeheelVan(QStringLiteral("PRAGMA foreign_keys")), 1);
+}
+
+// ---- can the writer write ---------------------------------------------------------
+
+// What stands between the writer and the target in one case: `maak` sets it up
+// and hands it back in a holder that undoes it when it goes, or gives the
+// reason why this system cannot set it up.
+struct SchrijfGeval {
+    const char* naam;
+    std::function<QString(DoelDatabaseBouwer&, std::shared_ptr<void>&)> maak;
+    // None: the check passes.
+    std::optional<DoelDatabaseFoutSoort> soort;
+    // The path the finding names: the database's or its folder's.
+    bool noemtMap = false;
+};
+inline void PrintTo(const SchrijfGeval& g, std::ostream* os) { *os << g.naam; }
+
+class Schrijfbaarheid : public testing::TestWithParam<SchrijfGeval> {};
+
+TEST_P(Schrijfbaarheid, ZegtWaaromHetDoelNietTeSchrijvenIs)
+{
+    const SchrijfGeval& g = GetParam();
+    DoelDatabaseBouwer db;
+    db.VoegPersoonMetRadixToe(QStringLiteral("Anna"));
+    db.Sluit();
+    std::shared_ptr<void> hindernis;
+    if (const QString reden = g.maak(db, hindernis); !reden.isEmpty())
+        GTEST_SKIP() << reden.toStdString();
+
+    if (!g.soort) {
+        EXPECT_NO_THROW(DoelSchema::ControleerSchrijfbaar(db.Pad()));
+    } else {
+        try {
+            DoelSchema::ControleerSchrijfbaar(db.Pad());
+            ADD_FAILURE() << "geen fout";
+        } catch (const DoelDatabaseFoutException& fout) {
+            EXPECT_EQ(fout.Soort(), *g.soort);
+            EXPECT_EQ(fout.Pad(), g.noemtMap ? QFileInfo(db.Pad()).absolutePath() : db.Pad());
+        }
+    }
+
+    // The check wrote nothing and left no journal of its own.
+    hindernis.reset();
+    EXPECT_FALSE(QFile::exists(db.Pad() + QStringLiteral("-journal")));
+    EXPECT_EQ(db.GeheelVan(QStringLiteral("SELECT COUNT(*) FROM Personen")), 1);
+    EXPECT_EQ(db.GeheelVan(QStringLiteral("SELECT COUNT(*) FROM Mappen")), 0);
+}
+
+QString MaakAlleenLezen(const QString& pad, std::shared_ptr<void>& houder)
+{
+    auto alleenLezen = std::make_shared<AlleenLezen>(pad);
+    houder = alleenLezen;
+    return alleenLezen->Reden();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, Schrijfbaarheid,
+    testing::Values(
+        SchrijfGeval{"Schrijfbaar", [](DoelDatabaseBouwer&, std::shared_ptr<void>&) { return QString(); },
+                     std::nullopt},
+        // A reader does not stand in the way of a write transaction.
+        SchrijfGeval{"EenLezerHoudtHemOpen",
+                     [](DoelDatabaseBouwer& db, std::shared_ptr<void>& houder) {
+                         auto lezer = std::make_shared<SqliteVerbinding>(db.Pad());
+                         lezer->VoerUit(QStringLiteral("BEGIN; SELECT COUNT(*) FROM Personen;"));
+                         houder = lezer;
+                         return QString();
+                     },
+                     std::nullopt},
+        SchrijfGeval{"BestandAlleenLezen",
+                     [](DoelDatabaseBouwer& db, std::shared_ptr<void>& houder) {
+                         return MaakAlleenLezen(db.Pad(), houder);
+                     },
+                     DoelDatabaseFoutSoort::AlleenLezen},
+        SchrijfGeval{"MapAlleenLezen",
+                     [](DoelDatabaseBouwer& db, std::shared_ptr<void>& houder) {
+                         return MaakAlleenLezen(db.Map(), houder);
+                     },
+                     DoelDatabaseFoutSoort::MapAlleenLezen, true},
+        // Another connection writes and does not let go within the busy timeout.
+        SchrijfGeval{"Vergrendeld",
+                     [](DoelDatabaseBouwer& db, std::shared_ptr<void>& houder) {
+                         auto schrijver = std::make_shared<SqliteVerbinding>(db.Pad());
+                         schrijver->VoerUit(
+                             QStringLiteral("BEGIN IMMEDIATE; INSERT INTO Mappen (Naam) VALUES ('vast');"));
+                         houder = schrijver;
+                         return QString();
+                     },
+                     DoelDatabaseFoutSoort::Vergrendeld}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(Schrijfbaarheid, EenOntbrekendBestandIsNietGevonden)
+{
+    QTemporaryDir map;
+    const QString pad = QDir(map.path()).filePath(QStringLiteral("astrologie.db"));
+    try {
+        DoelSchema::ControleerSchrijfbaar(pad);
+        FAIL() << "geen fout";
+    } catch (const DoelDatabaseFoutException& fout) {
+        EXPECT_EQ(fout.Soort(), DoelDatabaseFoutSoort::NietGevonden);
+    }
+    EXPECT_FALSE(QFile::exists(pad));
 }
 
 } // namespace

@@ -73,7 +73,8 @@ public:
     // new folders with their PINs, new persons with their charts and notes,
     // horary charts at existing persons; new folders that stayed empty are
     // removed again. The journal is switched to TRUNCATE with synchronous EXTRA
-    // for the write and back to WAL afterwards when the database was in WAL.
+    // for the write and back to the mode the database had afterwards, whether
+    // the write succeeded or not.
     // Any failure rolls the whole write back: an absent plan is an
     // ArgumentNullFout ("plan"); an unsuitable target a DoelDatabaseFoutException;
     // cancellation (checked per folder, person, chart and note, and right before

@@ -38,8 +38,8 @@ namespace {
     }
 
     // The target's persons that a planned person may turn out to be: those
-    // with a natal chart outside the blocked folders, a readable birth moment,
-    // a known birth time and a name.
+    // with a natal chart outside the blocked folders, a readable birth moment
+    // and a name.
     void BepaalBestaandePersonen(SchrijfContext& context)
     {
         const auto rijen = DoelMapRijen::LeesAlle(context.Verbinding);
@@ -63,12 +63,11 @@ namespace {
             if (!moment)
                 continue;
             ++rang;
-            if (opdracht.Geheel(5) != 0)
-                continue;
             const QString naam = PersoonsNaam::Volledig(opdracht.Tekst(1), opdracht.Tekst(2), opdracht.Tekst(3));
             if (TekstRegels::IsLeegOfWit(naam))
                 continue;
-            context.Werk.VoegBestaandToe(rang, naam, *moment, static_cast<qint32>(opdracht.Geheel(0)),
+            context.Werk.VoegBestaandToe(rang, naam, *moment, opdracht.Geheel(5) != 0,
+                                         static_cast<qint32>(opdracht.Geheel(0)),
                                          static_cast<qint32>(opdracht.Geheel(6)));
         }
     }
@@ -143,6 +142,19 @@ namespace {
         }
     }
 
+    // The existing person a planned one turns out to be: same full name, and
+    // the same birth instant or, with an unknown time on both sides, the same
+    // local birth date. A querent the import makes for loose horary charts
+    // (a negative source id) is new by the user's choice and never matched.
+    std::optional<SchrijfWerk::BestaandePersoon> ZoekBestaandePersoon(SchrijfContext& context,
+                                                                      const GeplandePersoon& persoon)
+    {
+        const QString naam = persoon.VolledigeNaam();
+        if (TekstRegels::IsLeegOfWit(naam) || (persoon.IsTijdOnbekend && persoon.BronId < 0))
+            return std::nullopt;
+        return context.Werk.ZoekBestaand(naam, persoon.Radix.MomentUtc, persoon.IsTijdOnbekend);
+    }
+
     void KenNieuwToe(SchrijfContext& context, const GeplandePersoon& persoon, qint64 positie)
     {
         const qint32 persoonId = context.PersoonReeks.Neem();
@@ -162,10 +174,7 @@ namespace {
         for (const std::vector<GeplandePersoon>& pagina : plan.Paginas(context.Token)) {
             for (const GeplandePersoon& persoon : pagina) {
                 context.Token.WerpAlsAangevraagd();
-                std::optional<SchrijfWerk::BestaandePersoon> bestaand;
-                const QString naam = persoon.VolledigeNaam();
-                if (!persoon.IsTijdOnbekend && !TekstRegels::IsLeegOfWit(naam))
-                    bestaand = context.Werk.ZoekBestaand(naam, persoon.Radix.MomentUtc);
+                const auto bestaand = ZoekBestaandePersoon(context, persoon);
                 if (bestaand)
                     KenBestaandToe(context, persoon, positie, *bestaand);
                 else

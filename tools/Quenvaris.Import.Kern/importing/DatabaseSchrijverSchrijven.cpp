@@ -12,6 +12,7 @@
 #include "planning/PlanDroogloop.h"
 
 #include <QSet>
+#include <QStringList>
 
 namespace Kern {
 
@@ -67,28 +68,47 @@ namespace {
         verbinding.ZetWachttijd(DoelVerbinding::WachttijdMs);
     }
 
-    // Never fails: a database left in the rollback journal still works, and the
-    // main program puts WAL back itself when it starts.
-    void HerstelWal(SqliteVerbinding& verbinding) noexcept
+    // The journal modes SQLite names: the only texts that go back into a
+    // PRAGMA, which takes no parameters.
+    bool IsJournaalModus(const QString& modus)
+    {
+        static const QStringList modi{QStringLiteral("delete"), QStringLiteral("truncate"), QStringLiteral("persist"),
+                                      QStringLiteral("memory"), QStringLiteral("wal"), QStringLiteral("off")};
+        return modi.contains(modus);
+    }
+
+    void WaarschuwHerstel(const QString& modus, const QString& reden)
+    {
+        if (modus == QStringLiteral("wal"))
+            Spoor::Waarschuwing(QStringLiteral("[Journaal] Kon de database na de import niet terugzetten naar WAL (")
+                                + reden + QStringLiteral("); Quenvaris zet WAL bij de start zelf terug."));
+        else
+            Spoor::Waarschuwing(QStringLiteral("[Journaal] Kon de database na de import niet terugzetten naar "
+                                               "journal_mode '")
+                                + modus + QStringLiteral("' (") + reden + QStringLiteral(")."));
+    }
+
+    // Puts back the journal mode the database had before the import. Leaving
+    // TRUNCATE would leave an empty "-journal" file beside a database that
+    // deletes its journal; going back to DELETE or WAL removes it. Never fails:
+    // a database left in the rollback journal still works, and the main program
+    // puts WAL back itself when it starts.
+    void HerstelJournaal(SqliteVerbinding& verbinding, const QString& modus) noexcept
     {
         try {
-            if (LeesJournaal(verbinding) == QStringLiteral("wal"))
+            if (!IsJournaalModus(modus) || LeesJournaal(verbinding) == modus)
                 return;
-            auto opdracht = verbinding.Bereid(QStringLiteral("PRAGMA journal_mode=WAL"));
+            auto opdracht = verbinding.Bereid(QStringLiteral("PRAGMA journal_mode=") + modus);
             QString uitkomst;
             if (opdracht.Stap())
                 uitkomst = opdracht.Tekst(0).value_or(QString());
             opdracht.Reset();
-            if (uitkomst.toLower() != QStringLiteral("wal"))
-                Spoor::Waarschuwing(QStringLiteral("[Journaal] Kon de database na de import niet terugzetten naar WAL "
-                                                   "(journal_mode bleef '")
-                                    + uitkomst + QStringLiteral("'); Quenvaris zet WAL bij de start zelf terug."));
+            if (uitkomst.toLower() != modus)
+                WaarschuwHerstel(modus, QStringLiteral("journal_mode bleef '") + uitkomst + QLatin1Char('\''));
         } catch (const Fout& fout) {
-            Spoor::Waarschuwing(QStringLiteral("[Journaal] Kon de database na de import niet terugzetten naar WAL (")
-                                + fout.Bericht() + QStringLiteral("); Quenvaris zet WAL bij de start zelf terug."));
+            WaarschuwHerstel(modus, fout.Bericht());
         } catch (...) {
-            Spoor::Waarschuwing(QStringLiteral("[Journaal] Kon de database na de import niet terugzetten naar WAL "
-                                               "(onbekende fout); Quenvaris zet WAL bij de start zelf terug."));
+            WaarschuwHerstel(modus, QStringLiteral("onbekende fout"));
         }
     }
 
@@ -279,18 +299,16 @@ SchrijfResultaat DatabaseSchrijver::Schrijf(const IPlanPaginas* plan, IVoortgang
         throw ArgumentNullFout(QStringLiteral("plan"));
     ControleerGeschiktheid();
     const auto verbinding = DoelVerbinding::Open(m_pad);
-    const bool wasWal = LeesJournaal(*verbinding) == QStringLiteral("wal");
+    const QString journaal = LeesJournaal(*verbinding);
     try {
         // The temporary tables and the plan file name the work drive themselves;
         // every other full disk is the target's.
         SchrijfResultaat resultaat = SchijfFout::MetRol(
             SchijfRol::Doeldatabase, [&] { return SchrijfInTransactie(*plan, *verbinding, m_klok, voortgang, token); });
-        if (wasWal)
-            HerstelWal(*verbinding);
+        HerstelJournaal(*verbinding, journaal);
         return resultaat;
     } catch (...) {
-        if (wasWal)
-            HerstelWal(*verbinding);
+        HerstelJournaal(*verbinding, journaal);
         throw;
     }
 }

@@ -313,6 +313,28 @@ TEST_P(JournaalTest, SchrijftOnderEenRollbackjournaalEnZetAlleenWalTerug)
     DatabaseSchrijver(VasteKlok(), db.Pad()).Schrijf(&plan, &voortgang);
 
     EXPECT_THAT(journaalBestand, ElementsAre(true, true));
+    // The truncated journal goes with the mode that made it.
+    EXPECT_FALSE(QFileInfo::exists(db.Pad() + QStringLiteral("-journal")));
+    EXPECT_EQ(LeesStand(db.Pad()).journaal, QString::fromUtf8(GetParam().daarna));
+    EXPECT_FALSE(spoor.Bevat(QStringLiteral("[Journaal]")));
+}
+
+TEST_P(JournaalTest, NaEenMislukteSchrijfIsHetJournaalZoalsHetWas)
+{
+    DoelDatabaseBouwer db(GetParam().journaal);
+    db.Sluit();
+    TestPlan plan;
+    plan.VoegMapToe(QStringLiteral("Import"));
+    plan.personen = {Persoon(1, QStringLiteral("Anna"), QString()), Persoon(2, QStringLiteral("Bert"), QString())};
+    plan.bijPersoon = [](int pas, std::size_t positie) {
+        if (pas == 2 && positie == 1)
+            throw OngeldigeBewerkingFout(QStringLiteral("afgebroken"));
+    };
+    SpoorOpvanger spoor;
+
+    EXPECT_THROW(DatabaseSchrijver(VasteKlok(), db.Pad()).Schrijf(&plan), OngeldigeBewerkingFout);
+
+    EXPECT_FALSE(QFileInfo::exists(db.Pad() + QStringLiteral("-journal")));
     EXPECT_EQ(LeesStand(db.Pad()).journaal, QString::fromUtf8(GetParam().daarna));
     EXPECT_FALSE(spoor.Bevat(QStringLiteral("[Journaal]")));
 }
@@ -558,6 +580,89 @@ TEST_F(SchrijvenTest, EenOnleesbareVergrendeltijdSluitAlleenDieMapVoorHetVergeli
     EXPECT_EQ(Geheel(m_db.Pad(), QStringLiteral("SELECT COUNT(*) FROM Personen WHERE Voornaam = 'Piet'")), 2);
     EXPECT_TRUE(spoor.Bevat(QStringLiteral("Map %1:").arg(kapot))) << spoor.Regels().join(u'\n').toStdString();
 }
+
+// A person whose birth time is unknown against one existing person: matched by
+// full name and local birth date, and only when the existing person's time is
+// unknown too.
+struct OnbekendeTijdGeval {
+    const char* naam;
+    // The existing person "Jan Jansen": its natal chart's moment and time flag.
+    const char* bestaandMoment;
+    bool bestaandOnbekend;
+    // The planned person.
+    qint32 bronId;
+    const char* voornaam;
+    Moment geboorte;
+    bool onbekend;
+    bool gevonden;
+};
+
+inline void PrintTo(const OnbekendeTijdGeval& geval, std::ostream* os)
+{
+    *os << geval.naam;
+}
+
+class OnbekendeTijdTest : public testing::TestWithParam<OnbekendeTijdGeval> {};
+
+TEST_P(OnbekendeTijdTest, VindtAlleenDezelfdeNaamEnDagMetOokOnbekendeTijd)
+{
+    const OnbekendeTijdGeval& geval = GetParam();
+    DoelDatabaseBouwer db;
+    const qint32 jan = db.VoegPersoonToe(QStringLiteral("Jan"), std::nullopt, QStringLiteral("Jansen"));
+    DoelDatabaseBouwer::Kaart radix;
+    radix.GeboorteTijdUtc = QString::fromLatin1(geval.bestaandMoment);
+    db.VoegKaartToe(jan, radix);
+    db.VoerUit(QStringLiteral("UPDATE Personen SET IsTijdOnbekend = %1").arg(geval.bestaandOnbekend ? 1 : 0));
+    db.Sluit();
+    TestPlan plan;
+    plan.VoegMapToe(QStringLiteral("Import"));
+    GeplandePersoon gepland = Persoon(geval.bronId, QString::fromLatin1(geval.voornaam), QStringLiteral("Jansen"), 0,
+                                      geval.geboorte);
+    gepland.IsTijdOnbekend = geval.onbekend;
+    plan.personen = {gepland};
+
+    const SchrijfResultaat resultaat = DatabaseSchrijver(VasteKlok(), db.Pad()).Schrijf(&plan);
+
+    EXPECT_EQ(resultaat.Personen, geval.gevonden ? 0 : 1);
+    EXPECT_EQ(Geheel(db.Pad(), QStringLiteral("SELECT COUNT(*) FROM Personen")), geval.gevonden ? 1 : 2);
+    if (geval.gevonden) {
+        ASSERT_TRUE(resultaat.Meldingen);
+        EXPECT_THAT(*resultaat.Meldingen,
+                    Contains(Melding{MeldingSoort::PersoonAlAanwezigOvergeslagen, gepland.VolledigeNaam(),
+                                     QStringLiteral("1"), geval.bronId, {}}));
+    }
+}
+
+// Noon on 17 May 1990 at +02:00, as the import stores an unknown time.
+const Moment MiddagOnbekend(DatumTijd(1990, 5, 17, 12, 0, 0), Duur::VanUren(2));
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, OnbekendeTijdTest,
+    testing::Values(
+        OnbekendeTijdGeval{"ZelfdeNaamEnDag", "1990-05-17T12:00:00.0000000+02:00", true, 1, "Jan", MiddagOnbekend,
+                           true, true},
+        OnbekendeTijdGeval{"NaamInAndereLetters", "1990-05-17T12:00:00.0000000+02:00", true, 1, "JAN",
+                           MiddagOnbekend, true, true},
+        // Whoever stored the unknown time chose its clock time; the local day counts,
+        // not the instant and not the day in UTC.
+        OnbekendeTijdGeval{"AndereKloktijdOpDezelfdeDag", "1990-05-17T00:30:00.0000000+02:00", true, 1, "Jan",
+                           MiddagOnbekend, true, true},
+        OnbekendeTijdGeval{"DagZonderAfwijkingInDeTekst", "1990-05-17 00:00:00", true, 1, "Jan", MiddagOnbekend,
+                           true, true},
+        OnbekendeTijdGeval{"AndereDag", "1990-05-18T12:00:00.0000000+02:00", true, 1, "Jan", MiddagOnbekend, true,
+                           false},
+        OnbekendeTijdGeval{"AndereNaam", "1990-05-17T12:00:00.0000000+02:00", true, 1, "Johan", MiddagOnbekend,
+                           true, false},
+        OnbekendeTijdGeval{"BestaandeKentDeTijd", "1990-05-17T12:00:00.0000000+02:00", false, 1, "Jan",
+                           MiddagOnbekend, true, false},
+        OnbekendeTijdGeval{"GeplandeKentDeTijd", "1990-05-17T12:00:00.0000000+02:00", true, 1, "Jan", MiddagOnbekend,
+                           false, false},
+        OnbekendeTijdGeval{"BeideKennenDeTijd", "1990-05-17T12:00:00.0000000+02:00", false, 1, "Jan",
+                           MiddagOnbekend, false, true},
+        // A querent the import makes at the user's request stays new.
+        OnbekendeTijdGeval{"VragenstellerVanDeImport", "1990-05-17T12:00:00.0000000+02:00", true, -1, "Jan",
+                           MiddagOnbekend, true, false}),
+    [](const auto& info) { return std::string(info.param.naam); });
 
 TEST_F(SchrijvenTest, VanTweeGelijkeBestaandePersonenKrijgtDeEersteDeUurhoekEnDeTweedeNiets)
 {

@@ -4,6 +4,7 @@
 #include "basis/Fouten.h"
 #include "database/DatabaseAanmaker.h"
 #include "database/DatabaseBackup.h"
+#include "database/DoelSchema.h"
 #include "importing/HoofdprogrammaSlot.h"
 #include "importing/SchijfVolException.h"
 #include "importing/Schijfruimte.h"
@@ -58,6 +59,14 @@ ImportUitvoerder::ImportUitvoerder(DatabaseSchrijver schrijver, QString backupMa
 {
 }
 
+void ImportUitvoerder::ControleerDoel(const DatabaseSchrijver& schrijver)
+{
+    // Writability first: a target the import cannot write must fail here, before
+    // a backup is made of it, and with the reason rather than as a failed write.
+    DoelSchema::ControleerSchrijfbaar(schrijver.DatabasePad());
+    schrijver.ControleerGeschiktheid();
+}
+
 ImportVerslag ImportUitvoerder::Voer(const IPlanPaginas* plan, const DatumTijd& tijdstipUtc,
                                      const AnnuleringsToken& token, const IImportTeksten* teksten,
                                      IVoortgang* voortgang, qint64 bronBytes) const
@@ -94,7 +103,7 @@ ImportVerslag ImportUitvoerder::Voer(const IPlanPaginas* plan, const DatumTijd& 
     }
 
     try {
-        m_schrijver.ControleerGeschiktheid();
+        ControleerDoel(m_schrijver);
     } catch (const DoelDatabaseFoutException& fout) {
         return Verslag(ImportUitkomst::DoelNietGeschikt, tekst.DoelDatabaseFoutRegel(fout));
     }

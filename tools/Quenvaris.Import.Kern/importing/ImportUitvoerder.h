@@ -17,9 +17,9 @@ namespace Kern {
 
 // Carries a planned import out against the main program's database: keeps the
 // main program out for the whole import, checks the free disk space, creates a
-// database that is not there yet, checks that the database is suitable, backs an
-// existing one up, writes the dry run in one transaction and checks the
-// database's integrity afterwards. Every failure it expects becomes an outcome
+// database that is not there yet, checks that the database is suitable and can
+// be written, backs an existing one up, writes the dry run in one transaction
+// and checks the database's integrity afterwards. Every failure it expects becomes an outcome
 // of the report; an executor is made per import and keeps nothing between calls.
 class ImportUitvoerder {
 public:
@@ -43,6 +43,13 @@ public:
     ImportVerslag Voer(const IPlanPaginas* plan, const DatumTijd& tijdstipUtc, const AnnuleringsToken& token = {},
                        const IImportTeksten* teksten = nullptr, IVoortgang* voortgang = nullptr,
                        qint64 bronBytes = 0) const;
+
+    // The import's check of its target, callable on its own (the wizard's target
+    // step runs it too): the database can be written now, its file, its folder
+    // and its write lock (DoelSchema::ControleerSchrijfbaar), and it suits the
+    // writer (DatabaseSchrijver::ControleerGeschiktheid). Every finding is a
+    // DoelDatabaseFoutException that says why; other SQLite failures pass on.
+    static void ControleerDoel(const DatabaseSchrijver& schrijver);
 
 private:
     DatabaseSchrijver m_schrijver;

@@ -3,8 +3,13 @@
 #include "basis/Fouten.h"
 #include "basis/Sqlite.h"
 #include "importing/HoofdprogrammaSlot.h"
+#include "planning/ImportPlanner.h"
+#include "testsupport/AlleenLezen.h"
 #include "testsupport/DoelDatabaseBouwer.h"
+#include "testsupport/GegenereerdePersonen.h"
 #include "testsupport/HoofdprogrammaSlotNamen.h"
+#include "testsupport/HulpProces.h"
+#include "testsupport/PlannerHulp.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/SchrijfHulp.h"
 #include "texts/Taal.h"
@@ -19,6 +24,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -284,6 +290,78 @@ TEST_F(UitvoerderTest, EenOngeschikteDatabase)
     EXPECT_FALSE(QFileInfo::exists(BackupMap()));
 }
 
+// ---- a target the import cannot write ------------------------------------------------
+
+// What keeps the import from writing the existing target, and what the report
+// must say. The lock is held by a real second process that is killed, as a
+// crash would end it, before the import is tried again.
+enum class Hindernis { BestandAlleenLezen, MapAlleenLezen, Vergrendeld };
+
+struct HindernisGeval {
+    const char* naam;
+    Hindernis hindernis;
+};
+
+inline void PrintTo(const HindernisGeval& geval, std::ostream* os)
+{
+    *os << geval.naam;
+}
+
+class OnschrijfbaarDoel : public UitvoerderTest, public testing::WithParamInterface<HindernisGeval> {};
+
+TEST_P(OnschrijfbaarDoel, MaaktGeenBackupEnZegtWaarom)
+{
+    const Stand voor = LeesStand(m_db.Pad());
+    // A backup folder that can take a backup, so that only the check can hold one back.
+    ASSERT_TRUE(QDir().mkpath(BackupMap()));
+    const auto backups = [this] { return QDir(BackupMap()).entryList(QDir::Files); };
+
+    std::optional<Kern::Test::AlleenLezen> alleenLezen;
+    Kern::Test::HulpProces houder{QStringLiteral(QV_HOOFDPROGRAMMA_HOUDER)};
+    std::optional<DoelDatabaseFoutException> reden;
+    switch (GetParam().hindernis) {
+    case Hindernis::BestandAlleenLezen:
+        alleenLezen.emplace(m_db.Pad());
+        reden = DoelDatabaseFoutException::AlleenLezen(m_db.Pad());
+        break;
+    case Hindernis::MapAlleenLezen:
+        alleenLezen.emplace(m_db.Map());
+        reden = DoelDatabaseFoutException::MapAlleenLezen(QFileInfo(m_db.Pad()).absolutePath());
+        break;
+    case Hindernis::Vergrendeld:
+        ASSERT_EQ(houder.Start({u"schrijft"_s, m_db.Pad()}), u"1"_s);
+        reden = DoelDatabaseFoutException::Vergrendeld(m_db.Pad());
+        break;
+    }
+    if (alleenLezen && !alleenLezen->IsAlleenLezen())
+        GTEST_SKIP() << alleenLezen->Reden().toStdString();
+
+    const ImportVerslag verslag = Voer(m_db.Pad());
+
+    EXPECT_EQ(verslag.Uitkomst, ImportUitkomst::DoelNietGeschikt) << verslag.Toelichting.toStdString();
+    EXPECT_EQ(verslag.Toelichting, m_teksten.DoelDatabaseFoutRegel(*reden));
+    EXPECT_FALSE(verslag.Backup);
+    EXPECT_TRUE(backups().isEmpty()) << backups().join(u", "_s).toStdString();
+    EXPECT_TRUE(SlotIsVrij());
+
+    // With the hindrance gone the target is as it was, and the next import
+    // makes the one backup and writes.
+    if (GetParam().hindernis == Hindernis::Vergrendeld)
+        houder.Dood();
+    alleenLezen.reset();
+    EXPECT_EQ(LeesStand(m_db.Pad()), voor);
+    const ImportVerslag daarna = Voer(m_db.Pad());
+    EXPECT_EQ(daarna.Uitkomst, ImportUitkomst::Voltooid) << daarna.Toelichting.toStdString();
+    EXPECT_EQ(backups().size(), 1);
+    EXPECT_EQ(m_db.GeheelVan(u"SELECT COUNT(*) FROM Mappen WHERE Naam = 'Vastgehouden'"_s), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, OnschrijfbaarDoel,
+                         testing::Values(HindernisGeval{"BestandAlleenLezen", Hindernis::BestandAlleenLezen},
+                                         HindernisGeval{"MapAlleenLezen", Hindernis::MapAlleenLezen},
+                                         HindernisGeval{"Vergrendeld", Hindernis::Vergrendeld}),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
 TEST_F(UitvoerderTest, EenMislukteBackupSchrijftNiets)
 {
     const Stand voor = LeesStand(m_db.Pad());
@@ -383,6 +461,48 @@ INSTANTIATE_TEST_SUITE_P(
     Gevallen, SchijfVol,
     testing::ValuesIn(Kern::Test::VolleSchijven()),
     [](const auto& info) { return std::string(info.param.naam); });
+
+// ---- the same source imported again ----------------------------------------------------
+
+// A second import of the same source finds every person the first one wrote,
+// those with an unknown birth time among them, and writes nobody again.
+TEST_F(UitvoerderTest, DezelfdeBronNogEensGeeftGeenNieuwePersonen)
+{
+    Kern::Test::LijstInhoud bron;
+    bron.PersonenLijst = Kern::Test::GegenereerdePersonen(400);
+    const auto importeer = [&] {
+        auto planner = Kern::Test::VastePlanner();
+        planner->PlanbestandRoot = m_werk.path();
+        const DatabaseSchrijver schrijver(VasteKlok(), m_db.Pad());
+        const auto droogloop = planner->Droogloop(&bron, schrijver.LeesBestaandeMappen(), ImportOpties{},
+                                                  DatumTijd(2026, 12, 15), nullptr, {});
+        const ImportUitvoerder uitvoerder(schrijver, BackupMap(), &m_ruimte, m_werk.path());
+        ImportVerslag verslag = uitvoerder.Voer(droogloop.get(), Importmoment, {}, &m_teksten);
+        droogloop->Dispose();
+        return verslag;
+    };
+
+    const ImportVerslag eerste = importeer();
+    ASSERT_TRUE(eerste.IsGeslaagd()) << eerste.Toelichting.toStdString();
+    ASSERT_TRUE(eerste.Geschreven);
+    const qint64 onbekend = *m_db.GeheelVan(u"SELECT COUNT(*) FROM Personen WHERE IsTijdOnbekend = 1"_s);
+    const qint64 personen = *m_db.GeheelVan(u"SELECT COUNT(*) FROM Personen"_s);
+    m_db.Sluit();
+    ASSERT_GT(onbekend, 20);
+
+    const ImportVerslag tweede = importeer();
+
+    ASSERT_TRUE(tweede.IsGeslaagd()) << tweede.Toelichting.toStdString();
+    ASSERT_TRUE(tweede.Geschreven);
+    EXPECT_EQ(tweede.Geschreven->Personen, 0);
+    EXPECT_EQ(tweede.Geschreven->Horoscopen, 0);
+    EXPECT_EQ(m_db.GeheelVan(u"SELECT COUNT(*) FROM Personen"_s), personen);
+    ASSERT_TRUE(tweede.Geschreven->Meldingen);
+    const auto overgeslagen = std::count_if(
+        tweede.Geschreven->Meldingen->begin(), tweede.Geschreven->Meldingen->end(),
+        [](const Melding& m) { return m.Soort == MeldingSoort::PersoonAlAanwezigOvergeslagen; });
+    EXPECT_EQ(overgeslagen, eerste.Geschreven->Personen);
+}
 
 // ---- a process killed while it imports ----------------------------------------------
 

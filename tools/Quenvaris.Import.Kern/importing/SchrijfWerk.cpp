@@ -9,8 +9,9 @@ namespace {
 
     const QString Tabellen = QStringLiteral(
         "CREATE TEMP TABLE bestaand (rang INTEGER PRIMARY KEY, hash INTEGER NOT NULL, ticks INTEGER NOT NULL, "
-        "naam TEXT NOT NULL, persoon_id INTEGER NOT NULL, radix_id INTEGER NOT NULL);"
-        "CREATE INDEX temp.bestaand_zoek ON bestaand (hash, ticks, rang);"
+        "naam TEXT NOT NULL, persoon_id INTEGER NOT NULL, radix_id INTEGER NOT NULL, "
+        "tijd_onbekend INTEGER NOT NULL);"
+        "CREATE INDEX temp.bestaand_zoek ON bestaand (hash, tijd_onbekend, ticks, rang);"
         "CREATE TEMP TABLE koppeling (bron_id INTEGER NOT NULL, volgnummer INTEGER NOT NULL, id INTEGER NOT NULL, "
         "PRIMARY KEY (bron_id, volgnummer)) WITHOUT ROWID;"
         "CREATE TEMP TABLE besluit (volgorde INTEGER PRIMARY KEY, bron_id INTEGER NOT NULL, soort INTEGER NOT NULL, "
@@ -31,6 +32,15 @@ namespace {
         return TekstRegels::Hash32NegeerHoofdletters(naam);
     }
 
+    // A birth with a known time is one instant, whatever the offset it was
+    // written under. An unknown time was filled in by whoever stored it (the
+    // import takes noon), so only the day counts: the day as the moment's own
+    // offset reads it, which is the local day.
+    qint64 Sleutel(const Moment& moment, bool tijdOnbekend)
+    {
+        return tijdOnbekend ? moment.KlokTijd().Datum().Ticks() : moment.UtcTicks();
+    }
+
 } // namespace
 
 SchrijfWerk::SchrijfWerk(SqliteVerbinding& verbinding)
@@ -38,11 +48,11 @@ SchrijfWerk::SchrijfWerk(SqliteVerbinding& verbinding)
     OpWerkschijf([&] {
         verbinding.VoerUit(Tabellen);
         m_voegBestaandToe = verbinding.Bereid(
-            QStringLiteral("INSERT INTO temp.bestaand (rang, hash, ticks, naam, persoon_id, radix_id) "
-                           "VALUES ($rang, $hash, $ticks, $naam, $persoon, $radix)"));
+            QStringLiteral("INSERT INTO temp.bestaand (rang, hash, ticks, naam, persoon_id, radix_id, tijd_onbekend) "
+                           "VALUES ($rang, $hash, $ticks, $naam, $persoon, $radix, $onbekend)"));
         m_zoekBestaand = verbinding.Bereid(
             QStringLiteral("SELECT naam, persoon_id, radix_id FROM temp.bestaand "
-                           "WHERE hash = $hash AND ticks = $ticks ORDER BY rang"));
+                           "WHERE hash = $hash AND tijd_onbekend = $onbekend AND ticks = $ticks ORDER BY rang"));
         m_zetKoppeling = verbinding.Bereid(QStringLiteral(
             "INSERT OR REPLACE INTO temp.koppeling (bron_id, volgnummer, id) VALUES ($bron, $volgnummer, $id)"));
         m_leesKoppeling = verbinding.Bereid(
@@ -63,24 +73,28 @@ SchrijfWerk::SchrijfWerk(SqliteVerbinding& verbinding)
     });
 }
 
-void SchrijfWerk::VoegBestaandToe(qint64 rang, const QString& naam, const Moment& moment, qint32 persoonId,
-                                  qint32 radixId)
+void SchrijfWerk::VoegBestaandToe(qint64 rang, const QString& naam, const Moment& moment, bool tijdOnbekend,
+                                  qint32 persoonId, qint32 radixId)
 {
     OpWerkschijf([&] {
         m_voegBestaandToe.Bind("$rang", rang)
             .Bind("$hash", Hash(naam))
-            .Bind("$ticks", moment.UtcTicks())
+            .Bind("$ticks", Sleutel(moment, tijdOnbekend))
             .Bind("$naam", naam)
             .Bind("$persoon", persoonId)
             .Bind("$radix", radixId)
+            .Bind("$onbekend", tijdOnbekend ? 1 : 0)
             .VoerUit();
     });
 }
 
-std::optional<SchrijfWerk::BestaandePersoon> SchrijfWerk::ZoekBestaand(const QString& naam, const Moment& moment)
+std::optional<SchrijfWerk::BestaandePersoon> SchrijfWerk::ZoekBestaand(const QString& naam, const Moment& moment,
+                                                                       bool tijdOnbekend)
 {
     return OpWerkschijf([&]() -> std::optional<BestaandePersoon> {
-        m_zoekBestaand.Bind("$hash", Hash(naam)).Bind("$ticks", moment.UtcTicks());
+        m_zoekBestaand.Bind("$hash", Hash(naam))
+            .Bind("$onbekend", tijdOnbekend ? 1 : 0)
+            .Bind("$ticks", Sleutel(moment, tijdOnbekend));
         while (m_zoekBestaand.Stap()) {
             if (TekstRegels::GelijkNegeerHoofdletters(m_zoekBestaand.Tekst(0).value_or(QString()), naam)) {
                 const BestaandePersoon persoon{static_cast<qint32>(m_zoekBestaand.Geheel(1)),

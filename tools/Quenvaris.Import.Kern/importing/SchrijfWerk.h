@@ -41,10 +41,15 @@ public:
     // commands once.
     explicit SchrijfWerk(SqliteVerbinding& verbinding);
 
-    void VoegBestaandToe(qint64 rang, const QString& naam, const Moment& moment, qint32 persoonId, qint32 radixId);
-    // The matchable person with this full name (ignoring case) and birth instant
-    // with the lowest rank.
-    std::optional<BestaandePersoon> ZoekBestaand(const QString& naam, const Moment& moment);
+    // A person with a known birth time is found by its birth instant; one whose
+    // time is unknown by its local birth date (the date of the moment under its
+    // own offset), and only by persons whose time is unknown too.
+    void VoegBestaandToe(qint64 rang, const QString& naam, const Moment& moment, bool tijdOnbekend, qint32 persoonId,
+                         qint32 radixId);
+    // The matchable person with this full name (ignoring case), the same
+    // knowledge of the birth time and the same birth instant or, for an unknown
+    // time, the same local birth date, with the lowest rank.
+    std::optional<BestaandePersoon> ZoekBestaand(const QString& naam, const Moment& moment, bool tijdOnbekend);
 
     void ZetKoppeling(qint32 bronId, qint32 volgnummer, qint32 kaartId);
     std::optional<qint32> LeesKoppeling(qint32 bronId, qint32 volgnummer);

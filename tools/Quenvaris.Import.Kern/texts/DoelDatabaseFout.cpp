@@ -54,4 +54,33 @@ DoelDatabaseFoutException DoelDatabaseFoutException::KolommenOntbreken(const QSt
     return fout;
 }
 
+DoelDatabaseFoutException DoelDatabaseFoutException::AlleenLezen(const QString& pad)
+{
+    DoelDatabaseFoutException fout(DoelDatabaseFoutSoort::AlleenLezen,
+                                   QStringLiteral("De database ") + pad
+                                       + QStringLiteral(" is alleen-lezen; het importprogramma kan er niet in "
+                                                        "schrijven."));
+    fout.m_pad = pad;
+    return fout;
+}
+
+DoelDatabaseFoutException DoelDatabaseFoutException::MapAlleenLezen(const QString& map)
+{
+    DoelDatabaseFoutException fout(DoelDatabaseFoutSoort::MapAlleenLezen,
+                                   QStringLiteral("In de map ") + map
+                                       + QStringLiteral(" kan niet geschreven worden; het journaal van de import "
+                                                        "komt naast de database."));
+    fout.m_pad = map;
+    return fout;
+}
+
+DoelDatabaseFoutException DoelDatabaseFoutException::Vergrendeld(const QString& pad)
+{
+    DoelDatabaseFoutException fout(DoelDatabaseFoutSoort::Vergrendeld,
+                                   QStringLiteral("Een andere verbinding houdt de database ") + pad
+                                       + QStringLiteral(" vergrendeld om te schrijven."));
+    fout.m_pad = pad;
+    return fout;
+}
+
 } // namespace Kern

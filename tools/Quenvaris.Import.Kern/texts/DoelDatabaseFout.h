@@ -14,6 +14,9 @@ enum class DoelDatabaseFoutSoort : qint32 {
     OnbekendSchema = 1,
     TabelOntbreekt = 2,
     KolommenOntbreken = 3,
+    AlleenLezen = 4,
+    MapAlleenLezen = 5,
+    Vergrendeld = 6,
 };
 
 // The outcome of one import run.
@@ -72,7 +75,7 @@ enum class TekstDatumVolgorde : qint32 {
 };
 
 // A target database the program cannot write to or read from. Made only through
-// the four factories; the message is the core's Dutch sentence, while the user
+// the factories; the message is the core's Dutch sentence, while the user
 // sees the localised line the language tables build from the fields.
 class DoelDatabaseFoutException : public Fout {
 public:
@@ -81,6 +84,12 @@ public:
     static DoelDatabaseFoutException TabelOntbreekt(const QString& tabel);
     static DoelDatabaseFoutException KolommenOntbreken(const QString& tabel,
                                                        const std::optional<QStringList>& kolommen);
+    // The database file may not be written.
+    static DoelDatabaseFoutException AlleenLezen(const QString& pad);
+    // The folder that holds the database takes no new files (Pad is the folder).
+    static DoelDatabaseFoutException MapAlleenLezen(const QString& map);
+    // Another connection holds the write lock beyond the busy timeout.
+    static DoelDatabaseFoutException Vergrendeld(const QString& pad);
 
     DoelDatabaseFoutSoort Soort() const noexcept { return m_soort; }
     const std::optional<QString>& Pad() const noexcept { return m_pad; }

@@ -56,6 +56,21 @@ DoelDatabaseFoutException GeenKolommen()
     return DoelDatabaseFoutException::KolommenOntbreken(u"Personen"_s, std::nullopt);
 }
 
+DoelDatabaseFoutException AlleenLezen()
+{
+    return DoelDatabaseFoutException::AlleenLezen(u"/data/astrologie.db"_s);
+}
+
+DoelDatabaseFoutException MapAlleenLezen()
+{
+    return DoelDatabaseFoutException::MapAlleenLezen(u"/data"_s);
+}
+
+DoelDatabaseFoutException Vergrendeld()
+{
+    return DoelDatabaseFoutException::Vergrendeld(u"/data/astrologie.db"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, DoelDatabaseFoutRegel,
     ::testing::Values(
@@ -100,7 +115,46 @@ INSTANTIATE_TEST_SUITE_P(
                        u"Quenvaris\u202F?"_s},
         FoutRegelGeval{"FrKolommen", "fr", Kolommen,
                        u"Il manque à la table «\u00A0Personen\u00A0» la ou les colonnes Naam, MapId. Le schéma de "
-                       u"Quenvaris a changé\u202F; mettez à jour le programme d'importation."_s}),
+                       u"Quenvaris a changé\u202F; mettez à jour le programme d'importation."_s},
+        FoutRegelGeval{"EnAlleenLezen", "en", AlleenLezen,
+                       u"The database at /data/astrologie.db is read-only, so nothing can be imported into it. Make "
+                       u"the file writable and try again."_s},
+        FoutRegelGeval{"EnMapAlleenLezen", "en", MapAlleenLezen,
+                       u"The folder /data cannot be written to. During the import a journal file is placed beside the "
+                       u"database, so the folder must be writable. Make the folder writable and try again."_s},
+        FoutRegelGeval{"EnVergrendeld", "en", Vergrendeld,
+                       u"Another program holds the database at /data/astrologie.db locked for writing. Close that "
+                       u"program and try again."_s},
+        FoutRegelGeval{"NlAlleenLezen", "nl", AlleenLezen,
+                       u"De database op /data/astrologie.db is alleen-lezen, dus er kan niets in worden geïmporteerd. "
+                       u"Maak het bestand schrijfbaar en probeer het opnieuw."_s},
+        FoutRegelGeval{"NlMapAlleenLezen", "nl", MapAlleenLezen,
+                       u"In de map /data kan niet worden geschreven. Tijdens de import komt er een journaalbestand "
+                       u"naast de database, dus de map moet schrijfbaar zijn. Maak de map schrijfbaar en probeer het "
+                       u"opnieuw."_s},
+        FoutRegelGeval{"NlVergrendeld", "nl", Vergrendeld,
+                       u"Een ander programma houdt de database op /data/astrologie.db vergrendeld om erin te "
+                       u"schrijven. Sluit dat programma en probeer het opnieuw."_s},
+        FoutRegelGeval{"DeAlleenLezen", "de", AlleenLezen,
+                       u"Die Datenbank unter /data/astrologie.db ist schreibgeschützt, daher kann nichts in sie "
+                       u"importiert werden. Machen Sie die Datei beschreibbar und versuchen Sie es erneut."_s},
+        FoutRegelGeval{"DeMapAlleenLezen", "de", MapAlleenLezen,
+                       u"In den Ordner /data kann nicht geschrieben werden. Während des Imports wird neben der "
+                       u"Datenbank eine Journaldatei angelegt, daher muss der Ordner beschreibbar sein. Machen Sie den "
+                       u"Ordner beschreibbar und versuchen Sie es erneut."_s},
+        FoutRegelGeval{"DeVergrendeld", "de", Vergrendeld,
+                       u"Ein anderes Programm hält die Datenbank unter /data/astrologie.db zum Schreiben gesperrt. "
+                       u"Schließen Sie dieses Programm und versuchen Sie es erneut."_s},
+        FoutRegelGeval{"FrAlleenLezen", "fr", AlleenLezen,
+                       u"La base de données à l'emplacement /data/astrologie.db est en lecture seule, rien ne peut "
+                       u"donc y être importé. Rendez le fichier accessible en écriture et réessayez."_s},
+        FoutRegelGeval{"FrMapAlleenLezen", "fr", MapAlleenLezen,
+                       u"Impossible d'écrire dans le dossier /data. Pendant l'importation, un fichier journal est créé "
+                       u"à côté de la base de données\u202F; le dossier doit donc être accessible en écriture. Rendez "
+                       u"le dossier accessible en écriture et réessayez."_s},
+        FoutRegelGeval{"FrVergrendeld", "fr", Vergrendeld,
+                       u"Un autre programme verrouille en écriture la base de données à l'emplacement "
+                       u"/data/astrologie.db. Fermez ce programme et réessayez."_s}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 } // namespace

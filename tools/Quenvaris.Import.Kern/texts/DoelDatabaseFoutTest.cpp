@@ -41,6 +41,46 @@ TEST(DoelDatabaseFout, TabelOntbreekt)
     EXPECT_EQ(fout.Bericht(), "Tabel 'Mappen' ontbreekt. Is dit wel een Quenvaris-database?");
 }
 
+// The kinds that say why the program cannot write: each carries only its path.
+struct SchrijfGeval {
+    const char* naam;
+    DoelDatabaseFoutException (*maak)(const QString&);
+    DoelDatabaseFoutSoort soort;
+    const char* bericht;
+};
+
+inline void PrintTo(const SchrijfGeval& geval, std::ostream* os)
+{
+    *os << geval.naam;
+}
+
+class DoelDatabaseFoutSchrijven : public ::testing::TestWithParam<SchrijfGeval> {};
+
+TEST_P(DoelDatabaseFoutSchrijven, ZetAlleenHetPad)
+{
+    const SchrijfGeval& geval = GetParam();
+    const auto fout = geval.maak("/data/x");
+    EXPECT_EQ(fout.Soort(), geval.soort);
+    EXPECT_EQ(fout.Pad(), QString("/data/x"));
+    EXPECT_FALSE(fout.Tabel());
+    EXPECT_FALSE(fout.GevondenVersie());
+    EXPECT_TRUE(fout.Kolommen().isEmpty());
+    EXPECT_EQ(fout.Bericht(), QString::fromUtf8(geval.bericht));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, DoelDatabaseFoutSchrijven,
+    ::testing::Values(
+        SchrijfGeval{"AlleenLezen", &DoelDatabaseFoutException::AlleenLezen, DoelDatabaseFoutSoort::AlleenLezen,
+                     "De database /data/x is alleen-lezen; het importprogramma kan er niet in schrijven."},
+        SchrijfGeval{"MapAlleenLezen", &DoelDatabaseFoutException::MapAlleenLezen,
+                     DoelDatabaseFoutSoort::MapAlleenLezen,
+                     "In de map /data/x kan niet geschreven worden; het journaal van de import komt naast de "
+                     "database."},
+        SchrijfGeval{"Vergrendeld", &DoelDatabaseFoutException::Vergrendeld, DoelDatabaseFoutSoort::Vergrendeld,
+                     "Een andere verbinding houdt de database /data/x vergrendeld om te schrijven."}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
 struct KolommenGeval {
     const char* naam;
     std::optional<QStringList> kolommen;

@@ -554,6 +554,18 @@ QString TekstenDe::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) 
         return u"Der Tabelle „"_s + fout.Tabel().value_or(QString()) + u"“ fehlen die Spalte(n) "_s
             + fout.Kolommen().join(u", "_s)
             + u". Das Schema von Quenvaris hat sich geändert; aktualisieren Sie das Importprogramm."_s;
+    case DoelDatabaseFoutSoort::AlleenLezen:
+        return u"Die Datenbank unter "_s + fout.Pad().value_or(QString())
+            + u" ist schreibgeschützt, daher kann nichts in sie importiert werden. Machen Sie die Datei beschreibbar "
+              u"und versuchen Sie es erneut."_s;
+    case DoelDatabaseFoutSoort::MapAlleenLezen:
+        return u"In den Ordner "_s + fout.Pad().value_or(QString())
+            + u" kann nicht geschrieben werden. Während des Imports wird neben der Datenbank eine Journaldatei "
+              u"angelegt, daher muss der Ordner beschreibbar sein. Machen Sie den Ordner beschreibbar und versuchen "
+              u"Sie es erneut."_s;
+    case DoelDatabaseFoutSoort::Vergrendeld:
+        return u"Ein anderes Programm hält die Datenbank unter "_s + fout.Pad().value_or(QString())
+            + u" zum Schreiben gesperrt. Schließen Sie dieses Programm und versuchen Sie es erneut."_s;
     }
     TekstOpbouw::OnbekendeWaarde(u"fout"_s, u"DoelDatabaseFoutSoort"_s, static_cast<qint32>(fout.Soort()));
 }

@@ -525,6 +525,16 @@ QString TekstenEn::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) 
     case DoelDatabaseFoutSoort::KolommenOntbreken:
         return u"Table ‘"_s + fout.Tabel().value_or(QString()) + u"’ is missing the column(s) "_s
             + fout.Kolommen().join(u", "_s) + u". Quenvaris's schema has changed; update the import program."_s;
+    case DoelDatabaseFoutSoort::AlleenLezen:
+        return u"The database at "_s + fout.Pad().value_or(QString())
+            + u" is read-only, so nothing can be imported into it. Make the file writable and try again."_s;
+    case DoelDatabaseFoutSoort::MapAlleenLezen:
+        return u"The folder "_s + fout.Pad().value_or(QString())
+            + u" cannot be written to. During the import a journal file is placed beside the database, so the "
+              u"folder must be writable. Make the folder writable and try again."_s;
+    case DoelDatabaseFoutSoort::Vergrendeld:
+        return u"Another program holds the database at "_s + fout.Pad().value_or(QString())
+            + u" locked for writing. Close that program and try again."_s;
     }
     TekstOpbouw::OnbekendeWaarde(u"fout"_s, u"DoelDatabaseFoutSoort"_s, static_cast<qint32>(fout.Soort()));
 }

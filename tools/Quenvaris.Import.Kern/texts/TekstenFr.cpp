@@ -575,6 +575,18 @@ QString TekstenFr::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) 
         return u"Il manque à la table «\u00A0"_s + fout.Tabel().value_or(QString()) + u"\u00A0» la ou les colonnes "_s
             + fout.Kolommen().join(u", "_s)
             + u". Le schéma de Quenvaris a changé\u202F; mettez à jour le programme d'importation."_s;
+    case DoelDatabaseFoutSoort::AlleenLezen:
+        return u"La base de données à l'emplacement "_s + fout.Pad().value_or(QString())
+            + u" est en lecture seule, rien ne peut donc y être importé. Rendez le fichier accessible en écriture "
+              u"et réessayez."_s;
+    case DoelDatabaseFoutSoort::MapAlleenLezen:
+        return u"Impossible d'écrire dans le dossier "_s + fout.Pad().value_or(QString())
+            + u". Pendant l'importation, un fichier journal est créé à côté de la base de données\u202F; le "
+              u"dossier doit donc être accessible en écriture. Rendez le dossier accessible en écriture et "
+              u"réessayez."_s;
+    case DoelDatabaseFoutSoort::Vergrendeld:
+        return u"Un autre programme verrouille en écriture la base de données à l'emplacement "_s
+            + fout.Pad().value_or(QString()) + u". Fermez ce programme et réessayez."_s;
     }
     TekstOpbouw::OnbekendeWaarde(u"fout"_s, u"DoelDatabaseFoutSoort"_s, static_cast<qint32>(fout.Soort()));
 }

@@ -538,6 +538,17 @@ QString TekstenNl::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) 
         return u"Tabel ‘"_s + fout.Tabel().value_or(QString()) + u"’ mist de kolom(men) "_s
             + fout.Kolommen().join(u", "_s)
             + u". Het schema van Quenvaris is gewijzigd; werk het importprogramma bij."_s;
+    case DoelDatabaseFoutSoort::AlleenLezen:
+        return u"De database op "_s + fout.Pad().value_or(QString())
+            + u" is alleen-lezen, dus er kan niets in worden geïmporteerd. Maak het bestand schrijfbaar en probeer "
+              u"het opnieuw."_s;
+    case DoelDatabaseFoutSoort::MapAlleenLezen:
+        return u"In de map "_s + fout.Pad().value_or(QString())
+            + u" kan niet worden geschreven. Tijdens de import komt er een journaalbestand naast de database, dus "
+              u"de map moet schrijfbaar zijn. Maak de map schrijfbaar en probeer het opnieuw."_s;
+    case DoelDatabaseFoutSoort::Vergrendeld:
+        return u"Een ander programma houdt de database op "_s + fout.Pad().value_or(QString())
+            + u" vergrendeld om erin te schrijven. Sluit dat programma en probeer het opnieuw."_s;
     }
     TekstOpbouw::OnbekendeWaarde(u"fout"_s, u"DoelDatabaseFoutSoort"_s, static_cast<qint32>(fout.Soort()));
 }
