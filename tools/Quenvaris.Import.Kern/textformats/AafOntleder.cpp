@@ -33,11 +33,12 @@ bool AafOntleder::AafRecord::ProbeerSubrecord(QStringView sleutel)
     if (sleutel.size() < 3 || sleutel.first(3).compare(u"sub", Qt::CaseInsensitive) != 0)
         return false;
     QStringView rest = sleutel.sliced(3);
+    // Without the "_" the key is an ordinary one (#SUB1:), which must not end
+    // the record and hide its later lines.
     const qsizetype streep = rest.indexOf(u'_');
-    if (streep >= 0)
-        rest = rest.first(streep);
-    if (rest.isEmpty())
+    if (streep <= 0)
         return false;
+    rest = rest.first(streep);
     for (QChar teken : rest) {
         if (teken < u'0' || teken > u'9')
             return false;

@@ -25,7 +25,7 @@ public:
 
         qint32 Nummer() const noexcept { return m_nummer; }
         void Voeg(const QString& sleutel, const QString& waarde);
-        // "sub", in any case, then one or more digits up to the first "_".
+        // "sub", in any case, then one or more digits and right after them "_".
         static bool ProbeerSubrecord(QStringView sleutel);
         // The person, with the record's notices added to the list.
         BronPersoon NaarPersoon(std::vector<Melding>& meldingen) const;

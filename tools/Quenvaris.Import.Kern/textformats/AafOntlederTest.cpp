@@ -120,15 +120,39 @@ INSTANTIATE_TEST_SUITE_P(
                      {M(MeldingSoort::GemiddeldePlaatselijkeTijd, pj, std::nullopt)}},
         MeldingGeval{"LmtZonderLengte", a93 + QStringLiteral("#B93:*,52n22,,1he,L"),
                      {M(MeldingSoort::OnleesbaarMoment, pj, QStringLiteral("1he"))}},
-        MeldingGeval{"Subrecord", a93 + QStringLiteral("#B93:*,52n22,4e54,1he,0\n#SUB1_A93:x\n#COM:weg\n#sub22:y"),
+        MeldingGeval{"Subrecord", a93 + QStringLiteral("#B93:*,52n22,4e54,1he,0\n#SUB1_A93:x\n#COM:weg\n#sub22_B93:y"),
                      {M(MeldingSoort::AafSubrecordOvergeslagen, pj, QStringLiteral("SUB1_A93")),
-                      M(MeldingSoort::AafSubrecordOvergeslagen, pj, QStringLiteral("sub22"))}}),
+                      M(MeldingSoort::AafSubrecordOvergeslagen, pj, QStringLiteral("sub22_B93"))}}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 TEST(AafOntleder, SubrecordSluitDeNotitiesAf)
 {
     const auto uit = Ontleed(a93 + QStringLiteral("#COM:ja\n#SUB1_A93:x\n#COM:nee\n#SUBX:geen subrecord"));
     EXPECT_EQ(uit.personen.at(0).Notities, QStringLiteral("ja"));
+}
+
+TEST(AafOntleder, SubrecordSleutelVraagtEenLiggendStreepjeNaDeCijfers)
+{
+    struct Geval {
+        const char* sleutel;
+        bool subrecord;
+    };
+    for (const Geval& g : {Geval{"SUB1_A93", true}, Geval{"sub22_", true}, Geval{"Sub7_x_y", true},
+                           Geval{"SUB1", false}, Geval{"sub22", false}, Geval{"SUB_A93", false},
+                           Geval{"SUB1x_A93", false}, Geval{"SUBX_A93", false}, Geval{"SU", false}})
+        EXPECT_EQ(AafOntleder::AafRecord::ProbeerSubrecord(QString::fromLatin1(g.sleutel)), g.subrecord) << g.sleutel;
+}
+
+TEST(AafOntleder, SleutelZonderLiggendStreepjeSluitHetRecordNietAf)
+{
+    // An unknown line before the birth line: the record goes on after it.
+    const auto uit = Ontleed(a93 + QStringLiteral("#SUB1:x\n#B93:*,52n22,4e54,1he,0\n#COM:ja"));
+    ASSERT_EQ(uit.personen.size(), 1u);
+    EXPECT_TRUE(uit.meldingen.empty());
+    EXPECT_EQ(uit.personen[0].LokaleGeboorteTijd, DatumTijd(1990, 3, 15, 14, 30));
+    EXPECT_EQ(uit.personen[0].Afwijking, Duur::VanUren(1));
+    EXPECT_TRUE(uit.personen[0].Breedtegraad);
+    EXPECT_EQ(uit.personen[0].Notities, QStringLiteral("ja"));
 }
 
 TEST(AafOntleder, LmtMarkeertDePersoon)
