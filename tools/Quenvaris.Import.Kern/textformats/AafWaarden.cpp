@@ -52,6 +52,28 @@ std::optional<qint64> MinutenEnSeconden(QStringView tekst)
     return qint64{*minuten} * 60 + *seconden;
 }
 
+// The offset forms without "h", from a text in lower case.
+std::optional<Duur> OffsetZonderH(QStringView klein)
+{
+    // Other programs write the hours, optionally ":" minutes, and the direction
+    // letter last (5:30E, 0W); without the letter a bare number tells no side.
+    if (klein.isEmpty() || (klein.back() != u'e' && klein.back() != u'w'))
+        return std::nullopt;
+    const bool west = klein.back() == u'w';
+    const QStringView getal = klein.first(klein.size() - 1);
+    if (BegintMetTeken(getal))
+        return std::nullopt;
+    const auto delen = getal.split(u':');
+    if (delen.size() > 2)
+        return std::nullopt;
+    const auto uren = Geheel(delen[0], 0, 14);
+    const auto minuten = delen.size() > 1 ? Geheel(delen[1], 0, 59) : std::optional<int>(0);
+    if (!uren || !minuten)
+        return std::nullopt;
+    const Duur offset = Duur::VanMinuten(qint64{*uren} * 60 + *minuten);
+    return west ? -offset : offset;
+}
+
 } // namespace
 
 std::optional<DatumTijd> AafWaarden::ProbeerDatum(QStringView tekst)
@@ -137,7 +159,7 @@ std::optional<Duur> AafWaarden::ProbeerOffset(QStringView tekst)
     const QString klein = tekst.toString().toLower();
     const qsizetype h = klein.indexOf(u'h');
     if (h < 0)
-        return std::nullopt;
+        return OffsetZonderH(klein);
     const QStringView urenTekst = QStringView(klein).first(h);
     if (BegintMetTeken(urenTekst))
         return std::nullopt;

@@ -22,7 +22,8 @@ public:
     // Degrees, a direction letter, minutes, optionally ":" seconds (52n22:30);
     // the letters are given in lower case and match either case.
     static std::optional<double> ProbeerCoordinaat(QStringView tekst, QChar positief, QChar negatief, double grens);
-    // Hours, "h", optionally "e" or "w", then minutes and ":" seconds (5hw30).
+    // Hours, "h", optionally "e" or "w", then minutes and ":" seconds (5hw30);
+    // or hours, optionally ":" minutes, then "e" or "w" (5:30E, 0W).
     static std::optional<Duur> ProbeerOffset(QStringView tekst);
     // The offset of a record from its zone and daylight fields; local mean time
     // of the longitude for the daylight field "L".
