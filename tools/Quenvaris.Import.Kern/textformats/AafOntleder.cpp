@@ -144,11 +144,17 @@ BronPersoon AafOntleder::AafRecord::NaarPersoon(std::vector<Melding>& meldingen)
         return persoon;
     }
     const QString zomertijd = Veld(m_b93, 4).value_or(QStringLiteral("0"));
-    const auto afwijking = AafWaarden::Afwijking(Veld(m_b93, 3).value_or(QString()), zomertijd,
+    const auto zone = Veld(m_b93, 3);
+    const auto afwijking = AafWaarden::Afwijking(zone.value_or(QString()), zomertijd,
                                                  coordinaten ? std::optional<double>(coordinaten->lengte)
                                                              : std::nullopt);
     if (!afwijking) {
-        meldingen.push_back(Nieuw(MeldingSoort::OnleesbaarMoment, naam, Veld(m_b93, 3), m_nummer));
+        // A zone that reads beside a daylight flag that does not: the flag is what failed.
+        const bool vlagOnbekend = !AafWaarden::IsGemiddeldePlaatselijkeTijd(zomertijd) && zone &&
+                                  AafWaarden::ProbeerOffset(*zone) && !AafWaarden::ProbeerZomertijd(zomertijd);
+        meldingen.push_back(
+            Nieuw(MeldingSoort::OnleesbaarMoment, naam, vlagOnbekend ? std::optional<QString>(zomertijd) : zone,
+                  m_nummer));
         return persoon;
     }
     if (AafWaarden::IsGemiddeldePlaatselijkeTijd(zomertijd)) {

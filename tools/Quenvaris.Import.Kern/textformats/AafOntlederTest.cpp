@@ -116,6 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {M(MeldingSoort::OnleesbaarMoment, pj, std::nullopt)}},
         MeldingGeval{"ZoneOnleesbaar", a93 + QStringLiteral("#B93:*,52n22,4e54,15he,0"),
                      {M(MeldingSoort::OnleesbaarMoment, pj, QStringLiteral("15he"))}},
+        MeldingGeval{"ZomertijdVlagOnbekend", a93 + QStringLiteral("#B93:*,52n22,4e54,1he,x"),
+                     {M(MeldingSoort::OnleesbaarMoment, pj, QStringLiteral("x"))}},
+        MeldingGeval{"ZoneOnleesbaarEnVlagOnbekend", a93 + QStringLiteral("#B93:*,52n22,4e54,15he,x"),
+                     {M(MeldingSoort::OnleesbaarMoment, pj, QStringLiteral("15he"))}},
         MeldingGeval{"GemiddeldePlaatselijkeTijd", a93 + QStringLiteral("#B93:*,52n22,4e54,*,L"),
                      {M(MeldingSoort::GemiddeldePlaatselijkeTijd, pj, std::nullopt)}},
         MeldingGeval{"LmtZonderLengte", a93 + QStringLiteral("#B93:*,52n22,,1he,L"),
@@ -153,6 +157,18 @@ TEST(AafOntleder, SleutelZonderLiggendStreepjeSluitHetRecordNietAf)
     EXPECT_EQ(uit.personen[0].Afwijking, Duur::VanUren(1));
     EXPECT_TRUE(uit.personen[0].Breedtegraad);
     EXPECT_EQ(uit.personen[0].Notities, QStringLiteral("ja"));
+}
+
+TEST(AafOntleder, ZoneZonderHEnDubbeleZomertijd)
+{
+    const auto uit = Ontleed(QStringLiteral("#A93:Smith,Ann,*,1.6.1943,12:00,London,GB\n#B93:*,51n30,0w07,0W,D\n"
+                                            "#A93:Rao,Ravi,*,15.3.1990,19:00,Pune,IN\n#B93:*,18n31,73e51,5:30E,0"));
+    ASSERT_EQ(uit.personen.size(), 2u);
+    EXPECT_TRUE(uit.meldingen.empty());
+    EXPECT_EQ(uit.personen[0].LokaleGeboorteTijd, DatumTijd(1943, 6, 1, 12, 0));
+    EXPECT_EQ(uit.personen[0].Afwijking, Duur::VanUren(2));
+    EXPECT_EQ(uit.personen[1].LokaleGeboorteTijd, DatumTijd(1990, 3, 15, 19, 0));
+    EXPECT_EQ(uit.personen[1].Afwijking, Duur::VanMinuten(330));
 }
 
 TEST(AafOntleder, LmtMarkeertDePersoon)

@@ -177,6 +177,20 @@ std::optional<Duur> AafWaarden::ProbeerOffset(QStringView tekst)
     return west ? -offset : offset;
 }
 
+std::optional<Duur> AafWaarden::ProbeerZomertijd(QStringView zomertijd)
+{
+    if (zomertijd == u"0")
+        return Duur();
+    if (zomertijd == u"1" || zomertijd == u"w" || zomertijd == u"W")
+        return Duur::VanUren(1);
+    // "D": double summer time.
+    if (zomertijd == u"2" || zomertijd == u"d" || zomertijd == u"D")
+        return Duur::VanUren(2);
+    if (zomertijd == u"h" || zomertijd == u"H")
+        return Duur::VanMinuten(30);
+    return std::nullopt;
+}
+
 bool AafWaarden::IsGemiddeldePlaatselijkeTijd(QStringView zomertijd) noexcept
 {
     return zomertijd == u"L" || zomertijd == u"l";
@@ -190,15 +204,12 @@ std::optional<Duur> AafWaarden::Afwijking(QStringView zone, QStringView zomertij
         return ZodxTijdHelper::LmtAfwijking(*lengtegraad);
     }
     const auto offset = ProbeerOffset(zone);
-    if (!offset)
+    // A flag not known gives no offset rather than the zone's alone, which
+    // would be off by the daylight hours without a word.
+    const auto zomer = ProbeerZomertijd(zomertijd);
+    if (!offset || !zomer)
         return std::nullopt;
-    if (zomertijd == u"1" || zomertijd == u"w" || zomertijd == u"W")
-        return *offset + Duur::VanUren(1);
-    if (zomertijd == u"2")
-        return *offset + Duur::VanUren(2);
-    if (zomertijd == u"h" || zomertijd == u"H")
-        return *offset + Duur::VanMinuten(30);
-    return offset;
+    return *offset + *zomer;
 }
 
 } // namespace Kern

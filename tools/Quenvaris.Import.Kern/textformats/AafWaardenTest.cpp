@@ -102,6 +102,20 @@ INSTANTIATE_TEST_SUITE_P(
                     OffsetGeval{"ZonderLetter", u"5:30", std::nullopt}),
     [](const auto& info) { return std::string(info.param.naam); });
 
+TEST(AafWaarden, ZomertijdVlaggen)
+{
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"0"), Duur());
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"1"), Duur::VanUren(1));
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"w"), Duur::VanUren(1));
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"2"), Duur::VanUren(2));
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"D"), Duur::VanUren(2));
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"d"), Duur::VanUren(2));
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"H"), Duur::VanMinuten(30));
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"L"), std::nullopt);
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"x"), std::nullopt);
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"3"), std::nullopt);
+}
+
 TEST(AafWaarden, AfwijkingMetZomertijd)
 {
     EXPECT_EQ(AafWaarden::Afwijking(u"1he", u"0", 4.9), Duur::VanUren(1));
@@ -109,7 +123,9 @@ TEST(AafWaarden, AfwijkingMetZomertijd)
     EXPECT_EQ(AafWaarden::Afwijking(u"1he", u"W", 4.9), Duur::VanUren(2));
     EXPECT_EQ(AafWaarden::Afwijking(u"1he", u"2", 4.9), Duur::VanUren(3));
     EXPECT_EQ(AafWaarden::Afwijking(u"1he", u"h", 4.9), Duur::VanMinuten(90));
-    EXPECT_EQ(AafWaarden::Afwijking(u"1he", u"x", 4.9), Duur::VanUren(1));
+    // Double summer time, as British records of the war years have it.
+    EXPECT_EQ(AafWaarden::Afwijking(u"0W", u"D", -0.1), Duur::VanUren(2));
+    EXPECT_EQ(AafWaarden::Afwijking(u"1he", u"x", 4.9), std::nullopt);
     EXPECT_EQ(AafWaarden::Afwijking(u"1he", u"L", 4.9), Duur::VanSeconden(19 * 60 + 36));
     EXPECT_EQ(AafWaarden::Afwijking(u"1he", u"l", std::nullopt), std::nullopt);
     EXPECT_EQ(AafWaarden::Afwijking(u"", u"0", 4.9), std::nullopt);
