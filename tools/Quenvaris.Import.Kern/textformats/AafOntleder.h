@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basis/DatumTijd.h"
 #include "basis/Reeks.h"
 #include "model/BronPersoon.h"
 #include "texts/Melding.h"
@@ -39,6 +40,8 @@ public:
 
     private:
         QString Weergavenaam() const;
+        // The instant of the Julian day in "B93" field 0, in universal time.
+        std::optional<DatumTijd> JuliaansMoment() const;
 
         qint32 m_nummer;
         QStringList m_a93;

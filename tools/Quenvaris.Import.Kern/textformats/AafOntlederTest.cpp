@@ -42,6 +42,18 @@ inline void PrintTo(const MeldingGeval& g, std::ostream* os) { *os << g.naam; }
 
 class AafRecordMeldingen : public testing::TestWithParam<MeldingGeval> {};
 
+// A record with a Julian day beside its local date, time and zone.
+struct JuliaansGeval {
+    const char* naam;
+    QString datumEnTijd; // "A93" fields 3 and 4
+    QString b93;
+    DatumTijd lokaal;
+    Duur afwijking;
+};
+inline void PrintTo(const JuliaansGeval& g, std::ostream* os) { *os << g.naam; }
+
+class AafJuliaanseDag : public testing::TestWithParam<JuliaansGeval> {};
+
 } // namespace
 
 TEST(AafOntleder, LeestEenVolledigRecord)
@@ -70,6 +82,66 @@ TEST(AafOntleder, JuliaanseDagGaatVoor)
     const auto uit = Ontleed(a93 + QStringLiteral("#B93:2415020.5,52n22,4e54,1he,0"));
     EXPECT_EQ(uit.personen.at(0).LokaleGeboorteTijd, DatumTijd(1900, 1, 1));
     EXPECT_EQ(uit.personen.at(0).Afwijking, Duur());
+}
+
+TEST_P(AafJuliaanseDag, HoudtDeLokaleTijdAlsDieHetzelfdeMomentGeeft)
+{
+    const auto uit = Ontleed(QStringLiteral("#A93:Jansen,Piet,*,") + GetParam().datumEnTijd +
+                             QStringLiteral(",Amsterdam,NL\n#B93:") + GetParam().b93);
+    ASSERT_EQ(uit.personen.size(), 1u);
+    EXPECT_TRUE(uit.meldingen.empty());
+    const BronPersoon& p = uit.personen[0];
+    EXPECT_EQ(p.LokaleGeboorteTijd, GetParam().lokaal);
+    EXPECT_EQ(p.Afwijking, GetParam().afwijking);
+    EXPECT_FALSE(p.TijdOnbekend);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, AafJuliaanseDag,
+    testing::Values(
+        JuliaansGeval{"ZelfdeMoment", QStringLiteral("15.3.1990,14:30"),
+                      QStringLiteral("2447966.0625,52n22,4e54,1he,0"), DatumTijd(1990, 3, 15, 14, 30),
+                      Duur::VanUren(1)},
+        // In universal time the birth lies on the day before.
+        JuliaansGeval{"DatumOverMiddernacht", QStringLiteral("1.1.1990,0:30"),
+                      QStringLiteral("2447892.4791666665,52n22,4e54,1he,0"), DatumTijd(1990, 1, 1, 0, 30),
+                      Duur::VanUren(1)},
+        JuliaansGeval{"MetZomertijd", QStringLiteral("15.3.1990,15:30"),
+                      QStringLiteral("2447966.0625,52n22,4e54,1he,1"), DatumTijd(1990, 3, 15, 15, 30),
+                      Duur::VanUren(2)},
+        JuliaansGeval{"HalfUurWest", QStringLiteral("15.3.1990,10:00"),
+                      QStringLiteral("2447966.0625,47n34,52w43,3hw30,0"), DatumTijd(1990, 3, 15, 10, 0),
+                      -Duur::VanMinuten(210)},
+        // The day holds seconds the clock time left out.
+        JuliaansGeval{"BinnenDeMinuut", QStringLiteral("15.3.1990,14:30"),
+                      QStringLiteral("2447966.0630208333,52n22,4e54,1he,0"), DatumTijd(1990, 3, 15, 14, 30),
+                      Duur::VanUren(1)},
+        JuliaansGeval{"EenMinuutVerschil", QStringLiteral("15.3.1990,14:30"),
+                      QStringLiteral("2447966.0631944444,52n22,4e54,1he,0"), DatumTijd(1990, 3, 15, 13, 31), Duur()},
+        JuliaansGeval{"AnderUur", QStringLiteral("15.3.1990,14:30"),
+                      QStringLiteral("2447966.0625,52n22,4e54,1he,1"), DatumTijd(1990, 3, 15, 13, 30), Duur()},
+        JuliaansGeval{"TijdOnbekend", QStringLiteral("15.3.1990,*"), QStringLiteral("2447966.0625,52n22,4e54,1he,0"),
+                      DatumTijd(1990, 3, 15, 13, 30), Duur()},
+        JuliaansGeval{"DatumOnleesbaar", QStringLiteral("29.2.1990,14:30"),
+                      QStringLiteral("2447966.0625,52n22,4e54,1he,0"), DatumTijd(1990, 3, 15, 13, 30), Duur()},
+        JuliaansGeval{"ZoneOnleesbaar", QStringLiteral("15.3.1990,14:30"),
+                      QStringLiteral("2447966.0625,52n22,4e54,15he,0"), DatumTijd(1990, 3, 15, 13, 30), Duur()},
+        JuliaansGeval{"ZoneOntbreekt", QStringLiteral("15.3.1990,14:30"), QStringLiteral("2447966.0625,52n22,4e54"),
+                      DatumTijd(1990, 3, 15, 13, 30), Duur()},
+        JuliaansGeval{"VlagOnbekend", QStringLiteral("15.3.1990,14:30"),
+                      QStringLiteral("2447966.0625,52n22,4e54,1he,x"), DatumTijd(1990, 3, 15, 13, 30), Duur()}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(AafOntleder, JuliaanseDagMetGemiddeldePlaatselijkeTijd)
+{
+    // 14:30 at 4°54' east is 14:10:24 in universal time.
+    const auto uit = Ontleed(a93 + QStringLiteral("#B93:2447966.0905555557,52n22,4e54,*,L"));
+    const BronPersoon& p = uit.personen.at(0);
+    EXPECT_EQ(p.LokaleGeboorteTijd, DatumTijd(1990, 3, 15, 14, 30));
+    EXPECT_EQ(p.Afwijking, Duur::VanSeconden(19 * 60 + 36));
+    ASSERT_TRUE(p.RadixDetails);
+    EXPECT_TRUE(p.RadixDetails->IsLmt);
+    EXPECT_EQ(uit.meldingen, (std::vector<Melding>{M(MeldingSoort::GemiddeldePlaatselijkeTijd, pj, std::nullopt)}));
 }
 
 TEST(AafOntleder, OntbrekendeTijdIsMiddernachtEnOnbekend)
