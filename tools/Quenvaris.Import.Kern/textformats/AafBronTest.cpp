@@ -82,6 +82,33 @@ INSTANTIATE_TEST_SUITE_P(
                     BomGeval{"Utf32Be", QByteArray("\x00\x00\xFE\xFF", 4), QStringConverter::Utf32BE}),
     [](const auto& info) { return std::string(info.param.naam); });
 
+TEST_F(AafBronTest, Utf8ZonderMarkeringWordtAlsUtf8Gelezen)
+{
+    // Far enough from the start that the first block read says nothing.
+    const QByteArray vulling = QByteArray("#COM:").append(QByteArray(200, 'x')).append('\n').repeated(400);
+    const QByteArray utf8 = QStringLiteral("#A93:Ren\u00E9e,Zo\u00EB,*,1.1.1900,12:00,K\u00F6ln,DE\n").toUtf8();
+    for (const QByteArray& inhoud : {utf8, "#A93:Doe,John,*,1.1.1900\n" + vulling + utf8}) {
+        EXPECT_TRUE(m_bron.Herkent(Schrijf(inhoud)));
+        const auto personen = Personen(inhoud);
+        ASSERT_FALSE(personen.empty());
+        EXPECT_EQ(personen.back().Achternaam, QStringLiteral("Ren\u00E9e"));
+        EXPECT_EQ(personen.back().Voornaam, QStringLiteral("Zo\u00EB"));
+        EXPECT_EQ(personen.back().GeboorteStad, QStringLiteral("K\u00F6ln"));
+    }
+}
+
+TEST_F(AafBronTest, EenBestandDatNietHeelUtf8IsWordtAlsLatijn1Gelezen)
+{
+    // UTF-8 in the first record, one Latin-1 byte far behind it: the file as a
+    // whole is no UTF-8, and every record reads as Latin-1.
+    const QByteArray vulling = QByteArray("#COM:").append(QByteArray(200, 'x')).append('\n').repeated(400);
+    const QByteArray inhoud = "#A93:Ren\xC3\xA9\x65,a,*,1.1.1900\n" + vulling + "#A93:M\xFCller,b,*,1.1.1900\n";
+    const auto personen = Personen(inhoud);
+    ASSERT_EQ(personen.size(), 2u);
+    EXPECT_EQ(personen[0].Achternaam, QStringLiteral("Ren\u00C3\u00A9e"));
+    EXPECT_EQ(personen[1].Achternaam, QStringLiteral("M\u00FCller"));
+}
+
 TEST_F(AafBronTest, HerkentAlleenEenA93InDeEerste100Regels)
 {
     QByteArray honderd;

@@ -55,7 +55,7 @@ std::unique_ptr<IBronInhoud> QuickchartBron::Lees(const QString& pad, IVoortgang
     return RegelBronLezer::Lees(
         pad, m_werkRoot, MeldingDrempel, QStringLiteral("Kon het Quick*Chart-bestand niet lezen"),
         QStringLiteral("Er staan geen bruikbare Quick*Chart-regels in dit bestand."), [&](Werkbestand& werkbestand) {
-            LeesTekstbestand(pad, voortgang, false, QStringLiteral("Quick*Chart"), [&](QTextStream& lezer) {
+            LeesTekstbestand(pad, voortgang, false, QStringLiteral("Quick*Chart"), token, [&](QTextStream& lezer) {
                 QuickchartOntleder::Ontleed(
                     QuickchartOntleder::RegelsUitStroom(lezer, token),
                     [&](const BronPersoon& persoon) { werkbestand.VoegPersoonToe(persoon); },
