@@ -22,12 +22,14 @@ bool QuickchartBron::Herkent(const QString& pad) const
     QFile bestand(pad);
     if (!bestand.open(QIODevice::ReadOnly))
         return false;
+    // The lines as the reader takes them, so that a line is measured in the
+    // bytes its columns are counted in, also after a byte-order mark.
     QTextStream lezer(&bestand);
     lezer.setEncoding(QStringConverter::Latin1);
-    lezer.setAutoDetectUnicode(true);
+    lezer.setAutoDetectUnicode(false);
     int geteld = 0;
     try {
-        for (const QString& regel : RegelBronLezer::Regels(lezer, {}, HerkenRegelGrens)) {
+        for (const QString& regel : QuickchartOntleder::RegelsUitStroom(lezer, {}, HerkenRegelGrens)) {
             if (regel.isEmpty())
                 continue;
             if (regel.size() != 100 && regel.size() != 101)

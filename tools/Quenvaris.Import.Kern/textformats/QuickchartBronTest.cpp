@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,22 @@ TEST_F(QuickchartBronTest, HerkentRegelsVan100En101Tekens)
     EXPECT_FALSE(m_bron.Herkent(QDir(m_map.path()).filePath(QStringLiteral("weg.qck"))));
     // The UTF-8 mark is not part of the text, so the line keeps its length.
     EXPECT_TRUE(m_bron.Herkent(Schrijf("\xEF\xBB\xBF" + Record())));
+}
+
+TEST_F(QuickchartBronTest, HerkentUtf8MetMarkeringEnAccentenOpDeEersteRegel)
+{
+    // The columns count bytes: a name of UTF-8 takes more of them than it has characters.
+    const QByteArray inhoud = "\xEF\xBB\xBF" + Record("Zo\xC3\xAB Ren\xC3\xA9\x65", "M\xC3\xBCnchen") + "\r\n" +
+                              Record("J\xC3\xBCrgen") + " \r\n";
+    EXPECT_TRUE(m_bron.Herkent(Schrijf(inhoud)));
+    const auto personen = Personen(inhoud);
+    ASSERT_EQ(personen.size(), 2u);
+    EXPECT_EQ(personen[0].Achternaam, QStringLiteral("Zo\u00EB Ren\u00E9e"));
+    EXPECT_EQ(personen[0].GeboorteStad, QStringLiteral("M\u00FCnchen"));
+    EXPECT_EQ(personen[1].Achternaam, QStringLiteral("J\u00FCrgen"));
+    // UTF-16, which the reader does not decode, is no Quick*Chart file.
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
+    EXPECT_FALSE(m_bron.Herkent(Schrijf(utf16(QString::fromLatin1(Record())))));
 }
 
 TEST_F(QuickchartBronTest, HerkenningKijktNaarTwintigRegels)
