@@ -1,5 +1,6 @@
 // Fuzz entry point of the AAF reader: the file's lines as the reader takes them
-// (Latin-1 unless a byte-order mark names a Unicode encoding, a bounded line)
+// (Latin-1 unless a byte-order mark names a Unicode encoding or the file is
+// UTF-8 throughout, a bounded line)
 // and the records made from them. The first input byte chooses the line limit,
 // the rest is the file. Read in random read sizes it must give the same
 // persons, notices and failure as read at once; every person has a number of
@@ -34,12 +35,12 @@ struct Uitkomst {
     bool operator==(const Uitkomst&) const = default;
 };
 
-Uitkomst Lees(Stroom& stroom, qsizetype grootsteRegel)
+Uitkomst Lees(Stroom& stroom, qsizetype grootsteRegel, bool utf8)
 {
     Uitkomst uit;
     StroomApparaat apparaat(stroom);
     QTextStream lezer(&apparaat);
-    lezer.setEncoding(QStringConverter::Latin1);
+    lezer.setEncoding(utf8 ? QStringConverter::Utf8 : QStringConverter::Latin1);
     lezer.setAutoDetectUnicode(true);
     try {
         AafOntleder::Ontleed(
@@ -94,11 +95,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte)
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(grootte - 1));
 
     GeheugenStroom heel(bytes);
-    const Uitkomst verwacht = Lees(heel, grootsteRegel);
+    const bool utf8 = IsUtf8Tekst(heel, AnnuleringsToken());
+    heel.ZetPositie(0);
+    const Uitkomst verwacht = Lees(heel, grootsteRegel, utf8);
     Controleer(verwacht);
     for (int ronde = 0; ronde < 2; ++ronde) {
         WillekeurigeStroom stroom(bytes, toeval, 1 + static_cast<int>(toeval() % 23));
-        Eis(Lees(stroom, grootsteRegel) == verwacht, "elke leesgrootte geeft dezelfde personen");
+        Eis(Lees(stroom, grootsteRegel, utf8) == verwacht, "elke leesgrootte geeft dezelfde personen");
     }
     return 0;
 }

@@ -7,11 +7,14 @@
 #include "testsupport/WerkRoot.h"
 #include "texts/Melding.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace Kern::Test {
@@ -39,9 +42,12 @@ struct TerugGelezen {
 
 // Exports the content to a file as the program does (through the atomic file
 // writer) and reads that file back with the format's import source, which must
-// recognise it.
+// recognise it. With `bewerk`, the file's bytes are replaced by what it makes
+// of them before they are read: the file as another program would have
+// written it.
 template <class Schrijver, class Bron>
-TerugGelezen DoorBestand(LijstInhoud& inhoud, const QString& bestandsnaam)
+TerugGelezen DoorBestand(LijstInhoud& inhoud, const QString& bestandsnaam,
+                         const std::function<QByteArray(const QByteArray&)>& bewerk = {})
 {
     QTemporaryDir map;
     WerkRoot root;
@@ -49,6 +55,14 @@ TerugGelezen DoorBestand(LijstInhoud& inhoud, const QString& bestandsnaam)
     Schrijver schrijver;
     TerugGelezen uit;
     uit.geschreven = ExportBestandsSchrijver::Schrijf(&schrijver, &inhoud, pad, {});
+    if (bewerk) {
+        QFile bestand(pad);
+        EXPECT_TRUE(bestand.open(QIODevice::ReadOnly));
+        const QByteArray bewerkt = bewerk(bestand.readAll());
+        bestand.close();
+        EXPECT_TRUE(bestand.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        EXPECT_EQ(bestand.write(bewerkt), bewerkt.size());
+    }
     const Bron bron(root.Pad());
     EXPECT_TRUE(bron.Herkent(pad));
     const auto gelezen = bron.Lees(pad, nullptr, {});

@@ -54,8 +54,9 @@ std::unique_ptr<IBronInhoud> AafBron::Lees(const QString& pad, IVoortgang* voort
     return RegelBronLezer::Lees(
         pad, m_werkRoot, MeldingDrempel, QStringLiteral("Kon het AAF-bestand niet lezen"),
         QStringLiteral("Er staan geen AAF-records in dit bestand."), [&](Werkbestand& werkbestand) {
-            // Latin-1 unless a byte-order mark names a Unicode encoding.
-            LeesTekstbestand(pad, voortgang, true, QStringLiteral("AAF"), [&](QTextStream& lezer) {
+            // Latin-1 unless a byte-order mark names a Unicode encoding or the
+            // file is UTF-8 throughout.
+            LeesTekstbestand(pad, voortgang, true, QStringLiteral("AAF"), token, [&](QTextStream& lezer) {
                 AafOntleder::Ontleed(
                     RegelBronLezer::Regels(lezer, token, GrootsteRegel),
                     [&](const BronPersoon& persoon) { werkbestand.VoegPersoonToe(persoon); },

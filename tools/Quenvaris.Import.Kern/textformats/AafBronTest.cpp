@@ -1,18 +1,28 @@
 #include "textformats/AafBron.h"
 
 #include "basis/Fouten.h"
+#include "basis/Latijn1.h"
 #include "model/BronLeesFoutException.h"
+#include "model/JuliaanseDag.h"
 #include "model/WerkbestandInhoud.h"
+#include "testsupport/ExportRondreis.h"
+#include "testsupport/GegenereerdePersonen.h"
+#include "testsupport/LijstInhoud.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/VerzamelVoortgang.h"
 #include "testsupport/WerkRoot.h"
+#include "textformats/AafSchrijver.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iterator>
 
 using namespace Kern;
 
@@ -82,6 +92,33 @@ INSTANTIATE_TEST_SUITE_P(
                     BomGeval{"Utf32Be", QByteArray("\x00\x00\xFE\xFF", 4), QStringConverter::Utf32BE}),
     [](const auto& info) { return std::string(info.param.naam); });
 
+TEST_F(AafBronTest, Utf8ZonderMarkeringWordtAlsUtf8Gelezen)
+{
+    // Far enough from the start that the first block read says nothing.
+    const QByteArray vulling = QByteArray("#COM:").append(QByteArray(200, 'x')).append('\n').repeated(400);
+    const QByteArray utf8 = QStringLiteral("#A93:Ren\u00E9e,Zo\u00EB,*,1.1.1900,12:00,K\u00F6ln,DE\n").toUtf8();
+    for (const QByteArray& inhoud : {utf8, "#A93:Doe,John,*,1.1.1900\n" + vulling + utf8}) {
+        EXPECT_TRUE(m_bron.Herkent(Schrijf(inhoud)));
+        const auto personen = Personen(inhoud);
+        ASSERT_FALSE(personen.empty());
+        EXPECT_EQ(personen.back().Achternaam, QStringLiteral("Ren\u00E9e"));
+        EXPECT_EQ(personen.back().Voornaam, QStringLiteral("Zo\u00EB"));
+        EXPECT_EQ(personen.back().GeboorteStad, QStringLiteral("K\u00F6ln"));
+    }
+}
+
+TEST_F(AafBronTest, EenBestandDatNietHeelUtf8IsWordtAlsLatijn1Gelezen)
+{
+    // UTF-8 in the first record, one Latin-1 byte far behind it: the file as a
+    // whole is no UTF-8, and every record reads as Latin-1.
+    const QByteArray vulling = QByteArray("#COM:").append(QByteArray(200, 'x')).append('\n').repeated(400);
+    const QByteArray inhoud = "#A93:Ren\xC3\xA9\x65,a,*,1.1.1900\n" + vulling + "#A93:M\xFCller,b,*,1.1.1900\n";
+    const auto personen = Personen(inhoud);
+    ASSERT_EQ(personen.size(), 2u);
+    EXPECT_EQ(personen[0].Achternaam, QStringLiteral("Ren\u00C3\u00A9e"));
+    EXPECT_EQ(personen[1].Achternaam, QStringLiteral("M\u00FCller"));
+}
+
 TEST_F(AafBronTest, HerkentAlleenEenA93InDeEerste100Regels)
 {
     QByteArray honderd;
@@ -140,3 +177,105 @@ TEST_F(AafBronTest, FoutenLatenGeenWerkbestandAchter)
     EXPECT_THROW(m_bron.LeesPaginasAsync(Schrijf("#A93:A\n"), nullptr, annulering.Token()), GeannuleerdFout);
     EXPECT_TRUE(WerkRootLeeg());
 }
+
+// ---------------------------------------------------------------------------------------------
+// Round trip through our writer, the file also as other programs write it.
+
+namespace {
+
+struct AafSchrijfwijze {
+    const char* naam;
+    // The file in UTF-8, without a byte-order mark.
+    bool utf8 = false;
+    // "B93" field 0 holding the Julian day of the birth instant.
+    bool juliaanseDag = false;
+    // The zone as hours, ":" minutes and a letter, with part of the offset in
+    // the daylight flag.
+    bool zoneMetVlag = false;
+};
+inline void PrintTo(const AafSchrijfwijze& w, std::ostream* os) { *os << w.naam; }
+
+class AafRondreis : public testing::TestWithParam<AafSchrijfwijze> {};
+
+// The zone in the form without "h": hours, ":" and minutes when there are any, the letter.
+QString ZoneZonderH(Duur zone)
+{
+    const qint64 minuten = std::abs(zone.Ticks()) / Duur::TicksPerMinuut;
+    QString tekst = QString::number(minuten / 60);
+    if (minuten % 60 != 0)
+        tekst += u':' + QString::number(minuten % 60).rightJustified(2, u'0');
+    return tekst + (zone < Duur() ? u'W' : u'E');
+}
+
+// The written file as the chosen way of writing has it; record r is person r.
+QByteArray AlsGeschreven(const QByteArray& bestand, const std::vector<BronPersoon>& personen,
+                         const AafSchrijfwijze& wijze)
+{
+    struct Vlag {
+        const char* tekst;
+        Duur erbij;
+    };
+    const Vlag vlaggen[] = {{"0", Duur()},           {"1", Duur::VanUren(1)}, {"W", Duur::VanUren(1)},
+                            {"2", Duur::VanUren(2)}, {"D", Duur::VanUren(2)}, {"h", Duur::VanMinuten(30)}};
+    QStringList regels = Latijn1::Decodeer(bestand).split(u'\n');
+    qsizetype record = -1;
+    for (QString& regel : regels) {
+        if (regel.startsWith(u"#A93:"))
+            ++record;
+        if (!regel.startsWith(u"#B93:"))
+            continue;
+        const BronPersoon& p = personen.at(static_cast<std::size_t>(record));
+        QStringList velden = regel.mid(5).split(u',');
+        if (wijze.juliaanseDag)
+            velden[0] = QString::number(JuliaanseDag::Van(*p.LokaleGeboorteTijd - *p.Afwijking), 'f', 8);
+        if (wijze.zoneMetVlag) {
+            const Vlag& vlag = vlaggen[static_cast<std::size_t>(record) % std::size(vlaggen)];
+            velden[3] = ZoneZonderH(*p.Afwijking - vlag.erbij);
+            velden[4] = QString::fromLatin1(vlag.tekst);
+        }
+        regel = QStringLiteral("#B93:") + velden.join(u',');
+    }
+    const QString tekst = regels.join(u'\n');
+    return wijze.utf8 ? tekst.toUtf8() : Latijn1::Codeer(tekst);
+}
+
+} // namespace
+
+TEST_P(AafRondreis, HoudtNamenMomentEnAfwijkingZoalsGeschreven)
+{
+    Kern::Test::LijstInhoud inhoud;
+    inhoud.PersonenLijst = Kern::Test::GegenereerdePersonenInZones(1000);
+    const auto gelezen = Kern::Test::DoorBestand<AafSchrijver, AafBron>(
+        inhoud, QStringLiteral("rondreis.aaf"),
+        [&](const QByteArray& bestand) { return AlsGeschreven(bestand, inhoud.PersonenLijst, GetParam()); });
+    EXPECT_TRUE(gelezen.geschreven.empty());
+    EXPECT_TRUE(gelezen.meldingen.empty()) << gelezen.meldingen.front().DiagnostischeTekst().toStdString();
+    ASSERT_EQ(gelezen.personen.size(), inhoud.PersonenLijst.size());
+
+    int fouten = 0;
+    const auto fout = [&](const BronPersoon& p, const char* wat) {
+        if (++fouten <= 10)
+            ADD_FAILURE() << wat << " of person " << p.Id;
+    };
+    for (std::size_t i = 0; i < gelezen.personen.size(); ++i) {
+        const BronPersoon& p = inhoud.PersonenLijst[i];
+        const BronPersoon& terug = gelezen.personen[i];
+        if (terug.Voornaam != p.Voornaam || terug.Achternaam != p.Achternaam)
+            fout(p, "name");
+        if (terug.GeboorteStad != p.GeboorteStad || terug.GeboorteLand != p.GeboorteLand)
+            fout(p, "place");
+        // The local time and the offset as written, and so the instant.
+        if (terug.LokaleGeboorteTijd != p.LokaleGeboorteTijd || terug.TijdOnbekend)
+            fout(p, "local time");
+        if (terug.Afwijking != p.Afwijking)
+            fout(p, "offset");
+    }
+    EXPECT_EQ(fouten, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schrijfwijze, AafRondreis,
+                         testing::Values(AafSchrijfwijze{"ZoalsWijSchrijven"}, AafSchrijfwijze{"Utf8", true},
+                                         AafSchrijfwijze{"MetJuliaanseDag", false, true},
+                                         AafSchrijfwijze{"ZoneMetZomertijdVlag", false, false, true},
+                                         AafSchrijfwijze{"AllesSamen", true, true, true}),
+                         [](const auto& info) { return std::string(info.param.naam); });

@@ -21,6 +21,14 @@ Melding Nieuw(MeldingSoort soort, const QString& onderwerp, std::optional<QStrin
     return melding;
 }
 
+// Whether the local time less its offset lies within a minute of the instant;
+// in ticks, as that difference may lie outside the calendar.
+bool IsZelfdeMinuut(const DatumTijd& lokaal, Duur afwijking, const DatumTijd& utc) noexcept
+{
+    const qint64 verschil = lokaal.Ticks() - afwijking.Ticks() - utc.Ticks();
+    return verschil > -Duur::TicksPerMinuut && verschil < Duur::TicksPerMinuut;
+}
+
 } // namespace
 
 AafOntleder::AafRecord::AafRecord(qint32 nummer)
@@ -33,11 +41,12 @@ bool AafOntleder::AafRecord::ProbeerSubrecord(QStringView sleutel)
     if (sleutel.size() < 3 || sleutel.first(3).compare(u"sub", Qt::CaseInsensitive) != 0)
         return false;
     QStringView rest = sleutel.sliced(3);
+    // Without the "_" the key is an ordinary one (#SUB1:), which must not end
+    // the record and hide its later lines.
     const qsizetype streep = rest.indexOf(u'_');
-    if (streep >= 0)
-        rest = rest.first(streep);
-    if (rest.isEmpty())
+    if (streep <= 0)
         return false;
+    rest = rest.first(streep);
     for (QChar teken : rest) {
         if (teken < u'0' || teken > u'9')
             return false;
@@ -121,33 +130,39 @@ BronPersoon AafOntleder::AafRecord::NaarPersoon(std::vector<Melding>& meldingen)
                                   *Veld(m_b93, 1) + QStringLiteral(" / ") + *Veld(m_b93, 2), m_nummer));
     }
 
-    // A Julian day in universal time goes before every other field of the moment.
-    if (const auto dagTekst = Veld(m_b93, 0)) {
-        if (const auto dag = GetalTekst::ProbeerDecimaal(*dagTekst)) {
-            if (const auto moment = JuliaanseDag::ProbeerNaarMoment(*dag)) {
-                persoon.LokaleGeboorteTijd = *moment;
-                persoon.Afwijking = Duur();
-                return persoon;
-            }
-        }
-    }
-
+    const auto juliaans = JuliaansMoment();
     const auto datumTekst = Veld(m_a93, 3);
     const auto datum = datumTekst ? AafWaarden::ProbeerDatum(*datumTekst) : std::nullopt;
     const auto tijdTekst = Veld(m_a93, 4);
     const auto tijd = tijdTekst ? AafWaarden::ProbeerTijd(*tijdTekst) : std::nullopt;
     // 24:00 on the last day of 9999 lies beyond every moment: as unreadable as a bad date.
     const auto lokaal = datum ? KalenderDatum::MetTijd(*datum, tijd.value_or(Duur())) : std::nullopt;
-    if (!lokaal) {
+    const QString zomertijd = Veld(m_b93, 4).value_or(QStringLiteral("0"));
+    const auto zone = Veld(m_b93, 3);
+    const auto afwijking =
+        lokaal ? AafWaarden::Afwijking(zone.value_or(QString()), zomertijd,
+                                       coordinaten ? std::optional<double>(coordinaten->lengte) : std::nullopt)
+               : std::nullopt;
+
+    if (juliaans) {
+        // The Julian day gives the instant only. The clock time and offset the
+        // record wrote beside it are kept when they tell the same instant, so
+        // that the chart keeps its local time and its date; else the day wins.
+        if (!tijd || !afwijking || !IsZelfdeMinuut(*lokaal, *afwijking, *juliaans)) {
+            persoon.LokaleGeboorteTijd = *juliaans;
+            persoon.Afwijking = Duur();
+            return persoon;
+        }
+    } else if (!lokaal) {
         meldingen.push_back(Nieuw(MeldingSoort::OnleesbaarMoment, naam, datumTekst, m_nummer));
         return persoon;
-    }
-    const QString zomertijd = Veld(m_b93, 4).value_or(QStringLiteral("0"));
-    const auto afwijking = AafWaarden::Afwijking(Veld(m_b93, 3).value_or(QString()), zomertijd,
-                                                 coordinaten ? std::optional<double>(coordinaten->lengte)
-                                                             : std::nullopt);
-    if (!afwijking) {
-        meldingen.push_back(Nieuw(MeldingSoort::OnleesbaarMoment, naam, Veld(m_b93, 3), m_nummer));
+    } else if (!afwijking) {
+        // A zone that reads beside a daylight flag that does not: the flag is what failed.
+        const bool vlagOnbekend = !AafWaarden::IsGemiddeldePlaatselijkeTijd(zomertijd) && zone &&
+                                  AafWaarden::ProbeerOffset(*zone) && !AafWaarden::ProbeerZomertijd(zomertijd);
+        meldingen.push_back(
+            Nieuw(MeldingSoort::OnleesbaarMoment, naam, vlagOnbekend ? std::optional<QString>(zomertijd) : zone,
+                  m_nummer));
         return persoon;
     }
     if (AafWaarden::IsGemiddeldePlaatselijkeTijd(zomertijd)) {
@@ -160,6 +175,15 @@ BronPersoon AafOntleder::AafRecord::NaarPersoon(std::vector<Melding>& meldingen)
     persoon.Afwijking = *afwijking;
     persoon.TijdOnbekend = !tijd;
     return persoon;
+}
+
+std::optional<DatumTijd> AafOntleder::AafRecord::JuliaansMoment() const
+{
+    const auto dagTekst = Veld(m_b93, 0);
+    if (!dagTekst)
+        return std::nullopt;
+    const auto dag = GetalTekst::ProbeerDecimaal(*dagTekst);
+    return dag ? JuliaanseDag::ProbeerNaarMoment(*dag) : std::nullopt;
 }
 
 void AafOntleder::Ontleed(const Reeks<QString>& regels, const std::function<void(const BronPersoon&)>& persoon,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basis/DatumTijd.h"
 #include "basis/Reeks.h"
 #include "model/BronPersoon.h"
 #include "texts/Melding.h"
@@ -25,7 +26,7 @@ public:
 
         qint32 Nummer() const noexcept { return m_nummer; }
         void Voeg(const QString& sleutel, const QString& waarde);
-        // "sub", in any case, then one or more digits up to the first "_".
+        // "sub", in any case, then one or more digits and right after them "_".
         static bool ProbeerSubrecord(QStringView sleutel);
         // The person, with the record's notices added to the list.
         BronPersoon NaarPersoon(std::vector<Melding>& meldingen) const;
@@ -39,6 +40,8 @@ public:
 
     private:
         QString Weergavenaam() const;
+        // The instant of the Julian day in "B93" field 0, in universal time.
+        std::optional<DatumTijd> JuliaansMoment() const;
 
         qint32 m_nummer;
         QStringList m_a93;

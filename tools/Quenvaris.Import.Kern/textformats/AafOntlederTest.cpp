@@ -42,6 +42,18 @@ inline void PrintTo(const MeldingGeval& g, std::ostream* os) { *os << g.naam; }
 
 class AafRecordMeldingen : public testing::TestWithParam<MeldingGeval> {};
 
+// A record with a Julian day beside its local date, time and zone.
+struct JuliaansGeval {
+    const char* naam;
+    QString datumEnTijd; // "A93" fields 3 and 4
+    QString b93;
+    DatumTijd lokaal;
+    Duur afwijking;
+};
+inline void PrintTo(const JuliaansGeval& g, std::ostream* os) { *os << g.naam; }
+
+class AafJuliaanseDag : public testing::TestWithParam<JuliaansGeval> {};
+
 } // namespace
 
 TEST(AafOntleder, LeestEenVolledigRecord)
@@ -70,6 +82,66 @@ TEST(AafOntleder, JuliaanseDagGaatVoor)
     const auto uit = Ontleed(a93 + QStringLiteral("#B93:2415020.5,52n22,4e54,1he,0"));
     EXPECT_EQ(uit.personen.at(0).LokaleGeboorteTijd, DatumTijd(1900, 1, 1));
     EXPECT_EQ(uit.personen.at(0).Afwijking, Duur());
+}
+
+TEST_P(AafJuliaanseDag, HoudtDeLokaleTijdAlsDieHetzelfdeMomentGeeft)
+{
+    const auto uit = Ontleed(QStringLiteral("#A93:Jansen,Piet,*,") + GetParam().datumEnTijd +
+                             QStringLiteral(",Amsterdam,NL\n#B93:") + GetParam().b93);
+    ASSERT_EQ(uit.personen.size(), 1u);
+    EXPECT_TRUE(uit.meldingen.empty());
+    const BronPersoon& p = uit.personen[0];
+    EXPECT_EQ(p.LokaleGeboorteTijd, GetParam().lokaal);
+    EXPECT_EQ(p.Afwijking, GetParam().afwijking);
+    EXPECT_FALSE(p.TijdOnbekend);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, AafJuliaanseDag,
+    testing::Values(
+        JuliaansGeval{"ZelfdeMoment", QStringLiteral("15.3.1990,14:30"),
+                      QStringLiteral("2447966.0625,52n22,4e54,1he,0"), DatumTijd(1990, 3, 15, 14, 30),
+                      Duur::VanUren(1)},
+        // In universal time the birth lies on the day before.
+        JuliaansGeval{"DatumOverMiddernacht", QStringLiteral("1.1.1990,0:30"),
+                      QStringLiteral("2447892.4791666665,52n22,4e54,1he,0"), DatumTijd(1990, 1, 1, 0, 30),
+                      Duur::VanUren(1)},
+        JuliaansGeval{"MetZomertijd", QStringLiteral("15.3.1990,15:30"),
+                      QStringLiteral("2447966.0625,52n22,4e54,1he,1"), DatumTijd(1990, 3, 15, 15, 30),
+                      Duur::VanUren(2)},
+        JuliaansGeval{"HalfUurWest", QStringLiteral("15.3.1990,10:00"),
+                      QStringLiteral("2447966.0625,47n34,52w43,3hw30,0"), DatumTijd(1990, 3, 15, 10, 0),
+                      -Duur::VanMinuten(210)},
+        // The day holds seconds the clock time left out.
+        JuliaansGeval{"BinnenDeMinuut", QStringLiteral("15.3.1990,14:30"),
+                      QStringLiteral("2447966.0630208333,52n22,4e54,1he,0"), DatumTijd(1990, 3, 15, 14, 30),
+                      Duur::VanUren(1)},
+        JuliaansGeval{"EenMinuutVerschil", QStringLiteral("15.3.1990,14:30"),
+                      QStringLiteral("2447966.0631944444,52n22,4e54,1he,0"), DatumTijd(1990, 3, 15, 13, 31), Duur()},
+        JuliaansGeval{"AnderUur", QStringLiteral("15.3.1990,14:30"),
+                      QStringLiteral("2447966.0625,52n22,4e54,1he,1"), DatumTijd(1990, 3, 15, 13, 30), Duur()},
+        JuliaansGeval{"TijdOnbekend", QStringLiteral("15.3.1990,*"), QStringLiteral("2447966.0625,52n22,4e54,1he,0"),
+                      DatumTijd(1990, 3, 15, 13, 30), Duur()},
+        JuliaansGeval{"DatumOnleesbaar", QStringLiteral("29.2.1990,14:30"),
+                      QStringLiteral("2447966.0625,52n22,4e54,1he,0"), DatumTijd(1990, 3, 15, 13, 30), Duur()},
+        JuliaansGeval{"ZoneOnleesbaar", QStringLiteral("15.3.1990,14:30"),
+                      QStringLiteral("2447966.0625,52n22,4e54,15he,0"), DatumTijd(1990, 3, 15, 13, 30), Duur()},
+        JuliaansGeval{"ZoneOntbreekt", QStringLiteral("15.3.1990,14:30"), QStringLiteral("2447966.0625,52n22,4e54"),
+                      DatumTijd(1990, 3, 15, 13, 30), Duur()},
+        JuliaansGeval{"VlagOnbekend", QStringLiteral("15.3.1990,14:30"),
+                      QStringLiteral("2447966.0625,52n22,4e54,1he,x"), DatumTijd(1990, 3, 15, 13, 30), Duur()}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(AafOntleder, JuliaanseDagMetGemiddeldePlaatselijkeTijd)
+{
+    // 14:30 at 4°54' east is 14:10:24 in universal time.
+    const auto uit = Ontleed(a93 + QStringLiteral("#B93:2447966.0905555557,52n22,4e54,*,L"));
+    const BronPersoon& p = uit.personen.at(0);
+    EXPECT_EQ(p.LokaleGeboorteTijd, DatumTijd(1990, 3, 15, 14, 30));
+    EXPECT_EQ(p.Afwijking, Duur::VanSeconden(19 * 60 + 36));
+    ASSERT_TRUE(p.RadixDetails);
+    EXPECT_TRUE(p.RadixDetails->IsLmt);
+    EXPECT_EQ(uit.meldingen, (std::vector<Melding>{M(MeldingSoort::GemiddeldePlaatselijkeTijd, pj, std::nullopt)}));
 }
 
 TEST(AafOntleder, OntbrekendeTijdIsMiddernachtEnOnbekend)
@@ -116,19 +188,59 @@ INSTANTIATE_TEST_SUITE_P(
                      {M(MeldingSoort::OnleesbaarMoment, pj, std::nullopt)}},
         MeldingGeval{"ZoneOnleesbaar", a93 + QStringLiteral("#B93:*,52n22,4e54,15he,0"),
                      {M(MeldingSoort::OnleesbaarMoment, pj, QStringLiteral("15he"))}},
+        MeldingGeval{"ZomertijdVlagOnbekend", a93 + QStringLiteral("#B93:*,52n22,4e54,1he,x"),
+                     {M(MeldingSoort::OnleesbaarMoment, pj, QStringLiteral("x"))}},
+        MeldingGeval{"ZoneOnleesbaarEnVlagOnbekend", a93 + QStringLiteral("#B93:*,52n22,4e54,15he,x"),
+                     {M(MeldingSoort::OnleesbaarMoment, pj, QStringLiteral("15he"))}},
         MeldingGeval{"GemiddeldePlaatselijkeTijd", a93 + QStringLiteral("#B93:*,52n22,4e54,*,L"),
                      {M(MeldingSoort::GemiddeldePlaatselijkeTijd, pj, std::nullopt)}},
         MeldingGeval{"LmtZonderLengte", a93 + QStringLiteral("#B93:*,52n22,,1he,L"),
                      {M(MeldingSoort::OnleesbaarMoment, pj, QStringLiteral("1he"))}},
-        MeldingGeval{"Subrecord", a93 + QStringLiteral("#B93:*,52n22,4e54,1he,0\n#SUB1_A93:x\n#COM:weg\n#sub22:y"),
+        MeldingGeval{"Subrecord", a93 + QStringLiteral("#B93:*,52n22,4e54,1he,0\n#SUB1_A93:x\n#COM:weg\n#sub22_B93:y"),
                      {M(MeldingSoort::AafSubrecordOvergeslagen, pj, QStringLiteral("SUB1_A93")),
-                      M(MeldingSoort::AafSubrecordOvergeslagen, pj, QStringLiteral("sub22"))}}),
+                      M(MeldingSoort::AafSubrecordOvergeslagen, pj, QStringLiteral("sub22_B93"))}}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 TEST(AafOntleder, SubrecordSluitDeNotitiesAf)
 {
     const auto uit = Ontleed(a93 + QStringLiteral("#COM:ja\n#SUB1_A93:x\n#COM:nee\n#SUBX:geen subrecord"));
     EXPECT_EQ(uit.personen.at(0).Notities, QStringLiteral("ja"));
+}
+
+TEST(AafOntleder, SubrecordSleutelVraagtEenLiggendStreepjeNaDeCijfers)
+{
+    struct Geval {
+        const char* sleutel;
+        bool subrecord;
+    };
+    for (const Geval& g : {Geval{"SUB1_A93", true}, Geval{"sub22_", true}, Geval{"Sub7_x_y", true},
+                           Geval{"SUB1", false}, Geval{"sub22", false}, Geval{"SUB_A93", false},
+                           Geval{"SUB1x_A93", false}, Geval{"SUBX_A93", false}, Geval{"SU", false}})
+        EXPECT_EQ(AafOntleder::AafRecord::ProbeerSubrecord(QString::fromLatin1(g.sleutel)), g.subrecord) << g.sleutel;
+}
+
+TEST(AafOntleder, SleutelZonderLiggendStreepjeSluitHetRecordNietAf)
+{
+    // An unknown line before the birth line: the record goes on after it.
+    const auto uit = Ontleed(a93 + QStringLiteral("#SUB1:x\n#B93:*,52n22,4e54,1he,0\n#COM:ja"));
+    ASSERT_EQ(uit.personen.size(), 1u);
+    EXPECT_TRUE(uit.meldingen.empty());
+    EXPECT_EQ(uit.personen[0].LokaleGeboorteTijd, DatumTijd(1990, 3, 15, 14, 30));
+    EXPECT_EQ(uit.personen[0].Afwijking, Duur::VanUren(1));
+    EXPECT_TRUE(uit.personen[0].Breedtegraad);
+    EXPECT_EQ(uit.personen[0].Notities, QStringLiteral("ja"));
+}
+
+TEST(AafOntleder, ZoneZonderHEnDubbeleZomertijd)
+{
+    const auto uit = Ontleed(QStringLiteral("#A93:Smith,Ann,*,1.6.1943,12:00,London,GB\n#B93:*,51n30,0w07,0W,D\n"
+                                            "#A93:Rao,Ravi,*,15.3.1990,19:00,Pune,IN\n#B93:*,18n31,73e51,5:30E,0"));
+    ASSERT_EQ(uit.personen.size(), 2u);
+    EXPECT_TRUE(uit.meldingen.empty());
+    EXPECT_EQ(uit.personen[0].LokaleGeboorteTijd, DatumTijd(1943, 6, 1, 12, 0));
+    EXPECT_EQ(uit.personen[0].Afwijking, Duur::VanUren(2));
+    EXPECT_EQ(uit.personen[1].LokaleGeboorteTijd, DatumTijd(1990, 3, 15, 19, 0));
+    EXPECT_EQ(uit.personen[1].Afwijking, Duur::VanMinuten(330));
 }
 
 TEST(AafOntleder, LmtMarkeertDePersoon)

@@ -52,6 +52,28 @@ std::optional<qint64> MinutenEnSeconden(QStringView tekst)
     return qint64{*minuten} * 60 + *seconden;
 }
 
+// The offset forms without "h", from a text in lower case.
+std::optional<Duur> OffsetZonderH(QStringView klein)
+{
+    // Other programs write the hours, optionally ":" minutes, and the direction
+    // letter last (5:30E, 0W); without the letter a bare number tells no side.
+    if (klein.isEmpty() || (klein.back() != u'e' && klein.back() != u'w'))
+        return std::nullopt;
+    const bool west = klein.back() == u'w';
+    const QStringView getal = klein.first(klein.size() - 1);
+    if (BegintMetTeken(getal))
+        return std::nullopt;
+    const auto delen = getal.split(u':');
+    if (delen.size() > 2)
+        return std::nullopt;
+    const auto uren = Geheel(delen[0], 0, 14);
+    const auto minuten = delen.size() > 1 ? Geheel(delen[1], 0, 59) : std::optional<int>(0);
+    if (!uren || !minuten)
+        return std::nullopt;
+    const Duur offset = Duur::VanMinuten(qint64{*uren} * 60 + *minuten);
+    return west ? -offset : offset;
+}
+
 } // namespace
 
 std::optional<DatumTijd> AafWaarden::ProbeerDatum(QStringView tekst)
@@ -137,7 +159,7 @@ std::optional<Duur> AafWaarden::ProbeerOffset(QStringView tekst)
     const QString klein = tekst.toString().toLower();
     const qsizetype h = klein.indexOf(u'h');
     if (h < 0)
-        return std::nullopt;
+        return OffsetZonderH(klein);
     const QStringView urenTekst = QStringView(klein).first(h);
     if (BegintMetTeken(urenTekst))
         return std::nullopt;
@@ -155,6 +177,20 @@ std::optional<Duur> AafWaarden::ProbeerOffset(QStringView tekst)
     return west ? -offset : offset;
 }
 
+std::optional<Duur> AafWaarden::ProbeerZomertijd(QStringView zomertijd)
+{
+    if (zomertijd == u"0")
+        return Duur();
+    if (zomertijd == u"1" || zomertijd == u"w" || zomertijd == u"W")
+        return Duur::VanUren(1);
+    // "D": double summer time.
+    if (zomertijd == u"2" || zomertijd == u"d" || zomertijd == u"D")
+        return Duur::VanUren(2);
+    if (zomertijd == u"h" || zomertijd == u"H")
+        return Duur::VanMinuten(30);
+    return std::nullopt;
+}
+
 bool AafWaarden::IsGemiddeldePlaatselijkeTijd(QStringView zomertijd) noexcept
 {
     return zomertijd == u"L" || zomertijd == u"l";
@@ -168,15 +204,12 @@ std::optional<Duur> AafWaarden::Afwijking(QStringView zone, QStringView zomertij
         return ZodxTijdHelper::LmtAfwijking(*lengtegraad);
     }
     const auto offset = ProbeerOffset(zone);
-    if (!offset)
+    // A flag not known gives no offset rather than the zone's alone, which
+    // would be off by the daylight hours without a word.
+    const auto zomer = ProbeerZomertijd(zomertijd);
+    if (!offset || !zomer)
         return std::nullopt;
-    if (zomertijd == u"1" || zomertijd == u"w" || zomertijd == u"W")
-        return *offset + Duur::VanUren(1);
-    if (zomertijd == u"2")
-        return *offset + Duur::VanUren(2);
-    if (zomertijd == u"h" || zomertijd == u"H")
-        return *offset + Duur::VanMinuten(30);
-    return offset;
+    return *offset + *zomer;
 }
 
 } // namespace Kern

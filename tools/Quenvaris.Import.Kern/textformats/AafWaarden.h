@@ -22,10 +22,16 @@ public:
     // Degrees, a direction letter, minutes, optionally ":" seconds (52n22:30);
     // the letters are given in lower case and match either case.
     static std::optional<double> ProbeerCoordinaat(QStringView tekst, QChar positief, QChar negatief, double grens);
-    // Hours, "h", optionally "e" or "w", then minutes and ":" seconds (5hw30).
+    // Hours, "h", optionally "e" or "w", then minutes and ":" seconds (5hw30);
+    // or hours, optionally ":" minutes, then "e" or "w" (5:30E, 0W).
     static std::optional<Duur> ProbeerOffset(QStringView tekst);
+    // What a daylight field adds to the zone: "0" nothing, "1" or "w" an hour,
+    // "2" or "d" (double summer time) two, "h" half an hour, letters in either
+    // case; none for any other text, local mean time's "L" included.
+    static std::optional<Duur> ProbeerZomertijd(QStringView zomertijd);
     // The offset of a record from its zone and daylight fields; local mean time
-    // of the longitude for the daylight field "L".
+    // of the longitude for the daylight field "L". None when the zone does not
+    // read or the daylight field is not known.
     static std::optional<Duur> Afwijking(QStringView zone, QStringView zomertijd, std::optional<double> lengtegraad);
     // The daylight field that stands for local mean time.
     static bool IsGemiddeldePlaatselijkeTijd(QStringView zomertijd) noexcept;

@@ -65,6 +65,57 @@ TEST(AafWaarden, Offset)
     EXPECT_EQ(AafWaarden::ProbeerOffset(u"5"), std::nullopt);
 }
 
+namespace {
+
+struct OffsetGeval {
+    const char* naam;
+    const char16_t* tekst;
+    std::optional<Duur> verwacht;
+};
+inline void PrintTo(const OffsetGeval& g, std::ostream* os) { *os << g.naam; }
+
+class AafOffsetZonderH : public testing::TestWithParam<OffsetGeval> {};
+
+} // namespace
+
+TEST_P(AafOffsetZonderH, LeestAlsDeVormMetH)
+{
+    EXPECT_EQ(AafWaarden::ProbeerOffset(GetParam().tekst), GetParam().verwacht);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, AafOffsetZonderH,
+    testing::Values(OffsetGeval{"Een", u"1E", Duur::VanUren(1)}, OffsetGeval{"Twaalf", u"12E", Duur::VanUren(12)},
+                    OffsetGeval{"HalfUur", u"5:30E", Duur::VanMinuten(330)},
+                    OffsetGeval{"KwartUur", u"5:45E", Duur::VanMinuten(345)},
+                    OffsetGeval{"HalfUurWest", u"3:30W", -Duur::VanMinuten(210)},
+                    OffsetGeval{"NulWest", u"0W", Duur()}, OffsetGeval{"VijfWest", u"5W", -Duur::VanUren(5)},
+                    OffsetGeval{"KleineLetter", u"9:30e", Duur::VanMinuten(570)},
+                    OffsetGeval{"Veertien", u"14E", Duur::VanUren(14)},
+                    OffsetGeval{"Vijftien", u"15E", std::nullopt},
+                    OffsetGeval{"MinutenTeGroot", u"5:60E", std::nullopt},
+                    OffsetGeval{"MetSeconden", u"5:30:15E", std::nullopt},
+                    OffsetGeval{"MetTeken", u"-5W", std::nullopt},
+                    OffsetGeval{"ZonderGetal", u"E", std::nullopt},
+                    OffsetGeval{"LeegeMinuten", u"5:E", std::nullopt},
+                    OffsetGeval{"LetterVooraan", u"E5", std::nullopt},
+                    OffsetGeval{"ZonderLetter", u"5:30", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(AafWaarden, ZomertijdVlaggen)
+{
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"0"), Duur());
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"1"), Duur::VanUren(1));
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"w"), Duur::VanUren(1));
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"2"), Duur::VanUren(2));
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"D"), Duur::VanUren(2));
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"d"), Duur::VanUren(2));
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"H"), Duur::VanMinuten(30));
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"L"), std::nullopt);
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"x"), std::nullopt);
+    EXPECT_EQ(AafWaarden::ProbeerZomertijd(u"3"), std::nullopt);
+}
+
 TEST(AafWaarden, AfwijkingMetZomertijd)
 {
     EXPECT_EQ(AafWaarden::Afwijking(u"1he", u"0", 4.9), Duur::VanUren(1));
@@ -72,7 +123,9 @@ TEST(AafWaarden, AfwijkingMetZomertijd)
     EXPECT_EQ(AafWaarden::Afwijking(u"1he", u"W", 4.9), Duur::VanUren(2));
     EXPECT_EQ(AafWaarden::Afwijking(u"1he", u"2", 4.9), Duur::VanUren(3));
     EXPECT_EQ(AafWaarden::Afwijking(u"1he", u"h", 4.9), Duur::VanMinuten(90));
-    EXPECT_EQ(AafWaarden::Afwijking(u"1he", u"x", 4.9), Duur::VanUren(1));
+    // Double summer time, as British records of the war years have it.
+    EXPECT_EQ(AafWaarden::Afwijking(u"0W", u"D", -0.1), Duur::VanUren(2));
+    EXPECT_EQ(AafWaarden::Afwijking(u"1he", u"x", 4.9), std::nullopt);
     EXPECT_EQ(AafWaarden::Afwijking(u"1he", u"L", 4.9), Duur::VanSeconden(19 * 60 + 36));
     EXPECT_EQ(AafWaarden::Afwijking(u"1he", u"l", std::nullopt), std::nullopt);
     EXPECT_EQ(AafWaarden::Afwijking(u"", u"0", 4.9), std::nullopt);

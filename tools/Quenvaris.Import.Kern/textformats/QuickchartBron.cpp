@@ -22,12 +22,14 @@ bool QuickchartBron::Herkent(const QString& pad) const
     QFile bestand(pad);
     if (!bestand.open(QIODevice::ReadOnly))
         return false;
+    // The lines as the reader takes them, so that a line is measured in the
+    // bytes its columns are counted in, also after a byte-order mark.
     QTextStream lezer(&bestand);
     lezer.setEncoding(QStringConverter::Latin1);
-    lezer.setAutoDetectUnicode(true);
+    lezer.setAutoDetectUnicode(false);
     int geteld = 0;
     try {
-        for (const QString& regel : RegelBronLezer::Regels(lezer, {}, HerkenRegelGrens)) {
+        for (const QString& regel : QuickchartOntleder::RegelsUitStroom(lezer, {}, HerkenRegelGrens)) {
             if (regel.isEmpty())
                 continue;
             if (regel.size() != 100 && regel.size() != 101)
@@ -55,7 +57,7 @@ std::unique_ptr<IBronInhoud> QuickchartBron::Lees(const QString& pad, IVoortgang
     return RegelBronLezer::Lees(
         pad, m_werkRoot, MeldingDrempel, QStringLiteral("Kon het Quick*Chart-bestand niet lezen"),
         QStringLiteral("Er staan geen bruikbare Quick*Chart-regels in dit bestand."), [&](Werkbestand& werkbestand) {
-            LeesTekstbestand(pad, voortgang, false, QStringLiteral("Quick*Chart"), [&](QTextStream& lezer) {
+            LeesTekstbestand(pad, voortgang, false, QStringLiteral("Quick*Chart"), token, [&](QTextStream& lezer) {
                 QuickchartOntleder::Ontleed(
                     QuickchartOntleder::RegelsUitStroom(lezer, token),
                     [&](const BronPersoon& persoon) { werkbestand.VoegPersoonToe(persoon); },

@@ -11,9 +11,10 @@ namespace Kern {
 class QuickchartBron final : public IImportBron {
 public:
     static constexpr int MeldingDrempel = 1000;
-    // A record line is 100 or 101 characters; one character more already tells
-    // that a line is none, so the recogniser never reads further into a line.
-    static constexpr qsizetype HerkenRegelGrens = 102;
+    // A record line is 100 or 101 characters, and the first may have the three
+    // bytes of a UTF-8 byte-order mark before it; one character more already
+    // tells that a line is none, so the recogniser never reads further into a line.
+    static constexpr qsizetype HerkenRegelGrens = 3 + 102;
 
     // Without a work root the working file goes under the default one.
     explicit QuickchartBron(std::optional<QString> werkRoot = std::nullopt);

@@ -99,9 +99,10 @@ std::optional<DatumTijd> LeesMoment(const QString& regel, const QString& naam, q
 
 } // namespace
 
-Reeks<QString> QuickchartOntleder::RegelsUitStroom(QTextStream& lezer, const AnnuleringsToken& token)
+Reeks<QString> QuickchartOntleder::RegelsUitStroom(QTextStream& lezer, const AnnuleringsToken& token,
+                                                   qsizetype grootsteRegel)
 {
-    const Reeks<QString> regels = RegelBronLezer::Regels(lezer, token, GrootsteRegel);
+    const Reeks<QString> regels = RegelBronLezer::Regels(lezer, token, grootsteRegel);
     return Reeks<QString>::VanGenerator([regels]() {
         std::shared_ptr<Teller<QString>> teller = regels.MaakTeller();
         auto eerste = std::make_shared<bool>(true);

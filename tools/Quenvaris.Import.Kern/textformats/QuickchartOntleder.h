@@ -24,8 +24,10 @@ public:
 
     // The reader's lines (read as Latin-1), a UTF-8 byte-order mark taken off the
     // first and the name and place columns decoded again. Cancellation is
-    // checked after each line. The reader must outlive every pass.
-    static Reeks<QString> RegelsUitStroom(QTextStream& lezer, const AnnuleringsToken& token);
+    // checked after each line; a line longer than `grootsteRegel` as read (a
+    // mark included) fails. The reader must outlive every pass.
+    static Reeks<QString> RegelsUitStroom(QTextStream& lezer, const AnnuleringsToken& token,
+                                          qsizetype grootsteRegel = GrootsteRegel);
 
     // The line with the column [begin, begin + breedte) decoded again from its
     // bytes: as UTF-8 when they are valid UTF-8, else as Windows-1252; padded

@@ -4,6 +4,7 @@
 #include "model/BestandsStand.h"
 #include "model/LeesVoortgangMelder.h"
 #include "model/VoortgangStroom.h"
+#include "textformats/TekstTekensetHerkenner.h"
 
 namespace Kern {
 
@@ -41,18 +42,32 @@ void StroomApparaat::WerpAlsMislukt() const
         std::rethrow_exception(m_fout);
 }
 
+bool IsUtf8Tekst(Stroom& stroom, const AnnuleringsToken& token)
+{
+    const TekstTekensetVerkenning verkenning = TekstTekensetHerkenner::HerkenStroom(&stroom, 64 * 1024, token);
+    return verkenning.Tekenset == Tekenset::Utf8 && !verkenning.HadBom;
+}
+
 void LeesTekstbestand(const QString& pad, IVoortgang* voortgang, bool unicodeHerkennen, const QString& formaatNaam,
-                      const std::function<void(QTextStream&)>& ontleed)
+                      const AnnuleringsToken& token, const std::function<void(QTextStream&)>& ontleed)
 {
     const BestandsStand stand = BestandsStand::Van(pad);
     std::shared_ptr<Stroom> bestand = BestandsStroom::OpenVoorLezen(pad);
     const qint64 lengte = bestand->Lengte();
     LeesVoortgangMelder melder(voortgang, VoortgangEenheid::Bytes, lengte);
     melder.Meld(0, true);
+    // Programs that write UTF-8 seldom put a mark before it. Whether the file is
+    // UTF-8 takes the whole file to tell, so it is looked at before the counted
+    // pass; a byte-order mark, when there is one, is left to the text reader.
+    bool utf8 = false;
+    if (unicodeHerkennen) {
+        utf8 = IsUtf8Tekst(*bestand, token);
+        bestand->ZetPositie(0);
+    }
     VoortgangStroom telStroom(bestand, melder, true);
     StroomApparaat apparaat(telStroom);
     QTextStream lezer(&apparaat);
-    lezer.setEncoding(QStringConverter::Latin1);
+    lezer.setEncoding(utf8 ? QStringConverter::Utf8 : QStringConverter::Latin1);
     lezer.setAutoDetectUnicode(unicodeHerkennen);
     ontleed(lezer);
     apparaat.WerpAlsMislukt();

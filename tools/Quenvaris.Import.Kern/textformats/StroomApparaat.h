@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basis/Annulering.h"
 #include "basis/Stroom.h"
 
 #include <QIODevice>
@@ -34,12 +35,20 @@ private:
     std::exception_ptr m_fout;
 };
 
+// Whether the bytes from the stream's position to its end are well-formed
+// UTF-8 that does not begin with a byte-order mark (a mark names its encoding
+// itself), read in blocks with the token checked before each; the position is
+// left where the look ended. Bytes of ASCII alone count, and read the same as
+// UTF-8 or Latin-1.
+bool IsUtf8Tekst(Stroom& stroom, const AnnuleringsToken& token);
+
 // One pass over a line-based source file as the text readers make it: progress
-// in bytes from 0 to the file's length, the file decoded as Latin-1 (or as the
-// Unicode encoding a byte-order mark names, when `unicodeHerkennen`), a read
+// in bytes from 0 to the file's length, the file decoded as Latin-1 (or, when
+// `unicodeHerkennen`, as the Unicode encoding a byte-order mark names, and
+// without a mark as UTF-8 when the whole file is well-formed UTF-8), a read
 // failure raised after the pass, and the kind-5 failure when the file changed
 // meanwhile (`formaatNaam` names the format in it).
 void LeesTekstbestand(const QString& pad, IVoortgang* voortgang, bool unicodeHerkennen, const QString& formaatNaam,
-                      const std::function<void(QTextStream&)>& ontleed);
+                      const AnnuleringsToken& token, const std::function<void(QTextStream&)>& ontleed);
 
 } // namespace Kern
