@@ -309,12 +309,16 @@ void BouwKnopen(Context& ctx, ZodxChart& chart)
     }
 }
 
-// "age" and "direction" of a direction or progression.
-void ZetLeeftijd(ZodxTekstMap& parameters, const std::optional<KaartDetails>& details)
+// "age" and "direction" of a direction or progression; false when the age is
+// no finite number, which the format has no text for.
+bool ZetLeeftijd(ZodxTekstMap& parameters, const std::optional<KaartDetails>& details)
 {
     const double waarde = details ? details->DirectieWaarde : 0.0;
+    if (!std::isfinite(waarde))
+        return false;
     parameters.Zet(QStringLiteral("age"), UitwisselSchrijver::FormatteerAge(std::abs(waarde)));
     parameters.Zet(QStringLiteral("direction"), waarde < 0 ? QStringLiteral("converse") : QStringLiteral("direct"));
+    return true;
 }
 
 // The "question" of a horary chart, the only parameter it has.
@@ -327,7 +331,8 @@ std::shared_ptr<const ZodxTekstMap> VraagParameter(const std::optional<KaartDeta
     return ZodxGedeeld(std::move(parameters));
 }
 
-std::shared_ptr<const ZodxTekstMap> BouwParameters(Context& ctx, const BronHoroscoop& kaart)
+// Null when the chart has no parameters; none when it cannot be written.
+std::optional<std::shared_ptr<const ZodxTekstMap>> BouwParameters(Context& ctx, const BronHoroscoop& kaart)
 {
     const std::optional<KaartDetails>& details = kaart.Details;
     ZodxTekstMap parameters;
@@ -343,7 +348,8 @@ std::shared_ptr<const ZodxTekstMap> BouwParameters(Context& ctx, const BronHoros
             parameters.Zet(QStringLiteral("number"), QString::number(*kaart.Harmonische));
         break;
     case BronHoroscoopSoort::PrimaireDirecties: {
-        ZetLeeftijd(parameters, details);
+        if (!ZetLeeftijd(parameters, details))
+            return std::nullopt;
         parameters.Zet(QStringLiteral("key"), QStringLiteral("naibod"));
         std::optional<QString> methode = details ? Gevuld(details->DirectieMethode) : std::nullopt;
         if (const auto sleutel = QuenvarisRekenwijze::RegisterWaardeVoor(methode.value_or(QStringLiteral("Ptolemaeisch"))))
@@ -356,11 +362,13 @@ std::shared_ptr<const ZodxTekstMap> BouwParameters(Context& ctx, const BronHoros
     case BronHoroscoopSoort::SecundaireDirecties:
     case BronHoroscoopSoort::TertiaireDirecties:
     case BronHoroscoopSoort::MinEenDirectie:
-        ZetLeeftijd(parameters, details);
+        if (!ZetLeeftijd(parameters, details))
+            return std::nullopt;
         parameters.Zet(QStringLiteral("angles"), QStringLiteral("quotidian"));
         break;
     case BronHoroscoopSoort::ZonneboogDirecties:
-        ZetLeeftijd(parameters, details);
+        if (!ZetLeeftijd(parameters, details))
+            return std::nullopt;
         if (const auto huizen = ctx.LeesZonneboogHuizen())
             parameters.Zet(QStringLiteral("houses"), *huizen);
         break;
@@ -418,22 +426,66 @@ ZodxLocation BouwLocatie(double breedte, double lengte, const std::optional<Kaar
 
 // ---- charts -----------------------------------------------------------------------------
 
-ZodxChart BouwRadixChart(Context& ctx, const BronPersoon& persoon)
+QString Weergavenaam(const BronPersoon& persoon)
+{
+    QString naam = persoon.VolledigeNaam();
+    return naam.isEmpty() ? UitwisselSchrijver::Naamloos : naam;
+}
+
+// The format holds finite numbers only: JSON has no text for infinity or NaN.
+bool IsSchrijfbarePlaats(double breedte, double lengte, const std::optional<KaartDetails>& details)
+{
+    const std::optional<double> hoogte = details ? details->Hoogte : std::nullopt;
+    return std::isfinite(breedte) && std::isfinite(lengte) && (!hoogte || std::isfinite(*hoogte));
+}
+
+// The time record that `bouw` makes, or none when its local time or its UTC
+// moment leaves the years 1 to 9999, which every moment of the format keeps to.
+template <class Bouw>
+std::optional<ZodxTime> ProbeerTijd(const Bouw& bouw)
+{
+    try {
+        return bouw();
+    } catch (const ArgumentBuitenBereikFout&) {
+        return std::nullopt;
+    }
+}
+
+// A chart is left out, rather than failing the whole export, when the format
+// cannot hold its moment or a number of it; without its natal chart the person
+// goes too.
+void MeldOnschrijfbaar(Context& ctx, const QString& kaartTekst, const BronPersoon& persoon)
+{
+    ctx.Meld(MeldingSoort::ExportKaartNietSchrijfbaar, kaartTekst, Weergavenaam(persoon), persoon.Id);
+}
+
+// None, with a notice, when the format cannot hold the chart.
+std::optional<ZodxChart> BouwRadixChart(Context& ctx, const BronPersoon& persoon)
 {
     const std::optional<KaartDetails>& details = persoon.RadixDetails;
     const DatumTijd lokaal = *persoon.LokaleGeboorteTijd;
     const double breedte = *persoon.Breedtegraad;
     const double lengte = *persoon.Lengtegraad;
     const Duur offset = persoon.Afwijking.value_or(Duur());
-    const QString zone = BepaalTijdzone(ctx, details, breedte, lengte, lokaal, offset);
     const bool lmt = details && details->IsLmt;
 
     const std::optional<QString> label = details ? Gevuld(details->RadixLabel) : std::nullopt;
     const QString kaartTekst = label.value_or(Radix);
 
-    ZodxChart chart{0,
-                    ZodxTijdHelper::Bouw(lokaal, offset, zone, persoon.TijdOnbekend,
-                                         lmt ? std::optional<QString>(Lmt) : std::nullopt),
+    std::optional<ZodxTime> tijd;
+    if (IsSchrijfbarePlaats(breedte, lengte, details)) {
+        const QString zone = BepaalTijdzone(ctx, details, breedte, lengte, lokaal, offset);
+        tijd = ProbeerTijd([&] {
+            return ZodxTijdHelper::Bouw(lokaal, offset, zone, persoon.TijdOnbekend,
+                                        lmt ? std::optional<QString>(Lmt) : std::nullopt);
+        });
+    }
+    if (!tijd) {
+        MeldOnschrijfbaar(ctx, kaartTekst, persoon);
+        return std::nullopt;
+    }
+
+    ZodxChart chart{0, std::move(*tijd),
                     BouwLocatie(breedte, lengte, details, persoon.GeboorteStad, persoon.GeboorteLand)};
     chart.Label = label;
     if (details) {
@@ -447,7 +499,8 @@ ZodxChart BouwRadixChart(Context& ctx, const BronPersoon& persoon)
     return chart;
 }
 
-// None for a chart without a moment.
+// None for a chart without a moment; none with a notice when the format cannot
+// hold the chart.
 std::optional<ZodxChart> BouwAfgeleideChart(Context& ctx, const BronHoroscoop& kaart, const BronPersoon& eigenaar)
 {
     if (!kaart.MomentUtc)
@@ -462,23 +515,31 @@ std::optional<ZodxChart> BouwAfgeleideChart(Context& ctx, const BronHoroscoop& k
     const double lengte = kaart.Lengtegraad ? *kaart.Lengtegraad : eigenaar.Lengtegraad.value_or(0.0);
     const std::optional<QString> plaats = Gevuld(kaart.Stad) ? kaart.Stad : eigenaar.GeboorteStad;
     const std::optional<QString> land = Gevuld(kaart.Land) ? kaart.Land : eigenaar.GeboorteLand;
-    const QString zone = BepaalTijdzone(ctx, details, breedte, lengte, moment.KlokTijd(), moment.Afwijking());
-
-    ZodxTime tijd;
-    if (details && details->IsLmt) {
-        const Duur offset = ZodxTijdHelper::LmtAfwijking(lengte);
-        tijd = ZodxTijdHelper::Bouw(moment.UtcTijd() + offset, offset, zone, false, Lmt);
-    } else {
-        tijd = ZodxTijdHelper::Bouw(moment.KlokTijd(), moment.Afwijking(), zone, false, std::nullopt);
-    }
 
     const std::optional<QString> label = Gevuld(kaart.Label);
     const QString kaartTekst = label.value_or(type->second);
 
-    ZodxChart chart{kaart.Volgnummer, std::move(tijd), BouwLocatie(breedte, lengte, details, plaats, land)};
+    std::optional<ZodxTime> tijd;
+    if (IsSchrijfbarePlaats(breedte, lengte, details)) {
+        const QString zone = BepaalTijdzone(ctx, details, breedte, lengte, moment.KlokTijd(), moment.Afwijking());
+        tijd = ProbeerTijd([&] {
+            if (details && details->IsLmt) {
+                const Duur offset = ZodxTijdHelper::LmtAfwijking(lengte);
+                return ZodxTijdHelper::Bouw(moment.UtcTijd() + offset, offset, zone, false, Lmt);
+            }
+            return ZodxTijdHelper::Bouw(moment.KlokTijd(), moment.Afwijking(), zone, false, std::nullopt);
+        });
+    }
+    const auto parameters = tijd ? BouwParameters(ctx, kaart) : std::nullopt;
+    if (!parameters) {
+        MeldOnschrijfbaar(ctx, kaartTekst, eigenaar);
+        return std::nullopt;
+    }
+
+    ZodxChart chart{kaart.Volgnummer, std::move(*tijd), BouwLocatie(breedte, lengte, details, plaats, land)};
     chart.Type = type->second;
     chart.Label = label;
-    chart.Parameters = BouwParameters(ctx, kaart);
+    chart.Parameters = *parameters;
     if (details) {
         if (auto notities = BouwNotities(ctx, details->Notities, kaartTekst, kaart.PersoonId))
             chart.Notes = Lijst(std::move(*notities));
@@ -493,20 +554,17 @@ std::optional<ZodxChart> BouwAfgeleideChart(Context& ctx, const BronHoroscoop& k
 
 // ---- subjects ---------------------------------------------------------------------------
 
-QString Weergavenaam(const BronPersoon& persoon)
-{
-    QString naam = persoon.VolledigeNaam();
-    return naam.isEmpty() ? UitwisselSchrijver::Naamloos : naam;
-}
-
 std::optional<ZodxSubject> BouwSubject(Context& ctx, const BronPersoon& persoon,
                                        const std::vector<BronHoroscoop>& kaarten)
 {
     if (!persoon.HeeftBruikbareGeboortegegevens())
         return std::nullopt;
+    auto radix = BouwRadixChart(ctx, persoon);
+    if (!radix)
+        return std::nullopt;
     QList<ZodxChart> charts;
     charts.reserve(static_cast<qsizetype>(kaarten.size()) + 1);
-    charts.append(BouwRadixChart(ctx, persoon));
+    charts.append(std::move(*radix));
     for (const BronHoroscoop& kaart : kaarten) {
         if (auto chart = BouwAfgeleideChart(ctx, kaart, persoon))
             charts.append(std::move(*chart));
@@ -528,9 +586,11 @@ std::optional<ZodxSubject> BouwLosseUurhoekSubject(Context& ctx, const BronPerso
 {
     if (!persoon.HeeftBruikbareGeboortegegevens())
         return std::nullopt;
-    ZodxChart chart = BouwRadixChart(ctx, persoon);
-    chart.Parameters = VraagParameter(persoon.RadixDetails);
-    ZodxSubject subject{persoon.Id, Weergavenaam(persoon), Lijst(QList<ZodxChart>{std::move(chart)})};
+    auto chart = BouwRadixChart(ctx, persoon);
+    if (!chart)
+        return std::nullopt;
+    chart->Parameters = VraagParameter(persoon.RadixDetails);
+    ZodxSubject subject{persoon.Id, Weergavenaam(persoon), Lijst(QList<ZodxChart>{std::move(*chart)})};
     subject.Kind = Horary;
     subject.FolderId = persoon.MapId;
     subject.Notes = Gevuld(persoon.Notities);
