@@ -57,7 +57,10 @@ std::vector<Melding> AafSchrijver::Schrijf(IBronInhoud* inhoud, Stroom* doel, co
         if (persoon.IsLosseUurhoek
             || FictieveVragensteller::Herkent(&persoon, Reeks<BronHoroscoop>::VanLijst(inhoud->HoroscopenVan(persoon.Id)))) {
             meldingen.push_back(PersoonsMelding(MeldingSoort::FictieveVragenstellerNietGeexporteerd, persoon));
-        } else if (!persoon.HeeftBruikbareGeboortegegevens()) {
+        } else if (!persoon.HeeftBruikbareGeboortegegevens()
+                   || !QuickchartSchrijver::IsOpAarde(persoon.Breedtegraad, persoon.Lengtegraad)) {
+            // A coordinate beyond the globe, or one that is no number, has no text
+            // that the format's reader takes back.
             meldingen.push_back(PersoonsMelding(MeldingSoort::PersoonZonderGeboortegegevens, persoon));
         } else {
             SchrijfRecord(persoon, uitvoer, meldingen);
