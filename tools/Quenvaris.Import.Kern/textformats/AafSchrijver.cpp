@@ -146,8 +146,10 @@ QString AafSchrijver::MaakVeilig(const std::optional<QString>& tekst, bool komma
 {
     if (!tekst || tekst->isEmpty())
         return QStringLiteral("*");
+    // Composed first: a letter and its separate accent (as some file systems
+    // hand names over) would otherwise lose the accent to a "?".
+    QString schoon = tekst->normalized(QString::NormalizationForm_C);
     // The format has no quoting: a comma would split the field, a line end the line.
-    QString schoon = *tekst;
     for (QChar& teken : schoon) {
         if (teken == u'\r' || teken == u'\n' || (kommasVervangen && teken == u','))
             teken = u' ';

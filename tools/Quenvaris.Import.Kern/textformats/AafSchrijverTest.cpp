@@ -194,6 +194,18 @@ INSTANTIATE_TEST_SUITE_P(
                        QStringLiteral("\u20AC drie"), 1)}},
         RecordGeval{"NotitiesAlleenRegeleinden", [](BronPersoon& p) { p.Notities = QStringLiteral("\r\n\n\r"); },
                     {A93, B93},
+                    {}},
+        // A letter with its accent apart, as some file systems hand names over:
+        // composed first, it fits Latin-1.
+        RecordGeval{"LosAccentWordtSamengesteld",
+                    [](BronPersoon& p) {
+                        p.Voornaam = QStringLiteral("Ame\u0301lie");
+                        p.Tussenvoegsels = std::nullopt;
+                        p.GeboorteStad = QStringLiteral("Orle\u0301ans");
+                        p.Notities = QStringLiteral("C\u0327a va");
+                    },
+                    {QStringLiteral("#A93:Jansen,Am\u00E9lie,*,15.3.1990,14:30,Orl\u00E9ans,NL"), B93,
+                     QStringLiteral("#COM:\u00C7a va")},
                     {}}),
     [](const auto& info) { return std::string(info.param.naam); });
 
