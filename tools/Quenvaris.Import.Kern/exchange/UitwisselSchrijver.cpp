@@ -103,7 +103,8 @@ struct Context {
     // Extension key to the number of charts that carried it, in the order first seen.
     std::vector<std::pair<QString, qint64>> extensies;
     qint64 huizenSystemen = 0;
-    qint32 volgendSubjectId = 1;
+    // Ids in the file are 64-bit integers: one past the highest person id never wraps.
+    qint64 volgendSubjectId = 1;
 
     // Each setting is asked of its supplier at most once per write.
     std::optional<std::optional<QString>> gedirigeerdMcWaarde;
@@ -639,12 +640,12 @@ void BouwLosseUurhoeken(Context& ctx, const BronPersoon& vragensteller, const st
         chart->Sequence = 0;
         chart->Type.reset();
 
-        ZodxSubject subject{ctx.volgendSubjectId, naam, Lijst(QList<ZodxChart>{std::move(*chart)})};
-        ctx.volgendSubjectId = static_cast<qint32>(static_cast<quint32>(ctx.volgendSubjectId) + 1u);
+        // Written under the next free id, which may lie beyond the record's 32 bits.
+        ZodxSubject subject{0, naam, Lijst(QList<ZodxChart>{std::move(*chart)})};
         subject.Kind = Horary;
         subject.FolderId = vragensteller.MapId;
         subject.Notes = subjectNotities;
-        schrijf(subject);
+        schrijf(subject, ctx.volgendSubjectId++);
         ++geschreven;
     }
     if (kaarten.empty() || geschreven != kaarten.size())
@@ -734,9 +735,12 @@ std::vector<Melding> UitwisselSchrijver::SchrijfNaarStroom(IBronInhoud* inhoud, 
     json.Naam(QString::fromLatin1(ZodxDocument::Json::Subjects));
     json.BeginLijst();
 
-    const auto schrijf = [&](const ZodxSubject& subject) {
+    const auto schrijf = [&](const ZodxSubject& subject, std::optional<qint64> id = std::nullopt) {
         ct.WerpAlsAangevraagd();
-        ZodxJsonContext::Schrijf(json, subject);
+        if (id)
+            ZodxJsonContext::Schrijf(json, subject, *id);
+        else
+            ZodxJsonContext::Schrijf(json, subject);
         json.Spoel();
     };
 
@@ -753,7 +757,7 @@ std::vector<Melding> UitwisselSchrijver::SchrijfNaarStroom(IBronInhoud* inhoud, 
             hoogste = personen ? std::max<qint64>(hoogste, persoon.Id) : persoon.Id;
             personen = true;
         }
-        ctx.volgendSubjectId = personen ? static_cast<qint32>(static_cast<quint32>(hoogste) + 1u) : 1;
+        ctx.volgendSubjectId = personen ? hoogste + 1 : 1;
         idBekend = true;
     };
 

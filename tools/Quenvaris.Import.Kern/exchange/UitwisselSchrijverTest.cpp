@@ -3,6 +3,7 @@
 #include "basis/Fouten.h"
 #include "basis/GeheugenStroom.h"
 #include "basis/JsonWaarde.h"
+#include "exchange/UitwisselLezer.h"
 #include "exchange/ZodxJsonContext.h"
 #include "model/FictieveVragensteller.h"
 #include "testsupport/ArgumentFouten.h"
@@ -10,9 +11,12 @@
 #include "testsupport/LijstInhoud.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/TestData.h"
+#include "testsupport/WerkRoot.h"
 #include "texts/TekstenNl.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -752,6 +756,47 @@ TEST_P(OnschrijfbareKaart, WordtWeggelatenMetEenMeldingEnDeRestGaatMee)
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, OnschrijfbareKaart, ::testing::ValuesIn(OnschrijfbareGevallen()),
                          [](const auto& info) { return info.param.naam; });
+
+// The subjects of a made-up querent's horary charts get ids above every
+// person's; above the highest id a person can have they go on in 64 bits,
+// never wrapping onto ids that persons may hold, and a read takes them back.
+TEST(UitwisselSchrijverTest, VrijeIdsNaDeHoogstePersoonLopenNietRond)
+{
+    constexpr qint32 Hoogste = std::numeric_limits<qint32>::max();
+    LijstInhoud inhoud = Vragenstellers({true, true});
+    inhoud.PersonenLijst[0].Id = Hoogste;
+    for (BronHoroscoop& kaart : inhoud.HoroscopenLijst)
+        kaart.PersoonId = Hoogste;
+    BronPersoon negatief = Persoon(-2147483647, QStringLiteral("Bram"), QStringLiteral("Gewoon"));
+    inhoud.PersonenLijst.push_back(negatief);
+
+    const Uitvoer uit = Schrijf(Schrijver(), inhoud, false, std::nullopt);
+
+    EXPECT_TRUE(uit.meldingen.empty());
+    const JsonWaarde root = JsonWaarde::Lees(uit.bytes);
+    QList<QByteArray> ids;
+    for (const JsonWaarde& element : root.Lid(u"subjects")->Elementen())
+        ids.append(element.Lid(u"id")->GetalTekst());
+    EXPECT_EQ(ids, (QList<QByteArray>{"2147483648", "2147483649", "-2147483647"}));
+
+    Kern::Test::WerkRoot werk;
+    QTemporaryDir map;
+    const QString pad = QDir(map.path()).filePath(QStringLiteral("uurhoeken.zodx"));
+    QFile bestand(pad);
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write(uit.bytes);
+    bestand.close();
+    const auto gelezen = UitwisselLezer(nullptr, {}, {}, {}, {}, {}, {}, werk.Pad()).Lees(pad, nullptr, {});
+    std::vector<qint32> uurhoeken;
+    for (const BronPersoon& persoon : gelezen->Personen(0, 10)) {
+        if (persoon.IsLosseUurhoek)
+            uurhoeken.push_back(persoon.Id);
+    }
+    ASSERT_EQ(uurhoeken.size(), 2u);
+    EXPECT_NE(uurhoeken[0], uurhoeken[1]);
+    for (const Melding& m : gelezen->Meldingen().NaarLijst())
+        EXPECT_NE(m.Soort, MS::ZodxSubjectIdDubbel) << m.DiagnostischeTekst().toStdString();
+}
 
 TEST(UitwisselSchrijverTest, InstellingenDieOntbrekenLatenHunLedenWeg)
 {
