@@ -4,6 +4,7 @@
 #include "basis/Fouten.h"
 #include "basis/JsonFout.h"
 #include "basis/JsonSchrijver.h"
+#include "basis/JsonTokenizer.h"
 #include "basis/JsonWaarde.h"
 #include "basis/Stroom.h"
 #include "basis/TekstRegels.h"
@@ -278,16 +279,28 @@ std::optional<QList<ZodxNote>> BouwNotities(Context& ctx, const BronNotitieLijst
 }
 
 // The main program's ruler settings of a chart, passed on as they are; nothing
-// when they are incomplete or their text is no JSON.
-std::shared_ptr<const ZodxJsonMap> BouwExtensions(Context& ctx, const std::optional<KaartDetails>& details)
+// when they are incomplete or their text is no JSON. A lone surrogate in an
+// escape, which the strict grammar refuses, is the one flaw a text can carry
+// across: it goes out as U+FFFD, as the reader repairs it, with a notice.
+std::shared_ptr<const ZodxJsonMap> BouwExtensions(Context& ctx, const std::optional<KaartDetails>& details,
+                                                  const QString& kaartTekst, const QString& persoonsNaam,
+                                                  qint32 persoonId)
 {
     if (!details || !details->HeersersOverrideJson || !details->HeersersOverrideVersie)
         return nullptr;
+    const QByteArray tekst = details->HeersersOverrideJson->toUtf8();
     JsonWaarde data;
     try {
-        data = JsonWaarde::Lees(details->HeersersOverrideJson->toUtf8());
+        data = JsonWaarde::Lees(tekst);
     } catch (const JsonFout&) {
-        return nullptr;
+        JsonTokenizer::Opties losseSurrogaten;
+        losseSurrogaten.weigerLosseSurrogaten = false;
+        try {
+            data = JsonWaarde::Lees(tekst, losseSurrogaten);
+        } catch (const JsonFout&) {
+            return nullptr;
+        }
+        ctx.Meld(MeldingSoort::ExportSurrogaatVervangen, kaartTekst, persoonsNaam, persoonId);
     }
     // Laid out like the rest of the document: the data one level inside the
     // extension's value, that value at the depth of a chart's extensions.
@@ -493,7 +506,7 @@ std::optional<ZodxChart> BouwRadixChart(Context& ctx, const BronPersoon& persoon
         if (auto notities = BouwNotities(ctx, details->Notities, kaartTekst, persoon.Id))
             chart.Notes = Lijst(std::move(*notities));
     }
-    chart.Extensions = BouwExtensions(ctx, details);
+    chart.Extensions = BouwExtensions(ctx, details, kaartTekst, Weergavenaam(persoon), persoon.Id);
     BouwAstronomie(chart, details);
     chart.HouseSystem = BepaalHouseSystem(ctx, BronKaartVerwijzing{persoon.Id, 0}, kaartTekst);
     BouwKnopen(ctx, chart);
@@ -546,7 +559,7 @@ std::optional<ZodxChart> BouwAfgeleideChart(Context& ctx, const BronHoroscoop& k
             chart.Notes = Lijst(std::move(*notities));
     }
     chart.Parents = BouwParents(ctx, kaart, kaartTekst);
-    chart.Extensions = BouwExtensions(ctx, details);
+    chart.Extensions = BouwExtensions(ctx, details, kaartTekst, Weergavenaam(eigenaar), kaart.PersoonId);
     BouwAstronomie(chart, details);
     chart.HouseSystem = BepaalHouseSystem(ctx, BronKaartVerwijzing{kaart.PersoonId, kaart.Volgnummer}, kaartTekst);
     BouwKnopen(ctx, chart);

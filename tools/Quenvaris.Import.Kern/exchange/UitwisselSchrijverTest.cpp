@@ -757,6 +757,43 @@ TEST_P(OnschrijfbareKaart, WordtWeggelatenMetEenMeldingEnDeRestGaatMee)
 INSTANTIATE_TEST_SUITE_P(Gevallen, OnschrijfbareKaart, ::testing::ValuesIn(OnschrijfbareGevallen()),
                          [](const auto& info) { return info.param.naam; });
 
+// Ruler settings whose text holds an escaped lone surrogate, which the strict
+// grammar refuses, still go out: with U+FFFD in its place, as a read repairs
+// it, and a notice. Text that is no JSON at all still goes silently.
+TEST(UitwisselSchrijverTest, HeerserInstellingenMetEenLosseSurrogaatGaanMetVervangingMee)
+{
+    BronPersoon anna = Anna();
+    anna.RadixDetails->HeersersOverrideJson = QStringLiteral(R"({"mars":"a\ud800b","\udc00":[1]})");
+    anna.RadixDetails->HeersersOverrideVersie = 3;
+    BronPersoon bram = Persoon(2, QStringLiteral("Bram"), QStringLiteral("Gewoon"));
+    bram.RadixDetails->HeersersOverrideJson = QStringLiteral(R"({"mars": )");
+    bram.RadixDetails->HeersersOverrideVersie = 3;
+    LijstInhoud inhoud;
+    inhoud.PersonenLijst = {anna, bram};
+
+    const Uitvoer uit = Schrijf(Schrijver(), inhoud, true, std::nullopt);
+
+    EXPECT_EQ(uit.meldingen,
+              (std::vector<Melding>{M(MS::ExportSurrogaatVervangen, Radix, AnnaRand, 1),
+                                    M(MS::ZodxHuizenSysteemOpgelegd, P, QStringLiteral("2")),
+                                    M(MS::ZodxQuenvarisEigenVeldGebruikt, Overrides, QStringLiteral("1"))}));
+    const JsonWaarde root = JsonWaarde::Lees(uit.bytes);
+    const auto subject = ZodxJsonContext::Lees<ZodxSubject>(root.Lid(u"subjects")->Elementen().at(0), uit.bytes);
+    ASSERT_TRUE(subject);
+    const ZodxChart& radix = subject->Charts->at(0);
+    ASSERT_TRUE(radix.Extensions);
+    const auto* overrides = radix.Extensions->Zoek(u"x.quenvaris.rulerOverrides");
+    ASSERT_NE(overrides, nullptr);
+    const auto waarde = ZodxJsonContext::Lees<ZodxQuenvarisRulerOverridesWaarde>(overrides->Utf8());
+    ASSERT_TRUE(waarde);
+    EXPECT_EQ(waarde->SchemaVersion, 3);
+    // The repaired text reads with the strict grammar.
+    const JsonWaarde data = JsonWaarde::Lees(waarde->Data.Utf8());
+    EXPECT_EQ(data.Lid(u"mars")->Tekst(), QStringLiteral("a\uFFFDb"));
+    EXPECT_NE(data.Lid(u"\uFFFD"), nullptr);
+    EXPECT_FALSE(uit.bytes.contains("\\ud800"));
+}
+
 // The subjects of a made-up querent's horary charts get ids above every
 // person's; above the highest id a person can have they go on in 64 bits,
 // never wrapping onto ids that persons may hold, and a read takes them back.
