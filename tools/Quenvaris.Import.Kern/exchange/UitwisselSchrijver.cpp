@@ -4,6 +4,7 @@
 #include "basis/Fouten.h"
 #include "basis/JsonFout.h"
 #include "basis/JsonSchrijver.h"
+#include "basis/JsonTokenizer.h"
 #include "basis/JsonWaarde.h"
 #include "basis/Stroom.h"
 #include "basis/TekstRegels.h"
@@ -103,7 +104,8 @@ struct Context {
     // Extension key to the number of charts that carried it, in the order first seen.
     std::vector<std::pair<QString, qint64>> extensies;
     qint64 huizenSystemen = 0;
-    qint32 volgendSubjectId = 1;
+    // Ids in the file are 64-bit integers: one past the highest person id never wraps.
+    qint64 volgendSubjectId = 1;
 
     // Each setting is asked of its supplier at most once per write.
     std::optional<std::optional<QString>> gedirigeerdMcWaarde;
@@ -277,16 +279,28 @@ std::optional<QList<ZodxNote>> BouwNotities(Context& ctx, const BronNotitieLijst
 }
 
 // The main program's ruler settings of a chart, passed on as they are; nothing
-// when they are incomplete or their text is no JSON.
-std::shared_ptr<const ZodxJsonMap> BouwExtensions(Context& ctx, const std::optional<KaartDetails>& details)
+// when they are incomplete or their text is no JSON. A lone surrogate in an
+// escape, which the strict grammar refuses, is the one flaw a text can carry
+// across: it goes out as U+FFFD, as the reader repairs it, with a notice.
+std::shared_ptr<const ZodxJsonMap> BouwExtensions(Context& ctx, const std::optional<KaartDetails>& details,
+                                                  const QString& kaartTekst, const QString& persoonsNaam,
+                                                  qint32 persoonId)
 {
     if (!details || !details->HeersersOverrideJson || !details->HeersersOverrideVersie)
         return nullptr;
+    const QByteArray tekst = details->HeersersOverrideJson->toUtf8();
     JsonWaarde data;
     try {
-        data = JsonWaarde::Lees(details->HeersersOverrideJson->toUtf8());
+        data = JsonWaarde::Lees(tekst);
     } catch (const JsonFout&) {
-        return nullptr;
+        JsonTokenizer::Opties losseSurrogaten;
+        losseSurrogaten.weigerLosseSurrogaten = false;
+        try {
+            data = JsonWaarde::Lees(tekst, losseSurrogaten);
+        } catch (const JsonFout&) {
+            return nullptr;
+        }
+        ctx.Meld(MeldingSoort::ExportSurrogaatVervangen, kaartTekst, persoonsNaam, persoonId);
     }
     // Laid out like the rest of the document: the data one level inside the
     // extension's value, that value at the depth of a chart's extensions.
@@ -309,12 +323,16 @@ void BouwKnopen(Context& ctx, ZodxChart& chart)
     }
 }
 
-// "age" and "direction" of a direction or progression.
-void ZetLeeftijd(ZodxTekstMap& parameters, const std::optional<KaartDetails>& details)
+// "age" and "direction" of a direction or progression; false when the age is
+// no finite number, which the format has no text for.
+bool ZetLeeftijd(ZodxTekstMap& parameters, const std::optional<KaartDetails>& details)
 {
     const double waarde = details ? details->DirectieWaarde : 0.0;
+    if (!std::isfinite(waarde))
+        return false;
     parameters.Zet(QStringLiteral("age"), UitwisselSchrijver::FormatteerAge(std::abs(waarde)));
     parameters.Zet(QStringLiteral("direction"), waarde < 0 ? QStringLiteral("converse") : QStringLiteral("direct"));
+    return true;
 }
 
 // The "question" of a horary chart, the only parameter it has.
@@ -327,7 +345,8 @@ std::shared_ptr<const ZodxTekstMap> VraagParameter(const std::optional<KaartDeta
     return ZodxGedeeld(std::move(parameters));
 }
 
-std::shared_ptr<const ZodxTekstMap> BouwParameters(Context& ctx, const BronHoroscoop& kaart)
+// Null when the chart has no parameters; none when it cannot be written.
+std::optional<std::shared_ptr<const ZodxTekstMap>> BouwParameters(Context& ctx, const BronHoroscoop& kaart)
 {
     const std::optional<KaartDetails>& details = kaart.Details;
     ZodxTekstMap parameters;
@@ -343,7 +362,8 @@ std::shared_ptr<const ZodxTekstMap> BouwParameters(Context& ctx, const BronHoros
             parameters.Zet(QStringLiteral("number"), QString::number(*kaart.Harmonische));
         break;
     case BronHoroscoopSoort::PrimaireDirecties: {
-        ZetLeeftijd(parameters, details);
+        if (!ZetLeeftijd(parameters, details))
+            return std::nullopt;
         parameters.Zet(QStringLiteral("key"), QStringLiteral("naibod"));
         std::optional<QString> methode = details ? Gevuld(details->DirectieMethode) : std::nullopt;
         if (const auto sleutel = QuenvarisRekenwijze::RegisterWaardeVoor(methode.value_or(QStringLiteral("Ptolemaeisch"))))
@@ -356,11 +376,13 @@ std::shared_ptr<const ZodxTekstMap> BouwParameters(Context& ctx, const BronHoros
     case BronHoroscoopSoort::SecundaireDirecties:
     case BronHoroscoopSoort::TertiaireDirecties:
     case BronHoroscoopSoort::MinEenDirectie:
-        ZetLeeftijd(parameters, details);
+        if (!ZetLeeftijd(parameters, details))
+            return std::nullopt;
         parameters.Zet(QStringLiteral("angles"), QStringLiteral("quotidian"));
         break;
     case BronHoroscoopSoort::ZonneboogDirecties:
-        ZetLeeftijd(parameters, details);
+        if (!ZetLeeftijd(parameters, details))
+            return std::nullopt;
         if (const auto huizen = ctx.LeesZonneboogHuizen())
             parameters.Zet(QStringLiteral("houses"), *huizen);
         break;
@@ -418,36 +440,81 @@ ZodxLocation BouwLocatie(double breedte, double lengte, const std::optional<Kaar
 
 // ---- charts -----------------------------------------------------------------------------
 
-ZodxChart BouwRadixChart(Context& ctx, const BronPersoon& persoon)
+QString Weergavenaam(const BronPersoon& persoon)
+{
+    QString naam = persoon.VolledigeNaam();
+    return naam.isEmpty() ? UitwisselSchrijver::Naamloos : naam;
+}
+
+// The format holds finite numbers only: JSON has no text for infinity or NaN.
+bool IsSchrijfbarePlaats(double breedte, double lengte, const std::optional<KaartDetails>& details)
+{
+    const std::optional<double> hoogte = details ? details->Hoogte : std::nullopt;
+    return std::isfinite(breedte) && std::isfinite(lengte) && (!hoogte || std::isfinite(*hoogte));
+}
+
+// The time record that `bouw` makes, or none when its local time or its UTC
+// moment leaves the years 1 to 9999, which every moment of the format keeps to.
+template <class Bouw>
+std::optional<ZodxTime> ProbeerTijd(const Bouw& bouw)
+{
+    try {
+        return bouw();
+    } catch (const ArgumentBuitenBereikFout&) {
+        return std::nullopt;
+    }
+}
+
+// A chart is left out, rather than failing the whole export, when the format
+// cannot hold its moment or a number of it; without its natal chart the person
+// goes too.
+void MeldOnschrijfbaar(Context& ctx, const QString& kaartTekst, const BronPersoon& persoon)
+{
+    ctx.Meld(MeldingSoort::ExportKaartNietSchrijfbaar, kaartTekst, Weergavenaam(persoon), persoon.Id);
+}
+
+// None, with a notice, when the format cannot hold the chart.
+std::optional<ZodxChart> BouwRadixChart(Context& ctx, const BronPersoon& persoon)
 {
     const std::optional<KaartDetails>& details = persoon.RadixDetails;
     const DatumTijd lokaal = *persoon.LokaleGeboorteTijd;
     const double breedte = *persoon.Breedtegraad;
     const double lengte = *persoon.Lengtegraad;
     const Duur offset = persoon.Afwijking.value_or(Duur());
-    const QString zone = BepaalTijdzone(ctx, details, breedte, lengte, lokaal, offset);
     const bool lmt = details && details->IsLmt;
 
     const std::optional<QString> label = details ? Gevuld(details->RadixLabel) : std::nullopt;
     const QString kaartTekst = label.value_or(Radix);
 
-    ZodxChart chart{0,
-                    ZodxTijdHelper::Bouw(lokaal, offset, zone, persoon.TijdOnbekend,
-                                         lmt ? std::optional<QString>(Lmt) : std::nullopt),
+    std::optional<ZodxTime> tijd;
+    if (IsSchrijfbarePlaats(breedte, lengte, details)) {
+        const QString zone = BepaalTijdzone(ctx, details, breedte, lengte, lokaal, offset);
+        tijd = ProbeerTijd([&] {
+            return ZodxTijdHelper::Bouw(lokaal, offset, zone, persoon.TijdOnbekend,
+                                        lmt ? std::optional<QString>(Lmt) : std::nullopt);
+        });
+    }
+    if (!tijd) {
+        MeldOnschrijfbaar(ctx, kaartTekst, persoon);
+        return std::nullopt;
+    }
+
+    ZodxChart chart{0, std::move(*tijd),
                     BouwLocatie(breedte, lengte, details, persoon.GeboorteStad, persoon.GeboorteLand)};
     chart.Label = label;
     if (details) {
         if (auto notities = BouwNotities(ctx, details->Notities, kaartTekst, persoon.Id))
             chart.Notes = Lijst(std::move(*notities));
     }
-    chart.Extensions = BouwExtensions(ctx, details);
+    chart.Extensions = BouwExtensions(ctx, details, kaartTekst, Weergavenaam(persoon), persoon.Id);
     BouwAstronomie(chart, details);
     chart.HouseSystem = BepaalHouseSystem(ctx, BronKaartVerwijzing{persoon.Id, 0}, kaartTekst);
     BouwKnopen(ctx, chart);
     return chart;
 }
 
-// None for a chart without a moment.
+// None for a chart without a moment; none with a notice when the format cannot
+// hold the chart.
 std::optional<ZodxChart> BouwAfgeleideChart(Context& ctx, const BronHoroscoop& kaart, const BronPersoon& eigenaar)
 {
     if (!kaart.MomentUtc)
@@ -462,29 +529,37 @@ std::optional<ZodxChart> BouwAfgeleideChart(Context& ctx, const BronHoroscoop& k
     const double lengte = kaart.Lengtegraad ? *kaart.Lengtegraad : eigenaar.Lengtegraad.value_or(0.0);
     const std::optional<QString> plaats = Gevuld(kaart.Stad) ? kaart.Stad : eigenaar.GeboorteStad;
     const std::optional<QString> land = Gevuld(kaart.Land) ? kaart.Land : eigenaar.GeboorteLand;
-    const QString zone = BepaalTijdzone(ctx, details, breedte, lengte, moment.KlokTijd(), moment.Afwijking());
-
-    ZodxTime tijd;
-    if (details && details->IsLmt) {
-        const Duur offset = ZodxTijdHelper::LmtAfwijking(lengte);
-        tijd = ZodxTijdHelper::Bouw(moment.UtcTijd() + offset, offset, zone, false, Lmt);
-    } else {
-        tijd = ZodxTijdHelper::Bouw(moment.KlokTijd(), moment.Afwijking(), zone, false, std::nullopt);
-    }
 
     const std::optional<QString> label = Gevuld(kaart.Label);
     const QString kaartTekst = label.value_or(type->second);
 
-    ZodxChart chart{kaart.Volgnummer, std::move(tijd), BouwLocatie(breedte, lengte, details, plaats, land)};
+    std::optional<ZodxTime> tijd;
+    if (IsSchrijfbarePlaats(breedte, lengte, details)) {
+        const QString zone = BepaalTijdzone(ctx, details, breedte, lengte, moment.KlokTijd(), moment.Afwijking());
+        tijd = ProbeerTijd([&] {
+            if (details && details->IsLmt) {
+                const Duur offset = ZodxTijdHelper::LmtAfwijking(lengte);
+                return ZodxTijdHelper::Bouw(moment.UtcTijd() + offset, offset, zone, false, Lmt);
+            }
+            return ZodxTijdHelper::Bouw(moment.KlokTijd(), moment.Afwijking(), zone, false, std::nullopt);
+        });
+    }
+    const auto parameters = tijd ? BouwParameters(ctx, kaart) : std::nullopt;
+    if (!parameters) {
+        MeldOnschrijfbaar(ctx, kaartTekst, eigenaar);
+        return std::nullopt;
+    }
+
+    ZodxChart chart{kaart.Volgnummer, std::move(*tijd), BouwLocatie(breedte, lengte, details, plaats, land)};
     chart.Type = type->second;
     chart.Label = label;
-    chart.Parameters = BouwParameters(ctx, kaart);
+    chart.Parameters = *parameters;
     if (details) {
         if (auto notities = BouwNotities(ctx, details->Notities, kaartTekst, kaart.PersoonId))
             chart.Notes = Lijst(std::move(*notities));
     }
     chart.Parents = BouwParents(ctx, kaart, kaartTekst);
-    chart.Extensions = BouwExtensions(ctx, details);
+    chart.Extensions = BouwExtensions(ctx, details, kaartTekst, Weergavenaam(eigenaar), kaart.PersoonId);
     BouwAstronomie(chart, details);
     chart.HouseSystem = BepaalHouseSystem(ctx, BronKaartVerwijzing{kaart.PersoonId, kaart.Volgnummer}, kaartTekst);
     BouwKnopen(ctx, chart);
@@ -493,20 +568,17 @@ std::optional<ZodxChart> BouwAfgeleideChart(Context& ctx, const BronHoroscoop& k
 
 // ---- subjects ---------------------------------------------------------------------------
 
-QString Weergavenaam(const BronPersoon& persoon)
-{
-    QString naam = persoon.VolledigeNaam();
-    return naam.isEmpty() ? UitwisselSchrijver::Naamloos : naam;
-}
-
 std::optional<ZodxSubject> BouwSubject(Context& ctx, const BronPersoon& persoon,
                                        const std::vector<BronHoroscoop>& kaarten)
 {
     if (!persoon.HeeftBruikbareGeboortegegevens())
         return std::nullopt;
+    auto radix = BouwRadixChart(ctx, persoon);
+    if (!radix)
+        return std::nullopt;
     QList<ZodxChart> charts;
     charts.reserve(static_cast<qsizetype>(kaarten.size()) + 1);
-    charts.append(BouwRadixChart(ctx, persoon));
+    charts.append(std::move(*radix));
     for (const BronHoroscoop& kaart : kaarten) {
         if (auto chart = BouwAfgeleideChart(ctx, kaart, persoon))
             charts.append(std::move(*chart));
@@ -528,9 +600,11 @@ std::optional<ZodxSubject> BouwLosseUurhoekSubject(Context& ctx, const BronPerso
 {
     if (!persoon.HeeftBruikbareGeboortegegevens())
         return std::nullopt;
-    ZodxChart chart = BouwRadixChart(ctx, persoon);
-    chart.Parameters = VraagParameter(persoon.RadixDetails);
-    ZodxSubject subject{persoon.Id, Weergavenaam(persoon), Lijst(QList<ZodxChart>{std::move(chart)})};
+    auto chart = BouwRadixChart(ctx, persoon);
+    if (!chart)
+        return std::nullopt;
+    chart->Parameters = VraagParameter(persoon.RadixDetails);
+    ZodxSubject subject{persoon.Id, Weergavenaam(persoon), Lijst(QList<ZodxChart>{std::move(*chart)})};
     subject.Kind = Horary;
     subject.FolderId = persoon.MapId;
     subject.Notes = Gevuld(persoon.Notities);
@@ -579,12 +653,12 @@ void BouwLosseUurhoeken(Context& ctx, const BronPersoon& vragensteller, const st
         chart->Sequence = 0;
         chart->Type.reset();
 
-        ZodxSubject subject{ctx.volgendSubjectId, naam, Lijst(QList<ZodxChart>{std::move(*chart)})};
-        ctx.volgendSubjectId = static_cast<qint32>(static_cast<quint32>(ctx.volgendSubjectId) + 1u);
+        // Written under the next free id, which may lie beyond the record's 32 bits.
+        ZodxSubject subject{0, naam, Lijst(QList<ZodxChart>{std::move(*chart)})};
         subject.Kind = Horary;
         subject.FolderId = vragensteller.MapId;
         subject.Notes = subjectNotities;
-        schrijf(subject);
+        schrijf(subject, ctx.volgendSubjectId++);
         ++geschreven;
     }
     if (kaarten.empty() || geschreven != kaarten.size())
@@ -674,9 +748,12 @@ std::vector<Melding> UitwisselSchrijver::SchrijfNaarStroom(IBronInhoud* inhoud, 
     json.Naam(QString::fromLatin1(ZodxDocument::Json::Subjects));
     json.BeginLijst();
 
-    const auto schrijf = [&](const ZodxSubject& subject) {
+    const auto schrijf = [&](const ZodxSubject& subject, std::optional<qint64> id = std::nullopt) {
         ct.WerpAlsAangevraagd();
-        ZodxJsonContext::Schrijf(json, subject);
+        if (id)
+            ZodxJsonContext::Schrijf(json, subject, *id);
+        else
+            ZodxJsonContext::Schrijf(json, subject);
         json.Spoel();
     };
 
@@ -693,7 +770,7 @@ std::vector<Melding> UitwisselSchrijver::SchrijfNaarStroom(IBronInhoud* inhoud, 
             hoogste = personen ? std::max<qint64>(hoogste, persoon.Id) : persoon.Id;
             personen = true;
         }
-        ctx.volgendSubjectId = personen ? static_cast<qint32>(static_cast<quint32>(hoogste) + 1u) : 1;
+        ctx.volgendSubjectId = personen ? hoogste + 1 : 1;
         idBekend = true;
     };
 

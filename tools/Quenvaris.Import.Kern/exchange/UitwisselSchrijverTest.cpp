@@ -3,6 +3,7 @@
 #include "basis/Fouten.h"
 #include "basis/GeheugenStroom.h"
 #include "basis/JsonWaarde.h"
+#include "exchange/UitwisselLezer.h"
 #include "exchange/ZodxJsonContext.h"
 #include "model/FictieveVragensteller.h"
 #include "testsupport/ArgumentFouten.h"
@@ -10,14 +11,18 @@
 #include "testsupport/LijstInhoud.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/TestData.h"
+#include "testsupport/WerkRoot.h"
 #include "texts/TekstenNl.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
 
 using namespace Kern;
@@ -571,6 +576,264 @@ TEST_P(UitwisselSchrijverMeldingen, GeeftDeMeldingenEnHuizenVanHetGeval)
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, UitwisselSchrijverMeldingen, ::testing::ValuesIn(Gevallen()),
                          [](const auto& info) { return info.param.naam; });
+
+// ---- charts the format cannot hold ----
+
+namespace {
+
+constexpr double Oneindig = std::numeric_limits<double>::infinity();
+constexpr double GeenGetal = std::numeric_limits<double>::quiet_NaN();
+
+// Anna Rand as the case makes her, with her charts, and Bram Gewoon, who is
+// always written.
+LijstInhoud MetBram(BronPersoon anna, std::vector<BronHoroscoop> kaarten = {})
+{
+    LijstInhoud inhoud;
+    inhoud.PersonenLijst.push_back(std::move(anna));
+    inhoud.PersonenLijst.push_back(Persoon(2, QStringLiteral("Bram"), QStringLiteral("Gewoon")));
+    inhoud.HoroscopenLijst = std::move(kaarten);
+    return inhoud;
+}
+
+BronPersoon Anna()
+{
+    return Persoon(1, QStringLiteral("Anna"), QStringLiteral("Rand"));
+}
+
+// A transit of Anna's on local mean time at the given moment and longitude.
+BronHoroscoop LmtTransit(const Moment& utc, double lengte)
+{
+    BronHoroscoop kaart = Kaart(1, 1, S::Transit, QStringLiteral("Rand van de tijd"));
+    kaart.MomentUtc = utc;
+    kaart.Breedtegraad = 10;
+    kaart.Lengtegraad = lengte;
+    kaart.Details->TijdzoneId.reset();
+    kaart.Details->IsLmt = true;
+    return kaart;
+}
+
+struct OnschrijfbaarGeval {
+    std::string naam;
+    std::function<LijstInhoud()> inhoud;
+    std::vector<Melding> meldingen;
+    // Every subject written: its id and its number of charts.
+    std::vector<std::pair<qint64, qsizetype>> subjects;
+};
+
+void PrintTo(const OnschrijfbaarGeval& geval, std::ostream* uit)
+{
+    *uit << geval.naam;
+}
+
+Melding NietSchrijfbaar(const QString& kaart, const QString& persoon, qint32 id)
+{
+    return M(MS::ExportKaartNietSchrijfbaar, kaart, persoon, id);
+}
+
+const QString AnnaRand = QStringLiteral("Anna Rand");
+const QString Radix = QStringLiteral("Radix");
+
+std::vector<OnschrijfbaarGeval> OnschrijfbareGevallen()
+{
+    const auto radix = [](std::function<void(BronPersoon&)> wijzig) {
+        return [wijzig] {
+            BronPersoon anna = Anna();
+            wijzig(anna);
+            return MetBram(anna);
+        };
+    };
+    const auto afgeleid = [](std::function<BronHoroscoop()> kaart) {
+        return [kaart] { return MetBram(Anna(), {kaart()}); };
+    };
+    const std::vector<Melding> annaWeg{NietSchrijfbaar(Radix, AnnaRand, 1)};
+    const std::vector<std::pair<qint64, qsizetype>> alleenBram{{2, 1}};
+    const std::vector<Melding> randVanDeTijdWeg{NietSchrijfbaar(QStringLiteral("Rand van de tijd"), AnnaRand, 1)};
+    const std::vector<std::pair<qint64, qsizetype>> annaZonderKaart{{1, 1}, {2, 1}};
+    return {
+        {"GeboorteVoorHetJaar1InUtc", radix([](BronPersoon& p) {
+             p.LokaleGeboorteTijd = DatumTijd(1, 1, 1, 0, 30, 0);
+             p.Afwijking = Duur::VanUren(1);
+         }),
+         annaWeg, alleenBram},
+        {"GeboorteNaHetJaar9999InUtc", radix([](BronPersoon& p) {
+             p.LokaleGeboorteTijd = DatumTijd(9999, 12, 31, 23, 30, 0);
+             p.Afwijking = Duur::VanUren(-1);
+         }),
+         annaWeg, alleenBram},
+        {"BreedteOneindig", radix([](BronPersoon& p) { p.Breedtegraad = Oneindig; }), annaWeg, alleenBram},
+        {"LengteGeenGetal", radix([](BronPersoon& p) { p.Lengtegraad = GeenGetal; }), annaWeg, alleenBram},
+        {"HoogteMinOneindig", radix([](BronPersoon& p) { p.RadixDetails->Hoogte = -Oneindig; }), annaWeg,
+         alleenBram},
+        {"LmtMetLengteGeenGetalOnderHaarLabel", radix([](BronPersoon& p) {
+             p.RadixDetails->TijdzoneId.reset();
+             p.RadixDetails->IsLmt = true;
+             p.RadixDetails->RadixLabel = QStringLiteral("Geboorte");
+             p.Lengtegraad = GeenGetal;
+         }),
+         {NietSchrijfbaar(QStringLiteral("Geboorte"), AnnaRand, 1)}, alleenBram},
+        // With her natal chart her derived charts go as well, without a word of their own.
+        {"MetHaarRadixGaanHaarKaarten", [] {
+             BronPersoon anna = Anna();
+             anna.Breedtegraad = Oneindig;
+             return MetBram(anna, {Kaart(1, 1, S::Transit), Kaart(1, 2, S::Solaar)});
+         },
+         annaWeg, alleenBram},
+        {"LmtKaartVoorHetJaar1", afgeleid([] { return LmtTransit(Moment::VanUtc(DatumTijd(1, 1, 1, 0, 10, 0)), -100); }),
+         randVanDeTijdWeg, annaZonderKaart},
+        {"LmtKaartNaHetJaar9999",
+         afgeleid([] { return LmtTransit(Moment::VanUtc(DatumTijd(9999, 12, 31, 23, 50, 0)), 100); }),
+         randVanDeTijdWeg, annaZonderKaart},
+        {"LmtKaartMetLengteOneindig",
+         afgeleid([] { return LmtTransit(Moment::VanUtc(DatumTijd(2020, 1, 1, 12, 0, 0)), Oneindig); }),
+         randVanDeTijdWeg, annaZonderKaart},
+        {"KaartMetHoogteGeenGetalOnderHaarType", afgeleid([] {
+             BronHoroscoop kaart = Kaart(1, 1, S::Solaar);
+             kaart.Details->Hoogte = GeenGetal;
+             return kaart;
+         }),
+         {NietSchrijfbaar(QStringLiteral("solar-return"), AnnaRand, 1)}, annaZonderKaart},
+        {"KaartMetEigenBreedteOneindig", afgeleid([] {
+             BronHoroscoop kaart = Kaart(1, 1, S::Transit, QStringLiteral("Rand van de tijd"));
+             kaart.Breedtegraad = -Oneindig;
+             return kaart;
+         }),
+         randVanDeTijdWeg, annaZonderKaart},
+        {"DirectieMetOneindigeLeeftijd", afgeleid([] {
+             BronHoroscoop kaart = Kaart(1, 1, S::SecundaireDirecties, QStringLiteral("Rand van de tijd"));
+             kaart.Details->DirectieWaarde = Oneindig;
+             return kaart;
+         }),
+         randVanDeTijdWeg, annaZonderKaart},
+        // The next chart of the same person is still written.
+        {"AlleenDeOnschrijfbareKaartValtWeg", [] {
+             return MetBram(Anna(), {LmtTransit(Moment::VanUtc(DatumTijd(1, 1, 1, 0, 10, 0)), -100),
+                                     Kaart(1, 2, S::Solaar)});
+         },
+         randVanDeTijdWeg, {{1, 2}, {2, 1}}},
+        {"UurhoekVanVerzonnenVragenstellerMetLengteOneindig", [] {
+             LijstInhoud inhoud = Vragenstellers({true, true});
+             inhoud.HoroscopenLijst[0].Label = QStringLiteral("Rand van de tijd");
+             inhoud.HoroscopenLijst[0].Lengtegraad = Oneindig;
+             inhoud.PersonenLijst.push_back(Persoon(2, QStringLiteral("Bram"), QStringLiteral("Gewoon")));
+             return inhoud;
+         },
+         {NietSchrijfbaar(QStringLiteral("Rand van de tijd"), QStringLiteral("Vera Vraag"), 3),
+          M(MS::FictieveVragenstellerNietGeexporteerd, QStringLiteral("Vera Vraag"), std::nullopt, 3)},
+         {{4, 1}, {2, 1}}},
+        {"LosseUurhoekMetBreedteGeenGetal", radix([](BronPersoon& p) {
+             p.IsLosseUurhoek = true;
+             p.RadixDetails->RadixLabel = QStringLiteral("Baan");
+             p.Breedtegraad = GeenGetal;
+         }),
+         {NietSchrijfbaar(QStringLiteral("Baan"), AnnaRand, 1)}, alleenBram},
+    };
+}
+
+class OnschrijfbareKaart : public ::testing::TestWithParam<OnschrijfbaarGeval> {};
+
+} // namespace
+
+// A chart whose moment or numbers the format cannot hold is left out with a
+// notice naming it and its person, and so is the person with such a natal
+// chart; the export goes on and is a document that reads back.
+TEST_P(OnschrijfbareKaart, WordtWeggelatenMetEenMeldingEnDeRestGaatMee)
+{
+    const OnschrijfbaarGeval& geval = GetParam();
+    LijstInhoud inhoud = geval.inhoud();
+    Uitvoer uit;
+    ASSERT_NO_THROW(uit = Schrijf(Schrijver(), inhoud, false, std::nullopt));
+    EXPECT_EQ(uit.meldingen, geval.meldingen);
+
+    const JsonWaarde root = JsonWaarde::Lees(uit.bytes);
+    std::vector<std::pair<qint64, qsizetype>> subjects;
+    for (const JsonWaarde& element : root.Lid(u"subjects")->Elementen()) {
+        ASSERT_TRUE(ZodxJsonContext::Lees<ZodxSubject>(element, uit.bytes));
+        subjects.emplace_back(element.Lid(u"id")->GetalTekst().toLongLong(),
+                              static_cast<qsizetype>(element.Lid(u"charts")->Elementen().size()));
+    }
+    EXPECT_EQ(subjects, geval.subjects);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, OnschrijfbareKaart, ::testing::ValuesIn(OnschrijfbareGevallen()),
+                         [](const auto& info) { return info.param.naam; });
+
+// Ruler settings whose text holds an escaped lone surrogate, which the strict
+// grammar refuses, still go out: with U+FFFD in its place, as a read repairs
+// it, and a notice. Text that is no JSON at all still goes silently.
+TEST(UitwisselSchrijverTest, HeerserInstellingenMetEenLosseSurrogaatGaanMetVervangingMee)
+{
+    BronPersoon anna = Anna();
+    anna.RadixDetails->HeersersOverrideJson = QStringLiteral(R"({"mars":"a\ud800b","\udc00":[1]})");
+    anna.RadixDetails->HeersersOverrideVersie = 3;
+    BronPersoon bram = Persoon(2, QStringLiteral("Bram"), QStringLiteral("Gewoon"));
+    bram.RadixDetails->HeersersOverrideJson = QStringLiteral(R"({"mars": )");
+    bram.RadixDetails->HeersersOverrideVersie = 3;
+    LijstInhoud inhoud;
+    inhoud.PersonenLijst = {anna, bram};
+
+    const Uitvoer uit = Schrijf(Schrijver(), inhoud, true, std::nullopt);
+
+    EXPECT_EQ(uit.meldingen,
+              (std::vector<Melding>{M(MS::ExportSurrogaatVervangen, Radix, AnnaRand, 1),
+                                    M(MS::ZodxHuizenSysteemOpgelegd, P, QStringLiteral("2")),
+                                    M(MS::ZodxQuenvarisEigenVeldGebruikt, Overrides, QStringLiteral("1"))}));
+    const JsonWaarde root = JsonWaarde::Lees(uit.bytes);
+    const auto subject = ZodxJsonContext::Lees<ZodxSubject>(root.Lid(u"subjects")->Elementen().at(0), uit.bytes);
+    ASSERT_TRUE(subject);
+    const ZodxChart& radix = subject->Charts->at(0);
+    ASSERT_TRUE(radix.Extensions);
+    const auto* overrides = radix.Extensions->Zoek(u"x.quenvaris.rulerOverrides");
+    ASSERT_NE(overrides, nullptr);
+    const auto waarde = ZodxJsonContext::Lees<ZodxQuenvarisRulerOverridesWaarde>(overrides->Utf8());
+    ASSERT_TRUE(waarde);
+    EXPECT_EQ(waarde->SchemaVersion, 3);
+    // The repaired text reads with the strict grammar.
+    const JsonWaarde data = JsonWaarde::Lees(waarde->Data.Utf8());
+    EXPECT_EQ(data.Lid(u"mars")->Tekst(), QStringLiteral("a\uFFFDb"));
+    EXPECT_NE(data.Lid(u"\uFFFD"), nullptr);
+    EXPECT_FALSE(uit.bytes.contains("\\ud800"));
+}
+
+// The subjects of a made-up querent's horary charts get ids above every
+// person's; above the highest id a person can have they go on in 64 bits,
+// never wrapping onto ids that persons may hold, and a read takes them back.
+TEST(UitwisselSchrijverTest, VrijeIdsNaDeHoogstePersoonLopenNietRond)
+{
+    constexpr qint32 Hoogste = std::numeric_limits<qint32>::max();
+    LijstInhoud inhoud = Vragenstellers({true, true});
+    inhoud.PersonenLijst[0].Id = Hoogste;
+    for (BronHoroscoop& kaart : inhoud.HoroscopenLijst)
+        kaart.PersoonId = Hoogste;
+    BronPersoon negatief = Persoon(-2147483647, QStringLiteral("Bram"), QStringLiteral("Gewoon"));
+    inhoud.PersonenLijst.push_back(negatief);
+
+    const Uitvoer uit = Schrijf(Schrijver(), inhoud, false, std::nullopt);
+
+    EXPECT_TRUE(uit.meldingen.empty());
+    const JsonWaarde root = JsonWaarde::Lees(uit.bytes);
+    QList<QByteArray> ids;
+    for (const JsonWaarde& element : root.Lid(u"subjects")->Elementen())
+        ids.append(element.Lid(u"id")->GetalTekst());
+    EXPECT_EQ(ids, (QList<QByteArray>{"2147483648", "2147483649", "-2147483647"}));
+
+    Kern::Test::WerkRoot werk;
+    QTemporaryDir map;
+    const QString pad = QDir(map.path()).filePath(QStringLiteral("uurhoeken.zodx"));
+    QFile bestand(pad);
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write(uit.bytes);
+    bestand.close();
+    const auto gelezen = UitwisselLezer(nullptr, {}, {}, {}, {}, {}, {}, werk.Pad()).Lees(pad, nullptr, {});
+    std::vector<qint32> uurhoeken;
+    for (const BronPersoon& persoon : gelezen->Personen(0, 10)) {
+        if (persoon.IsLosseUurhoek)
+            uurhoeken.push_back(persoon.Id);
+    }
+    ASSERT_EQ(uurhoeken.size(), 2u);
+    EXPECT_NE(uurhoeken[0], uurhoeken[1]);
+    for (const Melding& m : gelezen->Meldingen().NaarLijst())
+        EXPECT_NE(m.Soort, MS::ZodxSubjectIdDubbel) << m.DiagnostischeTekst().toStdString();
+}
 
 TEST(UitwisselSchrijverTest, InstellingenDieOntbrekenLatenHunLedenWeg)
 {

@@ -592,6 +592,19 @@ QByteArray ZodxJsonContext::Schrijf(const T& waarde)
     return schrijver.Uitvoer();
 }
 
+void ZodxJsonContext::Schrijf(JsonSchrijver& schrijver, const ZodxSubject& subject, qint64 id)
+{
+    static_assert(ZodxSubject::Json::Alle.front() == ZodxSubject::Json::Id, "the id leads the members");
+    schrijver.BeginObject();
+    std::apply(
+        [&](const auto& idLid, const auto&... lid) {
+            SchrijfLid(schrijver, idLid.naam, id);
+            (SchrijfLid(schrijver, lid.naam, subject.*(lid.veld)), ...);
+        },
+        LedenVan<ZodxSubject>());
+    schrijver.EindObject();
+}
+
 #define ZODX_CONTRACT_TYPE(T)                                                                                         \
     template std::optional<T> ZodxJsonContext::Lees<T>(QByteArrayView);                                              \
     template std::optional<T> ZodxJsonContext::Lees<T>(const JsonWaarde&, QByteArrayView);                           \

@@ -69,6 +69,12 @@ public:
     // On its own, in the format's layout (ZodxFormaat::Opmaak).
     template <class T>
     static QByteArray Schrijf(const T& waarde);
+
+    // A subject under an id of its own instead of its Id member. Ids in the file
+    // are 64-bit integers, while the record keeps the 32 bits that a read leaves
+    // after it substituted bigger ones; a subject this system makes up for a
+    // chart may need an id beyond them.
+    static void Schrijf(JsonSchrijver& schrijver, const ZodxSubject& subject, qint64 id);
 };
 
 } // namespace Kern

@@ -165,11 +165,6 @@ Duur ZodxTijdHelper::LmtAfwijking(double lengtegraad)
     return Duur::VanSeconden(static_cast<qint64>(std::round(lengte * 240.0)));
 }
 
-bool ZodxTijdHelper::PastInDateTimeOffset(Duur offset) noexcept
-{
-    return offset.Ticks() % Duur::TicksPerMinuut == 0;
-}
-
 QString ZodxTijdHelper::FormatteerOffset(Duur offset)
 {
     QString tekst = TijdTekst::FormatteerAfwijking(offset);

@@ -54,9 +54,6 @@ public:
     // ArgumentFout.
     static Duur LmtAfwijking(double lengtegraad);
 
-    // True when a date-time-with-offset can carry the offset: a whole number of minutes.
-    static bool PastInDateTimeOffset(Duur offset) noexcept;
-
     // +HH:MM, or +HH:MM:SS when the seconds are not zero; a fraction of a second is dropped.
     static QString FormatteerOffset(Duur offset);
 

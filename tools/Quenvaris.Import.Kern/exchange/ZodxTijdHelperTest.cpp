@@ -1,6 +1,7 @@
 #include "exchange/ZodxTijdHelper.h"
 
 #include "basis/Fouten.h"
+#include "basis/Moment.h"
 #include "testsupport/ArgumentFouten.h"
 #include "testsupport/QtPrinters.h"
 
@@ -60,10 +61,10 @@ TEST(LmtAfwijking, WeigertEenLengteDieGeenGetalIs)
 TEST(LmtAfwijking, GeeftEenHeleSecondeDieNietAltijdInEenMomentPast)
 {
     EXPECT_EQ(ZodxTijdHelper::LmtAfwijking(4.9041), Duur(0, 19, 37));
-    EXPECT_FALSE(ZodxTijdHelper::PastInDateTimeOffset(ZodxTijdHelper::LmtAfwijking(4.9041)));
-    EXPECT_TRUE(ZodxTijdHelper::PastInDateTimeOffset(ZodxTijdHelper::LmtAfwijking(5.0)));
-    EXPECT_TRUE(ZodxTijdHelper::PastInDateTimeOffset(-Duur(5, 30, 0)));
-    EXPECT_FALSE(ZodxTijdHelper::PastInDateTimeOffset(Duur(1)));
+    EXPECT_FALSE(Moment::IsGeldigeAfwijking(ZodxTijdHelper::LmtAfwijking(4.9041)));
+    EXPECT_TRUE(Moment::IsGeldigeAfwijking(ZodxTijdHelper::LmtAfwijking(5.0)));
+    EXPECT_TRUE(Moment::IsGeldigeAfwijking(-Duur(5, 30, 0)));
+    EXPECT_FALSE(Moment::IsGeldigeAfwijking(Duur(1)));
 }
 
 // ---- offset texts ----

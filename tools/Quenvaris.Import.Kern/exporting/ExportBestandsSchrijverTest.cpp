@@ -8,6 +8,7 @@
 #include "model/IExportFormaat.h"
 #include "platform/BestandVervanging.h"
 #include "platform/SlotBestand.h"
+#include "testsupport/AndereEigenaar.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QDir>
@@ -297,6 +298,20 @@ TEST_F(ExportBestandsSchrijverTest, EenBestaandDoelBlijftHeelTotHetNieuweAfIsEnH
     ASSERT_EQ(::stat(QFile::encodeName(doel).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(AlleNamen(), QStringList{QStringLiteral("rapport.txt")});
+}
+
+TEST_F(ExportBestandsSchrijverTest, EenBestaandDoelHoudtZijnEigenaarEnGroep)
+{
+    const auto ander = Kern::Test::AndereEigenaar();
+    if (!ander)
+        GTEST_SKIP() << "this user may give a file no other owner or group";
+    const QString doel = MaakBestand(QStringLiteral("gedeeld.aaf"), "van de groep");
+    ASSERT_TRUE(Kern::Test::ZetEigenaar(doel, *ander));
+
+    ExportBestandsSchrijver::SchrijfAtomair(doel, [](Stroom& stroom) { stroom.Schrijf("nieuw", 5); }, {});
+
+    EXPECT_EQ(Inhoud(doel), QByteArray("nieuw"));
+    EXPECT_TRUE(Kern::Test::EigenaarVan(doel) == *ander);
 }
 
 TEST_F(ExportBestandsSchrijverTest, EenRelatiefPadTeltVanafDeHuidigeMap)

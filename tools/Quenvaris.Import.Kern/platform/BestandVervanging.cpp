@@ -159,6 +159,22 @@ void SpoelMap(const QByteArray& map)
         WerpSysteemfout(fout, QStringLiteral("Kon de map %1 niet naar de schijf schrijven").arg(Tekst(map)));
 }
 
+// Gives the open file the owner and group of `doel` where the process may: root
+// any, another user only a group it belongs to, and only while the owner stays
+// its own. What may not be set stays as the new file has it; false only for a
+// failure of another kind.
+bool NeemEigenaarOver(int bestand, const struct stat& doel)
+{
+    const auto geweigerd = [] { return errno == EPERM || errno == EINVAL; };
+    if (::fchown(bestand, doel.st_uid, doel.st_gid) == 0)
+        return true;
+    if (!geweigerd())
+        return false;
+    if (::fchown(bestand, static_cast<uid_t>(-1), doel.st_gid) == 0)
+        return true;
+    return geweigerd();
+}
+
 class EchteBestandVervanging final : public IBestandVervanging {
 public:
     QString EindDoel(const QString& pad) const override
@@ -216,6 +232,9 @@ public:
         };
         if (::flock(bestand, LOCK_EX | LOCK_NB) != 0)
             mislukt(QStringLiteral("Kon het bestand %1 niet vergrendelen").arg(pad));
+        // Before the mode: a change of owner may clear mode bits.
+        if (rechtenOvernemen && !NeemEigenaarOver(bestand, doel))
+            mislukt(QStringLiteral("Kon de eigenaar van %1 niet zetten").arg(pad));
         if (rechtenOvernemen && ::fchmod(bestand, doel.st_mode & 0777) != 0)
             mislukt(QStringLiteral("Kon de rechten van %1 niet zetten").arg(pad));
         return nieuw;

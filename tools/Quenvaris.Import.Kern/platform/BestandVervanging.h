@@ -42,9 +42,10 @@ public:
 
     // Creates `pad` (O_CREAT | O_EXCL | O_CLOEXEC: never an existing file or
     // link) and takes its flock. When `rechtenVan` names an existing file, the
-    // new file gets its permission bits, so that it keeps them once it has
-    // replaced it. InOutFout when the name exists already; ToegangGeweigerdFout
-    // when access is refused.
+    // new file gets its permission bits, and its owner and group as far as the
+    // process may set them (any owner as root, otherwise a group the user
+    // belongs to), so that it keeps them once it has replaced it. InOutFout when
+    // the name exists already; ToegangGeweigerdFout when access is refused.
     virtual std::unique_ptr<INieuwBestand> MaakNieuw(const QString& pad, const QString& rechtenVan) const = 0;
 
     // Puts the closed file `bron` in the place of `doel` in the same folder in one

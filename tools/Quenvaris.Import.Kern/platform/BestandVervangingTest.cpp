@@ -2,6 +2,7 @@
 
 #include "basis/Fouten.h"
 #include "platform/SlotBestand.h"
+#include "testsupport/AndereEigenaar.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QDir>
@@ -100,6 +101,23 @@ TEST_F(BestandVervangingTest, NeemtDeRechtenVanHetDoelOver)
     ::umask(masker);
     m_bestanden.MaakNieuw(In(QStringLiteral("b.tmp")), In(QStringLiteral("bestaat-niet")))->Sluit();
     EXPECT_EQ(Rechten(In(QStringLiteral("b.tmp"))), 0666u & ~masker);
+}
+
+TEST_F(BestandVervangingTest, NeemtEigenaarEnGroepVanHetDoelOver)
+{
+    const auto ander = Kern::Test::AndereEigenaar();
+    if (!ander)
+        GTEST_SKIP() << "this user may give a file no other owner or group";
+    const QString doel = MaakBestand(QStringLiteral("doel.txt"), "oud");
+    ASSERT_TRUE(Kern::Test::ZetEigenaar(doel, *ander));
+    ASSERT_EQ(::chmod(QFile::encodeName(doel).constData(), 0640), 0);
+    m_bestanden.MaakNieuw(In(QStringLiteral("a.tmp")), doel)->Sluit();
+    EXPECT_TRUE(Kern::Test::EigenaarVan(In(QStringLiteral("a.tmp"))) == *ander);
+    EXPECT_EQ(Rechten(In(QStringLiteral("a.tmp"))), 0640u);
+
+    // Without a target: the process's own.
+    m_bestanden.MaakNieuw(In(QStringLiteral("b.tmp")), In(QStringLiteral("bestaat-niet")))->Sluit();
+    EXPECT_EQ(Kern::Test::EigenaarVan(In(QStringLiteral("b.tmp"))).gebruiker, ::geteuid());
 }
 
 TEST_F(BestandVervangingTest, ZetOpPlaatsVervangtOfVerplaatst)

@@ -57,7 +57,10 @@ std::vector<Melding> AafSchrijver::Schrijf(IBronInhoud* inhoud, Stroom* doel, co
         if (persoon.IsLosseUurhoek
             || FictieveVragensteller::Herkent(&persoon, Reeks<BronHoroscoop>::VanLijst(inhoud->HoroscopenVan(persoon.Id)))) {
             meldingen.push_back(PersoonsMelding(MeldingSoort::FictieveVragenstellerNietGeexporteerd, persoon));
-        } else if (!persoon.HeeftBruikbareGeboortegegevens()) {
+        } else if (!persoon.HeeftBruikbareGeboortegegevens()
+                   || !QuickchartSchrijver::IsOpAarde(persoon.Breedtegraad, persoon.Lengtegraad)) {
+            // A coordinate beyond the globe, or one that is no number, has no text
+            // that the format's reader takes back.
             meldingen.push_back(PersoonsMelding(MeldingSoort::PersoonZonderGeboortegegevens, persoon));
         } else {
             SchrijfRecord(persoon, uitvoer, meldingen);
@@ -143,8 +146,10 @@ QString AafSchrijver::MaakVeilig(const std::optional<QString>& tekst, bool komma
 {
     if (!tekst || tekst->isEmpty())
         return QStringLiteral("*");
+    // Composed first: a letter and its separate accent (as some file systems
+    // hand names over) would otherwise lose the accent to a "?".
+    QString schoon = tekst->normalized(QString::NormalizationForm_C);
     // The format has no quoting: a comma would split the field, a line end the line.
-    QString schoon = *tekst;
     for (QChar& teken : schoon) {
         if (teken == u'\r' || teken == u'\n' || (kommasVervangen && teken == u','))
             teken = u' ';

@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 
 using namespace Kern;
@@ -193,6 +194,18 @@ INSTANTIATE_TEST_SUITE_P(
                        QStringLiteral("\u20AC drie"), 1)}},
         RecordGeval{"NotitiesAlleenRegeleinden", [](BronPersoon& p) { p.Notities = QStringLiteral("\r\n\n\r"); },
                     {A93, B93},
+                    {}},
+        // A letter with its accent apart, as some file systems hand names over:
+        // composed first, it fits Latin-1.
+        RecordGeval{"LosAccentWordtSamengesteld",
+                    [](BronPersoon& p) {
+                        p.Voornaam = QStringLiteral("Ame\u0301lie");
+                        p.Tussenvoegsels = std::nullopt;
+                        p.GeboorteStad = QStringLiteral("Orle\u0301ans");
+                        p.Notities = QStringLiteral("C\u0327a va");
+                    },
+                    {QStringLiteral("#A93:Jansen,Am\u00E9lie,*,15.3.1990,14:30,Orl\u00E9ans,NL"), B93,
+                     QStringLiteral("#COM:\u00C7a va")},
                     {}}),
     [](const auto& info) { return std::string(info.param.naam); });
 
@@ -281,6 +294,56 @@ TEST(AafSchrijver, VragenstellersEnPersonenZonderGegevensWordenOvergeslagen)
                   M(MeldingSoort::FictieveVragenstellerNietGeexporteerd, QStringLiteral("Piet van Jansen"),
                     std::nullopt, 3),
                   M(MeldingSoort::PersoonZonderGeboortegegevens, QStringLiteral("Zonder"), std::nullopt, 4)}));
+}
+
+// A coordinate that is no number or lies beyond the globe has no text the
+// reader takes back: the person gets notice 21 and no record, like a person
+// without coordinates, and the next one is written.
+struct PlaatsGeval {
+    const char* naam;
+    double breedte;
+    double lengte;
+};
+inline void PrintTo(const PlaatsGeval& g, std::ostream* os) { *os << g.naam; }
+
+class PlaatsBuitenDeAarde : public testing::TestWithParam<PlaatsGeval> {};
+
+TEST_P(PlaatsBuitenDeAarde, GeeftMelding21EnGeenRecord)
+{
+    BronPersoon buiten = Jansen();
+    buiten.Breedtegraad = GetParam().breedte;
+    buiten.Lengtegraad = GetParam().lengte;
+    BronPersoon volgende = Jansen();
+    volgende.Id = 2;
+    volgende.Notities = std::nullopt;
+    const auto uit = SchrijfPersonen({buiten, volgende});
+    EXPECT_EQ(uit.regels, (QStringList{A93, B93}));
+    EXPECT_EQ(uit.meldingen,
+              (std::vector<Melding>{M(MeldingSoort::PersoonZonderGeboortegegevens, QStringLiteral("Piet van Jansen"),
+                                      std::nullopt, 1)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, PlaatsBuitenDeAarde,
+    testing::Values(PlaatsGeval{"BreedteVoorbijDeNoordpool", 95.0, 4.9041},
+                    PlaatsGeval{"BreedteVoorbijDeZuidpool", -90.5, 4.9041},
+                    PlaatsGeval{"LengteVoorbijDeDatumgrens", 52.3676, 180.5},
+                    PlaatsGeval{"LengteVoorbijDeDatumgrensWest", 52.3676, -181.0},
+                    PlaatsGeval{"BreedteHeelGroot", 1e300, 4.9041},
+                    PlaatsGeval{"LengteHeelKlein", 52.3676, -1e300},
+                    PlaatsGeval{"BreedteGeenGetal", std::numeric_limits<double>::quiet_NaN(), 4.9041},
+                    PlaatsGeval{"LengteOneindig", 52.3676, std::numeric_limits<double>::infinity()}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(AafSchrijver, DePolenEnDeDatumgrensLiggenOpAarde)
+{
+    BronPersoon rand = Jansen();
+    rand.Breedtegraad = -90.0;
+    rand.Lengtegraad = 180.0;
+    rand.Notities = std::nullopt;
+    const auto uit = SchrijfPersonen({rand});
+    EXPECT_EQ(uit.regels, (QStringList{A93, QStringLiteral("#B93:*,90s00,180e00,1he,0")}));
+    EXPECT_TRUE(uit.meldingen.empty());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -51,13 +51,6 @@ namespace {
         return DatumTijd::VanTicks(tijd.Ticks() - tijd.FractieTicks(), tijd.Soort());
     }
 
-    // The columns are two and three degree digits wide: a coordinate beyond the
-    // globe would push every later column out of place, so it counts as none.
-    bool IsOpAarde(std::optional<double> breedte, std::optional<double> lengte)
-    {
-        return breedte && lengte && std::abs(*breedte) <= 90.0 && std::abs(*lengte) <= 180.0;
-    }
-
     // An offset of a hundred hours or more does not fit its two digits.
     bool PastAfwijking(Duur afwijking)
     {
@@ -372,6 +365,12 @@ QString QuickchartSchrijver::TekstVeld(const std::optional<QString>& tekst, qsiz
 bool QuickchartSchrijver::PastInTekenset(char32_t teken)
 {
     return Windows1252::ProbeerCodeerTeken(teken).has_value();
+}
+
+bool QuickchartSchrijver::IsOpAarde(std::optional<double> breedte, std::optional<double> lengte)
+{
+    // NaN fails both comparisons.
+    return breedte && lengte && std::abs(*breedte) <= 90.0 && std::abs(*lengte) <= 180.0;
 }
 
 QString QuickchartSchrijver::PlaatsTekst(const std::optional<QString>& stad, const std::optional<QString>& land)

@@ -125,9 +125,11 @@ enum class MeldingSoort : qint32 {
     ExportJaarBuitenBereik = 112,
     ExportKaartZonderPlaats = 113,
     VragenstellerInMeerdereMappen = 114,
+    ExportKaartNietSchrijfbaar = 115,
+    ExportSurrogaatVervangen = 116,
 };
 
-inline constexpr int AantalMeldingSoorten = 115;
+inline constexpr int AantalMeldingSoorten = 117;
 
 // A notice: a problem or adjustment concerning one record, or a summary over many,
 // reported without failing. It holds no text; the language tables turn it into a

@@ -6,7 +6,7 @@
 
 // The sentence, the short kind name and the short name of one notice, one
 // namespace per language. The language tables' MeldingRegel, MeldingSoortNaam and
-// MeldingNaam members call these. A kind outside the 115 known ones is a
+// MeldingNaam members call these. A kind outside the known ones is a
 // programming error: all three fail with an argument failure that names the value.
 namespace Kern::MeldingRegelsNl {
 QString Regel(const Melding& melding);

@@ -150,6 +150,8 @@ constexpr std::array<const char16_t*, AantalMeldingSoorten> soortNamen = {
     u"Jahr außerhalb des Bereichs", // 112
     u"Horoskop ohne Ort", // 113
     u"Fragesteller in mehreren Ordnern", // 114
+    u"Horoskop nicht schreibbar", // 115
+    u"einzelnes Surrogat ersetzt", // 116
 };
 
 } // namespace
@@ -438,6 +440,10 @@ QString Regel(const Melding& m)
         return u"„"_s + o + u"“ von "_s + d + u" hat keinen Ort (Breiten- und Längengrad) und wurde nicht exportiert."_s;
     case MeldingSoort::VragenstellerInMeerdereMappen:
         return u"„"_s + o + u"“ kommt als Fragesteller in "_s + d + u" Ordnern vor und wurde daher als "_s + d + u" Personen angelegt, eine pro Ordner."_s;
+    case MeldingSoort::ExportKaartNietSchrijfbaar:
+        return u"„"_s + o + u"“ von "_s + d + u" hat einen Zeitpunkt außerhalb der Jahre 1 bis 9999 oder eine Koordinate, Höhe oder andere Zahl, die unendlich oder keine Zahl ist. Dieses Format kann das nicht aufnehmen: Das Horoskop wurde nicht exportiert, und wenn es das Radix ist, auch die Person nicht."_s;
+    case MeldingSoort::ExportSurrogaatVervangen:
+        return u"„"_s + o + u"“ von "_s + d + u": Die gespeicherten Herrscher-Einstellungen enthalten ein einzelnes Surrogat in einer \\u-Escape-Sequenz, das kein gültiger Text enthalten kann; es wurde als U+FFFD exportiert."_s;
     }
     // Every known kind returns above.
     MeldingRegelsGedeeld::WeigerSoort(m.Soort, u"melding"_s);

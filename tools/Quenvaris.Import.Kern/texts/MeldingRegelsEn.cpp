@@ -144,6 +144,8 @@ constexpr std::array<const char16_t*, AantalMeldingSoorten> soortNamen = {
     u"year out of range", // 112
     u"chart without a place", // 113
     u"querent in several folders", // 114
+    u"chart cannot be written", // 115
+    u"lone surrogate replaced", // 116
 };
 
 } // namespace
@@ -430,6 +432,10 @@ QString Regel(const Melding& m)
         return u"‘"_s + o + u"’ of "_s + d + u" has no place (latitude and longitude) and was not exported."_s;
     case MeldingSoort::VragenstellerInMeerdereMappen:
         return u"‘"_s + o + u"’ occurs as a querent in "_s + d + u" folders and has therefore been created as "_s + d + u" people, one per folder."_s;
+    case MeldingSoort::ExportKaartNietSchrijfbaar:
+        return u"‘"_s + o + u"’ of "_s + d + u" has a moment outside the years 1 to 9999, or a coordinate, altitude or other number that is infinite or not a number. This format cannot hold that: the chart was not exported, and if it is the birth chart, neither was the person."_s;
+    case MeldingSoort::ExportSurrogaatVervangen:
+        return u"‘"_s + o + u"’ of "_s + d + u": the stored ruler settings contain a lone surrogate in a \\u escape, which no valid text can hold; it was exported as U+FFFD."_s;
     }
     // Every known kind returns above.
     MeldingRegelsGedeeld::WeigerSoort(m.Soort, u"melding"_s);

@@ -160,6 +160,8 @@ constexpr std::array<const char16_t*, AantalMeldingSoorten> soortNamen = {
     u"année hors limites", // 112
     u"thème sans lieu", // 113
     u"consultant dans plusieurs dossiers", // 114
+    u"thème impossible à écrire", // 115
+    u"substitut isolé remplacé", // 116
 };
 
 QString RegelVanSoort(const Melding& m)
@@ -448,6 +450,10 @@ QString RegelVanSoort(const Melding& m)
         return co + u" de "_s + d + u" n'a pas de lieu (latitude et longitude) et n'a pas été exporté."_s;
     case MeldingSoort::VragenstellerInMeerdereMappen:
         return co + u" apparaît comme consultant dans "_s + d + u" "_s + Meervoud(m.Detail, u"dossier"_s, u"dossiers"_s) + u" et a donc été créé sous la forme de "_s + d + u" "_s + Meervoud(m.Detail, u"personne"_s, u"personnes"_s) + u", une par dossier."_s;
+    case MeldingSoort::ExportKaartNietSchrijfbaar:
+        return co + u" de "_s + d + u" a un moment hors des années 1 à 9999, ou une coordonnée, une altitude ou un autre nombre infini ou qui n'est pas un nombre. Ce format ne peut pas le contenir\u00A0: le thème n'a pas été exporté et, s'il s'agit du thème natal, la personne non plus."_s;
+    case MeldingSoort::ExportSurrogaatVervangen:
+        return co + u" de "_s + d + u"\u00A0: les réglages de maîtrise enregistrés contiennent un substitut isolé dans un échappement \\u, qu'aucun texte valide ne peut contenir\u202F; il a été exporté sous la forme U+FFFD."_s;
     }
     // Every known kind returns above.
     MeldingRegelsGedeeld::WeigerSoort(m.Soort, u"melding"_s);

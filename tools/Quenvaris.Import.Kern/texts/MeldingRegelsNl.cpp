@@ -149,6 +149,8 @@ constexpr std::array<const char16_t*, AantalMeldingSoorten> soortNamen = {
     u"jaar buiten bereik", // 112
     u"kaart zonder plaats", // 113
     u"vragensteller in meerdere mappen", // 114
+    u"horoscoop niet te schrijven", // 115
+    u"losse surrogaat vervangen", // 116
 };
 
 } // namespace
@@ -435,6 +437,10 @@ QString Regel(const Melding& m)
         return u"‘"_s + o + u"’ van "_s + d + u" heeft geen plaats (breedte- en lengtegraad) en is niet geëxporteerd."_s;
     case MeldingSoort::VragenstellerInMeerdereMappen:
         return u"‘"_s + o + u"’ komt als vragensteller voor in "_s + d + u" mappen en is daarom als "_s + d + u" personen aangemaakt, één per map."_s;
+    case MeldingSoort::ExportKaartNietSchrijfbaar:
+        return u"‘"_s + o + u"’ van "_s + d + u" heeft een moment buiten de jaren 1 tot en met 9999, of een coördinaat, hoogte of ander getal dat oneindig of geen getal is. Dit formaat kan dat niet bevatten: de horoscoop is niet geëxporteerd, en als het de geboortehoroscoop is, de persoon ook niet."_s;
+    case MeldingSoort::ExportSurrogaatVervangen:
+        return u"‘"_s + o + u"’ van "_s + d + u": de opgeslagen heerserinstellingen bevatten een losse surrogaat in een \\u-escape, die geen geldige tekst kan bevatten; die is als U+FFFD geëxporteerd."_s;
     }
     // Every known kind returns above.
     MeldingRegelsGedeeld::WeigerSoort(m.Soort, u"melding"_s);

@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(MeldingRegels, PerTaal, testing::ValuesIn(alleTalen),
 TEST_P(PerTaal, OnbekendeSoortFaaltMetDeWaarde)
 {
     const Taal taal = GetParam();
-    for (const int waarde : {115, -1}) {
+    for (const int waarde : {AantalMeldingSoorten, -1}) {
         EXPECT_THAT([&] { taal.regel(melding(soortVan(waarde), u"X"_s)); },
                     FaaltOpArgument<ArgumentBuitenBereikFout>(u"melding"_s, BerichtBevat(QString::number(waarde))))
             << "Regel, " << waarde;
@@ -450,6 +450,8 @@ const std::array<Toont, AantalMeldingSoorten> getoondeWaarden{{
     {MeldingSoort::ExportJaarBuitenBereik, O | D},
     {MeldingSoort::ExportKaartZonderPlaats, O | D},
     {MeldingSoort::VragenstellerInMeerdereMappen, O | D},
+    {MeldingSoort::ExportKaartNietSchrijfbaar, O | D},
+    {MeldingSoort::ExportSurrogaatVervangen, O | D},
 }};
 
 TEST_P(PerTaal, ElkeZinToontZijnWaarden)

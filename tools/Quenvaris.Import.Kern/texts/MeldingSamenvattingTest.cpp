@@ -179,11 +179,12 @@ TEST(Melding, GelijkheidOverAlleVijfLeden)
     EXPECT_NE(basis, andereSoort);
 }
 
-TEST(MeldingSoort, WaardenLopenZonderGatenTot114)
+TEST(MeldingSoort, WaardenLopenZonderGatenTot116)
 {
     EXPECT_EQ(static_cast<int>(MeldingSoort::SpookrecordOvergeslagen), 0);
     EXPECT_EQ(static_cast<int>(MeldingSoort::ZodxLidOnbekend), 104);
     EXPECT_EQ(static_cast<int>(MeldingSoort::ExportJaarBuitenBereik), 112);
     EXPECT_EQ(static_cast<int>(MeldingSoort::VragenstellerInMeerdereMappen), 114);
-    EXPECT_EQ(AantalMeldingSoorten, 115);
+    EXPECT_EQ(static_cast<int>(MeldingSoort::ExportSurrogaatVervangen), 116);
+    EXPECT_EQ(AantalMeldingSoorten, 117);
 }
