@@ -5,6 +5,7 @@
 // atomic file writer, and both read back again. Persons, their birth data,
 // charts and notes must survive the round.
 #include "basis/BestandsStroom.h"
+#include "basis/TijdTekst.h"
 #include "database/DoelDatabaseLezer.h"
 #include "exchange/UitwisselLezer.h"
 #include "exporting/ExportBestandsSchrijver.h"
@@ -12,14 +13,20 @@
 #include "exporting/ZodxExportFormaat.h"
 #include "importing/DatabaseSchrijver.h"
 #include "importing/ImportUitvoerder.h"
+#include "model/BronInhoudExtensies.h"
 #include "model/IBronInhoud.h"
 #include "planning/ImportPlanner.h"
+#include "testsupport/GegenereerdePersonen.h"
 #include "testsupport/HoofdprogrammaSlotNamen.h"
+#include "testsupport/LijstInhoud.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/TestData.h"
 #include "textformats/AafBron.h"
 #include "textformats/QuickchartBron.h"
 #include "textformats/TekstBronLezer.h"
+#include "textformats/TekstBronVerkenner.h"
+#include "textformats/TekstDatumVerkenner.h"
+#include "textformats/TekstSchrijver.h"
 #include "textformats/TekstToewijzing.h"
 
 #include <QDir>
@@ -29,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -125,20 +134,28 @@ protected:
         return doel;
     }
 
-    // Exports the database in the format to a file of the given name.
-    QString Exporteer(const QString& doel, const QString& sleutel, const QString& naam)
+    // Writes the content in the format to a file of the given name, as an
+    // export does; gives the writer's notices.
+    std::vector<Melding> Schrijf(IBronInhoud* inhoud, const QString& sleutel, const QString& naam)
     {
         ExportFormaatRegister formaten;
         formaten.RegistreerAaf();
         formaten.RegistreerQuickchart();
         formaten.RegistreerTekst([] { return QChar(u';'); });
         ZodxExportFormaat::Registreer(formaten, [] { return ZodxExportFormaat::Keuze{}; });
-        const auto inhoud = DoelDatabaseLezer(doel, m_map.path()).LeesPaginas();
-        const QString pad = Pad(naam);
         const auto formaat = formaten.Maak(sleutel);
         EXPECT_NE(formaat, nullptr) << sleutel.toStdString();
-        ExportBestandsSchrijver::Schrijf(formaat.get(), inhoud.get(), pad, {});
-        return pad;
+        if (!formaat)
+            return {};
+        return ExportBestandsSchrijver::Schrijf(formaat.get(), inhoud, Pad(naam), {});
+    }
+
+    // Exports the database in the format to a file of the given name.
+    QString Exporteer(const QString& doel, const QString& sleutel, const QString& naam)
+    {
+        const auto inhoud = DoelDatabaseLezer(doel, m_map.path()).LeesPaginas();
+        Schrijf(inhoud.get(), sleutel, naam);
+        return Pad(naam);
     }
 
     // The target's persons come back from its exchange export as they are in the target.
@@ -262,5 +279,173 @@ TEST_F(RondreisTest, Zodx)
     EXPECT_TRUE(Komtovereen(voor, inDoel));
     ControleerUitwissel(doel, inDoel);
 }
+
+// One text format's round over persons born around the world: the first file
+// as our own writer writes it, read as the program reads it, imported into a
+// new target, exported in the same format and read again.
+struct ZoneFormaat {
+    const char* naam;
+    QString sleutel;
+    QString extensie;
+    // The format keeps first name, prefixes and family name apart; else it has
+    // one name column and only the full name can come back.
+    bool naamInDelen;
+};
+
+inline void PrintTo(const ZoneFormaat& formaat, std::ostream* os)
+{
+    *os << formaat.naam;
+}
+
+Reeks<BronPersoon> Alle(const IBronInhoud& inhoud)
+{
+    return BronInhoudExtensies::AllePersonen(&inhoud, 1000);
+}
+
+// Per person its name, its birth instant to the minute and its offset, sorted:
+// the order of persons is the target's to choose.
+QStringList NaamMomentAfwijking(const Reeks<BronPersoon>& personen, bool naamInDelen)
+{
+    QStringList regels;
+    for (const BronPersoon& p : personen) {
+        const QString naam = naamInDelen ? p.Voornaam.value_or(QString()) + u" / "_s
+                                               + p.Tussenvoegsels.value_or(QString()) + u" / "_s
+                                               + p.Achternaam.value_or(QString())
+                                         : p.VolledigeNaam();
+        QString moment = u"no birth instant"_s;
+        QString afwijking = u"no offset"_s;
+        if (p.LokaleGeboorteTijd && p.Afwijking) {
+            const qint64 utc = (*p.LokaleGeboorteTijd - *p.Afwijking).Ticks();
+            moment = TijdTekst::FormatteerCompact(
+                DatumTijd::VanTicks(utc - utc % Duur::TicksPerMinuut, DatumTijdSoort::Utc));
+            const qint64 seconden = p.Afwijking->Ticks() / Duur::TicksPerSeconde;
+            const qint64 absoluut = std::abs(seconden);
+            afwijking = u"%1%2:%3:%4"_s.arg(seconden < 0 ? u"-"_s : u"+"_s)
+                            .arg(absoluut / 3600, 2, 10, QChar(u'0'))
+                            .arg(absoluut / 60 % 60, 2, 10, QChar(u'0'))
+                            .arg(absoluut % 60, 2, 10, QChar(u'0'));
+        }
+        regels << naam + u" | "_s + moment + u" | "_s + afwijking
+                    + (p.TijdOnbekend ? u" | time unknown"_s : QString());
+    }
+    regels.sort();
+    return regels;
+}
+
+// Equal sorted lists; else what one has and the other lacks, a few of each.
+testing::AssertionResult ZelfdeRegels(const QStringList& verwacht, const QStringList& gevonden)
+{
+    if (verwacht == gevonden)
+        return testing::AssertionSuccess();
+    QStringList ontbreekt;
+    QStringList teveel;
+    std::set_difference(verwacht.begin(), verwacht.end(), gevonden.begin(), gevonden.end(),
+                        std::back_inserter(ontbreekt));
+    std::set_difference(gevonden.begin(), gevonden.end(), verwacht.begin(), verwacht.end(),
+                        std::back_inserter(teveel));
+    return testing::AssertionFailure() << verwacht.size() << " expected, " << gevonden.size() << " found; "
+                                       << ontbreekt.size() << " missing, e.g.\n  "
+                                       << ontbreekt.mid(0, 5).join(u"\n  "_s).toStdString() << "\n"
+                                       << teveel.size() << " unexpected, e.g.\n  "
+                                       << teveel.mid(0, 5).join(u"\n  "_s).toStdString();
+}
+
+// The writer's notices about persons and values. What a format leaves out
+// whatever the persons, such as the folder an import puts them in for a format
+// without folders, says nothing of them.
+testing::AssertionResult NietsAangepast(std::vector<Melding> meldingen)
+{
+    std::erase_if(meldingen, [](const Melding& m) {
+        return m.Soort == MeldingSoort::ExportQuickchartBeperkt || m.Soort == MeldingSoort::ExportMappenVervallen;
+    });
+    if (meldingen.empty())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << meldingen.size() << " notices, the first "
+                                       << meldingen.front().DiagnostischeTekst().toStdString();
+}
+
+class ZonesRondreisTest : public RondreisTest, public testing::WithParamInterface<ZoneFormaat> {
+protected:
+    // Reads a file of the format as the program does: the format's own
+    // recogniser must claim it and the other's not; a delimited text file,
+    // which neither claims, is explored and its columns mapped by their header.
+    std::unique_ptr<IBronInhoud> Lees(const QString& pad)
+    {
+        const AafBron aaf(m_map.path());
+        const QuickchartBron quickchart(m_map.path());
+        const QString& sleutel = GetParam().sleutel;
+        EXPECT_EQ(aaf.Herkent(pad), sleutel == ExportFormaatRegister::Aaf);
+        EXPECT_EQ(quickchart.Herkent(pad), sleutel == ExportFormaatRegister::Quickchart);
+        if (sleutel == ExportFormaatRegister::Aaf)
+            return aaf.Lees(pad, nullptr, {});
+        if (sleutel == ExportFormaatRegister::Quickchart)
+            return quickchart.Lees(pad, nullptr, {});
+
+        const auto stroom = BestandsStroom::OpenVoorLezen(pad);
+        const TekstVerkenning verkenning = TekstBronVerkenner::VerkenStroom(stroom.get(), std::nullopt, 64 * 1024,
+                                                                            1 << 20, {});
+        EXPECT_EQ(verkenning.Tekenset, Tekenset::Utf8);
+        EXPECT_TRUE(verkenning.IndelingIsZeker);
+        EXPECT_TRUE(verkenning.VoorgesteldeKopregel);
+        if (verkenning.Voorbeeldregels.empty() || !verkenning.VoorgesteldeIndeling) {
+            ADD_FAILURE() << "nothing to map";
+            return nullptr;
+        }
+        // Our writer's header, so the columns are the ones TekstKolommen maps.
+        EXPECT_EQ(verkenning.Voorbeeldregels.front(), TekstSchrijver::Koppen());
+        const auto datumKolom = TekstSchrijver::Koppen().indexOf(u"Datum"_s);
+        std::vector<QString> datums;
+        for (std::size_t i = 1; i < verkenning.Voorbeeldregels.size(); ++i)
+            datums.push_back(verkenning.Voorbeeldregels[i].value(datumKolom));
+        const TekstDatumKolomVerkenning datumVerkenning =
+            TekstDatumVerkenner::Verken(Reeks<QString>::VanLijst(datums));
+        EXPECT_FALSE(datumVerkenning.MoetBevestigen);
+
+        TekstToewijzing toewijzing = TekstKolommen();
+        toewijzing.Indeling = *verkenning.VoorgesteldeIndeling;
+        toewijzing.Tekenset = verkenning.Tekenset;
+        toewijzing.HeeftKopregel = verkenning.VoorgesteldeKopregel;
+        toewijzing.DatumVolgorde = datumVerkenning.VoorgesteldeVolgorde;
+        stroom->ZetPositie(0);
+        return TekstBronLezer::LeesStroom(stroom.get(), &toewijzing, 64 * 1024, m_map.path(), 1000, 1 << 20, {});
+    }
+};
+
+// Names, birth instants and offsets survive every step. The offset is the one
+// the person was written with in the first file: the zone's offset at that
+// instant, daylight time included, half and three-quarter hours included.
+TEST_P(ZonesRondreisTest, HoudtNamenMomentenEnAfwijkingen)
+{
+    const ZoneFormaat& formaat = GetParam();
+    Kern::Test::LijstInhoud personen;
+    personen.PersonenLijst = Kern::Test::GegenereerdePersonenInZones(1000);
+    const QStringList verwacht = NaamMomentAfwijking(Alle(personen), formaat.naamInDelen);
+
+    const QString bron = u"bron."_s + formaat.extensie;
+    EXPECT_TRUE(NietsAangepast(Schrijf(&personen, formaat.sleutel, bron))) << "writing the first file";
+    const auto inhoud = Lees(Pad(bron));
+    ASSERT_NE(inhoud, nullptr);
+    EXPECT_TRUE(ZelfdeRegels(verwacht, NaamMomentAfwijking(Alle(*inhoud), formaat.naamInDelen)))
+        << "read from the first file";
+
+    const QString doel = Importeer(*inhoud, QString::fromLatin1(formaat.naam));
+    const auto uitDoel = DoelDatabaseLezer(doel, m_map.path()).LeesPaginas();
+    EXPECT_TRUE(ZelfdeRegels(verwacht, NaamMomentAfwijking(Alle(*uitDoel), formaat.naamInDelen)))
+        << "read from the target";
+
+    const QString terug = u"terug."_s + formaat.extensie;
+    EXPECT_TRUE(NietsAangepast(Schrijf(uitDoel.get(), formaat.sleutel, terug))) << "exporting the target";
+    const auto terugGelezen = Lees(Pad(terug));
+    ASSERT_NE(terugGelezen, nullptr);
+    EXPECT_TRUE(ZelfdeRegels(verwacht, NaamMomentAfwijking(Alle(*terugGelezen), formaat.naamInDelen)))
+        << "read from the export";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formaat, ZonesRondreisTest,
+    testing::Values(ZoneFormaat{"GescheidenTekst", ExportFormaatRegister::Tekst, u"csv"_s, true},
+                    ZoneFormaat{"Aaf", ExportFormaatRegister::Aaf, u"aaf"_s, true},
+                    ZoneFormaat{"Quickchart", ExportFormaatRegister::Quickchart, u"qck"_s, false}),
+    [](const auto& info) { return std::string(info.param.naam); });
 
 } // namespace
