@@ -2,13 +2,16 @@
 
 // What the fuzz entry points share: a broken rule stops the run with its text,
 // a seed taken from the input so that a replay repeats the
-// same random choices, and a stream that hands out a random number of bytes per
-// read.
+// same random choices, a stream that hands out a random number of bytes per
+// read, and a temporary folder per input for the entry points that read files.
 
 #include "basis/Stroom.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdint>
@@ -79,5 +82,37 @@ inline QString Cel(const std::uint8_t* data, std::size_t grootte)
         return QString(reinterpret_cast<const QChar*>(data + 1), static_cast<qsizetype>((grootte - 1) / 2));
     return QString::fromUtf8(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(grootte - 1));
 }
+
+// The temporary folder of one input: the files it is read from and the work
+// root under which the readers make their working files. It goes with
+// everything in it when the input is done, so no run leaves anything behind.
+class InvoerMap {
+public:
+    InvoerMap() { Eis(m_map.isValid(), "een tijdelijke map voor de invoer"); }
+
+    // Writes the bytes to a file of that name in the folder; gives its path.
+    QString Bestand(const QString& naam, const QByteArray& inhoud) const
+    {
+        const QString pad = m_map.filePath(naam);
+        QFile bestand(pad);
+        Eis(bestand.open(QIODevice::WriteOnly | QIODevice::Truncate), "het invoerbestand opent");
+        Eis(bestand.write(inhoud) == inhoud.size(), "het invoerbestand is geschreven");
+        return pad;
+    }
+
+    // Where the readers make their working files; it need not exist.
+    QString WerkRoot() const { return m_map.filePath(QStringLiteral("werk")); }
+
+    // No work folder and no lock file lies under the work root.
+    bool WerkRootLeeg() const
+    {
+        return QDir(WerkRoot())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+            .isEmpty();
+    }
+
+private:
+    QTemporaryDir m_map;
+};
 
 } // namespace Kern::Fuzz

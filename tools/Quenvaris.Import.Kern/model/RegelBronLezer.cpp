@@ -40,6 +40,23 @@ std::unique_ptr<IBronInhoud> RegelBronLezer::Lees(const QString& pad, const std:
 
 namespace {
 
+// A file in UTF-16 may hold a surrogate without its partner. The line is
+// complete here, so a pair split between two blocks has come together again;
+// what stays alone becomes U+FFFD, as malformed input does everywhere else, so
+// that the text is the same wherever the working file keeps it.
+void VervangLosseSurrogaten(QString& regel)
+{
+    for (qsizetype i = 0; i < regel.size(); ++i) {
+        const QChar teken = regel[i];
+        if (!teken.isSurrogate())
+            continue;
+        if (teken.isHighSurrogate() && i + 1 < regel.size() && regel[i + 1].isLowSurrogate())
+            ++i;
+        else
+            regel[i] = QChar::ReplacementCharacter;
+    }
+}
+
 // Splits the reader's text at CR LF, LF and a lone CR alike, as files from older
 // programs end their lines with any of the three; QTextStream::readLine knows
 // only the first two.
@@ -83,12 +100,14 @@ public:
                 m_lfOverslaan = m_blok[m_plek] == u'\r';
                 ++m_plek;
                 m_token.WerpAlsAangevraagd();
+                VervangLosseSurrogaten(regel);
                 return regel;
             }
         }
         if (!gelezen)
             return std::nullopt;
         m_token.WerpAlsAangevraagd();
+        VervangLosseSurrogaten(regel);
         return regel;
     }
 

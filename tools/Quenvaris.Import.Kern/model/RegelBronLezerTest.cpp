@@ -149,6 +149,10 @@ TEST_P(RegelBronLezerRegels, GeeftRegelsZonderRegeleinden)
 
 // Lines that cross the reader's blocks, with a CR LF split between two blocks.
 const QString lang = QString(4095, u'l');
+// Surrogates alone, and a pair.
+const QString hoog = QString(QChar(0xD800));
+const QString laag = QString(QChar(0xDC2C));
+const QString paar = QString::fromUtf16(u"\U0001F600");
 
 INSTANTIATE_TEST_SUITE_P(
     Geval, RegelBronLezerRegels,
@@ -160,7 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {QString(), QString(), QString(), QStringLiteral("x")}},
         RegelGeval{"CrLfOverDeBlokgrens", lang + QStringLiteral("\r\nz"), {lang, QStringLiteral("z")}},
         RegelGeval{"GeenGrensAanDeRegellengte", QString(100000, u'q') + QStringLiteral("\nq"),
-                   {QString(100000, u'q'), QStringLiteral("q")}}),
+                   {QString(100000, u'q'), QStringLiteral("q")}},
+        // A UTF-16 file may hold a surrogate without its partner.
+        RegelGeval{"LosseSurrogatenWordenVervangingstekens",
+                   QStringLiteral("a") + laag + QStringLiteral("b\n") + hoog + QStringLiteral("\r") + paar + laag,
+                   {QStringLiteral("a\uFFFDb"), QStringLiteral("\uFFFD"), paar + QStringLiteral("\uFFFD")}},
+        RegelGeval{"SurrogaatpaarOverDeBlokgrens", lang + paar + QStringLiteral("\n"), {lang + paar}}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 TEST(RegelBronLezerAnnulering, StoptVoordatDeVolgendeRegelWordtAfgegeven)

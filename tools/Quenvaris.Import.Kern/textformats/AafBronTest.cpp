@@ -119,6 +119,23 @@ TEST_F(AafBronTest, EenBestandDatNietHeelUtf8IsWordtAlsLatijn1Gelezen)
     EXPECT_EQ(personen[1].Achternaam, QStringLiteral("M\u00FCller"));
 }
 
+// Text that the working file keeps on disk and text it keeps in memory (the
+// notices below its threshold) must read the same.
+TEST_F(AafBronTest, EenLosSurrogaatIsInPersoonEnMeldingHetzelfdeVervangingsteken)
+{
+    QStringEncoder codeerder(QStringConverter::Utf16LE);
+    const QByteArray inhoud = QByteArray("\xFF\xFE") + QByteArray(codeerder(QStringLiteral("#A93:M")))
+        + QByteArray("\x2C\xDC") + QByteArray(codeerder(QStringLiteral("ller,Zoe,*,99.99.1990\n")));
+    const auto gelezen = m_bron.LeesPaginasAsync(Schrijf(inhoud), nullptr, {});
+    const auto personen = gelezen->Personen(0, 10);
+    ASSERT_EQ(personen.size(), 1u);
+    EXPECT_EQ(personen[0].Achternaam, QStringLiteral("M\uFFFDller"));
+    const auto meldingen = gelezen->Meldingen().NaarLijst();
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].Soort, MeldingSoort::OnleesbaarMoment);
+    EXPECT_EQ(meldingen[0].Onderwerp, personen[0].VolledigeNaam());
+}
+
 TEST_F(AafBronTest, HerkentAlleenEenA93InDeEerste100Regels)
 {
     QByteArray honderd;
