@@ -4,6 +4,8 @@
 #include "basis/RecordRegels.h"
 #include "model/PersoonsNaam.h"
 
+#include <cmath>
+
 namespace Kern {
 
 QString BronPersoon::VolledigeNaam() const
@@ -14,6 +16,12 @@ QString BronPersoon::VolledigeNaam() const
 bool BronPersoon::HeeftBruikbareGeboortegegevens() const noexcept
 {
     return LokaleGeboorteTijd && Breedtegraad && Lengtegraad;
+}
+
+bool BronPersoon::IsOpAarde(std::optional<double> breedte, std::optional<double> lengte) noexcept
+{
+    // NaN fails both comparisons.
+    return breedte && lengte && std::abs(*breedte) <= 90.0 && std::abs(*lengte) <= 180.0;
 }
 
 bool BronPersoon::operator==(const BronPersoon& ander) const noexcept

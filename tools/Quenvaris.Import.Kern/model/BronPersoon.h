@@ -43,6 +43,9 @@ struct BronPersoon {
     // Birth time and both coordinates are known; an unknown time of day or a
     // missing offset does not matter.
     bool HeeftBruikbareGeboortegegevens() const noexcept;
+    // Both coordinates present, finite and on the globe: what the fixed-width
+    // writers can lay out and their readers take back.
+    static bool IsOpAarde(std::optional<double> breedte, std::optional<double> lengte) noexcept;
 
     bool operator==(const BronPersoon& ander) const noexcept;
     // Every declared member, in declaration order: what equality and the hash cover.

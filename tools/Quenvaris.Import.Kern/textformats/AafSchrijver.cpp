@@ -58,7 +58,7 @@ std::vector<Melding> AafSchrijver::Schrijf(IBronInhoud* inhoud, Stroom* doel, co
             || FictieveVragensteller::Herkent(&persoon, Reeks<BronHoroscoop>::VanLijst(inhoud->HoroscopenVan(persoon.Id)))) {
             meldingen.push_back(PersoonsMelding(MeldingSoort::FictieveVragenstellerNietGeexporteerd, persoon));
         } else if (!persoon.HeeftBruikbareGeboortegegevens()
-                   || !QuickchartSchrijver::IsOpAarde(persoon.Breedtegraad, persoon.Lengtegraad)) {
+                   || !BronPersoon::IsOpAarde(persoon.Breedtegraad, persoon.Lengtegraad)) {
             // A coordinate beyond the globe, or one that is no number, has no text
             // that the format's reader takes back.
             meldingen.push_back(PersoonsMelding(MeldingSoort::PersoonZonderGeboortegegevens, persoon));

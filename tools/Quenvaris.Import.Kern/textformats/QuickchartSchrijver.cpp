@@ -130,7 +130,8 @@ void QuickchartSchrijver::SchrijfPersoon(const BronPersoon& persoon, Uitvoer& ui
                                          std::vector<Melding>& meldingen, Tellers& tellers)
 {
     const QString naam = persoon.VolledigeNaam();
-    if (!persoon.HeeftBruikbareGeboortegegevens() || !IsOpAarde(persoon.Breedtegraad, persoon.Lengtegraad)) {
+    if (!persoon.HeeftBruikbareGeboortegegevens()
+        || !BronPersoon::IsOpAarde(persoon.Breedtegraad, persoon.Lengtegraad)) {
         meldingen.push_back(
             Melding{MeldingSoort::PersoonZonderGeboortegegevens, naam, std::nullopt, persoon.Id, std::nullopt});
         return;
@@ -175,7 +176,7 @@ void QuickchartSchrijver::SchrijfUurhoek(const BronHoroscoop& kaart, const BronP
             Melding{MeldingSoort::HoroscoopOvergeslagen, naam, persoonsNaam, persoon.Id, std::nullopt});
         return;
     }
-    if (!IsOpAarde(breedte, lengte)) {
+    if (!BronPersoon::IsOpAarde(breedte, lengte)) {
         meldingen.push_back(
             Melding{MeldingSoort::ExportKaartZonderPlaats, naam, persoonsNaam, persoon.Id, std::nullopt});
         return;
@@ -365,12 +366,6 @@ QString QuickchartSchrijver::TekstVeld(const std::optional<QString>& tekst, qsiz
 bool QuickchartSchrijver::PastInTekenset(char32_t teken)
 {
     return Windows1252::ProbeerCodeerTeken(teken).has_value();
-}
-
-bool QuickchartSchrijver::IsOpAarde(std::optional<double> breedte, std::optional<double> lengte)
-{
-    // NaN fails both comparisons.
-    return breedte && lengte && std::abs(*breedte) <= 90.0 && std::abs(*lengte) <= 180.0;
 }
 
 QString QuickchartSchrijver::PlaatsTekst(const std::optional<QString>& stad, const std::optional<QString>& land)

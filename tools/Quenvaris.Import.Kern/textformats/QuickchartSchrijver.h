@@ -94,10 +94,6 @@ public:
     static QString TekstVeld(const std::optional<QString>& tekst, qsizetype breedte, const QString& standaard,
                              Tellers& tellers);
     static bool PastInTekenset(char32_t teken);
-    // Both coordinates present, finite and on the globe: the columns hold two and
-    // three degree digits, and a value beyond would push every later column out
-    // of place. The AAF writer keeps to the same, which its reader checks.
-    static bool IsOpAarde(std::optional<double> breedte, std::optional<double> lengte);
     // "stad, land", or whichever of the two holds more than white space.
     static QString PlaatsTekst(const std::optional<QString>& stad, const std::optional<QString>& land);
 };
