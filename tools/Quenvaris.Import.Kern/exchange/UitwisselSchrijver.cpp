@@ -449,8 +449,8 @@ QString Weergavenaam(const BronPersoon& persoon)
 // The format holds finite numbers only: JSON has no text for infinity or NaN.
 bool IsSchrijfbarePlaats(double breedte, double lengte, const std::optional<KaartDetails>& details)
 {
-    const std::optional<double> hoogte = details ? details->Hoogte : std::nullopt;
-    return std::isfinite(breedte) && std::isfinite(lengte) && (!hoogte || std::isfinite(*hoogte));
+    const bool hoogteEindig = !details || !details->Hoogte || std::isfinite(*details->Hoogte);
+    return std::isfinite(breedte) && std::isfinite(lengte) && hoogteEindig;
 }
 
 // The time record that `bouw` makes, or none when its local time or its UTC
