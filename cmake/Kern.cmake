@@ -14,7 +14,7 @@ function(qv_folder_tests folder)
   endif()
   set(_name kern_${folder}_tests)
   add_executable(${_name} ${_tests})
-  target_link_libraries(${_name} PRIVATE QuenvarisImportKern kern_testsupport)
+  target_link_libraries(${_name} PRIVATE QuenvarisImportKern kern_testsupport kern_testmain)
   target_compile_options(${_name} PRIVATE ${QV_WARNINGS})
   target_precompile_headers(${_name} PRIVATE ${QV_VOORGECOMPILEERD} <QTemporaryDir> <gtest/gtest.h>)
   # A test's name is its case's own name, never the printed value of its

@@ -1,0 +1,26 @@
+// The main of the wizard's tests: the core tests' fixed time zone and test
+// locations, a GUI application (the platform comes from QT_QPA_PLATFORM:
+// offscreen, or xcb under a virtual X server) and Qt Quick Controls in the
+// style the program uses.
+
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QStandardPaths>
+
+#include <gmock/gmock.h>
+
+#include <ctime>
+
+int main(int argc, char** argv)
+{
+    qputenv("TZ", "UTC");
+    tzset();
+    // Listing the tests (at build time) needs no screen either.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
