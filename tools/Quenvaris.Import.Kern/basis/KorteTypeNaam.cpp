@@ -1,5 +1,7 @@
 #include "basis/KorteTypeNaam.h"
 
+#include "basis/Fouten.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -20,6 +22,13 @@ QString KorteTypeNaam(const std::exception& fout)
     const qsizetype sjabloon = naam.indexOf(QLatin1Char('<'));
     const qsizetype scheiding = naam.lastIndexOf(QStringLiteral("::"), sjabloon < 0 ? -1 : sjabloon);
     return scheiding < 0 ? naam : naam.mid(scheiding + 2);
+}
+
+QString FoutTekst(const std::exception& fout)
+{
+    const auto* eigen = dynamic_cast<const Fout*>(&fout);
+    return KorteTypeNaam(fout) + QStringLiteral(": ")
+           + (eigen != nullptr ? eigen->Bericht() : QString::fromLocal8Bit(fout.what()));
 }
 
 } // namespace Kern

@@ -10,4 +10,8 @@ namespace Kern {
 // or "bad_alloc", for trace lines that say which kind of failure occurred.
 QString KorteTypeNaam(const std::exception& fout);
 
+// The failure as a trace line names it: its short type name, a colon and its
+// message, such as "InOutFout: De schijf is vol.".
+QString FoutTekst(const std::exception& fout);
+
 } // namespace Kern

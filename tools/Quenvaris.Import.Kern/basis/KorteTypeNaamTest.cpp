@@ -18,3 +18,9 @@ TEST(KorteTypeNaam, NoemtDeEigenKlasseZonderNaamruimte)
     EXPECT_EQ(KorteTypeNaam(alsBasis), QStringLiteral("ToegangGeweigerdFout"));
     EXPECT_EQ(KorteTypeNaam(std::runtime_error("x")), QStringLiteral("runtime_error"));
 }
+
+TEST(FoutTekst, NoemtTypeEnBerichtOokVanVreemdeFouten)
+{
+    EXPECT_EQ(FoutTekst(InOutFout(QStringLiteral("De schijf is vol."))), QStringLiteral("InOutFout: De schijf is vol."));
+    EXPECT_EQ(FoutTekst(std::runtime_error("kapot \xc3\xa9")), QStringLiteral("runtime_error: kapot \u00e9"));
+}
