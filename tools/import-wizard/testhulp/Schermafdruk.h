@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QQuickWindow;
+
+namespace Wizard::Test {
+
+// Saves what the window shows as "<naam>.png" in the folder that
+// QV_SCHERMAFDRUKKEN names (the build's "schermafdrukken"), so a reviewer can
+// look at what a user sees. Fails the test when the picture is empty or cannot
+// be written.
+void BewaarSchermafdruk(QQuickWindow& venster, const QString& naam);
+
+} // namespace Wizard::Test
