@@ -5,7 +5,9 @@
 
 #include "testsupport/ArgumentFouten.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -90,6 +92,25 @@ TEST_F(WizardHostVensterTest, HetEindeVanDeSessieAnnuleertOokHetSchrijven)
 
     m_werk.ZetBezig(false);
     EXPECT_TRUE(SluitEnWacht());
+}
+
+TEST_F(WizardHostVensterTest, DeToepassingStoptPasNaHetWerkEnAnnuleertDanAlles)
+{
+    // Quitting asks every window to close first, so busy work holds the quit
+    // back like any close; when the work has ended the window closes, the
+    // loop ends, and whatever still runs is cancelled in full.
+    m_werk.ZetBezig(true);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(100, &m_werk, [this] { m_werk.ZetBezig(false); });
+
+    // A fuse, should some other window keep the loop running; it goes with
+    // the test's view model.
+    QTimer::singleShot(5000, &m_werk, [] { QCoreApplication::exit(1); });
+
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(m_venster->isVisible());
+    EXPECT_EQ(m_werk.Log(), (QStringList{QStringLiteral("tegengehouden"), QStringLiteral("licht"),
+                                         QStringLiteral("vrij"), QStringLiteral("dispose"), QStringLiteral("alles")}));
 }
 
 } // namespace
