@@ -221,9 +221,9 @@ QString TekstenDe::BeveiligdeMappenNietGeteld() const
 
 QString TekstenDe::ExportTzdbIngebouwd() const
 {
-    return u"Die Zeitzonendatenbank (resources/tzdb.nzd) fehlte oder war nicht lesbar. Dieser Export "
-           u"verwendete die eingebauten Zeitzonendaten, deren Geschichte älterer Zeitzonen (vor 1970) weniger "
-           u"vollständig ist."_s;
+    return u"Die Zeitzonendatenbank (resources/zoneinfo64.res) fehlte oder war nicht lesbar. Dieser "
+           u"Export verwendete die eingebauten Zeitzonendaten, deren Geschichte älterer Zeitzonen (vor 1970) "
+           u"weniger vollständig ist."_s;
 }
 
 QString TekstenDe::NogNietsIngelezen() const

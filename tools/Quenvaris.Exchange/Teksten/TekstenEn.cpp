@@ -215,9 +215,9 @@ QString TekstenEn::BeveiligdeMappenNietGeteld() const
 
 QString TekstenEn::ExportTzdbIngebouwd() const
 {
-    return u"The time zone database (resources/tzdb.nzd) was missing or could not be read. This export "
-           u"used the built-in time zone data, which has a less complete history for older time zones (before "
-           u"1970)."_s;
+    return u"The time zone database (resources/zoneinfo64.res) was missing or could not be read. This "
+           u"export used the built-in time zone data, which has a less complete history for older time zones "
+           u"(before 1970)."_s;
 }
 
 QString TekstenEn::NogNietsIngelezen() const { return u"Nothing has been read in yet to write out."_s; }

@@ -234,9 +234,9 @@ QString TekstenFr::BeveiligdeMappenNietGeteld() const
 
 QString TekstenFr::ExportTzdbIngebouwd() const
 {
-    return u"La base de données des fuseaux horaires (resources/tzdb.nzd) était absente ou illisible. "
-           u"Cette exportation a utilisé les données de fuseaux horaires intégrées, dont l'historique des "
-           u"anciens fuseaux (avant 1970) est moins complet."_s;
+    return u"La base de données des fuseaux horaires (resources/zoneinfo64.res) était absente ou "
+           u"illisible. Cette exportation a utilisé les données de fuseaux horaires intégrées, dont l'historique "
+           u"des anciens fuseaux (avant 1970) est moins complet."_s;
 }
 
 QString TekstenFr::NogNietsIngelezen() const { return u"Rien n'a encore été lu pour être écrit."_s; }

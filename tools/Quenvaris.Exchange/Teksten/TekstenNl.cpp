@@ -216,9 +216,9 @@ QString TekstenNl::BeveiligdeMappenNietGeteld() const
 
 QString TekstenNl::ExportTzdbIngebouwd() const
 {
-    return u"De tijdzonedatabase (resources/tzdb.nzd) ontbrak of was niet te lezen. Deze export gebruikte "
-           u"de ingebouwde tijdzonegegevens, waarin de geschiedenis van oudere tijdzones (vóór 1970) minder "
-           u"volledig is."_s;
+    return u"De tijdzonedatabase (resources/zoneinfo64.res) ontbrak of was niet te lezen. Deze export "
+           u"gebruikte de ingebouwde tijdzonegegevens, waarin de geschiedenis van oudere tijdzones (vóór 1970) "
+           u"minder volledig is."_s;
 }
 
 QString TekstenNl::NogNietsIngelezen() const { return u"Er is nog niets ingelezen om weg te schrijven."_s; }
