@@ -7,18 +7,14 @@
 
 #include "texts/Taal.h"
 #include "testsupport/QtPrinters.h"
+#include "testsupport/Referentiebestand.h"
 #include "testsupport/TekstLeden.h"
 
-#include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QList>
-#include <QSaveFile>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -27,8 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char* const HerschrijfVariabele = "QV_TEKSTEN_HERSCHRIJVEN";
-
 QString ReferentieBestand(const QString& taalCode)
 {
     // The compiler may name this file relative to the build folder (ccache does);
@@ -36,30 +30,6 @@ QString ReferentieBestand(const QString& taalCode)
     const QFileInfo bron(QString::fromUtf8(__FILE__));
     const QString map = bron.isAbsolute() ? bron.absolutePath() : QDir::currentPath();
     return map + u"/testdata/teksten-"_s + taalCode + u".txt"_s;
-}
-
-// One line per text: a line break, a tab or a space other than the plain one
-// would vanish in a diff, so each is written as an escape.
-QString Zichtbaar(const QString& tekst)
-{
-    QString uit;
-    uit.reserve(tekst.size());
-    for (const QChar teken : tekst) {
-        if (teken == u'\\')
-            uit += u"\\\\"_s;
-        else if (teken == u'\n')
-            uit += u"\\n"_s;
-        else if (teken == u'\r')
-            uit += u"\\r"_s;
-        else if (teken == u'\t')
-            uit += u"\\t"_s;
-        else if ((teken.isSpace() && teken != u' ') || teken.category() == QChar::Other_Control
-                 || teken.category() == QChar::Other_Format)
-            uit += u"\\u"_s + QString::number(teken.unicode(), 16).toUpper().rightJustified(4, u'0');
-        else
-            uit += teken;
-    }
-    return uit;
 }
 
 QString Waarde(const std::optional<QString>& tekst)
@@ -104,10 +74,10 @@ QString Weergave(const IImportTeksten& tabel)
 {
     QStringList regels;
     const auto voegToe = [&regels](const QString& aanroep, const QString& tekst) {
-        regels << aanroep + u" = "_s + Zichtbaar(tekst);
+        regels << aanroep + u" = "_s + Kern::Test::Zichtbaar(tekst);
     };
     regels << u"# Every text of the table \""_s + tabel.TaalCode() + u"\". Rewritten by "_s
-            + QString::fromLatin1(HerschrijfVariabele) + u"=1 (see TekstenReferentieTest.cpp)."_s;
+            + QString::fromLatin1(Kern::Test::TekstenHerschrijfVariabele) + u"=1 (see TekstenReferentieTest.cpp)."_s;
     voegToe(u"TaalCode()"_s, tabel.TaalCode());
     voegToe(u"Cultuur()"_s, tabel.Cultuur().name());
     for (const Test::Lid& lid : Test::TekstLeden())
@@ -136,34 +106,6 @@ QString Weergave(const IImportTeksten& tabel)
     return regels.join(u'\n') + u'\n';
 }
 
-// The lines where the two texts part: the first differing line and the block
-// up to the common tail, capped so one failure stays readable.
-std::string Verschil(const QString& verwacht, const QString& gekregen)
-{
-    const QStringList a = verwacht.split(u'\n');
-    const QStringList b = gekregen.split(u'\n');
-    qsizetype begin = 0;
-    while (begin < a.size() && begin < b.size() && a[begin] == b[begin])
-        ++begin;
-    qsizetype eindA = a.size();
-    qsizetype eindB = b.size();
-    while (eindA > begin && eindB > begin && a[eindA - 1] == b[eindB - 1]) {
-        --eindA;
-        --eindB;
-    }
-    constexpr qsizetype maximum = 20;
-    std::string uit = "first difference at line " + std::to_string(begin + 1) + ":\n";
-    for (qsizetype i = begin; i < std::min(eindA, begin + maximum); ++i)
-        uit += "- " + a[i].toStdString() + "\n";
-    if (eindA - begin > maximum)
-        uit += "- ... " + std::to_string(eindA - begin - maximum) + " more\n";
-    for (qsizetype i = begin; i < std::min(eindB, begin + maximum); ++i)
-        uit += "+ " + b[i].toStdString() + "\n";
-    if (eindB - begin > maximum)
-        uit += "+ ... " + std::to_string(eindB - begin - maximum) + " more\n";
-    return uit;
-}
-
 class TekstenReferentie : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TekstenReferentie, ElkeTekstIsGelijkAanHetReferentiebestand)
@@ -171,25 +113,7 @@ TEST_P(TekstenReferentie, ElkeTekstIsGelijkAanHetReferentiebestand)
     const IImportTeksten& tabel = Taal::KiesVoor(QString::fromLatin1(GetParam()));
     ASSERT_EQ(tabel.TaalCode(), QString::fromLatin1(GetParam()));
     const QString pad = ReferentieBestand(tabel.TaalCode());
-    const QByteArray gekregen = Weergave(tabel).toUtf8();
-
-    if (!qEnvironmentVariableIsEmpty(HerschrijfVariabele)) {
-        QSaveFile uit(pad);
-        ASSERT_TRUE(uit.open(QIODevice::WriteOnly)) << pad.toStdString();
-        uit.write(gekregen);
-        ASSERT_TRUE(uit.commit()) << pad.toStdString();
-        std::printf("rewritten: %s\n", pad.toUtf8().constData());
-    }
-
-    QFile bestand(pad);
-    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly))
-        << pad.toStdString() << " is missing; run the test through ctest, or make the file with "
-        << HerschrijfVariabele << "=1";
-    const QByteArray verwacht = bestand.readAll();
-    EXPECT_TRUE(verwacht == gekregen)
-        << pad.toStdString() << " differs from the table's texts (- file, + table); if the change is meant, "
-        << "rewrite the file with " << HerschrijfVariabele << "=1 and review its diff.\n"
-        << Verschil(QString::fromUtf8(verwacht), QString::fromUtf8(gekregen));
+    Kern::Test::VergelijkMetReferentie(pad, Weergave(tabel).toUtf8());
 }
 
 INSTANTIATE_TEST_SUITE_P(Talen, TekstenReferentie, ::testing::Values("nl", "en", "de", "fr"),
