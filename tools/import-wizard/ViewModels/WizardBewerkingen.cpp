@@ -308,6 +308,12 @@ qint64 WizardViewModel::GenerationeleVoortgang::AantalPosts() const
     return m_posts;
 }
 
+qint64 WizardViewModel::GenerationeleVoortgang::AantalAangekomen() const
+{
+    std::lock_guard slot(m_slot);
+    return m_aangekomen;
+}
+
 void WizardViewModel::GenerationeleVoortgang::Zet()
 {
     std::optional<Kern::ImportVoortgang> waarde;
@@ -315,6 +321,7 @@ void WizardViewModel::GenerationeleVoortgang::Zet()
         std::lock_guard slot(m_slot);
         waarde = m_nieuwste;
         m_onderweg = false;
+        ++m_aangekomen;
     }
     if (!m_wizard || !waarde || !m_wizard->IsHuidig(m_generatie))
         return;

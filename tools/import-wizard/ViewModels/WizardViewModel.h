@@ -352,8 +352,10 @@ public:
 
     void Meld(const Kern::ImportVoortgang& voortgang) override;
 
-    // How many times a report was posted to the UI thread.
+    // How many reports were posted to the UI thread, and how many of those posts
+    // have arrived there.
     qint64 AantalPosts() const;
+    qint64 AantalAangekomen() const;
 
 private:
     void Zet();
@@ -364,6 +366,7 @@ private:
     std::optional<Kern::ImportVoortgang> m_nieuwste;
     bool m_onderweg = false;
     qint64 m_posts = 0;
+    qint64 m_aangekomen = 0;
 };
 
 template <class F> auto WizardViewModel::OpAchtergrond(F functie, Kern::AnnuleringsToken token)
