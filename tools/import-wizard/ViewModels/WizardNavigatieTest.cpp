@@ -25,11 +25,6 @@ using Wizard::Test::MaakWizard;
 
 namespace {
 
-constexpr std::array<WizardStap, 8> StappenInBeeld {
-    WizardStap::Programma, WizardStap::Bron,          WizardStap::Toewijzing, WizardStap::Analyse,
-    WizardStap::Pincodes,  WizardStap::Vragensteller, WizardStap::Doel,       WizardStap::Uitvoeren,
-};
-
 constexpr std::array<WizardBezigheid, 7> AlleSoorten {
     WizardBezigheid::Geen,    WizardBezigheid::Lezen,     WizardBezigheid::Verkennen, WizardBezigheid::Voorvertonen,
     WizardBezigheid::Plannen, WizardBezigheid::Schrijven, WizardBezigheid::Opslaan,

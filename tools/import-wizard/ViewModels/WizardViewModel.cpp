@@ -76,7 +76,7 @@ WizardViewModel::WizardViewModel(Bronnen bronnen, WizardOmgeving omgeving, QObje
     m_annuleerCommand = new SyncOpdracht([this] { Annuleer(); }, {}, toonHuidig, this);
     m_bladerenCommand = new AsyncOpdracht([this] { return m_bron->BladerenAsync(); }, {}, ToonBij(m_bron), this);
     m_openZodxInformatieCommand = new AsyncOpdracht([this] { return m_programma->OpenZodxInformatieAsync(); }, {},
-                                                    ToonBij(m_bron), this);
+                                                    ToonBij(m_programma), this);
     m_bladerenDoelCommand = new AsyncOpdracht([this] { return m_doel->BladerenDoelAsync(); }, {}, ToonBij(m_doel),
                                               this);
     m_controleerOfQuenvarisDraaitCommand
@@ -87,6 +87,7 @@ WizardViewModel::WizardViewModel(Bronnen bronnen, WizardOmgeving omgeving, QObje
         [this] { return m_vragensteller->AllesVoorgesteldAsync(); }, {}, ToonBij(m_vragensteller), this);
 
     m_doel->ZetDoelDatabase(omgeving.StandaardDoel ? omgeving.StandaardDoel() : StandaardDoelDatabase());
+    m_analyse->GenereerMapnamen(QStringLiteral("Import"));
     m_doel->ControleerOfQuenvarisDraait();
     m_programma->VulProgrammas();
 }

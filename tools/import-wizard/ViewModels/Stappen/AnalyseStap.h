@@ -17,6 +17,8 @@ public:
 
     // Starts the dry run over the current content; the task ends with it.
     std::function<Taak<Niets>()> HerberekenPlanKernAsync = [] { return Taak<Niets>::Klaar({}); };
+    // Proposes the folder names for a source of the given name.
+    std::function<void(const QString& bronNaam)> GenereerMapnamen = [](const QString&) {};
     // Clears what was derived from the dry run, once the content is gone.
     std::function<void()> WisAfgeleideToestand = [] {};
     // Empties the dry run's notice groups, preview and warnings.
