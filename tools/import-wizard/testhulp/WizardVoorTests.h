@@ -42,7 +42,9 @@ public:
     ~NepInhoud() override
     {
         ++m_opruiming->aantal;
-        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+        // The last clean-up of a test may run while the application goes.
+        const auto* app = QCoreApplication::instance();
+        if (app && QThread::currentThread() == app->thread())
             m_opruiming->opUiDraad = true;
         if (m_werkLoopt && *m_werkLoopt)
             m_opruiming->werkLiepNog = true;
