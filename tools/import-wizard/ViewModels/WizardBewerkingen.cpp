@@ -135,6 +135,19 @@ void WizardViewModel::ZetInhoud(std::shared_ptr<Kern::IBronInhoud> inhoud)
     });
 }
 
+void WizardViewModel::ZetPlan(std::unique_ptr<Kern::PlanDroogloop> plan)
+{
+    std::shared_ptr<Kern::PlanDroogloop> vorige = std::move(m_plan);
+    m_plan = std::move(plan);
+    if (!vorige)
+        return;
+    // A recorded task (the import's write) may still read the plan store.
+    OpruimenNaLopendeBewerkingen([vorige]() mutable {
+        vorige->Dispose();
+        vorige.reset();
+    });
+}
+
 void WizardViewModel::Dispose()
 {
     m_bezigMetOpruimen = true;

@@ -227,7 +227,8 @@ public:
     // disposed on the thread pool once every recorded task has ended.
     void ZetInhoud(std::shared_ptr<Kern::IBronInhoud> inhoud);
     Kern::PlanDroogloop* Plan() const { return m_plan.get(); }
-    void ZetPlan(std::unique_ptr<Kern::PlanDroogloop> plan) { m_plan = std::move(plan); }
+    // Replaces the dry run; the previous one is disposed like a replaced content.
+    void ZetPlan(std::unique_ptr<Kern::PlanDroogloop> plan);
 
     // The running dry run and the running text preview; completed when none runs.
     Taak<Niets> LopendePlan = Taak<Niets>::Klaar({});
