@@ -63,6 +63,16 @@ struct WizardOmgeving {
 // Used on the UI thread only; workers get their inputs by value.
 class WizardViewModel final : public IWizardWerk {
     Q_OBJECT
+    // The property types below are declared only here; their meta types need them whole.
+    Q_MOC_INCLUDE("ViewModels/Kit/ImportTekstenObject.h")
+    Q_MOC_INCLUDE("ViewModels/Stappen/AnalyseStap.h")
+    Q_MOC_INCLUDE("ViewModels/Stappen/BronStap.h")
+    Q_MOC_INCLUDE("ViewModels/Stappen/DoelStap.h")
+    Q_MOC_INCLUDE("ViewModels/Stappen/PincodesStap.h")
+    Q_MOC_INCLUDE("ViewModels/Stappen/ProgrammaStap.h")
+    Q_MOC_INCLUDE("ViewModels/Stappen/ToewijzingStap.h")
+    Q_MOC_INCLUDE("ViewModels/Stappen/UitvoerenStap.h")
+    Q_MOC_INCLUDE("ViewModels/Stappen/VragenstellerStap.h")
 
     // Frame and navigation.
     Q_PROPERTY(int stap READ stap NOTIFY stapChanged)
