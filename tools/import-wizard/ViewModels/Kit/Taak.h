@@ -24,7 +24,7 @@ struct Niets {
 // What every task has, whatever its result: whether it has ended, its failure,
 // and the continuations that wait for it. Shared between the thread that ends
 // the task, the UI thread that continues it and a clean-up that waits for it.
-class TaakKern {
+class TaakKern : public std::enable_shared_from_this<TaakKern> {
 public:
     virtual ~TaakKern() = default;
 
@@ -83,8 +83,9 @@ protected:
             Post(std::move(vervolg));
     }
 
-
     // Runs `vervolg` on the UI thread after the end (at once posted when ended).
+    // The task lives until the continuation has run; before the end nothing
+    // but its holders keeps it, so a task that never ends goes with them.
     void VoegVervolgToe(std::function<void()> vervolg)
     {
         {
@@ -97,6 +98,7 @@ protected:
         Post(std::move(vervolg));
     }
 
+
     mutable std::mutex m_slot;
     std::exception_ptr m_fout;
 
@@ -104,10 +106,11 @@ private:
     // Continuations go through the application object, which outlives every
     // view model: posting to a view model from a worker could race its
     // destruction, while the application is there as long as the event loop.
-    static void Post(std::function<void()> vervolg)
+    void Post(std::function<void()> vervolg)
     {
         if (auto* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, std::move(vervolg), Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                app, [zelf = shared_from_this(), vervolg = std::move(vervolg)] { vervolg(); }, Qt::QueuedConnection);
     }
 
     mutable std::condition_variable m_klaarCv;
@@ -201,7 +204,12 @@ public:
     template <class F> void Dan(QObject* context, F vervolg) const
     {
         QPointer<QObject> ctx(context);
-        m_staat->VoegVervolgToe([ctx, taak = *this, vervolg = std::move(vervolg)]() mutable {
+        std::weak_ptr<Staat> zwak = m_staat;
+        m_staat->VoegVervolgToe([ctx, zwak, vervolg = std::move(vervolg)]() mutable {
+            const auto staat = zwak.lock();
+            if (!staat)
+                return;
+            const Taak taak(staat);
             if (ctx)
                 vervolg(taak);
             else
@@ -244,11 +252,14 @@ public:
                 volgende.ZetFout(std::current_exception());
                 return;
             }
-            binnen.Kern()->BijEinde([binnen, volgende] {
-                if (auto fout = binnen.Fout())
+            std::weak_ptr<typename Taak<U>::Staat> zwak = binnen.m_staat;
+            binnen.Kern()->BijEinde([zwak, volgende] {
+                // Runs while the inner task ends, so it is still there.
+                const Taak<U> klaar(zwak.lock());
+                if (auto fout = klaar.Fout())
                     volgende.ZetFout(fout);
                 else
-                    volgende.Zet(binnen.Neem());
+                    volgende.Zet(klaar.Neem());
             });
         });
         return volgende;
@@ -258,6 +269,13 @@ public:
     std::shared_ptr<TaakKern> Kern() const { return m_staat; }
 
 private:
+    template <class> friend class Taak;
+
+    explicit Taak(std::shared_ptr<Staat> staat)
+        : m_staat(std::move(staat))
+    {
+    }
+
     std::shared_ptr<Staat> m_staat;
 };
 
