@@ -456,3 +456,14 @@ TEST(WizardNavigatie, ConstructieNeemtStandaardDoelEnVraagtOfHetHoofdprogrammaDr
     EXPECT_TRUE(wizard.LopendePlan.IsKlaar());
     EXPECT_TRUE(wizard.LopendeVoorvertoning.IsKlaar());
 }
+
+TEST(WizardNavigatie, EenFalendeProbeToontZichBijHetDoelEnDeWizardKomtErToch)
+{
+    Kern::Test::SpoorOpvanger spoor;
+    WizardOmgeving omgeving;
+    omgeving.StandaardDoel = [] { return QStringLiteral("/x/astrologie.db"); };
+    omgeving.Probe = []() -> Kern::SlotUitkomst { throw std::runtime_error("geen proceslijst"); };
+    WizardViewModel wizard({}, omgeving);
+    EXPECT_EQ(wizard.doel()->foutTekst(), QStringLiteral("geen proceslijst"));
+    EXPECT_EQ(wizard.Stap(), WizardStap::Programma);
+}

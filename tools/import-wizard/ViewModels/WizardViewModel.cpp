@@ -88,7 +88,8 @@ WizardViewModel::WizardViewModel(Bronnen bronnen, WizardOmgeving omgeving, QObje
 
     m_doel->ZetDoelDatabase(omgeving.StandaardDoel ? omgeving.StandaardDoel() : StandaardDoelDatabase());
     m_analyse->GenereerMapnamen(QStringLiteral("Import"));
-    m_doel->ControleerOfQuenvarisDraait();
+    // A check that fails shows itself on the target page; the wizard is made all the same.
+    Bewaakt([this] { m_doel->ControleerOfQuenvarisDraait(); }, ToonBij(m_doel));
     m_programma->VulProgrammas();
 }
 
