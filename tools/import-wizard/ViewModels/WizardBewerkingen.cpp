@@ -41,12 +41,12 @@ std::unique_ptr<WizardViewModel::Bewerking> WizardViewModel::StartBewerking(Wiza
         || Rang(soort) < Rang(m_bezigheid))
         return nullptr;
     ++m_generatie;
-    if (m_bron_annulering)
-        m_bron_annulering->Annuleer();
+    if (m_annulering)
+        m_annulering->Annuleer();
     // The replaced operation keeps its own token; its source goes now, since
     // only the current operation ends the busy state.
-    m_bron_annulering = std::make_unique<Kern::AnnuleringsBron>();
-    auto bewerking = std::make_unique<Bewerking>(*this, m_generatie, m_bron_annulering->Token());
+    m_annulering = std::make_unique<Kern::AnnuleringsBron>();
+    auto bewerking = std::make_unique<Bewerking>(*this, m_generatie, m_annulering->Token());
     // Should a notification fail, the token ends the operation on its way out.
     ZetVoortgang(std::nullopt);
     ZetBezigheid(soort);
@@ -57,7 +57,7 @@ void WizardViewModel::EindeBewerking(qint32 generatie)
 {
     if (!IsHuidig(generatie))
         return;
-    auto bron = std::move(m_bron_annulering);
+    auto bron = std::move(m_annulering);
     ZetVoortgang(std::nullopt);
     ZetBezigheid(WizardBezigheid::Geen);
     // bron goes here, also when a notification above failed.
@@ -152,8 +152,8 @@ void WizardViewModel::Dispose()
 {
     m_bezigMetOpruimen = true;
     ++m_generatie;
-    if (m_bron_annulering)
-        m_bron_annulering->Annuleer();
+    if (m_annulering)
+        m_annulering->Annuleer();
     std::shared_ptr<Kern::PlanDroogloop> plan(std::move(m_plan));
     std::shared_ptr<Kern::IBronInhoud> inhoud = std::move(m_inhoud);
     if (!plan && !inhoud)
@@ -168,8 +168,8 @@ void WizardViewModel::Dispose()
 
 void WizardViewModel::Annuleer()
 {
-    if (m_bron_annulering)
-        m_bron_annulering->Annuleer();
+    if (m_annulering)
+        m_annulering->Annuleer();
 }
 
 void WizardViewModel::AnnuleerLichtWerk()

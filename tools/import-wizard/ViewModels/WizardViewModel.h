@@ -255,7 +255,7 @@ public:
     bool isWerkBezig() const override { return m_bezigheid != WizardBezigheid::Geen; }
     int bezigheid() const { return static_cast<int>(m_bezigheid); }
     bool isBezig() const { return m_bezigheid == WizardBezigheid::Schrijven; }
-    bool kanAnnuleren() const { return m_bezigheid != WizardBezigheid::Geen && m_bron_annulering != nullptr; }
+    bool kanAnnuleren() const { return m_bezigheid != WizardBezigheid::Geen && m_annulering != nullptr; }
     QString bezigTekst() const;
     std::optional<double> VoortgangAandeel() const;
     double voortgangAandeel() const { return VoortgangAandeel().value_or(0.0); }
@@ -320,7 +320,7 @@ private:
 
     WizardBezigheid m_bezigheid = WizardBezigheid::Geen;
     qint32 m_generatie = 0;
-    std::unique_ptr<Kern::AnnuleringsBron> m_bron_annulering;
+    std::unique_ptr<Kern::AnnuleringsBron> m_annulering;
     bool m_bezigMetOpruimen = false;
     std::optional<Kern::ImportVoortgang> m_voortgang;
     bool m_sluitenTegengehouden = false;

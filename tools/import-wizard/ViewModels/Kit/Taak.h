@@ -98,7 +98,6 @@ protected:
         Post(std::move(vervolg));
     }
 
-
     mutable std::mutex m_slot;
     std::exception_ptr m_fout;
 
@@ -121,8 +120,8 @@ private:
 
 // A task with a result of type T, ended from any thread and continued on the UI
 // thread. A continuation names a context object; when that object is gone by
-// the time the task ends, the continuation is dropped, and an unclaimed result
-// goes with the last holder of the task.
+// the time the task ends, the continuation is dropped and its result released
+// on the thread pool; otherwise an unclaimed result goes with the last holder.
 template <class T> class Taak {
     class Staat final : public TaakKern {
     public:
