@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <gmock/gmock.h>
 
@@ -22,5 +23,9 @@ int main(int argc, char** argv)
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int uitkomst = RUN_ALL_TESTS();
+    // Clean-ups of the last test may still run on the pool; they end before
+    // the application does.
+    QThreadPool::globalInstance()->waitForDone();
+    return uitkomst;
 }

@@ -1,0 +1,10 @@
+#include "ViewModels/Stappen/AnalyseStap.h"
+
+namespace Wizard {
+
+AnalyseStap::AnalyseStap(WizardViewModel& wizard)
+    : StapToestand(wizard)
+{
+}
+
+} // namespace Wizard

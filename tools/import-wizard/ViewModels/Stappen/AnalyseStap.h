@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ViewModels/Kit/Taak.h"
+#include "ViewModels/Stappen/StapToestand.h"
+
+#include <functional>
+
+namespace Wizard {
+
+// The state of the analysis step around the dry run. The dry run itself is
+// the wizard's (Plan), since its disposal follows the content's.
+class AnalyseStap final : public StapToestand {
+    Q_OBJECT
+
+public:
+    explicit AnalyseStap(WizardViewModel& wizard);
+
+    // Starts the dry run over the current content; the task ends with it.
+    std::function<Taak<Niets>()> HerberekenPlanKernAsync = [] { return Taak<Niets>::Klaar({}); };
+    // Proposes the folder names for a source of the given name.
+    std::function<void(const QString& bronNaam)> GenereerMapnamen = [](const QString&) {};
+    // Clears what was derived from the dry run, once the content is gone.
+    std::function<void()> WisAfgeleideToestand = [] {};
+    // Empties the dry run's notice groups, preview and warnings.
+    std::function<void()> LeegPlanWeergave = [] {};
+    std::function<void()> SamenvattingGewijzigd = [] {};
+    std::function<void()> VerversPlanWeergave = [] {};
+    std::function<void()> VerversMapnamenSuggestieIndienOnaangeroerd = [] {};
+};
+
+} // namespace Wizard

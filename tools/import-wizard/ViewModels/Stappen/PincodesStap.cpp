@@ -1,0 +1,10 @@
+#include "ViewModels/Stappen/PincodesStap.h"
+
+namespace Wizard {
+
+PincodesStap::PincodesStap(WizardViewModel& wizard)
+    : StapToestand(wizard)
+{
+}
+
+} // namespace Wizard

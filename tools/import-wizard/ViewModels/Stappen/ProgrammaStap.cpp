@@ -1,0 +1,10 @@
+#include "ViewModels/Stappen/ProgrammaStap.h"
+
+namespace Wizard {
+
+ProgrammaStap::ProgrammaStap(WizardViewModel& wizard)
+    : StapToestand(wizard)
+{
+}
+
+} // namespace Wizard

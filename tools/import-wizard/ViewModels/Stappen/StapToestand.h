@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace Wizard {
+
+class WizardViewModel;
+
+// What every step's state has: its wizard, and the page's error text, where a
+// failure that escaped one of the step's commands is shown.
+class StapToestand : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString foutTekst READ foutTekst NOTIFY foutTekstChanged)
+
+public:
+    explicit StapToestand(WizardViewModel& wizard);
+
+    QString foutTekst() const { return m_foutTekst; }
+    void ZetFoutTekst(const QString& tekst);
+
+Q_SIGNALS:
+    void foutTekstChanged();
+
+protected:
+    WizardViewModel& m_wizard;
+
+private:
+    QString m_foutTekst;
+};
+
+} // namespace Wizard

@@ -1,0 +1,10 @@
+#include "ViewModels/Stappen/ToewijzingStap.h"
+
+namespace Wizard {
+
+ToewijzingStap::ToewijzingStap(WizardViewModel& wizard)
+    : StapToestand(wizard)
+{
+}
+
+} // namespace Wizard
