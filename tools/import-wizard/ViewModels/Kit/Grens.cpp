@@ -17,10 +17,10 @@ void VangAf(std::exception_ptr fout, const FoutWeergave& toon)
         return;
     } catch (const Kern::Fout& f) {
         bericht = f.Bericht();
-        Kern::Spoor::Fout(QStringLiteral("[Wizard] ") + Kern::KorteTypeNaam(f) + QStringLiteral(": ") + bericht);
+        Kern::Spoor::Fout(QStringLiteral("[Wizard] ") + Kern::FoutTekst(f));
     } catch (const std::exception& f) {
         bericht = QString::fromUtf8(f.what());
-        Kern::Spoor::Fout(QStringLiteral("[Wizard] ") + Kern::KorteTypeNaam(f) + QStringLiteral(": ") + bericht);
+        Kern::Spoor::Fout(QStringLiteral("[Wizard] ") + Kern::FoutTekst(f));
     } catch (...) {
         Kern::Spoor::Fout(QStringLiteral("[Wizard] Onbekende fout."));
         // No message to show: the page says something unexpected happened.
