@@ -130,7 +130,16 @@ TEST_F(ProgrammaStartTest, GeeftMeteenWaarAlsGeenWerkmapOverblijft)
     EXPECT_LT(klok.elapsed(), 2000);
 }
 
-TEST_F(ProgrammaStartTest, WachtHoogstensDeGegevenTijdOpEenLevendeWerkmap)
+struct Wachttijd {
+    const char* naam;
+    std::optional<std::chrono::milliseconds> gegeven;
+    qint64 minstens;
+    qint64 hoogstens;
+};
+
+class ProgrammaStartWacht : public ProgrammaStartTest, public ::testing::WithParamInterface<Wachttijd> {};
+
+TEST_P(ProgrammaStartWacht, WachtHoogstensZolangOpEenLevendeWerkmap)
 {
     std::unique_ptr<Kern::Werkmap> levend;
     Kern::Test::SpoorOpvanger spoor;
@@ -140,32 +149,20 @@ TEST_F(ProgrammaStartTest, WachtHoogstensDeGegevenTijdOpEenLevendeWerkmap)
     const StartUitkomst uitkomst = Draai([&] {
         levend = Kern::Werkmap::Maak(m_root.Pad());
         return 0;
-    }, 300ms);
+    }, GetParam().gegeven);
 
     EXPECT_FALSE(uitkomst.opgeruimd);
-    EXPECT_GE(klok.elapsed(), 250);
-    EXPECT_LT(klok.elapsed(), 2500);
+    EXPECT_GE(klok.elapsed(), GetParam().minstens);
+    EXPECT_LT(klok.elapsed(), GetParam().hoogstens);
     EXPECT_EQ(spoor.Regels().size(), 1);
     levend->Dispose();
 }
 
-TEST_F(ProgrammaStartTest, WachtZonderGegevenTijdHoogstensVijfSeconden)
-{
-    std::unique_ptr<Kern::Werkmap> levend;
-    Kern::Test::SpoorOpvanger spoor;
-    QElapsedTimer klok;
-    klok.start();
-
-    const StartUitkomst uitkomst = Draai([&] {
-        levend = Kern::Werkmap::Maak(m_root.Pad());
-        return 0;
-    }, std::nullopt);
-
-    EXPECT_FALSE(uitkomst.opgeruimd);
-    EXPECT_GE(klok.elapsed(), 4900);
-    EXPECT_LT(klok.elapsed(), 8000);
-    levend->Dispose();
-}
+// Without a given time the end waits five seconds.
+INSTANTIATE_TEST_SUITE_P(Tijden, ProgrammaStartWacht,
+                         ::testing::Values(Wachttijd{"Gegeven", 300ms, 250, 2500},
+                                           Wachttijd{"Standaard", std::nullopt, 4900, 8000}),
+                         [](const auto& info) { return std::string(info.param.naam); });
 
 TEST_F(ProgrammaStartTest, EenFoutUitDeLusGaatDoorZonderTeWachten)
 {
