@@ -49,7 +49,7 @@ public:
     // What the source loading does for a text file: the first exploration
     // under a read operation, then the columns and the first preview. False
     // when the exploration failed.
-    bool Start(const QString& pad)
+    bool Start(const QString& pad, bool voorvertonen = true)
     {
         auto bewerking = wizard->StartBewerking(WizardBezigheid::Lezen);
         auto taak = stap().InitialiseerTekstPijplijnAsync(pad, bewerking->Token());
@@ -59,6 +59,8 @@ public:
         if (taak.Fout())
             return false;
         stap().HerbouwTekstKolommen();
+        if (!voorvertonen)
+            return true;
         stap().StartTekstPreview();
         return WachtOpRust();
     }
