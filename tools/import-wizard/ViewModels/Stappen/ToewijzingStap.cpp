@@ -262,34 +262,37 @@ Taak<Niets> ToewijzingStap::HerVerkenTekstbestandAsync()
         },
         token);
     return werk.Daarna(this, [this, bewerking](const Taak<Verkenning>& taak) {
-        const bool huidig = m_wizard.IsHuidig(bewerking->Generatie());
-        try {
-            auto verkenning = taak.Neem();
-            if (!huidig)
-                return;
-            m_verkenning = std::move(verkenning);
-            if (!m_kopDoorGebruiker) {
-                m_initialiseren = true;
-                setTekstHeeftKopregel(m_verkenning->Resultaat.VoorgesteldeKopregel);
-                m_initialiseren = false;
+        // Nothing that goes wrong here may pass unseen: no one awaits this task.
+        Bewaakt([&] {
+            const bool huidig = m_wizard.IsHuidig(bewerking->Generatie());
+            try {
+                auto verkenning = taak.Neem();
+                if (!huidig)
+                    return;
+                m_verkenning = std::move(verkenning);
+                if (!m_kopDoorGebruiker) {
+                    m_initialiseren = true;
+                    setTekstHeeftKopregel(m_verkenning->Resultaat.VoorgesteldeKopregel);
+                    m_initialiseren = false;
+                }
+                Q_EMIT toewijzingTekensetToelichtingChanged();
+                Q_EMIT toewijzingScheidingstekenIsOnzekerChanged();
+                // The preview replaces this operation; it ends first all the same.
+                bewerking->Dispose();
+                HerbouwTekstKolommen();
+                StartTekstPreview();
+            } catch (const Kern::GeannuleerdFout&) {
+            } catch (const Kern::BronLeesFoutException& fout) {
+                if (huidig)
+                    WijsTekstbestandAf(fout);
+            } catch (const std::exception& fout) {
+                if (huidig)
+                    WijsTekstbestandAf(Kern::BronLeesFoutException(Kern::BronLeesFoutException::Onverwacht,
+                                                                   FoutBericht(fout), 0, 0, FoutBericht(fout),
+                                                                   std::current_exception()));
             }
-            Q_EMIT toewijzingTekensetToelichtingChanged();
-            Q_EMIT toewijzingScheidingstekenIsOnzekerChanged();
-            // The preview replaces this operation; it ends first all the same.
             bewerking->Dispose();
-            HerbouwTekstKolommen();
-            StartTekstPreview();
-        } catch (const Kern::GeannuleerdFout&) {
-        } catch (const Kern::BronLeesFoutException& fout) {
-            if (huidig)
-                WijsTekstbestandAf(fout);
-        } catch (const std::exception& fout) {
-            if (huidig)
-                WijsTekstbestandAf(Kern::BronLeesFoutException(Kern::BronLeesFoutException::Onverwacht,
-                                                               FoutBericht(fout), 0, 0, FoutBericht(fout),
-                                                               std::current_exception()));
-        }
-        bewerking->Dispose();
+        }, ToonHier());
     });
 }
 

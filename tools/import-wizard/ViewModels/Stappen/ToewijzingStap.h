@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ViewModels/Kit/Grens.h"
 #include "ViewModels/Kit/Taak.h"
 #include "ViewModels/Stappen/StapToestand.h"
 #include "ViewModels/WizardViewModel.h"
@@ -207,6 +208,8 @@ private:
     void ZetDatumToelichting(const QString& tekst);
     void OpTekstDatumOptieGewijzigd(QObject* afzender);
     void GooiInhoudWeg(std::shared_ptr<Kern::IBronInhoud> inhoud);
+    // Shows a failure on this page.
+    FoutWeergave ToonHier();
 
     std::optional<QString> m_pad;
     std::optional<Kern::BestandsStand> m_stand;

@@ -495,3 +495,18 @@ TEST(ToewijzingStap, MeldingregelsKomenUitDeGroepRegel)
     ASSERT_FALSE(regels.isEmpty());
     EXPECT_TRUE(regels.front().startsWith(u"1 \u00D7 "_qs)) << regels.front().toStdString();
 }
+
+TEST(ToewijzingStap, EenFoutBijHetAfwijzenToontZichOpDePagina)
+{
+    TekstPad t;
+    const QString pad = t.Schrijf(u"p.csv"_qs, Personen);
+    ASSERT_TRUE(t.Start(pad));
+    t.wizard->bron()->ToonLeesFout = [](const Kern::BronLeesFoutException&) {
+        throw Kern::OngeldigeBewerkingFout(u"niet te tonen"_qs);
+    };
+    QFile::remove(pad);
+    t.stap().StartTekstPreview();
+    ASSERT_TRUE(t.WachtOpRust());
+    EXPECT_EQ(t.stap().foutTekst(), u"niet te tonen"_qs);
+    EXPECT_EQ(t.wizard->Bezigheid(), WizardBezigheid::Geen);
+}

@@ -137,6 +137,13 @@ void ToewijzingStap::StartTekstPreview()
     m_wizard.LopendeVoorvertoning = VerversTekstPreviewAsync();
 }
 
+FoutWeergave ToewijzingStap::ToonHier()
+{
+    return [this](const QString& bericht) {
+        ZetFoutTekst(bericht.isEmpty() ? m_wizard.Teksten().OnverwachteFout() : bericht);
+    };
+}
+
 void ToewijzingStap::GooiInhoudWeg(std::shared_ptr<Kern::IBronInhoud> inhoud)
 {
     if (!inhoud)
@@ -182,28 +189,31 @@ Taak<Niets> ToewijzingStap::VerversTekstPreviewAsync()
         },
         token);
     return werk.Daarna(this, [this, bewerking](const Taak<VoorvertoningUitkomst>& taak) {
-        const bool huidig = m_wizard.IsHuidig(bewerking->Generatie());
-        try {
-            auto uitkomst = taak.Neem();
-            if (huidig) {
-                ZetAantal(uitkomst.Aantal);
-                m_groepen = std::move(uitkomst.Groepen);
-                VulTekstMeldingen();
-                Q_EMIT tekstPreviewSamenvattingChanged();
+        // Nothing that goes wrong here may pass unseen: no one awaits this task.
+        Bewaakt([&] {
+            const bool huidig = m_wizard.IsHuidig(bewerking->Generatie());
+            try {
+                auto uitkomst = taak.Neem();
+                if (huidig) {
+                    ZetAantal(uitkomst.Aantal);
+                    m_groepen = std::move(uitkomst.Groepen);
+                    VulTekstMeldingen();
+                    Q_EMIT tekstPreviewSamenvattingChanged();
+                    Q_EMIT m_wizard.kanVooruitChanged();
+                }
+            } catch (const Kern::GeannuleerdFout&) {
+                if (huidig)
+                    LeegVoorvertoning();
                 Q_EMIT m_wizard.kanVooruitChanged();
+            } catch (const Kern::BronLeesFoutException& fout) {
+                if (huidig)
+                    WijsTekstbestandAf(fout);
+            } catch (const std::exception& fout) {
+                if (huidig)
+                    WijsTekstbestandAf(Onverwacht(fout));
             }
-        } catch (const Kern::GeannuleerdFout&) {
-            if (huidig)
-                LeegVoorvertoning();
-            Q_EMIT m_wizard.kanVooruitChanged();
-        } catch (const Kern::BronLeesFoutException& fout) {
-            if (huidig)
-                WijsTekstbestandAf(fout);
-        } catch (const std::exception& fout) {
-            if (huidig)
-                WijsTekstbestandAf(Onverwacht(fout));
-        }
-        bewerking->Dispose();
+            bewerking->Dispose();
+        }, ToonHier());
     });
 }
 
