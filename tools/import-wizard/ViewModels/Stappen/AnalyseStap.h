@@ -3,6 +3,8 @@
 #include "ViewModels/Kit/Taak.h"
 #include "ViewModels/Stappen/StapToestand.h"
 
+#include "texts/Melding.h"
+
 #include <functional>
 
 namespace Wizard {
@@ -26,6 +28,10 @@ public:
     std::function<void()> SamenvattingGewijzigd = [] {};
     std::function<void()> VerversPlanWeergave = [] {};
     std::function<void()> VerversMapnamenSuggestieIndienOnaangeroerd = [] {};
+    // One line for a group of notices of the same kind.
+    std::function<QString(const Kern::MeldingGroep& groep)> GroepRegel = [](const Kern::MeldingGroep&) {
+        return QString();
+    };
 };
 
 } // namespace Wizard

@@ -3,6 +3,8 @@
 #include "ViewModels/Kit/Taak.h"
 #include "ViewModels/Stappen/StapToestand.h"
 
+#include "model/BronLeesFoutException.h"
+
 #include <functional>
 
 namespace Wizard {
@@ -23,6 +25,10 @@ public:
     std::function<Taak<Niets>()> BladerenAsync;
     std::function<void(const QString& pad)> BronBestandGekozen = [](const QString&) {};
     std::function<void()> TekstenGewijzigd = [] {};
+    // A text file was refused: keep the error, show it and its status.
+    std::function<void(const Kern::BronLeesFoutException& fout)> ToonLeesFout = [](const auto&) {};
+    // A text file was read: its persons and folders, and no charts.
+    std::function<void(qint64 personen, qint64 mappen)> ZetTekstSamenvatting = [](qint64, qint64) {};
 };
 
 } // namespace Wizard

@@ -1,0 +1,512 @@
+// The mapping step of a text file on real files and the core's reader: the
+// exploration and its options, the column rows, the date order, the preview,
+// the final read and the rejection of a file.
+
+#include "ViewModels/Kit/RijenModel.h"
+#include "ViewModels/Stappen/AnalyseStap.h"
+#include "ViewModels/Stappen/TekstDatumVolgordeWeergave.h"
+#include "ViewModels/Stappen/VeldSoortKeuze.h"
+#include "testhulp/TekstPadVoorTests.h"
+
+#include "textformats/TekstBronLezer.h"
+#include "texts/Taal.h"
+
+#include <QAbstractItemModelTester>
+#include <QElapsedTimer>
+#include <QStringListModel>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace Wizard;
+using Wizard::Test::Poort;
+using Wizard::Test::TekstPad;
+using S = Kern::TekstVeldSoort;
+
+namespace {
+
+const QByteArray Personen = "Naam,Geboortedatum,Tijd,Breedtegraad,Lengtegraad\n"
+                            "Anna,1980-03-12,14:30,52.37,4.89\n"
+                            "Bert,1975-05-03,08:15,51.92,4.48\n"
+                            "Cor,1990-01-01,12:00,,5.12\n";
+
+std::vector<S> Soorten(const TekstPad& t)
+{
+    std::vector<S> soorten;
+    for (QObject* rij : t.stap().Kolommen()->Rijen())
+        soorten.push_back(static_cast<TekstKolomWeergave*>(rij)->Soort());
+    return soorten;
+}
+
+} // namespace
+
+TEST(ToewijzingStap, EenCsvMetKopregelKrijgtKolommenSoortenEnEenTelling)
+{
+    TekstPad t;
+    ASSERT_TRUE(t.Start(t.Schrijf(u"personen.csv"_qs, Personen)));
+
+    EXPECT_TRUE(t.wizard->bron()->TekstPijplijnActief);
+    EXPECT_TRUE(t.stap().tekstIsUtf8());
+    EXPECT_TRUE(t.stap().tekstScheidingIsKomma());
+    EXPECT_TRUE(t.stap().tekstHeeftKopregel());
+    EXPECT_EQ(Soorten(t), (std::vector {S::Naam, S::Datum, S::Tijd, S::Breedtegraad, S::Lengtegraad}));
+    EXPECT_EQ(t.Kolom(0)->kop(), u"Naam"_qs);
+    EXPECT_EQ(t.Kolom(0)->voorbeeldwaarden(), (QStringList {u"Anna"_qs, u"Bert"_qs, u"Cor"_qs}));
+    EXPECT_EQ(t.stap().Opties()->rowCount(), 15);
+    // Cor has no latitude: read, but not counted.
+    EXPECT_EQ(t.stap().TekstAantalGelezenPersonen, 2);
+    EXPECT_EQ(t.stap().tekstPreviewSamenvatting(), t.wizard->Teksten().ToewijzingAantalPersonen(2));
+    EXPECT_FALSE(t.stap().TekstMeldingen().isEmpty());
+    t.wizard->ZetStap(WizardStap::Toewijzing);
+    EXPECT_TRUE(t.wizard->kanVooruit());
+}
+
+TEST(ToewijzingStap, DeLijstenDoorstaanDeModelTester)
+{
+    TekstPad t;
+    QAbstractItemModelTester opties(t.stap().Opties(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester kolommen(t.stap().tekstKolommen(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester meldingen(t.stap().tekstMeldingen(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester datums(t.stap().tekstDatumOpties(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_TRUE(t.Start(t.Schrijf(u"d.csv"_qs, "Naam,Datum,B,L\nA,03/04/1980,1,2\nB,25/12/1980,1,2\n")));
+    EXPECT_EQ(t.stap().DatumOpties()->aantal(), 3);
+    t.stap().WisTekstPijplijn();
+    EXPECT_EQ(t.stap().Kolommen()->aantal(), 0);
+}
+
+TEST(ToewijzingStap, VeldSoortOptiesStaanInWaardevolgordeMetHunNaam)
+{
+    TekstPad t;
+    ASSERT_TRUE(t.Start(t.Schrijf(u"p.csv"_qs, Personen)));
+    const auto& keuzes = t.stap().Opties()->Keuzes();
+    ASSERT_EQ(keuzes.size(), 15U);
+    for (std::size_t i = 0; i < keuzes.size(); ++i) {
+        EXPECT_EQ(keuzes[i].Soort, static_cast<S>(i));
+        EXPECT_EQ(keuzes[i].Naam, t.wizard->Teksten().TekstVeldSoortNaam(static_cast<S>(i)));
+    }
+    auto* kolom = t.Kolom(4);
+    EXPECT_EQ(kolom->GekozenOptie(), keuzes[13]);
+    EXPECT_TRUE(kolom->toontOmkerenTeken());
+    kolom->setOmkerenTeken(true);
+    kolom->ZetGekozenOptie(keuzes[8]);
+    EXPECT_EQ(kolom->Soort(), S::Plaats);
+    EXPECT_FALSE(kolom->toontOmkerenTeken());
+    EXPECT_TRUE(kolom->omkerenTeken());
+    kolom->ZetGekozenOptie(std::nullopt);
+    EXPECT_EQ(kolom->Soort(), S::Plaats);
+}
+
+TEST(ToewijzingStap, TabWordtVoorgesteldEenVerticaleStreepNiet)
+{
+    {
+        TekstPad t;
+        ASSERT_TRUE(t.Start(t.Schrijf(u"tab.txt"_qs, "Naam\tStad\nAnna\tDelft\nBert\tGouda\n")));
+        EXPECT_TRUE(t.stap().tekstScheidingIsTab());
+        EXPECT_EQ(t.stap().Kolommen()->aantal(), 2);
+    }
+    {
+        TekstPad t;
+        ASSERT_TRUE(t.Start(t.Schrijf(u"streep.txt"_qs, "Naam|Stad\nAnna|Delft\nBert|Gouda\n")));
+        EXPECT_TRUE(t.stap().tekstScheidingIsVasteBreedte());
+        EXPECT_EQ(t.stap().tekstVasteBreedteInvoer(), QString());
+        EXPECT_EQ(t.stap().Kolommen()->aantal(), 0);
+        EXPECT_FALSE(t.stap().BouwTekstToewijzing().has_value());
+        EXPECT_EQ(t.stap().tekstPreviewSamenvatting(), t.wizard->Teksten().ToewijzingGeenPersonen());
+        t.wizard->ZetStap(WizardStap::Toewijzing);
+        EXPECT_FALSE(t.wizard->kanVooruit());
+    }
+}
+
+TEST(ToewijzingStap, KopregelVanDeGebruikerBlijftBijEenAnderScheidingsteken)
+{
+    for (const bool doorGebruiker : {false, true}) {
+        SCOPED_TRACE(doorGebruiker);
+        TekstPad t;
+        ASSERT_TRUE(t.Start(t.Schrijf(u"k.csv"_qs, "Naam;Jaar\nAnna;1980\nBert;1975\n")));
+        ASSERT_TRUE(t.stap().tekstScheidingIsPuntkomma());
+        ASSERT_TRUE(t.stap().tekstHeeftKopregel());
+        if (doorGebruiker) {
+            t.stap().setTekstHeeftKopregel(false);
+            ASSERT_TRUE(t.WachtOpRust());
+            t.stap().setTekstHeeftKopregel(true);
+            ASSERT_TRUE(t.WachtOpRust());
+        }
+        // Split by commas the file has one column, whose first cell holds no
+        // digit while later ones do: the explorer guesses a header again.
+        t.stap().setTekstScheidingIsKomma(true);
+        ASSERT_TRUE(t.WachtOpRust());
+        t.stap().setTekstHeeftKopregel(false);
+        ASSERT_TRUE(t.WachtOpRust());
+        t.stap().setTekstScheidingIsPuntkomma(true);
+        ASSERT_TRUE(t.WachtOpRust());
+        EXPECT_FALSE(t.stap().tekstHeeftKopregel());
+        EXPECT_EQ(t.Kolom(0)->kop(), t.wizard->Teksten().ToewijzingKolomZonderKop(1));
+    }
+}
+
+TEST(ToewijzingStap, DeKopregelGokVervangtDeKeuzeZolangDeGebruikerNietKoos)
+{
+    TekstPad t;
+    ASSERT_TRUE(t.Start(t.Schrijf(u"k.csv"_qs, "Naam;Jaar\nAnna;1980\nBert;1975\n")));
+    // With commas every row is one cell: the guess still sees a header.
+    t.stap().setTekstScheidingIsTab(true);
+    ASSERT_TRUE(t.WachtOpRust());
+    EXPECT_TRUE(t.stap().tekstHeeftKopregel());
+    EXPECT_TRUE(t.stap().tekstScheidingIsTab());
+    EXPECT_EQ(t.stap().Kolommen()->aantal(), 1);
+}
+
+TEST(ToewijzingStap, TekensetWisselenVerkentTweemaalEnLichtDeKeuzeToe)
+{
+    TekstPad t;
+    ASSERT_TRUE(t.Start(t.Schrijf(u"u.csv"_qs, "Naam,Stad\nJos\xC3\xA9,Li\xC3\xA8ge\n")));
+    const auto& teksten = t.wizard->Teksten();
+    const QString utf8 = teksten.ToewijzingTekensetUtf8();
+    const QString w1252 = teksten.ToewijzingTekensetWindows1252();
+    EXPECT_EQ(t.stap().toewijzingTekensetToelichting(), teksten.ToewijzingTekensetZeker(utf8));
+
+    std::vector<WizardBezigheid> soorten;
+    QObject::connect(t.wizard.get(), &WizardViewModel::bezigheidChanged, t.wizard.get(),
+                     [&] { soorten.push_back(t.wizard->Bezigheid()); });
+    t.stap().setTekstIsWindows1252(true);
+    EXPECT_EQ(t.stap().toewijzingTekensetToelichting(), teksten.ToewijzingTekensetHandmatig(utf8, w1252));
+    ASSERT_TRUE(t.WachtOpRust());
+    EXPECT_TRUE(t.Kolom(0)->voorbeeldwaarden().contains(u"Jos\u00C3\u00A9"_qs));
+    t.stap().setTekstIsUtf8(true);
+    ASSERT_TRUE(t.WachtOpRust());
+    EXPECT_TRUE(t.Kolom(0)->voorbeeldwaarden().contains(u"Jos\u00E9"_qs));
+    EXPECT_EQ(std::count(soorten.begin(), soorten.end(), WizardBezigheid::Verkennen), 2);
+    EXPECT_EQ(t.stap().toewijzingTekensetToelichting(), teksten.ToewijzingTekensetZeker(utf8));
+    // Setting the negation false does nothing.
+    t.stap().setTekstIsWindows1252(false);
+    EXPECT_TRUE(t.stap().tekstIsUtf8());
+}
+
+TEST(ToewijzingStap, VasteBreedtesSplitsenDeBewaardeRegelsZonderHetBestand)
+{
+    TekstPad t;
+    const QString pad = t.Schrijf(u"vast.txt"_qs, "\n\nAnna      Delft\nBert      Gouda\n\n");
+    ASSERT_TRUE(t.Start(pad));
+    ASSERT_TRUE(t.stap().tekstScheidingIsVasteBreedte());
+    t.stap().setTekstVasteBreedteInvoer(u"10, 5"_qs);
+    ASSERT_TRUE(t.WachtOpRust());
+    ASSERT_EQ(t.stap().Kolommen()->aantal(), 2);
+    EXPECT_EQ(t.Kolom(1)->voorbeeldwaarden(), (QStringList {u"Delft"_qs, u"Gouda"_qs}));
+
+    // A rebuild splits what the exploration kept: the file is not read again.
+    QFile::remove(pad);
+    t.stap().HerbouwTekstKolommen();
+    EXPECT_EQ(t.stap().Kolommen()->aantal(), 2);
+    EXPECT_FALSE(t.leesFout.has_value());
+    EXPECT_TRUE(t.stap().IsTekstPad());
+}
+
+TEST(ToewijzingStap, EenPijpWordtMeteenGeweigerd)
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(u"pijp"_qs);
+    ASSERT_EQ(mkfifo(QFile::encodeName(pad).constData(), 0600), 0);
+    for (const QString& geen : {pad, map.path()}) {
+        QElapsedTimer klok;
+        klok.start();
+        try {
+            ToewijzingStap::OpenTekstbestand(geen);
+            ADD_FAILURE() << "opened " << geen.toStdString();
+        } catch (const Kern::BronLeesFoutException& fout) {
+            EXPECT_EQ(fout.Soort(), Kern::BronLeesFoutException::NietLeesbaar);
+        }
+        EXPECT_LT(klok.elapsed(), 1000);
+    }
+    TekstPad t;
+    EXPECT_FALSE(t.Start(pad));
+    EXPECT_FALSE(t.stap().IsTekstPad());
+    EXPECT_FALSE(t.wizard->bron()->TekstPijplijnActief);
+}
+
+TEST(ToewijzingStap, EenOntbrekendBestandGeeftSoortDrie)
+{
+    try {
+        ToewijzingStap::OpenTekstbestand(u"/nergens/niet.csv"_qs);
+        FAIL();
+    } catch (const Kern::BronLeesFoutException& fout) {
+        EXPECT_EQ(fout.Soort(), Kern::BronLeesFoutException::NietLeesbaar);
+        EXPECT_TRUE(fout.Bericht().startsWith(u"Kon het bestand niet lezen: "_qs));
+        EXPECT_TRUE(fout.Detail().has_value());
+    }
+}
+
+namespace {
+
+struct DatumGeval {
+    const char* naam;
+    QByteArray inhoud;
+    bool moetBevestigen;
+    std::optional<Kern::TekstDatumVolgorde> gekozen;
+    bool eenOvergebleven;
+};
+
+const DatumGeval DatumGevallen[] = {
+    {"AllemaalIso", "Naam,Datum\nA,1980-04-03\nB,1980-12-25\n", false, std::nullopt, false},
+    {"EenVolgordeBlijftOver", "Naam,Datum\nA,03/04/1980\nB,25/12/1980\n", true, Kern::TekstDatumVolgorde::DagMaandJaar,
+     true},
+    {"NietTeBepalen", "Naam,Datum\nA,03/04/1980\n", true, Kern::TekstDatumVolgorde::DagMaandJaar, false},
+    {"GeenDatumkolom", "Naam,Stad\nA,Delft\n", false, std::nullopt, false},
+};
+
+class DatumVolgorde : public testing::TestWithParam<DatumGeval> {
+};
+
+} // namespace
+
+TEST_P(DatumVolgorde, Opties)
+{
+    const auto& geval = GetParam();
+    TekstPad t;
+    ASSERT_TRUE(t.Start(t.Schrijf(u"d.csv"_qs, geval.inhoud)));
+    const auto& teksten = t.wizard->Teksten();
+    EXPECT_EQ(t.stap().tekstDatumVolgordeMoetBevestigd(), geval.moetBevestigen);
+    EXPECT_EQ(t.stap().GekozenDatumVolgorde(), geval.gekozen);
+    EXPECT_EQ(t.stap().BouwTekstToewijzing()->DatumVolgorde, geval.gekozen);
+    if (!geval.moetBevestigen) {
+        EXPECT_EQ(t.stap().DatumOpties()->aantal(), 0);
+        EXPECT_EQ(t.stap().tekstDatumToelichting(), QString());
+        return;
+    }
+    EXPECT_EQ(t.stap().tekstDatumToelichting(),
+              geval.eenOvergebleven ? teksten.ToewijzingDatumEenOvergebleven() : teksten.ToewijzingDatumNietTeBepalen());
+    ASSERT_EQ(t.stap().DatumOpties()->aantal(), 3);
+    const auto* dmj = static_cast<TekstDatumVolgordeWeergave*>(t.stap().DatumOpties()->Rij(0));
+    const auto* mdj = static_cast<TekstDatumVolgordeWeergave*>(t.stap().DatumOpties()->Rij(1));
+    EXPECT_EQ(dmj->Volgorde(), Kern::TekstDatumVolgorde::DagMaandJaar);
+    EXPECT_TRUE(dmj->isGekozen());
+    EXPECT_FALSE(mdj->isGekozen());
+    EXPECT_EQ(dmj->label(), teksten.ToewijzingDatumVolgordeNaam(Kern::TekstDatumVolgorde::DagMaandJaar));
+    const QString april = teksten.Cultuur().toString(QDate(1980, 4, 3), u"d MMMM yyyy"_qs);
+    EXPECT_TRUE(dmj->voorbeeld().startsWith(u"'03/04/1980' \u2192 "_qs + april)) << dmj->voorbeeld().toStdString();
+    if (geval.eenOvergebleven) {
+        EXPECT_TRUE(mdj->voorbeeld().contains(u"  \u00B7  '25/12/1980' \u2192 "_qs + teksten.ToewijzingDatumOnleesbaar()))
+            << mdj->voorbeeld().toStdString();
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Toewijzing, DatumVolgorde, testing::ValuesIn(DatumGevallen),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(ToewijzingStap, EenGekozenDatumvolgordeBlijftEnStartEenVoorvertoning)
+{
+    TekstPad t;
+    ASSERT_TRUE(t.Start(t.Schrijf(u"d.csv"_qs, "Naam,Datum\nA,03/04/1980\n")));
+    auto* mdj = static_cast<TekstDatumVolgordeWeergave*>(t.stap().DatumOpties()->Rij(1));
+    auto* dmj = static_cast<TekstDatumVolgordeWeergave*>(t.stap().DatumOpties()->Rij(0));
+    mdj->setIsGekozen(true);
+    EXPECT_FALSE(dmj->isGekozen());
+    EXPECT_EQ(t.stap().GekozenDatumVolgorde(), Kern::TekstDatumVolgorde::MaandDagJaar);
+    EXPECT_EQ(t.wizard->Bezigheid(), WizardBezigheid::Voorvertonen);
+    ASSERT_TRUE(t.WachtOpRust());
+    // Un-choosing keeps the order; a rebuild keeps it too.
+    mdj->setIsGekozen(false);
+    EXPECT_EQ(t.stap().GekozenDatumVolgorde(), Kern::TekstDatumVolgorde::MaandDagJaar);
+    t.stap().HerbouwTekstKolommen();
+    EXPECT_EQ(t.stap().GekozenDatumVolgorde(), Kern::TekstDatumVolgorde::MaandDagJaar);
+    EXPECT_TRUE(static_cast<TekstDatumVolgordeWeergave*>(t.stap().DatumOpties()->Rij(1))->isGekozen());
+}
+
+TEST(ToewijzingStap, KolomkeuzesBlijvenPerIndexBijEenHerbouw)
+{
+    TekstPad t;
+    ASSERT_TRUE(t.Start(t.Schrijf(u"p.csv"_qs, Personen)));
+    t.Kolom(0)->ZetSoort(S::Notities);
+    t.Kolom(4)->setOmkerenTeken(true);
+    ASSERT_TRUE(t.WachtOpRust());
+    t.stap().setTekstHeeftKopregel(false);
+    ASSERT_TRUE(t.WachtOpRust());
+    EXPECT_EQ(t.Kolom(0)->Soort(), S::Notities);
+    EXPECT_TRUE(t.Kolom(4)->omkerenTeken());
+    EXPECT_EQ(t.Kolom(0)->voorbeeldwaarden().value(0), u"Naam"_qs);
+    const auto toewijzing = t.stap().BouwTekstToewijzing();
+    ASSERT_TRUE(toewijzing);
+    EXPECT_EQ(toewijzing->Kolommen.front(), (Kern::TekstKolomToewijzing {0, S::Notities, false}));
+    EXPECT_EQ(toewijzing->Kolommen.back(), (Kern::TekstKolomToewijzing {4, S::Lengtegraad, true}));
+}
+
+TEST(ToewijzingStap, EenRegelErbijNaHetVerkennenWijstHetBestandAf)
+{
+    TekstPad t;
+    const QString pad = t.Schrijf(u"p.csv"_qs, Personen);
+    ASSERT_TRUE(t.Start(pad));
+    t.wizard->ZetStap(WizardStap::Toewijzing);
+    t.VoegToe(pad, "Dirk,1970-07-07,07:07,52.0,5.0\n");
+    t.Kolom(0)->ZetSoort(S::Voornaam);
+    ASSERT_TRUE(t.WachtOpRust());
+    EXPECT_EQ(t.leesFout, Kern::BronLeesFoutException::Gewijzigd);
+    EXPECT_EQ(t.wizard->Stap(), WizardStap::Bron);
+    EXPECT_FALSE(t.stap().IsTekstPad());
+    EXPECT_FALSE(t.wizard->bron()->TekstPijplijnActief);
+    EXPECT_EQ(t.stap().Kolommen()->aantal(), 0);
+    EXPECT_EQ(t.stap().TekstAantalGelezenPersonen, 0);
+}
+
+TEST(ToewijzingStap, EenVerdwenenBestandBijHerverkennenWijstHetAf)
+{
+    TekstPad t;
+    const QString pad = t.Schrijf(u"p.csv"_qs, Personen);
+    ASSERT_TRUE(t.Start(pad));
+    t.wizard->ZetStap(WizardStap::Toewijzing);
+    QFile::remove(pad);
+    t.stap().setTekstScheidingIsTab(true);
+    ASSERT_TRUE(t.WachtOpRust());
+    EXPECT_EQ(t.leesFout, Kern::BronLeesFoutException::NietLeesbaar);
+    EXPECT_EQ(t.wizard->Stap(), WizardStap::Bron);
+}
+
+TEST(ToewijzingStap, DeLaatsteLeesslagGeeftDeInhoudEnDeMapnamen)
+{
+    TekstPad t;
+    QString bronNaam;
+    t.wizard->analyse()->GenereerMapnamen = [&](const QString& naam) { bronNaam = naam; };
+    ASSERT_TRUE(t.Start(t.Schrijf(u"p.csv"_qs, Personen)));
+    t.wizard->ZetStap(WizardStap::Toewijzing);
+    auto gelezen = t.stap().BevestigTekstToewijzingEnLeesInhoudAsync();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gelezen.IsKlaar(); }, 10000));
+    EXPECT_TRUE(gelezen.Neem());
+    ASSERT_NE(t.wizard->Inhoud(), nullptr);
+    EXPECT_EQ(t.wizard->Inhoud()->AantalPersonen(), 3);
+    EXPECT_EQ(bronNaam, u"Tekst"_qs);
+    EXPECT_EQ(t.samenvatting, (std::pair<qint64, qint64> {3, 0}));
+    EXPECT_EQ(t.wizard->Bezigheid(), WizardBezigheid::Geen);
+    EXPECT_TRUE(t.stap().IsTekstPad());
+}
+
+TEST(ToewijzingStap, EenSoortWijzigingTijdensDeLaatsteLeesslagHoudtDeStapEnVoorvertoontOpnieuw)
+{
+    TekstPad t;
+    ASSERT_TRUE(t.Start(t.Schrijf(u"p.csv"_qs, Personen)));
+    auto poort = std::make_shared<Poort>();
+    auto opruiming = std::make_shared<Wizard::Test::Opruiming>();
+    t.wizard->TekstLezer = [poort, opruiming](Kern::Stroom*, const Kern::TekstToewijzing&, qint64,
+                                              const Kern::AnnuleringsToken&, Kern::IVoortgang*) {
+        poort->Wacht();
+        return std::unique_ptr<Kern::IBronInhoud>(std::make_unique<Wizard::Test::NepInhoud>(opruiming));
+    };
+    t.wizard->ZetStap(WizardStap::Toewijzing);
+    ASSERT_TRUE(t.wizard->kanVooruit());
+    auto vooruit = t.wizard->VooruitAsync();
+    EXPECT_EQ(t.wizard->Bezigheid(), WizardBezigheid::Lezen);
+    // A preview is refused while the final read runs.
+    t.Kolom(0)->ZetSoort(S::Voornaam);
+    EXPECT_EQ(t.wizard->Bezigheid(), WizardBezigheid::Lezen);
+    poort->Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vooruit.IsKlaar(); }, 10000));
+    EXPECT_EQ(t.wizard->Stap(), WizardStap::Toewijzing);
+    EXPECT_EQ(t.wizard->Inhoud(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opruiming->aantal >= 1; }, 5000));
+    EXPECT_FALSE(opruiming->opUiDraad);
+    // The new preview read the changed mapping (through the same fake reader).
+    ASSERT_TRUE(t.WachtOpRust());
+    EXPECT_EQ(t.stap().TekstAantalGelezenPersonen, 0);
+    EXPECT_EQ(t.stap().BouwTekstToewijzing()->Kolommen.front().Soort, S::Voornaam);
+}
+
+namespace {
+
+struct FoutGeval {
+    const char* naam;
+    std::function<void()> gooi;
+    qint32 voorvertoning;
+    qint32 leesslag;
+};
+
+const FoutGeval FoutGevallen[] = {
+    {"GeheugenTekort", [] { throw std::bad_alloc(); }, Kern::BronLeesFoutException::Onverwacht,
+     Kern::BronLeesFoutException::GeheugenTekort},
+    {"LeesFout",
+     [] { throw Kern::BronLeesFoutException(Kern::BronLeesFoutException::Werkbestand, u"kapot"_qs, 0, 0, {}, {}); },
+     Kern::BronLeesFoutException::Werkbestand, Kern::BronLeesFoutException::Werkbestand},
+    {"AndereFout", [] { throw Kern::OngeldigeBewerkingFout(u"raar"_qs); }, Kern::BronLeesFoutException::Onverwacht,
+     Kern::BronLeesFoutException::Onverwacht},
+};
+
+class TekstLeesFouten : public testing::TestWithParam<FoutGeval> {
+};
+
+} // namespace
+
+TEST_P(TekstLeesFouten, WijzenHetBestandAf)
+{
+    for (const bool laatste : {false, true}) {
+        SCOPED_TRACE(laatste ? "leesslag" : "voorvertoning");
+        TekstPad t;
+        ASSERT_TRUE(t.Start(t.Schrijf(u"p.csv"_qs, Personen)));
+        t.wizard->ZetStap(WizardStap::Toewijzing);
+        t.wizard->TekstLezer = [gooi = GetParam().gooi](Kern::Stroom*, const Kern::TekstToewijzing&, qint64,
+                                                        const Kern::AnnuleringsToken&,
+                                                        Kern::IVoortgang*) -> std::unique_ptr<Kern::IBronInhoud> {
+            gooi();
+            return nullptr;
+        };
+        if (laatste) {
+            auto gelezen = t.stap().BevestigTekstToewijzingEnLeesInhoudAsync();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return gelezen.IsKlaar(); }, 10000));
+            EXPECT_FALSE(gelezen.Neem());
+        } else {
+            t.stap().StartTekstPreview();
+            ASSERT_TRUE(t.WachtOpRust());
+        }
+        EXPECT_EQ(t.leesFout, laatste ? GetParam().leesslag : GetParam().voorvertoning);
+        EXPECT_EQ(t.wizard->Stap(), WizardStap::Bron);
+        EXPECT_FALSE(t.stap().IsTekstPad());
+        EXPECT_EQ(t.wizard->Bezigheid(), WizardBezigheid::Geen);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Toewijzing, TekstLeesFouten, testing::ValuesIn(FoutGevallen),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(ToewijzingStap, EenGeannuleerdeVoorvertoningToontNul)
+{
+    TekstPad t;
+    ASSERT_TRUE(t.Start(t.Schrijf(u"p.csv"_qs, Personen)));
+    ASSERT_EQ(t.stap().TekstAantalGelezenPersonen, 2);
+    auto poort = std::make_shared<Poort>();
+    t.wizard->TekstLezer = [poort](Kern::Stroom*, const Kern::TekstToewijzing&, qint64,
+                                   const Kern::AnnuleringsToken& token,
+                                   Kern::IVoortgang*) -> std::unique_ptr<Kern::IBronInhoud> {
+        poort->Wacht();
+        token.WerpAlsAangevraagd();
+        return nullptr;
+    };
+    t.stap().StartTekstPreview();
+    t.wizard->Annuleer();
+    poort->Open();
+    ASSERT_TRUE(t.WachtOpRust());
+    EXPECT_EQ(t.stap().TekstAantalGelezenPersonen, 0);
+    EXPECT_TRUE(t.stap().TekstMeldingen().isEmpty());
+    EXPECT_FALSE(t.leesFout.has_value());
+    EXPECT_TRUE(t.stap().IsTekstPad());
+}
+
+TEST(ToewijzingStap, MeldingregelsKomenUitDeGroepRegel)
+{
+    TekstPad t;
+    t.wizard->analyse()->GroepRegel = [](const Kern::MeldingGroep& groep) {
+        return QStringLiteral("%1 \u00D7 %2").arg(groep.Aantal).arg(static_cast<int>(groep.Soort));
+    };
+    ASSERT_TRUE(t.Start(t.Schrijf(u"p.csv"_qs, Personen)));
+    const auto regels = t.stap().TekstMeldingen();
+    ASSERT_FALSE(regels.isEmpty());
+    EXPECT_TRUE(regels.front().startsWith(u"1 \u00D7 "_qs)) << regels.front().toStdString();
+}
+
+TEST(ToewijzingStap, EenFoutBijHetAfwijzenToontZichOpDePagina)
+{
+    TekstPad t;
+    const QString pad = t.Schrijf(u"p.csv"_qs, Personen);
+    ASSERT_TRUE(t.Start(pad));
+    t.wizard->bron()->ToonLeesFout = [](const Kern::BronLeesFoutException&) {
+        throw Kern::OngeldigeBewerkingFout(u"niet te tonen"_qs);
+    };
+    QFile::remove(pad);
+    t.stap().StartTekstPreview();
+    ASSERT_TRUE(t.WachtOpRust());
+    EXPECT_EQ(t.stap().foutTekst(), u"niet te tonen"_qs);
+    EXPECT_EQ(t.wizard->Bezigheid(), WizardBezigheid::Geen);
+}
