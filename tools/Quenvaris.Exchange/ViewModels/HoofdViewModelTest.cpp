@@ -204,6 +204,26 @@ TEST_F(Hoofd, DeSluitWachttekstAlleenTijdensEenExport)
     EXPECT_FALSE(hoofd->wizard()->sluitenTegengehouden());
 }
 
+TEST_F(Hoofd, AnnulerenRaaktAlleenWatMagWordenAfgebroken)
+{
+    hoofd->KiesImporteren();
+    Kern::AnnuleringsBron export_;
+    hoofd->ExportAnnulering = &export_;
+    auto bewerking = hoofd->wizard()->StartBewerking(Wizard::WizardBezigheid::Lezen);
+    ASSERT_NE(bewerking, nullptr);
+
+    hoofd->AnnuleerLichtWerk();
+    EXPECT_FALSE(export_.IsAangevraagd()) << "a running export is not light work";
+    EXPECT_TRUE(bewerking->Token().IsAangevraagd());
+
+    auto schrijven = hoofd->wizard()->StartBewerking(Wizard::WizardBezigheid::Schrijven);
+    ASSERT_NE(schrijven, nullptr);
+    hoofd->AnnuleerWerk();
+    EXPECT_TRUE(export_.IsAangevraagd());
+    EXPECT_TRUE(schrijven->Token().IsAangevraagd());
+    hoofd->ExportAnnulering = nullptr;
+}
+
 TEST_F(Hoofd, SchermenEnTerug)
 {
     QSignalSpy verslag(hoofd.get(), &HoofdViewModel::exportVerslagChanged);

@@ -3,6 +3,7 @@
 #include "model/SelectiePlan.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 
+#include <QAbstractItemModelTester>
 #include <QFileInfo>
 #include <QTest>
 
@@ -126,6 +127,37 @@ TEST_F(Toegang, DeDialoogKrijgtHetAntwoordPasAlsDeBoomHetToont)
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, 10000));
     EXPECT_TRUE(toegankelijkBijAntwoord);
+}
+
+TEST_F(Toegang, EenOntgrendelingVanVoorEenHerlaadOpentNietsMeer)
+{
+    QObject dialoog;
+    bool klaar = false;
+    auto taak = hoofd->ProbeerMapPincodeAsync(v.Beveiligd, QStringLiteral("1234"));
+    taak.Dan(&dialoog, [&](const Wizard::Taak<Kern::PincodeControleResultaat>& t) {
+        // The dialog still hears that the PIN was right.
+        EXPECT_EQ(t.Neem().Status, PincodeControleStatus::Juist);
+        klaar = true;
+    });
+    // The outcome reaches the UI thread only after this reload.
+    hoofd->HerlaadDatabase();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, 10000));
+    EXPECT_TRUE(hoofd->OntgrendeldeMappen().isEmpty());
+    EXPECT_FALSE(Map(*hoofd, v.Beveiligd)->isToegankelijk());
+}
+
+TEST_F(Toegang, DeSubmappenLijstBlijftGeldigBijOntgrendelen)
+{
+    auto* map = Map(*hoofd, v.Beveiligd);
+    QAbstractItemModelTester tester(map->submappen(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    map->setIsGeselecteerd(true);
+    hoofd->setEenSelectieGekozen(true);
+    hoofd->ProbeerMapPincode(v.Beveiligd, QStringLiteral("1234"));
+    EXPECT_EQ(map->submappen()->aantal(), 2);
+    auto* onder = Map(*hoofd, v.OnderBeveiligd);
+    EXPECT_TRUE(onder->isVergrendeld()) << "ticked through the folder ticked while it was blocked";
+    EXPECT_TRUE(onder->isGeselecteerd());
+    EXPECT_EQ(onder->vergrendeldLabel(), Engels().MapVergrendeldLabel());
 }
 
 TEST(ToegangZonderDatabase, BeideControlesGevenStatusDrieZonderIetsAanTeRaken)
