@@ -2,6 +2,7 @@
 
 #include "model/SelectiePlan.h"
 #include "testsupport/DoelDatabaseBouwer.h"
+#include "testsupport/SpoorOpvanger.h"
 
 #include <QAbstractItemModelTester>
 #include <QFileInfo>
@@ -181,9 +182,11 @@ TEST(ToegangOnleesbaar, OnleesbareBeveiligingstabellenBlokkerenAlles)
     const auto v = bouwer.VulMetVoorbeelden();
     bouwer.VoerUit(QStringLiteral("DROP TABLE BeveiligingInstellingen"));
     bouwer.Sluit();
+    Kern::Test::SpoorOpvanger spoor;
     const auto hoofd = MaakHoofd(bouwer.Pad());
     hoofd->GekozenFormaatSleutel = [] { return std::optional<QString>(QStringLiteral("aaf")); };
 
+    EXPECT_TRUE(spoor.Bevat(QStringLiteral("[Toegang] SqliteFout"))) << spoor.Regels().join(u'\n').toStdString();
     EXPECT_TRUE(hoofd->ToegangscontroleMislukt());
     EXPECT_EQ(hoofd->databaseToestand(), Engels().ToegangscontroleMislukt());
     for (auto* rij : hoofd->AlleMapRijen())
