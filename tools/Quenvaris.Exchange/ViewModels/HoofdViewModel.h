@@ -54,7 +54,6 @@ class SelectiePersoonRij;
 class HoofdViewModel final : public Wizard::IWizardWerk {
     Q_OBJECT
     Q_MOC_INCLUDE("ViewModels/Kit/ImportTekstenObject.h")
-    Q_MOC_INCLUDE("ViewModels/SelectieMapRij.h")
 
     // Screens, language and work.
     Q_PROPERTY(int scherm READ scherm NOTIFY schermChanged)

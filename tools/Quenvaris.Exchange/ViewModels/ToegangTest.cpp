@@ -7,6 +7,7 @@
 #include <QAbstractItemModelTester>
 #include <QFileInfo>
 #include <QTest>
+#include <QTimer>
 
 using namespace Quenvaris::Exchange;
 using namespace Quenvaris::Exchange::Test;
@@ -128,6 +129,24 @@ TEST_F(Toegang, DeDialoogKrijgtHetAntwoordPasAlsDeBoomHetToont)
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, 10000));
     EXPECT_TRUE(toegankelijkBijAntwoord);
+}
+
+// The check waits for a lock that only the UI thread can release: handing the
+// outcome over by blocking would never end.
+TEST_F(Toegang, DeUiDraadBlijftVrijTerwijlDeControleWacht)
+{
+    bouwer.VoerUit(QStringLiteral("BEGIN EXCLUSIVE"));
+    QTimer::singleShot(300, [this] { bouwer.VoerUit(QStringLiteral("COMMIT")); });
+    QObject dialoog;
+    bool klaar = false;
+    auto taak = hoofd->ProbeerMapPincodeAsync(v.Beveiligd, QStringLiteral("1234"));
+    taak.Dan(&dialoog, [&](const Wizard::Taak<Kern::PincodeControleResultaat>& t) {
+        EXPECT_EQ(t.Neem().Status, PincodeControleStatus::Juist);
+        klaar = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, 10000));
+    EXPECT_TRUE(Map(*hoofd, v.Beveiligd)->isToegankelijk());
+    bouwer.Sluit();
 }
 
 TEST_F(Toegang, EenOntgrendelingVanVoorEenHerlaadOpentNietsMeer)
