@@ -116,6 +116,14 @@ TEST_F(Selectieboom, HerladenVergeetDeVinkjes)
     EXPECT_EQ(Personen(), 0);
 }
 
+TEST_F(Selectieboom, NaamVanZoektDePersoonViaDeIndex)
+{
+    EXPECT_EQ(hoofd->NaamVan(InA1), QStringLiteral("Anne A1"));
+    EXPECT_EQ(hoofd->NaamVan(987654), QStringLiteral("?"));
+    hoofd->Dispose();
+    EXPECT_EQ(hoofd->NaamVan(InA1), QStringLiteral("?")) << "no source any more";
+}
+
 TEST_F(Selectieboom, DeLijstmodellenBlijvenGeldig)
 {
     QAbstractItemModelTester mappen(hoofd->selectieMappen(), QAbstractItemModelTester::FailureReportingMode::Fatal);
