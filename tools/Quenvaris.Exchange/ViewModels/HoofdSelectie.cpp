@@ -1,0 +1,613 @@
+// The export source and the selection tree: reading the main program's
+// database into a working file, the tree of folders and persons the user ticks,
+// and the selection plan that every change of the choice is evaluated into.
+
+#include "ViewModels/HoofdViewModel.h"
+
+#include "ViewModels/SelectieMapRij.h"
+#include "ViewModels/SelectiePersoonRij.h"
+
+#include "basis/Fouten.h"
+#include "basis/Sqlite.h"
+#include "database/DoelDatabaseLezer.h"
+#include "model/BronPersoon.h"
+#include "model/BronSelecteerder.h"
+#include "model/GeselecteerdeBronInhoud.h"
+#include "model/PersoonOpzoekerExtensies.h"
+#include "model/SelectieIndex.h"
+#include "model/SelectiePlan.h"
+
+#include <QFileInfo>
+
+#include <limits>
+
+namespace Quenvaris::Exchange {
+
+namespace {
+
+// The working file keeps this many notices per stream in memory.
+constexpr int MeldingDrempel = 1000;
+// Pulled-in persons listed by name; the rest is one line with their number.
+constexpr qsizetype MaxMeegetrokkenRegels = 1000;
+
+qint32 Begrensd(qint64 aantal)
+{
+    return static_cast<qint32>(std::min<qint64>(aantal, std::numeric_limits<qint32>::max()));
+}
+
+bool IsBezet(const Kern::SqliteFout& fout)
+{
+    // Busy and locked: another connection holds the database.
+    return fout.Code() == 5 || fout.Code() == 6;
+}
+
+QString Bericht(const std::exception& fout)
+{
+    if (const auto* eigen = dynamic_cast<const Kern::Fout*>(&fout))
+        return eigen->Bericht();
+    return QString::fromUtf8(fout.what());
+}
+
+// Sets a flag for as long as it lives, also when what it guards fails.
+class Vlag {
+public:
+    explicit Vlag(bool& vlag)
+        : m_vlag(vlag)
+    {
+        m_vlag = true;
+    }
+    ~Vlag() { m_vlag = false; }
+    Vlag(const Vlag&) = delete;
+    Vlag& operator=(const Vlag&) = delete;
+
+private:
+    bool& m_vlag;
+};
+
+} // namespace
+
+// ---- reading the database ----
+
+void HoofdViewModel::LaatBronLos()
+{
+    // What reads the working file goes before it: the selected content, the
+    // plan, the index, and last the working file itself.
+    m_geselecteerdeBron.reset();
+    LaatPlanLos(std::move(m_selectie));
+    if (m_index) {
+        auto index = std::move(m_index);
+        index->Dispose();
+    }
+    m_bron.reset();
+}
+
+void HoofdViewModel::LaatPlanLos(std::unique_ptr<Kern::SelectiePlan> plan)
+{
+    if (plan)
+        plan->Dispose();
+}
+
+void HoofdViewModel::HerlaadDatabase()
+{
+    // The export reads the working file that a reload would replace.
+    if (m_isExportBezig)
+        return;
+    VulHuizenSystemen();
+    LaatBronLos();
+    ZetBronIsBruikbaar(false);
+    WisScheidingstekens();
+    m_databaseFout.reset();
+    m_databaseFoutBericht.reset();
+    m_databaseBezet = false;
+    m_ontgrendeldeMappen.clear();
+    VergeetHuizenSysteemKeuzes();
+    // The protection state is read only from a database that could be read:
+    // of any other file it could only say that it cannot be read, and that
+    // would hide why the database itself is unusable.
+    m_toegang.reset();
+    ++m_laadGeneratie;
+
+    if (!QFileInfo::exists(m_databasePad)) {
+        m_databaseSoort = DatabaseSoort::GeenDatabase;
+        Q_EMIT databaseToestandChanged();
+    } else {
+        try {
+            const Kern::DoelDatabaseLezer lezer(m_databasePad, std::nullopt, MeldingDrempel);
+            std::unique_ptr<Kern::IBronInhoud> bron = lezer.LeesPaginas();
+            // A failed build leaves no tables behind; the new source goes with it.
+            auto index = Kern::SelectieIndex::Bouw(bron.get());
+            m_bron = std::move(bron);
+            m_index = std::move(index);
+            m_toegang.emplace(m_databasePad);
+            ZetBronIsBruikbaar(m_bron->AantalPersonen() > 0);
+            m_databaseSoort = m_bronIsBruikbaar ? DatabaseSoort::Geladen : DatabaseSoort::GeenPersonen;
+        } catch (const Kern::DoelDatabaseFoutException& fout) {
+            m_databaseFout = fout;
+            m_databaseSoort = DatabaseSoort::Onleesbaar;
+        } catch (const Kern::SqliteFout& fout) {
+            if (IsBezet(fout))
+                m_databaseBezet = true;
+            else
+                m_databaseFoutBericht = fout.Bericht();
+            m_databaseSoort = DatabaseSoort::Onleesbaar;
+        } catch (const std::exception& fout) {
+            m_databaseFoutBericht = Bericht(fout);
+            m_databaseSoort = DatabaseSoort::Onleesbaar;
+        }
+        Q_EMIT databaseToestandChanged();
+    }
+    BouwSelectieboom();
+}
+
+void HoofdViewModel::ZetBronIsBruikbaar(bool waarde)
+{
+    if (waarde == m_bronIsBruikbaar)
+        return;
+    m_bronIsBruikbaar = waarde;
+    Q_EMIT bronIsBruikbaarChanged();
+    Q_EMIT kanExporterenChanged();
+    Q_EMIT kanExportVolgendeChanged();
+}
+
+QString HoofdViewModel::databaseToestand() const
+{
+    const auto& t = ExchangeTeksten();
+    if (m_databaseBezet)
+        return t.DatabaseBezet();
+    if (m_toegangMislukt)
+        return t.ToegangscontroleMislukt();
+    if (const auto fout = selectieFoutTekst(); !fout.isNull())
+        return fout;
+    switch (m_databaseSoort) {
+    case DatabaseSoort::Onleesbaar:
+        if (m_databaseFout)
+            return Teksten().DoelDatabaseFoutRegel(*m_databaseFout);
+        return t.OnleesbareDatabase(m_databaseFoutBericht.value_or(QString()));
+    case DatabaseSoort::GeenPersonen:
+        return t.DatabaseLeeg();
+    case DatabaseSoort::Geladen: {
+        const auto* plan = m_selectie.get();
+        QString tekst = t.DatabaseInhoud(plan ? Begrensd(plan->AantalPersonen()) : 0,
+                                         plan ? Begrensd(static_cast<qint64>(plan->Mappen().size())) : 0,
+                                         plan ? Begrensd(plan->AantalHoroscopen()) : 0);
+        if (m_selectieMeldingenTotaal > 0)
+            tekst += QStringLiteral(" ") + t.BeveiligdeMappenNietGeteld();
+        return tekst;
+    }
+    case DatabaseSoort::GeenDatabase:
+        break;
+    }
+    return t.GeenDatabaseGevonden();
+}
+
+// ---- the tree ----
+
+std::vector<SelectieMapRij*> HoofdViewModel::AlleMapRijen() const
+{
+    std::vector<SelectieMapRij*> rijen;
+    for (auto* object : m_selectieMappen->Rijen()) {
+        auto* rij = static_cast<SelectieMapRij*>(object);
+        rijen.push_back(rij);
+        for (auto* sub : rij->submappen()->Rijen())
+            rijen.push_back(static_cast<SelectieMapRij*>(sub));
+    }
+    return rijen;
+}
+
+std::vector<SelectiePersoonRij*> HoofdViewModel::AllePersoonRijen() const
+{
+    std::vector<SelectiePersoonRij*> rijen;
+    for (auto* map : AlleMapRijen())
+        for (auto* rij : map->PersoonRijen())
+            rijen.push_back(rij);
+    for (auto* lijst : {m_selectiePersonenZonderMap, m_zoekResultaten})
+        for (auto* rij : lijst->Rijen())
+            rijen.push_back(static_cast<SelectiePersoonRij*>(rij));
+    return rijen;
+}
+
+SelectieMapRij* HoofdViewModel::MapRij(qint32 id) const
+{
+    for (auto* rij : AlleMapRijen())
+        if (rij->Id() == id)
+            return rij;
+    for (const auto& kinderen : m_kinderenPerMap)
+        for (auto* rij : kinderen)
+            if (rij->Id() == id)
+                return rij;
+    return nullptr;
+}
+
+void HoofdViewModel::BouwSelectieboom()
+{
+    for (auto* rij : m_selectieMappen->Rijen()) {
+        disconnect(rij, nullptr, this, nullptr);
+        LaatMapPersonenLos(static_cast<SelectieMapRij*>(rij));
+    }
+    for (const auto& kinderen : m_kinderenPerMap) {
+        for (auto* rij : kinderen) {
+            disconnect(rij, nullptr, this, nullptr);
+            LaatMapPersonenLos(rij);
+        }
+    }
+    LaatPersonenLos(m_selectiePersonenZonderMap);
+    LaatPersonenLos(m_zoekResultaten);
+    // The subfolder rows are the top-level rows' children and go with them.
+    m_kinderenPerMap.clear();
+    m_selectieMappen->Vervang({});
+    m_gekozenMapIds.clear();
+    m_gekozenPersoonIds.clear();
+    m_ouderVanMap.clear();
+    if (m_zonderMapUitgeklapt) {
+        m_zonderMapUitgeklapt = false;
+        Q_EMIT zonderMapUitgeklaptChanged();
+    }
+    WisZoektocht();
+
+    if (m_bron && m_index) {
+        const auto mappen = m_bron->Mappen();
+        for (const auto& map : mappen)
+            m_ouderVanMap.insert(map.Id, map.OuderId);
+        std::vector<std::unique_ptr<QObject>> rijen;
+        for (const auto& map : mappen) {
+            if (map.OuderId)
+                continue;
+            auto* rij = NieuweMapRij(map.Naam.value_or(QString()), map.Id, std::nullopt);
+            auto& kinderen = m_kinderenPerMap[map.Id];
+            for (const auto& kind : mappen) {
+                if (kind.OuderId == map.Id) {
+                    auto* sub = NieuweMapRij(kind.Naam.value_or(QString()), kind.Id, map.Id);
+                    sub->setParent(rij);
+                    kinderen.push_back(sub);
+                }
+            }
+            rijen.emplace_back(rij);
+        }
+        m_selectieMappen->Vervang(std::move(rijen));
+        ZetAantalPersonenZonderMap(m_index->PersonenZonderMap());
+    } else {
+        ZetAantalPersonenZonderMap(0);
+    }
+    HerbereekToegankelijkheid();
+    HerbereekSelectie();
+}
+
+SelectieMapRij* HoofdViewModel::NieuweMapRij(const QString& naam, qint32 id, std::optional<qint32> ouder)
+{
+    auto* rij = new SelectieMapRij(id, naam, ouder, m_index ? m_index->PersonenPerMap().value(id, 0) : 0);
+    const auto& t = ExchangeTeksten();
+    rij->ZetLabels(t.MapVergrendeldLabel(), t.OntgrendelenKnop(), t.MapPersonenTonenLabel());
+    connect(rij, &SelectieMapRij::isGeselecteerdChanged, this, [this, rij] { OpMapRijGewijzigd(rij, false); });
+    connect(rij, &SelectieMapRij::isUitgeklaptChanged, this, [this, rij] { OpMapRijGewijzigd(rij, true); });
+    return rij;
+}
+
+std::unique_ptr<SelectiePersoonRij> HoofdViewModel::NieuwePersoonRij(qint32 id, const QString& naam,
+                                                                     std::optional<qint32> map)
+{
+    auto rij = std::make_unique<SelectiePersoonRij>(id, naam, map);
+    auto* r = rij.get();
+    connect(r, &SelectiePersoonRij::isGeselecteerdChanged, this, [this, r] { OpPersoonRijGewijzigd(r); });
+    return rij;
+}
+
+void HoofdViewModel::HerbereekMapLabels()
+{
+    const auto& t = ExchangeTeksten();
+    auto zet = [&t](SelectieMapRij* rij) {
+        rij->ZetLabels(t.MapVergrendeldLabel(), t.OntgrendelenKnop(), t.MapPersonenTonenLabel());
+    };
+    for (auto* rij : AlleMapRijen())
+        zet(rij);
+    for (const auto& kinderen : m_kinderenPerMap)
+        for (auto* rij : kinderen)
+            zet(rij);
+}
+
+void HoofdViewModel::ZetAantalPersonenZonderMap(qint32 aantal)
+{
+    if (aantal == m_aantalPersonenZonderMap)
+        return;
+    m_aantalPersonenZonderMap = aantal;
+    Q_EMIT aantalPersonenZonderMapChanged();
+}
+
+QString HoofdViewModel::zonderMapAantalTekst() const
+{
+    return QStringLiteral("(") + QString::number(m_aantalPersonenZonderMap) + QStringLiteral(")");
+}
+
+QString HoofdViewModel::zonderMapUitklapTeken() const
+{
+    return m_zonderMapUitgeklapt ? QStringLiteral("▾") : QStringLiteral("▸");
+}
+
+void HoofdViewModel::setZonderMapUitgeklapt(bool waarde)
+{
+    if (waarde == m_zonderMapUitgeklapt)
+        return;
+    m_zonderMapUitgeklapt = waarde;
+    Wizard::Bewaakt(
+        [this, waarde] {
+            LaatPersonenLos(m_selectiePersonenZonderMap);
+            if (!waarde || !m_bron)
+                return;
+            ProbeerWerkbestand([this] { LaadPersonen(m_selectiePersonenZonderMap, std::nullopt); });
+            VernieuwStaat();
+        },
+        ToonFout());
+    Q_EMIT zonderMapUitgeklaptChanged();
+}
+
+// ---- ticks ----
+
+void HoofdViewModel::OpMapRijGewijzigd(SelectieMapRij* rij, bool uitklapping)
+{
+    if (m_bijwerken)
+        return;
+    Wizard::Bewaakt(
+        [this, rij, uitklapping] {
+            if (uitklapping) {
+                if (rij->isUitgeklapt())
+                    LaadMapPersonen(rij);
+                else
+                    LaatMapPersonenLos(rij);
+                return;
+            }
+            if (rij->isVergrendeld())
+                return;
+            if (rij->isGeselecteerd())
+                m_gekozenMapIds.insert(rij->Id());
+            else
+                m_gekozenMapIds.erase(rij->Id());
+            VernieuwStaat();
+            HerbereekSelectie();
+        },
+        ToonFout());
+}
+
+void HoofdViewModel::OpPersoonRijGewijzigd(SelectiePersoonRij* rij)
+{
+    if (m_bijwerken || rij->isVergrendeld())
+        return;
+    Wizard::Bewaakt(
+        [this, rij] {
+            if (rij->isGeselecteerd())
+                m_gekozenPersoonIds.insert(rij->Id());
+            else
+                m_gekozenPersoonIds.erase(rij->Id());
+            VernieuwStaat();
+            HerbereekSelectie();
+        },
+        ToonFout());
+}
+
+void HoofdViewModel::VernieuwStaat()
+{
+    const Vlag bijwerken(m_bijwerken);
+    const auto gekozen = [this](qint32 id) { return m_gekozenMapIds.count(id) > 0; };
+    for (auto* rij : AlleMapRijen()) {
+        const bool vergrendeld = rij->OuderId() && gekozen(*rij->OuderId());
+        rij->ZetIsVergrendeld(vergrendeld);
+        rij->setIsGeselecteerd(vergrendeld || gekozen(rij->Id()));
+    }
+    for (auto* rij : AllePersoonRijen()) {
+        bool vergrendeld = false;
+        if (const auto& map = rij->MapId()) {
+            const auto ouder = m_ouderVanMap.value(*map);
+            vergrendeld = gekozen(*map) || (ouder && gekozen(*ouder));
+        }
+        rij->ZetIsVergrendeld(vergrendeld);
+        rij->setIsGeselecteerd(vergrendeld || m_gekozenPersoonIds.count(rij->Id()) > 0);
+    }
+}
+
+// ---- person pages ----
+
+void HoofdViewModel::LaadMapPersonen(SelectieMapRij* rij)
+{
+    LaatMapPersonenLos(rij);
+    if (!rij->isToegankelijk() || !m_bron)
+        return;
+    ProbeerWerkbestand([this, rij] { LaadPersonen(rij->personen(), rij->Id()); });
+    VernieuwStaat();
+}
+
+void HoofdViewModel::LaadPersonen(Wizard::RijenModel* lijst, std::optional<qint32> mapId)
+{
+    const auto pagina = Kern::PersoonOpzoekerExtensies::PaginaGrootte;
+    for (qint64 begin = 0;;) {
+        const auto koppen = Kern::PersoonOpzoekerExtensies::PersonenInMap(m_bron.get(), mapId, begin, pagina);
+        if (koppen.empty())
+            break;
+        std::vector<std::unique_ptr<QObject>> rijen;
+        rijen.reserve(koppen.size());
+        for (const auto& kop : koppen)
+            rijen.push_back(NieuwePersoonRij(kop.Id, kop.Naam, kop.MapId));
+        lijst->VoegToe(std::move(rijen));
+        begin += static_cast<qint64>(koppen.size());
+    }
+}
+
+void HoofdViewModel::LaatMapPersonenLos(SelectieMapRij* rij)
+{
+    LaatPersonenLos(rij->personen());
+}
+
+void HoofdViewModel::LaatPersonenLos(Wizard::RijenModel* lijst)
+{
+    for (auto* rij : lijst->Rijen())
+        disconnect(rij, nullptr, this, nullptr);
+    if (lijst->aantal() > 0)
+        lijst->Vervang({});
+}
+
+// ---- the plan ----
+
+bool HoofdViewModel::TrekOudersMeeVoorHuidigFormaat() const
+{
+    // Only the exchange format carries the charts' references to other persons.
+    return GekozenFormaatSleutel() == QStringLiteral("zodx");
+}
+
+void HoofdViewModel::setAllesExporteren(bool waarde)
+{
+    if (waarde == m_allesExporteren)
+        return;
+    m_allesExporteren = waarde;
+    Wizard::Bewaakt([this] { HerbereekSelectie(); }, ToonFout());
+    Q_EMIT allesExporterenChanged();
+}
+
+void HoofdViewModel::setEenSelectieGekozen(bool waarde)
+{
+    if (waarde)
+        setAllesExporteren(false);
+}
+
+void HoofdViewModel::setNamenVervangen(bool waarde)
+{
+    if (waarde == m_namenVervangen)
+        return;
+    m_namenVervangen = waarde;
+    Q_EMIT namenVervangenChanged();
+}
+
+bool HoofdViewModel::ProbeerWerkbestand(const std::function<void()>& actie)
+{
+    try {
+        actie();
+        return true;
+    } catch (const Kern::SqliteFout& fout) {
+        ZetSelectieFout(fout);
+    } catch (const Kern::InOutFout& fout) {
+        ZetSelectieFout(fout);
+    }
+    return false;
+}
+
+void HoofdViewModel::HerbereekSelectie()
+{
+    // The export reads the plan it started with; the new one is made after it.
+    if (m_isExportBezig) {
+        m_uitgesteldeHerberekening = true;
+        return;
+    }
+    ProbeerWerkbestand([this] { HerbereekSelectieUitrekenen(); });
+}
+
+void HoofdViewModel::HerbereekSelectieUitrekenen()
+{
+    QStringList regels;
+    m_meegetrokkenRegels->setStringList({});
+    m_selectieMeldingen.clear();
+    m_selectieMeldingenTotaal = 0;
+
+    std::unique_ptr<Kern::SelectiePlan> oud;
+    if (!m_toegangMislukt && m_bron && m_index) {
+        std::optional<Kern::BronSelectieOpdracht> opdracht;
+        if (!m_allesExporteren) {
+            Kern::BronSelectieOpdracht keuze;
+            keuze.MapIds.assign(m_gekozenMapIds.begin(), m_gekozenMapIds.end());
+            keuze.PersoonIds.assign(m_gekozenPersoonIds.begin(), m_gekozenPersoonIds.end());
+            keuze.TrekOudersMee = TrekOudersMeeVoorHuidigFormaat();
+            opdracht = std::move(keuze);
+        }
+        auto nieuw = Kern::BronSelecteerder::Plan(m_bron.get(), m_index.get(), m_toegankelijkheid.get(), opdracht);
+        m_geselecteerdeBron.reset();
+        oud = std::move(m_selectie);
+        m_selectie = std::move(nieuw);
+        m_geselecteerdeBron = std::make_unique<Kern::GeselecteerdeBronInhoud>(m_bron.get(), m_index.get(),
+                                                                              m_selectie.get(), false);
+        m_selectieMeldingen = m_selectie->Meldingen();
+        m_selectieMeldingenTotaal = m_selectie->AantalMeldingen();
+        const auto& t = ExchangeTeksten();
+        for (const auto& regel : m_selectie->Meegetrokken()) {
+            if (regels.size() >= MaxMeegetrokkenRegels)
+                break;
+            regels.append(t.MeegetrokkenRegel(NaamVan(regel.PersoonId), NaamVan(regel.DoorPersoonId), regel.DoorLabel));
+        }
+        if (m_selectie->AantalMeegetrokken() > regels.size())
+            regels.append(t.NogAndere(m_selectie->AantalMeegetrokken() - regels.size()));
+        m_meegetrokkenRegels->setStringList(regels);
+    } else {
+        m_geselecteerdeBron.reset();
+        oud = std::move(m_selectie);
+    }
+    LaatPlanLos(std::move(oud));
+    m_selectieFout = SelectieFout::Geen;
+    m_selectieFoutBericht.clear();
+    MeldSelectieGewijzigd();
+    VerversHuizenSysteemKaarten();
+    MarkeerAdviesVerouderd();
+    VulHuizenSysteemSoorten();
+}
+
+void HoofdViewModel::ZetSelectieFout(const std::exception& fout)
+{
+    const auto* sqlite = dynamic_cast<const Kern::SqliteFout*>(&fout);
+    m_selectieFout = sqlite && IsBezet(*sqlite) ? SelectieFout::DatabaseBezet : SelectieFout::Anders;
+    m_selectieFoutBericht = Bericht(fout);
+    m_geselecteerdeBron.reset();
+    auto oud = std::move(m_selectie);
+    m_meegetrokkenRegels->setStringList({});
+    WisScheidingstekens();
+    WisHuizenSysteemRijen();
+    m_selectieMeldingen.clear();
+    m_selectieMeldingenTotaal = 0;
+    MarkeerAdviesVerouderd();
+    // A plan whose tables cannot be dropped now goes all the same.
+    try {
+        LaatPlanLos(std::move(oud));
+    } catch (const Kern::Fout&) {
+    }
+    MeldSelectieGewijzigd();
+}
+
+void HoofdViewModel::MeldSelectieGewijzigd()
+{
+    Q_EMIT selectieGewijzigd();
+    Q_EMIT kanExporterenChanged();
+    Q_EMIT kanExportVolgendeChanged();
+    Q_EMIT databaseToestandChanged();
+}
+
+QString HoofdViewModel::selectieFoutTekst() const
+{
+    switch (m_selectieFout) {
+    case SelectieFout::DatabaseBezet:
+        return ExchangeTeksten().DatabaseBezet();
+    case SelectieFout::Anders:
+        return ExchangeTeksten().SelectieUitrekenenMislukt(m_selectieFoutBericht);
+    case SelectieFout::Geen:
+        break;
+    }
+    return {};
+}
+
+QString HoofdViewModel::selectieAantallenTekst() const
+{
+    if (const auto fout = selectieFoutTekst(); !fout.isNull())
+        return fout;
+    const auto& t = ExchangeTeksten();
+    if (!m_selectie)
+        return t.GeenSelectie();
+    return t.SelectieAantallen(Begrensd(m_selectie->AantalPersonen()),
+                               Begrensd(static_cast<qint64>(m_selectie->Mappen().size())),
+                               Begrensd(m_selectie->AantalHoroscopen()));
+}
+
+QString HoofdViewModel::NaamVan(qint32 id) const
+{
+    if (!m_bron || !m_index)
+        return QStringLiteral("?");
+    const auto plaats = m_index->ProbeerPlaats(id);
+    if (!plaats)
+        return QStringLiteral("?");
+    const auto personen = m_bron->Personen(*plaats, 1);
+    if (personen.empty())
+        return QStringLiteral("?");
+    return personen.front().VolledigeNaam();
+}
+
+} // namespace Quenvaris::Exchange

@@ -1,0 +1,174 @@
+// Folder access: which folders the export may read given the protection state
+// of the database and the folders unlocked since the last reload, and the
+// unlocking of a folder by its PIN or by the master password.
+
+#include "ViewModels/HoofdViewModel.h"
+
+#include "ViewModels/SelectieMapRij.h"
+
+#include "basis/KorteTypeNaam.h"
+#include "basis/Spoor.h"
+
+#include <QThreadPool>
+
+namespace Quenvaris::Exchange {
+
+void HoofdViewModel::ZetHeeftMasterwachtwoord(bool waarde)
+{
+    if (waarde == m_heeftMasterwachtwoord)
+        return;
+    m_heeftMasterwachtwoord = waarde;
+    Q_EMIT heeftMasterwachtwoordChanged();
+}
+
+void HoofdViewModel::HerbereekToegankelijkheid()
+{
+    m_beveiligingsMappen.clear();
+    ZetHeeftMasterwachtwoord(false);
+    m_toegangMislukt = false;
+    if (m_toegang) {
+        // A protection state that cannot be read blocks everything: the export
+        // must never read a folder it could not prove to be open.
+        try {
+            m_beveiligingsMappen = m_toegang->LeesMappen();
+            ZetHeeftMasterwachtwoord(m_toegang->LeesMasterWachtwoord().has_value());
+        } catch (const std::exception& fout) {
+            m_toegangMislukt = true;
+            Kern::Spoor::Fout(QStringLiteral("[Toegang] ") + Kern::FoutTekst(fout));
+        }
+    }
+    m_toegankelijkheid = std::make_unique<Kern::MapToegankelijkheid>(m_beveiligingsMappen, m_ontgrendeldeMappen);
+    const auto toegankelijk = [this](qint32 id) {
+        return !m_toegangMislukt && m_toegankelijkheid->IsToegankelijk(id);
+    };
+
+    bool geplaatst = false;
+    for (auto* object : m_selectieMappen->Rijen()) {
+        auto* rij = static_cast<SelectieMapRij*>(object);
+        rij->ZetIsToegankelijk(toegankelijk(rij->Id()));
+        const auto voor = rij->submappen()->aantal();
+        ZetSubmappen(rij);
+        geplaatst = geplaatst || rij->submappen()->aantal() > voor;
+    }
+    for (auto* rij : AlleMapRijen()) {
+        rij->ZetIsToegankelijk(toegankelijk(rij->Id()));
+        if (!rij->isToegankelijk())
+            LaatMapPersonenLos(rij);
+        else if (rij->isUitgeklapt() && rij->personen()->aantal() == 0)
+            LaadMapPersonen(rij);
+    }
+    // Subfolders that appear under a folder ticked while it was blocked show
+    // that tick too.
+    if (geplaatst)
+        VernieuwStaat();
+    Q_EMIT databaseToestandChanged();
+    Q_EMIT kanExporterenChanged();
+    Q_EMIT kanExportVolgendeChanged();
+    if (!ZoekTekstIsLeeg())
+        VoerZoektochtUit();
+}
+
+void HoofdViewModel::ZetSubmappen(SelectieMapRij* rij)
+{
+    const auto kinderen = m_kinderenPerMap.constFind(rij->Id());
+    if (kinderen == m_kinderenPerMap.constEnd())
+        return;
+    if (!rij->isToegankelijk()) {
+        // A blocked folder shows nothing below it, open subfolders or not.
+        for (auto* sub : rij->submappen()->Rijen())
+            LaatMapPersonenLos(static_cast<SelectieMapRij*>(sub));
+        rij->submappen()->MaakLeeg();
+        return;
+    }
+    if (rij->submappen()->aantal() > 0)
+        return;
+    const auto& t = ExchangeTeksten();
+    for (auto* sub : *kinderen) {
+        sub->ZetLabels(t.MapVergrendeldLabel(), t.OntgrendelenKnop(), t.MapPersonenTonenLabel());
+        rij->submappen()->VoegToe(sub);
+    }
+}
+
+std::optional<Kern::BeveiligingsMapRij> HoofdViewModel::ZoekBeveiligingsMap(qint32 mapId) const
+{
+    for (const auto& map : m_beveiligingsMappen)
+        if (map.Id == mapId)
+            return map;
+    return std::nullopt;
+}
+
+void HoofdViewModel::PasOntgrendelingToe(qint32 mapId, bool juist)
+{
+    if (juist)
+        m_ontgrendeldeMappen.insert(mapId);
+    // Also after a wrong entry: the folder's new failure count and lock-out
+    // time are what the dialog shows next.
+    HerbereekToegankelijkheid();
+    HerbereekSelectie();
+}
+
+Kern::PincodeControleResultaat HoofdViewModel::ProbeerMapPincode(qint32 mapId, const std::optional<QString>& pincode)
+{
+    if (!m_toegang)
+        return {Kern::PincodeControleStatus::GeenPincodeIngesteld, std::nullopt};
+    const auto resultaat = m_toegang->ControleerPincode(mapId, pincode, Klok);
+    PasOntgrendelingToe(mapId, resultaat.Status == Kern::PincodeControleStatus::Juist);
+    return resultaat;
+}
+
+Kern::MasterControleResultaat HoofdViewModel::ProbeerMasterwachtwoord(qint32 mapId,
+                                                                      const std::optional<QString>& wachtwoord)
+{
+    if (!m_toegang)
+        return {Kern::MasterControleStatus::GeenMasterIngesteld, std::nullopt};
+    const auto resultaat = m_toegang->ControleerMasterwachtwoord(wachtwoord, Klok);
+    PasOntgrendelingToe(mapId, resultaat.Status == Kern::MasterControleStatus::Juist);
+    return resultaat;
+}
+
+template <class R, class C> Wizard::Taak<R> HoofdViewModel::Ontgrendel(qint32 mapId, C controle)
+{
+    // Only the check runs on the worker; its outcome is applied here, on the
+    // UI thread, before the task ends, so the dialog never sees an answer the
+    // tree does not show yet. Nothing waits for the UI thread.
+    Wizard::Taak<R> werk;
+    QThreadPool::globalInstance()->start([werk, controle = std::move(controle)]() {
+        try {
+            werk.Zet(controle());
+        } catch (...) {
+            werk.ZetFout(std::current_exception());
+        }
+    });
+    const auto generatie = m_laadGeneratie;
+    return werk.Daarna(this, [this, mapId, generatie](const Wizard::Taak<R>& klaar) {
+        R resultaat = klaar.Neem();
+        // A reload meanwhile forgot every unlock; this one belongs to the old tree.
+        if (generatie == m_laadGeneratie)
+            PasOntgrendelingToe(mapId, static_cast<qint32>(resultaat.Status) == 0);
+        return resultaat;
+    });
+}
+
+Wizard::Taak<Kern::PincodeControleResultaat> HoofdViewModel::ProbeerMapPincodeAsync(qint32 mapId,
+                                                                                   std::optional<QString> pincode)
+{
+    using R = Kern::PincodeControleResultaat;
+    if (!m_toegang)
+        return Wizard::Taak<R>::Klaar({Kern::PincodeControleStatus::GeenPincodeIngesteld, std::nullopt});
+    return Ontgrendel<R>(mapId, [toegang = *m_toegang, klok = Klok, mapId, pincode = std::move(pincode)] {
+        return toegang.ControleerPincode(mapId, pincode, klok);
+    });
+}
+
+Wizard::Taak<Kern::MasterControleResultaat>
+HoofdViewModel::ProbeerMasterwachtwoordAsync(qint32 mapId, std::optional<QString> wachtwoord)
+{
+    using R = Kern::MasterControleResultaat;
+    if (!m_toegang)
+        return Wizard::Taak<R>::Klaar({Kern::MasterControleStatus::GeenMasterIngesteld, std::nullopt});
+    return Ontgrendel<R>(mapId, [toegang = *m_toegang, klok = Klok, wachtwoord = std::move(wachtwoord)] {
+        return toegang.ControleerMasterwachtwoord(wachtwoord, klok);
+    });
+}
+
+} // namespace Quenvaris::Exchange

@@ -1,0 +1,406 @@
+#pragma once
+
+#include "Teksten/IExchangeTeksten.h"
+#include "ViewModels/Scherm.h"
+
+#include "Host/IWizardWerk.h"
+#include "ViewModels/Kit/Opdracht.h"
+#include "ViewModels/Kit/RijenModel.h"
+#include "ViewModels/Kit/Taak.h"
+#include "ViewModels/WizardViewModel.h"
+
+#include "basis/Klok.h"
+#include "database/MasterControleResultaat.h"
+#include "database/PincodeControleResultaat.h"
+#include "database/PincodeToegangService.h"
+#include "model/BeveiligingsMapRij.h"
+#include "model/IBronInhoud.h"
+#include "model/MapToegankelijkheid.h"
+#include "texts/DoelDatabaseFout.h"
+#include "texts/IImportTeksten.h"
+#include "texts/Melding.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringListModel>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace Kern {
+class GeselecteerdeBronInhoud;
+class SelectieIndex;
+class SelectiePlan;
+} // namespace Kern
+
+namespace Wizard {
+class ImportTekstenObject;
+}
+
+namespace Quenvaris::Exchange {
+
+class SelectieMapRij;
+class SelectiePersoonRij;
+
+// The one view model of the main window: which screen is shown, the language,
+// the hosted import wizard, and the export's source, selection tree and folder
+// access. Used on the UI thread only; the unlock checks alone run on a worker
+// and hand their outcome back here before anyone sees it.
+class HoofdViewModel final : public Wizard::IWizardWerk {
+    Q_OBJECT
+    Q_MOC_INCLUDE("ViewModels/Kit/ImportTekstenObject.h")
+
+    // Screens, language and work.
+    Q_PROPERTY(int scherm READ scherm NOTIFY schermChanged)
+    Q_PROPERTY(bool isRichting READ isRichting NOTIFY schermChanged)
+    Q_PROPERTY(bool isExporteren READ isExporteren NOTIFY schermChanged)
+    Q_PROPERTY(bool isImporteren READ isImporteren NOTIFY schermChanged)
+    Q_PROPERTY(Wizard::WizardViewModel* wizard READ wizard NOTIFY wizardChanged)
+    Q_PROPERTY(Wizard::ImportTekstenObject* teksten READ teksten CONSTANT)
+    Q_PROPERTY(QString databasePad READ databasePad WRITE setDatabasePad NOTIFY databasePadChanged)
+    Q_PROPERTY(bool isExportBezig READ isExportBezig NOTIFY isExportBezigChanged)
+    Q_PROPERTY(bool sluitenTegengehouden READ sluitenTegengehouden WRITE setSluitenTegengehouden NOTIFY
+                   sluitenTegengehoudenChanged)
+    Q_PROPERTY(bool isNederlands READ isNederlands WRITE setIsNederlands NOTIFY taalChanged)
+    Q_PROPERTY(bool isEngels READ isEngels WRITE setIsEngels NOTIFY taalChanged)
+    Q_PROPERTY(bool isDuits READ isDuits WRITE setIsDuits NOTIFY taalChanged)
+    Q_PROPERTY(bool isFrans READ isFrans WRITE setIsFrans NOTIFY taalChanged)
+    Q_PROPERTY(QString exportSluitWachtTekst READ exportSluitWachtTekst NOTIFY exportSluitWachtTekstChanged)
+    Q_PROPERTY(bool kanExportVorige READ kanExportVorige NOTIFY kanExportVorigeChanged)
+    Q_PROPERTY(bool kanExporteren READ kanExporteren NOTIFY kanExporterenChanged)
+    Q_PROPERTY(bool kanExportVolgende READ kanExportVolgende NOTIFY kanExportVolgendeChanged)
+
+    Q_PROPERTY(Wizard::Opdracht* kiesExporterenCommand READ kiesExporterenCommand CONSTANT)
+    Q_PROPERTY(Wizard::Opdracht* kiesImporterenCommand READ kiesImporterenCommand CONSTANT)
+    Q_PROPERTY(Wizard::Opdracht* herlaadBronCommand READ herlaadBronCommand CONSTANT)
+    Q_PROPERTY(Wizard::Opdracht* exportVolgendeCommand READ exportVolgendeCommand CONSTANT)
+    Q_PROPERTY(Wizard::Opdracht* exportVorigeCommand READ exportVorigeCommand CONSTANT)
+    Q_PROPERTY(Wizard::Opdracht* exportAnnulerenCommand READ exportAnnulerenCommand CONSTANT)
+    Q_PROPERTY(Wizard::Opdracht* openZodxInformatieCommand READ openZodxInformatieCommand CONSTANT)
+
+    // The export source and the selection tree.
+    Q_PROPERTY(QString databaseToestand READ databaseToestand NOTIFY databaseToestandChanged)
+    Q_PROPERTY(bool bronIsBruikbaar READ bronIsBruikbaar NOTIFY bronIsBruikbaarChanged)
+    Q_PROPERTY(bool allesExporteren READ allesExporteren WRITE setAllesExporteren NOTIFY allesExporterenChanged)
+    Q_PROPERTY(bool eenSelectieGekozen READ eenSelectieGekozen WRITE setEenSelectieGekozen NOTIFY
+                   allesExporterenChanged)
+    Q_PROPERTY(bool namenVervangen READ namenVervangen WRITE setNamenVervangen NOTIFY namenVervangenChanged)
+    Q_PROPERTY(Wizard::RijenModel* selectieMappen READ selectieMappen CONSTANT)
+    Q_PROPERTY(int aantalPersonenZonderMap READ aantalPersonenZonderMap NOTIFY aantalPersonenZonderMapChanged)
+    Q_PROPERTY(bool heeftPersonenZonderMap READ heeftPersonenZonderMap NOTIFY aantalPersonenZonderMapChanged)
+    Q_PROPERTY(QString zonderMapAantalTekst READ zonderMapAantalTekst NOTIFY aantalPersonenZonderMapChanged)
+    Q_PROPERTY(bool zonderMapUitgeklapt READ zonderMapUitgeklapt WRITE setZonderMapUitgeklapt NOTIFY
+                   zonderMapUitgeklaptChanged)
+    Q_PROPERTY(QString zonderMapUitklapTeken READ zonderMapUitklapTeken NOTIFY zonderMapUitgeklaptChanged)
+    Q_PROPERTY(Wizard::RijenModel* selectiePersonenZonderMap READ selectiePersonenZonderMap CONSTANT)
+    Q_PROPERTY(Wizard::RijenModel* zoekResultaten READ zoekResultaten CONSTANT)
+    Q_PROPERTY(QStringListModel* meegetrokkenRegels READ meegetrokkenRegels CONSTANT)
+    Q_PROPERTY(QString selectieAantallenTekst READ selectieAantallenTekst NOTIFY selectieGewijzigd)
+    Q_PROPERTY(QString selectieFoutTekst READ selectieFoutTekst NOTIFY selectieGewijzigd)
+    Q_PROPERTY(bool selectieHeeftMeegetrokkenen READ selectieHeeftMeegetrokkenen NOTIFY selectieGewijzigd)
+
+    // Folder access.
+    Q_PROPERTY(bool heeftMasterwachtwoord READ heeftMasterwachtwoord NOTIFY heeftMasterwachtwoordChanged)
+
+public:
+    // The export's runner, set by the main window: true when its report is to be shown.
+    using ExportUitvoerderFunctie = std::function<Wizard::Taak<bool>()>;
+
+    // No settings path means "instellingen.json" in the main program's
+    // settings folder; no database path means "astrologie.db" in its data
+    // folder. The database is read here, on the calling thread.
+    explicit HoofdViewModel(std::optional<QString> instellingenPad = std::nullopt,
+                            std::optional<QString> databasePad = std::nullopt, QObject* ouder = nullptr);
+    ~HoofdViewModel() override;
+
+    // The export formats' keys, and the import sources every wizard gets.
+    static const std::vector<QString>& FormaatSleutels();
+    static const Wizard::WizardViewModel::Bronnen& ImportBronnen();
+
+    const QString& InstellingenPad() const { return m_instellingenPad; }
+    std::shared_ptr<Kern::IExterneLinkOpener> LinkOpener;
+    ExportUitvoerderFunctie ExportUitvoerder;
+    // What each new wizard gets besides its sources; tests replace it.
+    Wizard::WizardOmgeving WizardOmgeving;
+    // The clock of the unlock checks; empty means the system clock.
+    Kern::Klok Klok;
+
+    // ---- what the export's formats, steps, search and house systems add ----
+    // Until they are built these do nothing.
+    std::function<void()> VulFormaten = [] {};
+    std::function<void()> VulHuizenSystemen = [] {};
+    std::function<void()> HerbereekHuizenSysteemSoortNamen = [] {};
+    std::function<void()> VerversHuizenSysteemKaarten = [] {};
+    std::function<void()> VulHuizenSysteemSoorten = [] {};
+    std::function<void()> WisHuizenSysteemRijen = [] {};
+    std::function<void()> VergeetHuizenSysteemKeuzes = [] {};
+    std::function<void()> MarkeerAdviesVerouderd = [] {};
+    std::function<void()> WisScheidingstekens = [] {};
+    std::function<void()> BeginExportStappen = [] {};
+    std::function<void()> WisExportVerslag = [] {};
+    std::function<void()> ExportVorige = [] {};
+    std::function<void()> ExportAnnuleren = [] {};
+    std::function<Wizard::Taak<Wizard::Niets>()> ExportVolgendeAsync = [] {
+        return Wizard::Taak<Wizard::Niets>::Klaar({});
+    };
+    std::function<Wizard::Taak<Wizard::Niets>()> OpenZodxInformatieAsync = [] {
+        return Wizard::Taak<Wizard::Niets>::Klaar({});
+    };
+    // The chosen format's key, none when none is chosen.
+    std::function<std::optional<QString>()> GekozenFormaatSleutel = [] { return std::optional<QString>(); };
+    // Reruns the person search with the current access; given the search text.
+    std::function<void()> VoerZoektochtUit = [] {};
+    std::function<bool()> ZoekTekstIsLeeg = [] { return true; };
+    std::function<void()> WisZoektocht = [] {};
+    // The running export's cancellation source, none when none runs.
+    Kern::AnnuleringsBron* ExportAnnulering = nullptr;
+
+    // ---- screens, language and work ----
+    Scherm HuidigScherm() const { return m_scherm; }
+    Wizard::WizardViewModel* Wizard() const { return m_wizard; }
+    const Kern::IImportTeksten& Teksten() const { return *m_teksten; }
+    // The executable's texts in the language of the import texts.
+    const Teksten::IExchangeTeksten& ExchangeTeksten() const;
+
+    void KiesExporteren();
+    void KiesImporteren();
+    void Terug();
+    void KiesTaal(const QString& code);
+    // Set by the export's steps around the run of the export.
+    void ZetIsExportBezig(bool bezig);
+    bool IsExportBezig() const { return m_isExportBezig; }
+
+    bool isWerkBezig() const override;
+    void setSluitenTegengehouden(bool tegengehouden) override;
+    void AnnuleerLichtWerk() override;
+    void AnnuleerWerk() override;
+    void Dispose() override;
+
+    int scherm() const { return static_cast<int>(m_scherm); }
+    bool isRichting() const { return m_scherm == Scherm::Richting; }
+    bool isExporteren() const { return m_scherm == Scherm::Exporteren; }
+    bool isImporteren() const { return m_scherm == Scherm::Importeren; }
+    Wizard::WizardViewModel* wizard() const { return m_wizard; }
+    Wizard::ImportTekstenObject* teksten() const { return m_tekstenObject; }
+    QString databasePad() const { return m_databasePad; }
+    void setDatabasePad(const QString& pad);
+    bool isExportBezig() const { return m_isExportBezig; }
+    bool sluitenTegengehouden() const { return m_sluitenTegengehouden; }
+    bool isNederlands() const;
+    bool isEngels() const;
+    bool isDuits() const;
+    bool isFrans() const;
+    void setIsNederlands(bool waarde);
+    void setIsEngels(bool waarde);
+    void setIsDuits(bool waarde);
+    void setIsFrans(bool waarde);
+    QString exportSluitWachtTekst() const;
+    bool kanExportVorige() const { return !m_isExportBezig; }
+    bool kanExporteren() const;
+    bool kanExportVolgende() const;
+
+    Wizard::Opdracht* kiesExporterenCommand() const { return m_kiesExporterenCommand; }
+    Wizard::Opdracht* kiesImporterenCommand() const { return m_kiesImporterenCommand; }
+    Wizard::Opdracht* herlaadBronCommand() const { return m_herlaadBronCommand; }
+    Wizard::Opdracht* exportVolgendeCommand() const { return m_exportVolgendeCommand; }
+    Wizard::Opdracht* exportVorigeCommand() const { return m_exportVorigeCommand; }
+    Wizard::Opdracht* exportAnnulerenCommand() const { return m_exportAnnulerenCommand; }
+    Wizard::Opdracht* openZodxInformatieCommand() const { return m_openZodxInformatieCommand; }
+
+    // ---- the export source and the selection tree ----
+    enum class DatabaseSoort : qint32 { GeenDatabase = 0, Onleesbaar = 1, GeenPersonen = 2, Geladen = 3 };
+    enum class SelectieFout : qint32 { Geen = 0, DatabaseBezet = 1, Anders = 2 };
+
+    void HerlaadDatabase();
+    DatabaseSoort DatabaseToestandSoort() const { return m_databaseSoort; }
+    SelectieFout SelectieFoutSoort() const { return m_selectieFout; }
+    Kern::SelectiePlan* Selectie() const { return m_selectie.get(); }
+    Kern::GeselecteerdeBronInhoud* GeselecteerdeBron() const { return m_geselecteerdeBron.get(); }
+    const Kern::IBronInhoud* ExportBron() const { return m_bron.get(); }
+    const std::set<qint32>& GekozenMapIds() const { return m_gekozenMapIds; }
+    const std::set<qint32>& GekozenPersoonIds() const { return m_gekozenPersoonIds; }
+    const QHash<qint32, std::vector<SelectieMapRij*>>& KinderenPerMap() const { return m_kinderenPerMap; }
+    const QHash<qint32, std::optional<qint32>>& OuderVanMap() const { return m_ouderVanMap; }
+    const std::vector<Kern::Melding>& SelectieMeldingen() const { return m_selectieMeldingen; }
+    qint64 SelectieMeldingenTotaal() const { return m_selectieMeldingenTotaal; }
+    bool TrekOudersMeeVoorHuidigFormaat() const;
+    void HerbereekSelectie();
+    void HerbereekMapLabels();
+    // Runs an action on the working file; a SQLite or input-output failure
+    // becomes the selection error and gives false.
+    bool ProbeerWerkbestand(const std::function<void()>& actie);
+    QString NaamVan(qint32 id) const;
+    std::vector<SelectieMapRij*> AlleMapRijen() const;
+    std::vector<SelectiePersoonRij*> AllePersoonRijen() const;
+    SelectieMapRij* MapRij(qint32 id) const;
+
+    QString databaseToestand() const;
+    bool bronIsBruikbaar() const { return m_bronIsBruikbaar; }
+    bool allesExporteren() const { return m_allesExporteren; }
+    void setAllesExporteren(bool waarde);
+    bool eenSelectieGekozen() const { return !m_allesExporteren; }
+    void setEenSelectieGekozen(bool waarde);
+    bool namenVervangen() const { return m_namenVervangen; }
+    void setNamenVervangen(bool waarde);
+    Wizard::RijenModel* selectieMappen() const { return m_selectieMappen; }
+    int aantalPersonenZonderMap() const { return m_aantalPersonenZonderMap; }
+    bool heeftPersonenZonderMap() const { return m_aantalPersonenZonderMap > 0; }
+    QString zonderMapAantalTekst() const;
+    bool zonderMapUitgeklapt() const { return m_zonderMapUitgeklapt; }
+    void setZonderMapUitgeklapt(bool waarde);
+    QString zonderMapUitklapTeken() const;
+    Wizard::RijenModel* selectiePersonenZonderMap() const { return m_selectiePersonenZonderMap; }
+    Wizard::RijenModel* zoekResultaten() const { return m_zoekResultaten; }
+    QStringListModel* meegetrokkenRegels() const { return m_meegetrokkenRegels; }
+    QString selectieAantallenTekst() const;
+    QString selectieFoutTekst() const;
+    bool selectieHeeftMeegetrokkenen() const { return m_meegetrokkenRegels->rowCount() > 0; }
+
+    // ---- folder access ----
+    void HerbereekToegankelijkheid();
+    const std::vector<Kern::BeveiligingsMapRij>& BeveiligingsMappen() const { return m_beveiligingsMappen; }
+    const QSet<qint32>& OntgrendeldeMappen() const { return m_ontgrendeldeMappen; }
+    const Kern::MapToegankelijkheid& Toegankelijkheid() const { return *m_toegankelijkheid; }
+    bool ToegangscontroleMislukt() const { return m_toegangMislukt; }
+    bool HeeftToegangService() const { return m_toegang.has_value(); }
+    std::optional<Kern::BeveiligingsMapRij> ZoekBeveiligingsMap(qint32 mapId) const;
+    // On the UI thread: the check, then its outcome applied, then the answer.
+    Kern::PincodeControleResultaat ProbeerMapPincode(qint32 mapId, const std::optional<QString>& pincode);
+    Kern::MasterControleResultaat ProbeerMasterwachtwoord(qint32 mapId, const std::optional<QString>& wachtwoord);
+    // For the dialogs: the check runs on a worker, its outcome is applied on
+    // the UI thread, and only then does the task end with the answer. Call on
+    // the UI thread; the dialog awaits the task without blocking it.
+    Wizard::Taak<Kern::PincodeControleResultaat> ProbeerMapPincodeAsync(qint32 mapId,
+                                                                        std::optional<QString> pincode);
+    Wizard::Taak<Kern::MasterControleResultaat> ProbeerMasterwachtwoordAsync(qint32 mapId,
+                                                                            std::optional<QString> wachtwoord);
+    bool heeftMasterwachtwoord() const { return m_heeftMasterwachtwoord; }
+
+Q_SIGNALS:
+    void schermChanged();
+    void wizardChanged();
+    void databasePadChanged();
+    void isExportBezigChanged();
+    void sluitenTegengehoudenChanged();
+    void taalChanged();
+    void exchangeTekstenChanged();
+    void exportSluitWachtTekstChanged();
+    void kanExportVorigeChanged();
+    void kanExporterenChanged();
+    void kanExportVolgendeChanged();
+    // Raised for the export's report, step title, forward text, information
+    // link failure and search texts when the language changes.
+    void exportVerslagChanged();
+    void exportStapTitelChanged();
+    void exportVolgendeTekstChanged();
+    void zodxLinkFoutChanged();
+    void zoekMeerTekstChanged();
+
+    void databaseToestandChanged();
+    void bronIsBruikbaarChanged();
+    void allesExporterenChanged();
+    void namenVervangenChanged();
+    void aantalPersonenZonderMapChanged();
+    void zonderMapUitgeklaptChanged();
+    void selectieGewijzigd();
+    void heeftMasterwachtwoordChanged();
+
+private:
+    void ZetScherm(Scherm scherm);
+    void ZetWizard(Wizard::WizardViewModel* wizard);
+    void ZetTeksten(const Kern::IImportTeksten& teksten);
+    void OnTekstenChanged();
+    void OnIsExportBezigChanged(bool bezig);
+    void VerwijderWizard();
+    void MaakOpdrachten();
+    Wizard::FoutWeergave ToonFout();
+
+    // The export source.
+    void LaatBronLos();
+    void BouwSelectieboom();
+    void ZetBronIsBruikbaar(bool waarde);
+    void ZetAantalPersonenZonderMap(qint32 aantal);
+    SelectieMapRij* NieuweMapRij(const QString& naam, qint32 id, std::optional<qint32> ouder);
+    std::unique_ptr<SelectiePersoonRij> NieuwePersoonRij(qint32 id, const QString& naam, std::optional<qint32> map);
+    void OpMapRijGewijzigd(SelectieMapRij* rij, bool uitklapping);
+    void OpPersoonRijGewijzigd(SelectiePersoonRij* rij);
+    void LaadMapPersonen(SelectieMapRij* rij);
+    void LaatMapPersonenLos(SelectieMapRij* rij);
+    void LaatPersonenLos(Wizard::RijenModel* lijst);
+    void LaadPersonen(Wizard::RijenModel* lijst, std::optional<qint32> mapId);
+    void VernieuwStaat();
+    void HerbereekSelectieUitrekenen();
+    void ZetSelectieFout(const std::exception& fout);
+    void MeldSelectieGewijzigd();
+    void LaatPlanLos(std::unique_ptr<Kern::SelectiePlan> plan);
+
+    // Folder access.
+    void ZetSubmappen(SelectieMapRij* rij);
+    void ZetHeeftMasterwachtwoord(bool waarde);
+    void PasOntgrendelingToe(qint32 mapId, bool juist);
+    template <class R, class C> Wizard::Taak<R> Ontgrendel(qint32 mapId, C controle);
+
+    QString m_instellingenPad;
+    QString m_databasePad;
+    Scherm m_scherm = Scherm::Richting;
+    QPointer<Wizard::WizardViewModel> m_wizard;
+    const Kern::IImportTeksten* m_teksten;
+    Wizard::ImportTekstenObject* m_tekstenObject;
+    bool m_isExportBezig = false;
+    bool m_sluitenTegengehouden = false;
+    bool m_uitgesteldeDispose = false;
+    bool m_uitgesteldeHerberekening = false;
+
+    Wizard::Opdracht* m_kiesExporterenCommand = nullptr;
+    Wizard::Opdracht* m_kiesImporterenCommand = nullptr;
+    Wizard::Opdracht* m_herlaadBronCommand = nullptr;
+    Wizard::Opdracht* m_exportVolgendeCommand = nullptr;
+    Wizard::Opdracht* m_exportVorigeCommand = nullptr;
+    Wizard::Opdracht* m_exportAnnulerenCommand = nullptr;
+    Wizard::Opdracht* m_openZodxInformatieCommand = nullptr;
+
+    // Owned, and disposed in the order plan, index, source.
+    std::unique_ptr<Kern::IBronInhoud> m_bron;
+    std::unique_ptr<Kern::SelectieIndex> m_index;
+    std::unique_ptr<Kern::SelectiePlan> m_selectie;
+    std::unique_ptr<Kern::GeselecteerdeBronInhoud> m_geselecteerdeBron;
+    DatabaseSoort m_databaseSoort = DatabaseSoort::GeenDatabase;
+    std::optional<Kern::DoelDatabaseFoutException> m_databaseFout;
+    std::optional<QString> m_databaseFoutBericht;
+    bool m_databaseBezet = false;
+    SelectieFout m_selectieFout = SelectieFout::Geen;
+    QString m_selectieFoutBericht;
+    bool m_bronIsBruikbaar = false;
+    bool m_allesExporteren = true;
+    bool m_namenVervangen = false;
+    std::set<qint32> m_gekozenMapIds;
+    std::set<qint32> m_gekozenPersoonIds;
+    Wizard::RijenModel* m_selectieMappen;
+    QHash<qint32, std::vector<SelectieMapRij*>> m_kinderenPerMap;
+    QHash<qint32, std::optional<qint32>> m_ouderVanMap;
+    qint32 m_aantalPersonenZonderMap = 0;
+    bool m_zonderMapUitgeklapt = false;
+    Wizard::RijenModel* m_selectiePersonenZonderMap;
+    Wizard::RijenModel* m_zoekResultaten;
+    QStringListModel* m_meegetrokkenRegels;
+    std::vector<Kern::Melding> m_selectieMeldingen;
+    qint64 m_selectieMeldingenTotaal = 0;
+    bool m_bijwerken = false;
+
+    std::optional<Kern::PincodeToegangService> m_toegang;
+    std::vector<Kern::BeveiligingsMapRij> m_beveiligingsMappen;
+    bool m_heeftMasterwachtwoord = false;
+    QSet<qint32> m_ontgrendeldeMappen;
+    std::unique_ptr<Kern::MapToegankelijkheid> m_toegankelijkheid;
+    bool m_toegangMislukt = false;
+    // Counts the reloads: an unlock whose check began before the last one
+    // belongs to a tree that is gone.
+    qint64 m_laadGeneratie = 0;
+};
+
+} // namespace Quenvaris::Exchange

@@ -1,0 +1,218 @@
+#include "ViewModels/testhulp/HoofdVoorTests.h"
+
+#include "model/SelectiePlan.h"
+#include "testsupport/DoelDatabaseBouwer.h"
+#include "testsupport/SpoorOpvanger.h"
+
+#include <QAbstractItemModelTester>
+#include <QFileInfo>
+#include <QTest>
+#include <QTimer>
+
+using namespace Quenvaris::Exchange;
+using namespace Quenvaris::Exchange::Test;
+using Kern::MasterControleStatus;
+using Kern::PincodeControleStatus;
+using Kern::Test::DoelDatabaseBouwer;
+
+namespace {
+
+// The shared scene (protected folders, a master password "geheim", persons
+// without a folder), with a person right in the protected folder and a
+// protected subfolder below it.
+class Toegang : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        v = bouwer.VulMetVoorbeelden();
+        Bea = bouwer.VoegPersoonMetRadixToe(QStringLiteral("Bea"), QStringLiteral("Beveiligd"), v.Beveiligd);
+        Diep = bouwer.VoegMapToe(QStringLiteral("Diep"), v.Beveiligd);
+        bouwer.ZetPincode(Diep, DoelDatabaseBouwer::PincodeHashHuidig(Diep, QStringLiteral("5678")));
+        bouwer.Sluit();
+        hoofd = MaakHoofd(bouwer.Pad());
+        hoofd->GekozenFormaatSleutel = [] { return std::optional<QString>(QStringLiteral("aaf")); };
+    }
+
+    DoelDatabaseBouwer bouwer;
+    DoelDatabaseBouwer::Voorbeelden v;
+    qint32 Bea = 0, Diep = 0;
+    std::unique_ptr<HoofdViewModel> hoofd;
+};
+
+TEST_F(Toegang, DeJuistePincodeOpentDeMapZijnSubmappenEnZijnPersonen)
+{
+    auto* map = Map(*hoofd, v.Beveiligd);
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->isToegankelijk());
+    EXPECT_EQ(map->aantalTekst(), QStringLiteral("(0)"));
+    EXPECT_TRUE(SubmapIds(*map).empty()) << "a blocked folder shows no subfolders, unprotected ones neither";
+    map->setIsUitgeklapt(true);
+    EXPECT_EQ(map->personen()->aantal(), 0) << "a blocked folder loads no persons";
+
+    const auto resultaat = hoofd->ProbeerMapPincode(v.Beveiligd, QStringLiteral("1234"));
+    EXPECT_EQ(resultaat.Status, PincodeControleStatus::Juist);
+    EXPECT_TRUE(map->isToegankelijk());
+    EXPECT_EQ(map->aantalTekst(), QStringLiteral("(1)"));
+    ASSERT_EQ(map->personen()->aantal(), 1) << "it was open, so its persons are loaded";
+    EXPECT_NE(Persoon(*map, Bea), nullptr);
+    EXPECT_EQ(SubmapIds(*map), (std::vector<qint32> {v.OnderBeveiligd, Diep}));
+    EXPECT_TRUE(Map(*hoofd, v.OnderBeveiligd)->isToegankelijk());
+    EXPECT_FALSE(Map(*hoofd, Diep)->isToegankelijk()) << "protected itself";
+    EXPECT_TRUE(hoofd->OntgrendeldeMappen().contains(v.Beveiligd));
+    EXPECT_FALSE(hoofd->Toegankelijkheid().OntoegankelijkeMapIds().contains(v.OnderBeveiligd));
+
+    hoofd->HerlaadDatabase();
+    EXPECT_TRUE(hoofd->OntgrendeldeMappen().isEmpty());
+    EXPECT_FALSE(Map(*hoofd, v.Beveiligd)->isToegankelijk()) << "a reload forgets every unlock";
+}
+
+TEST_F(Toegang, VerkeerdePincodesTellenTotDeVergrendeling)
+{
+    EXPECT_EQ(hoofd->ProbeerMapPincode(v.Beveiligd, QStringLiteral("0000")).Status, PincodeControleStatus::Onjuist);
+    EXPECT_EQ(hoofd->ProbeerMapPincode(v.Beveiligd, QString()).Status, PincodeControleStatus::Onjuist);
+    const auto derde = hoofd->ProbeerMapPincode(v.Beveiligd, QStringLiteral("9999"));
+    EXPECT_EQ(derde.Status, PincodeControleStatus::Onjuist);
+    ASSERT_TRUE(derde.VergrendeldTot.has_value()) << "the third failure locks";
+    const auto rij = hoofd->ZoekBeveiligingsMap(v.Beveiligd);
+    ASSERT_TRUE(rij.has_value());
+    EXPECT_EQ(rij->PincodeMislukt, 3) << "what the dialog reads is current";
+    EXPECT_EQ(rij->PincodeVergrendeldTot, derde.VergrendeldTot);
+
+    const auto vergrendeld = hoofd->ProbeerMapPincode(v.Beveiligd, QStringLiteral("1234"));
+    EXPECT_EQ(vergrendeld.Status, PincodeControleStatus::Vergrendeld);
+    EXPECT_EQ(vergrendeld.VergrendeldTot, derde.VergrendeldTot);
+    EXPECT_FALSE(Map(*hoofd, v.Beveiligd)->isToegankelijk());
+}
+
+TEST_F(Toegang, HetMasterwachtwoordOpentAlleenDeGevraagdeMap)
+{
+    EXPECT_TRUE(hoofd->heeftMasterwachtwoord());
+    EXPECT_EQ(hoofd->ProbeerMasterwachtwoord(v.Beveiligd, QStringLiteral("fout")).Status,
+              MasterControleStatus::Onjuist);
+    EXPECT_FALSE(Map(*hoofd, v.Beveiligd)->isToegankelijk());
+    EXPECT_EQ(hoofd->ProbeerMasterwachtwoord(v.Beveiligd, QStringLiteral("geheim")).Status,
+              MasterControleStatus::Juist);
+    EXPECT_TRUE(Map(*hoofd, v.Beveiligd)->isToegankelijk());
+    EXPECT_FALSE(Map(*hoofd, v.Oud)->isToegankelijk());
+    EXPECT_FALSE(Map(*hoofd, Diep)->isToegankelijk());
+}
+
+TEST_F(Toegang, EenOntgrendelingTerwijlErGezochtWordtZoektOpnieuw)
+{
+    int zoektochten = 0;
+    hoofd->ZoekTekstIsLeeg = [] { return false; };
+    hoofd->VoerZoektochtUit = [&zoektochten] { ++zoektochten; };
+    hoofd->ProbeerMapPincode(v.Beveiligd, QStringLiteral("1234"));
+    EXPECT_EQ(zoektochten, 1);
+}
+
+TEST_F(Toegang, DeDialoogKrijgtHetAntwoordPasAlsDeBoomHetToont)
+{
+    QObject dialoog;
+    bool toegankelijkBijAntwoord = false;
+    bool klaar = false;
+    auto taak = hoofd->ProbeerMapPincodeAsync(v.Beveiligd, QStringLiteral("1234"));
+    taak.Dan(&dialoog, [&](const Wizard::Taak<Kern::PincodeControleResultaat>& t) {
+        EXPECT_EQ(t.Neem().Status, PincodeControleStatus::Juist);
+        toegankelijkBijAntwoord = Map(*hoofd, v.Beveiligd)->isToegankelijk();
+        klaar = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, 10000));
+    EXPECT_TRUE(toegankelijkBijAntwoord);
+
+    klaar = false;
+    auto master = hoofd->ProbeerMasterwachtwoordAsync(v.Oud, QStringLiteral("geheim"));
+    master.Dan(&dialoog, [&](const Wizard::Taak<Kern::MasterControleResultaat>& t) {
+        EXPECT_EQ(t.Neem().Status, MasterControleStatus::Juist);
+        toegankelijkBijAntwoord = Map(*hoofd, v.Oud)->isToegankelijk();
+        klaar = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, 10000));
+    EXPECT_TRUE(toegankelijkBijAntwoord);
+}
+
+// The check waits for a lock that only the UI thread can release: handing the
+// outcome over by blocking would never end.
+TEST_F(Toegang, DeUiDraadBlijftVrijTerwijlDeControleWacht)
+{
+    bouwer.VoerUit(QStringLiteral("BEGIN EXCLUSIVE"));
+    QTimer::singleShot(300, [this] { bouwer.VoerUit(QStringLiteral("COMMIT")); });
+    QObject dialoog;
+    bool klaar = false;
+    auto taak = hoofd->ProbeerMapPincodeAsync(v.Beveiligd, QStringLiteral("1234"));
+    taak.Dan(&dialoog, [&](const Wizard::Taak<Kern::PincodeControleResultaat>& t) {
+        EXPECT_EQ(t.Neem().Status, PincodeControleStatus::Juist);
+        klaar = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, 10000));
+    EXPECT_TRUE(Map(*hoofd, v.Beveiligd)->isToegankelijk());
+    bouwer.Sluit();
+}
+
+TEST_F(Toegang, EenOntgrendelingVanVoorEenHerlaadOpentNietsMeer)
+{
+    QObject dialoog;
+    bool klaar = false;
+    auto taak = hoofd->ProbeerMapPincodeAsync(v.Beveiligd, QStringLiteral("1234"));
+    taak.Dan(&dialoog, [&](const Wizard::Taak<Kern::PincodeControleResultaat>& t) {
+        // The dialog still hears that the PIN was right.
+        EXPECT_EQ(t.Neem().Status, PincodeControleStatus::Juist);
+        klaar = true;
+    });
+    // The outcome reaches the UI thread only after this reload.
+    hoofd->HerlaadDatabase();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, 10000));
+    EXPECT_TRUE(hoofd->OntgrendeldeMappen().isEmpty());
+    EXPECT_FALSE(Map(*hoofd, v.Beveiligd)->isToegankelijk());
+}
+
+TEST_F(Toegang, DeSubmappenLijstBlijftGeldigBijOntgrendelen)
+{
+    auto* map = Map(*hoofd, v.Beveiligd);
+    QAbstractItemModelTester tester(map->submappen(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    map->setIsGeselecteerd(true);
+    hoofd->setEenSelectieGekozen(true);
+    hoofd->ProbeerMapPincode(v.Beveiligd, QStringLiteral("1234"));
+    EXPECT_EQ(map->submappen()->aantal(), 2);
+    auto* onder = Map(*hoofd, v.OnderBeveiligd);
+    EXPECT_TRUE(onder->isVergrendeld()) << "ticked through the folder ticked while it was blocked";
+    EXPECT_TRUE(onder->isGeselecteerd());
+    EXPECT_EQ(onder->vergrendeldLabel(), Engels().MapVergrendeldLabel());
+}
+
+TEST(ToegangZonderDatabase, BeideControlesGevenStatusDrieZonderIetsAanTeRaken)
+{
+    QTemporaryDir map;
+    const auto hoofd = MaakHoofd(map.filePath(QStringLiteral("astrologie.db")));
+    EXPECT_EQ(hoofd->ProbeerMapPincode(1, QStringLiteral("1234")),
+              (Kern::PincodeControleResultaat {PincodeControleStatus::GeenPincodeIngesteld, std::nullopt}));
+    EXPECT_EQ(hoofd->ProbeerMasterwachtwoord(1, QStringLiteral("geheim")),
+              (Kern::MasterControleResultaat {MasterControleStatus::GeenMasterIngesteld, std::nullopt}));
+    EXPECT_TRUE(hoofd->OntgrendeldeMappen().isEmpty());
+    auto taak = hoofd->ProbeerMapPincodeAsync(1, QStringLiteral("1234"));
+    ASSERT_TRUE(taak.IsKlaar());
+    EXPECT_EQ(taak.Neem().Status, PincodeControleStatus::GeenPincodeIngesteld);
+    EXPECT_FALSE(QFileInfo::exists(map.filePath(QStringLiteral("astrologie.db"))));
+}
+
+TEST(ToegangOnleesbaar, OnleesbareBeveiligingstabellenBlokkerenAlles)
+{
+    DoelDatabaseBouwer bouwer;
+    const auto v = bouwer.VulMetVoorbeelden();
+    bouwer.VoerUit(QStringLiteral("DROP TABLE BeveiligingInstellingen"));
+    bouwer.Sluit();
+    Kern::Test::SpoorOpvanger spoor;
+    const auto hoofd = MaakHoofd(bouwer.Pad());
+    hoofd->GekozenFormaatSleutel = [] { return std::optional<QString>(QStringLiteral("aaf")); };
+
+    EXPECT_TRUE(spoor.Bevat(QStringLiteral("[Toegang] SqliteFout"))) << spoor.Regels().join(u'\n').toStdString();
+    EXPECT_TRUE(hoofd->ToegangscontroleMislukt());
+    EXPECT_EQ(hoofd->databaseToestand(), Engels().ToegangscontroleMislukt());
+    for (auto* rij : hoofd->AlleMapRijen())
+        EXPECT_FALSE(rij->isToegankelijk()) << rij->naam().toStdString();
+    EXPECT_FALSE(Map(*hoofd, v.Open)->isToegankelijk()) << "unprotected folders too";
+    EXPECT_EQ(hoofd->Selectie(), nullptr);
+    EXPECT_FALSE(hoofd->kanExporteren());
+}
+
+} // namespace
