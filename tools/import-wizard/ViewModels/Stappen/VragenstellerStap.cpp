@@ -131,6 +131,10 @@ VragenstellerRij* VragenstellerStap::RijOp(qint64 positie)
 
 Kern::BronPersoon VragenstellerStap::Uurhoek(qint64 positie)
 {
+    // The rows follow the content only at the next rebuild; until then the
+    // old content may already be gone and must not be read.
+    if (m_rijenInhoud != m_wizard.Inhoud())
+        throw Kern::ObjectVerwijderdFout(QStringLiteral("IBronInhoud"));
     if (m_uurhoekPaginaStart < 0 || positie < m_uurhoekPaginaStart
         || positie >= m_uurhoekPaginaStart + static_cast<qint64>(m_uurhoekPagina.size())) {
         auto pagina = Kern::BronInhoudExtensies::LosseUurhoekPaginaMet(m_rijenInhoud, positie, UurhoekPaginaGrootte);

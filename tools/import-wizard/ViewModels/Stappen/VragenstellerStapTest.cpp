@@ -10,6 +10,7 @@
 #include "testsupport/BronVoorbeelden.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/LijstInhoud.h"
+#include "texts/Taal.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -512,4 +513,29 @@ TEST(VragenstellerZoeken, PadenVerschillendInHoofdlettersZijnTweeDoelen)
     EXPECT_FALSE(BestaandVoorstel(cache, klein, u"Bert Doel"_s, {}).has_value());
     EXPECT_EQ(cache.AantalGelezen(), 2);
     EXPECT_TRUE(IsZelfdeDoel(map.filePath(u"x/../A.db"_s), groot));
+}
+
+TEST(VragenstellerStap, TaalwisselVerverstDeKandidaten)
+{
+    const auto& vorige = Kern::Taal::Huidig();
+    Opstelling o(InhoudMet(1, {u"Anna"_s}, {u"Anna"_s}));
+    o.stap().LaadVragenstellerKandidaten();
+    const auto* duits = Kern::Taal::Alle().at(2);
+    o.wizard->ZetTeksten(*duits);
+    const QString verwacht = u"Anna ("_s + duits->VragenstellerUitDezeImport() + u")"_s;
+    EXPECT_EQ(o.rij(0).GekozenKandidaat()->weergave(), verwacht);
+    EXPECT_EQ(o.stap().zoekResultaten()->Kandidaten().front()->weergave(), verwacht);
+    Kern::Taal::ZetHuidig(vorige);
+}
+
+TEST(VragenstellerStap, RijenVanEenVervangenInhoudWordenNietGelezen)
+{
+    Opstelling o(InhoudMet(1500));
+    auto* lijst = o.stap().vragenstellers();
+    o.wizard->ZetInhoud(InhoudMet(3));
+    // Until the rows are rebuilt, a row that was not made reads nothing.
+    EXPECT_FALSE(lijst->data(lijst->index(1200), VragenstellerLijst::RijRol).isValid());
+    o.stap().VerversVragenstellerRijenIndienNodig();
+    EXPECT_EQ(lijst->rowCount(), 3);
+    EXPECT_NE(lijst->data(lijst->index(2), VragenstellerLijst::RijRol).value<QObject*>(), nullptr);
 }
