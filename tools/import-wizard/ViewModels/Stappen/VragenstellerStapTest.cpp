@@ -7,9 +7,12 @@
 #include "ViewModels/WizardViewModel.h"
 #include "testhulp/WizardVoorTests.h"
 
+#include "basis/Fouten.h"
+#include "basis/Sqlite.h"
 #include "testsupport/BronVoorbeelden.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/LijstInhoud.h"
+#include "testsupport/SpoorOpvanger.h"
 #include "texts/Taal.h"
 
 #include <QAbstractItemModelTester>
@@ -461,8 +464,11 @@ TEST(VragenstellerZoeken, EenBezetDoelLaatDeKeuzesStaan)
     Kern::SqliteVerbinding slot(db.Pad());
     slot.ZetWachttijd(0);
     slot.VoerUit(u"BEGIN EXCLUSIVE"_s);
+    Kern::Test::SpoorOpvanger spoor;
     o.stap().ControleerGekozenBestaandePersonen();
     EXPECT_NE(o.rij(0).GekozenKandidaat(), nullptr);
+    EXPECT_TRUE(spoor.Bevat(u"[Wizard]"_s));
+    EXPECT_FALSE(spoor.Bevat(u"Bert"_s));
     slot.VoerUit(u"ROLLBACK"_s);
 
     QFile::remove(db.Pad());
@@ -538,4 +544,76 @@ TEST(VragenstellerStap, RijenVanEenVervangenInhoudWordenNietGelezen)
     o.stap().VerversVragenstellerRijenIndienNodig();
     EXPECT_EQ(lijst->rowCount(), 3);
     EXPECT_NE(lijst->data(lijst->index(2), VragenstellerLijst::RijRol).value<QObject*>(), nullptr);
+}
+
+namespace {
+
+// A content whose person search fails, after the rows were made, as the test says.
+class FalendeInhoud final : public Kern::Test::LijstInhoud {
+public:
+    std::function<void()> werp;
+    std::vector<Kern::BronPersoon> Personen(qint64 begin, qint32 aantal) const override
+    {
+        if (werp)
+            werp();
+        return LijstInhoud::Personen(begin, aantal);
+    }
+};
+
+struct ZoekFoutGeval {
+    const char* naam;
+    std::function<void()> werp;
+    bool toont;
+};
+
+class ZoekFout : public testing::TestWithParam<ZoekFoutGeval> {};
+
+} // namespace
+
+TEST_P(ZoekFout, DatabaseFoutGeeftEenLegeLijstAndereFoutWordtGetoond)
+{
+    Kern::Test::SpoorOpvanger spoor;
+    auto inhoud = std::make_shared<FalendeInhoud>();
+    inhoud->PersonenLijst.push_back(Kern::Test::Persoon(1, u"Anna"_s));
+    inhoud->PersonenLijst.push_back(Kern::Test::Persoon(2, u"Vraag"_s, true, true));
+    Opstelling o(inhoud);
+    ASSERT_EQ(o.stap().zoekResultaten()->aantal(), 1);
+    inhoud->werp = GetParam().werp;
+    o.stap().setVragenstellerZoekTekst(u"Ann"_s);
+    o.stap().StartVragenstellerZoektocht(false);
+    ASSERT_TRUE(WachtOpZoektocht(o.stap()));
+    // A failure the search expects empties the list; any other leaves the
+    // last result and shows itself.
+    EXPECT_EQ(o.stap().zoekResultaten()->aantal(), GetParam().toont ? 1 : 0);
+    EXPECT_EQ(o.stap().foutTekst().isEmpty(), !GetParam().toont);
+    for (const auto& regel : spoor.Regels())
+        EXPECT_FALSE(regel.contains(u"Ann"_s)) << regel.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ZoekFout,
+    testing::Values(ZoekFoutGeval {"sqlite", [] { throw Kern::SqliteFout(5, 5, u"database is locked"_s); }, false},
+                    ZoekFoutGeval {"weggegooid", [] { throw Kern::ObjectVerwijderdFout(u"Werkbestand"_s); }, false},
+                    ZoekFoutGeval {"inUit", [] { throw Kern::InOutFout(u"schijf weg"_s); }, false},
+                    ZoekFoutGeval {"onverwacht", [] { throw std::runtime_error("kapot"); }, true}),
+    [](const testing::TestParamInfo<ZoekFoutGeval>& info) { return info.param.naam; });
+
+TEST(VragenstellerZoeken, GelijktijdigeVragenLezenDeNaamIndexEenKeer)
+{
+    Kern::Test::DoelDatabaseBouwer db;
+    for (int i = 0; i < 200; ++i)
+        db.VoegPersoonMetRadixToe(u"Persoon"_s, QString::number(i));
+    db.Sluit();
+    NaamIndexCache cache;
+    std::vector<std::thread> werkers;
+    std::atomic<int> gevonden = 0;
+    for (int i = 0; i < 4; ++i)
+        werkers.emplace_back([&, i] {
+            if (BestaandVoorstel(cache, db.Pad(), u"Persoon %1"_s.arg(i), {}))
+                ++gevonden;
+        });
+    for (auto& werker : werkers)
+        werker.join();
+    EXPECT_EQ(gevonden, 4);
+    EXPECT_EQ(cache.AantalGelezen(), 1);
 }
