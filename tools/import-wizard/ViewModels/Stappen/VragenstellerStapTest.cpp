@@ -617,3 +617,22 @@ TEST(VragenstellerZoeken, GelijktijdigeVragenLezenDeNaamIndexEenKeer)
     EXPECT_EQ(gevonden, 4);
     EXPECT_EQ(cache.AantalGelezen(), 1);
 }
+
+TEST(VragenstellerStap, GeannuleerdAllesVoorstellenLaatAllesZoalsHetWas)
+{
+    auto inhoud = std::make_shared<FalendeInhoud>();
+    for (qint32 i = 0; i < 1001; ++i)
+        inhoud->PersonenLijst.push_back(Kern::Test::Persoon(10001 + i, u"Vrager %1"_s.arg(i), true, true));
+    Opstelling o(inhoud);
+    auto poort = std::make_shared<Wizard::Test::Poort>();
+    inhoud->werp = [poort] { poort->Wacht(); };
+    o.wizard->vragenstellerAllesVoorgesteldCommand()->voerUit();
+    EXPECT_EQ(o.wizard->Bezigheid(), WizardBezigheid::Plannen);
+    o.wizard->Annuleer();
+    poort->Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !o.wizard->vragenstellerAllesVoorgesteldCommand()->bezig(); }, 5000));
+    EXPECT_EQ(o.wizard->Bezigheid(), WizardBezigheid::Geen);
+    EXPECT_EQ(o.nogTeKiezen(), 1001);
+    EXPECT_EQ(o.herplannen, 0);
+    EXPECT_TRUE(o.stap().foutTekst().isEmpty());
+}
