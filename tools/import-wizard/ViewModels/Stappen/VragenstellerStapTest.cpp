@@ -315,30 +315,72 @@ TEST(VragenstellerStap, ModellenBlijvenGeldig)
     EXPECT_EQ(o.stap().vragenstellers()->IndexVan(o.stap().RijOp(17)), 17);
 }
 
-// Scrolling through many charts keeps few rows: those shown and at most the
-// cache's worth more; a row let go stays alive until the view was told.
+namespace {
+
+// Loose charts made when asked for, through the indexed lookups, so that a
+// very long source costs nothing to hold.
+class VeleUurhoeken final : public Kern::Test::LijstInhoud, public Kern::IPersoonOpzoeker {
+public:
+    explicit VeleUurhoeken(qint64 aantal)
+        : m_aantal(aantal)
+    {
+    }
+    qint64 AantalPersonen() const override { return m_aantal; }
+    std::vector<Kern::PersoonKop> PersonenInMap(std::optional<qint32>, qint64, qint32) const override { return {}; }
+    std::vector<Kern::PersoonKop> ZoekPersonen(const QString&, qint32, const KopFilter&,
+                                               const Kern::AnnuleringsToken&) const override
+    {
+        return {};
+    }
+    qint64 TelLosseUurhoeken() const override { return m_aantal; }
+    std::vector<Kern::BronPersoon> LosseUurhoeken(qint64 begin, qint32 aantal) const override
+    {
+        std::vector<Kern::BronPersoon> pagina;
+        for (qint64 i = begin; i < std::min(m_aantal, begin + aantal); ++i)
+            pagina.push_back(Kern::Test::Persoon(static_cast<qint32>(i + 1), u"Vrager %1"_s.arg(i), true, true));
+        return pagina;
+    }
+    std::vector<Kern::PersoonKop> ZoekKandidaten(const QString&, qint32, const Kern::AnnuleringsToken&) const override
+    {
+        return {};
+    }
+    std::optional<Kern::PersoonKop> EerstePersoonMetNaam(const QString&) const override { return std::nullopt; }
+    using LijstInhoud::LosseUurhoeken;
+
+private:
+    qint64 m_aantal;
+};
+
+} // namespace
+
+// Scrolling through 100,000 charts keeps few rows: those shown and at most
+// the cache's worth more; a row let go stays alive until the view was told.
 TEST(VragenstellerStap, ScrollenHoudtHetAantalRijenBeperkt)
 {
-    Opstelling o(InhoudMet(5000));
+    Opstelling o(std::make_shared<VeleUurhoeken>(100'000));
     auto* lijst = o.stap().vragenstellers();
+    ASSERT_EQ(lijst->rowCount(), 100'000);
     QSignalSpy ververst(lijst, &QAbstractItemModel::dataChanged);
-    for (int begin = 0; begin + 20 <= 5000; begin += 20) {
+    qsizetype meesteRijen = 0;
+    for (int begin = 0; begin + 20 <= 100'000; begin += 20) {
         QPointer<QObject> eerste;
         for (int i = begin; i < begin + 20; ++i) {
-            auto waarde = lijst->data(lijst->index(i), VragenstellerLijst::RijRol).value<QObject*>();
-            ASSERT_NE(waarde, nullptr);
+            auto* rij = lijst->data(lijst->index(i), VragenstellerLijst::RijRol).value<QObject*>();
+            ASSERT_NE(rij, nullptr);
             if (i == begin)
-                eerste = waarde;
+                eerste = rij;
         }
         // Nothing is deleted while the view reads.
-        EXPECT_FALSE(eerste.isNull());
+        ASSERT_FALSE(eerste.isNull());
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_LE(o.stap().RijCache().size(), 400u);
-        EXPECT_LE(o.stap().findChildren<VragenstellerRij*>(Qt::FindDirectChildrenOnly).size(), 420);
+        meesteRijen = std::max(meesteRijen, o.stap().findChildren<VragenstellerRij*>(Qt::FindDirectChildrenOnly).size());
     }
-    EXPECT_EQ(o.stap().AantalGemaakteRijen(), 5000);
-    EXPECT_GE(ververst.count(), 12);
+    EXPECT_LE(meesteRijen, 420);
+    EXPECT_LE(o.stap().RijCache().size(), 400u);
+    EXPECT_EQ(o.stap().AantalGemaakteRijen(), 100'000);
+    EXPECT_EQ(o.nogTeKiezen(), 100'000);
+    EXPECT_GE(ververst.count(), 249);
 }
 
 // ---- the candidate search ----
