@@ -590,7 +590,7 @@ TEST(VragenstellerStap, RijenVanEenVervangenInhoudWordenNietGelezen)
 
 namespace {
 
-// A content whose person search fails, after the rows were made, as the test says.
+// A content whose reads fail or wait, once the rows were made, as the test says.
 class FalendeInhoud final : public Kern::Test::LijstInhoud {
 public:
     std::function<void()> werp;
@@ -599,6 +599,12 @@ public:
         if (werp)
             werp();
         return LijstInhoud::Personen(begin, aantal);
+    }
+    Kern::Reeks<Kern::BronPersoon> LosseUurhoeken() const override
+    {
+        if (werp)
+            werp();
+        return LijstInhoud::LosseUurhoeken();
     }
 };
 
