@@ -9,6 +9,7 @@
 #include "importing/ImportUitvoerder.h"
 #include "planning/GeheugenPlanOpslag.h"
 #include "testsupport/DoelDatabaseBouwer.h"
+#include "testsupport/HoofdprogrammaSlotNamen.h"
 #include "testsupport/PlannerHulp.h"
 #include "testsupport/SpoorOpvanger.h"
 #include "texts/Taal.h"
@@ -16,6 +17,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -230,6 +232,12 @@ TEST(PincodesStap, PincodeKomtNooitInHetSpoor)
 // executor's write, and the main program's check of that PIN.
 TEST(PincodesStap, PincodeWerktNaEenEchteImportInHetDoel)
 {
+    // Guards and processes of this test only: other test programs may import
+    // at the same time.
+    Kern::Test::EigenSlotNamen namen(QUuid::createUuid().toString(QUuid::Id128));
+    Kern::IEnkeleInstantieSloten::Vervanging sloten(namen);
+    Kern::Test::VasteProcessen geen;
+    Kern::IProcesLijst::Vervanging processen(geen);
     Kern::Test::DoelDatabaseBouwer db;
     db.Sluit();
     auto inhoud = std::make_shared<Kern::Test::LijstInhoud>();
