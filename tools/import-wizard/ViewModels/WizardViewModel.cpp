@@ -252,7 +252,8 @@ bool WizardViewModel::kanVooruit() const
     case WizardStap::Vragensteller:
         return !m_vragensteller->NogTeKiezen;
     case WizardStap::Doel:
-        return m_doel->DoelIsGeschikt && !m_doel->DoelHeeftRuimteTekort && !m_doel->QuenvarisDraait;
+        return m_doel->DoelIsGeschikt && !m_doel->DoelHeeftRuimteTekort && !m_doel->QuenvarisDraait
+            && !m_vragensteller->NogTeKiezen;
     case WizardStap::Uitvoeren:
         return m_uitvoeren->IsVoltooid;
     }
