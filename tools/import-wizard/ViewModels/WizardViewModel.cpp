@@ -14,7 +14,6 @@
 #include "ViewModels/Stappen/VragenstellerStap.h"
 
 #include "importing/DatabaseSchrijver.h"
-#include "importing/HoofdprogrammaSlot.h"
 #include "importing/ImportUitvoerder.h"
 #include "model/QuenvarisDoel.h"
 #include "planning/ImportPlanner.h"
@@ -29,12 +28,6 @@ namespace {
 QString StandaardDoelDatabase()
 {
     return QDir(Kern::QuenvarisDoel::GegevensMap()).filePath(QStringLiteral("astrologie.db"));
-}
-
-Kern::SlotUitkomst ProbeerHoofdprogramma()
-{
-    // The guard is let go at once: this only asks whether the main program runs.
-    return Kern::HoofdprogrammaSlot::Probeer()->Uitkomst();
 }
 
 } // namespace
@@ -63,7 +56,7 @@ WizardViewModel::WizardViewModel(Bronnen bronnen, WizardOmgeving omgeving, QObje
                                aanvraag.BronBytes);
     };
     m_bronnen = std::move(bronnen);
-    m_doel->Probe = omgeving.Probe ? std::move(omgeving.Probe) : std::function(ProbeerHoofdprogramma);
+    m_doel->Probe = std::move(omgeving.Probe);
 
     const auto toonHuidig = ToonBijHuidigeStap();
     auto* vooruit = new AsyncOpdracht([this] { return VooruitAsync(); }, [this] { return kanVooruit(); },
@@ -252,7 +245,8 @@ bool WizardViewModel::kanVooruit() const
     case WizardStap::Vragensteller:
         return !m_vragensteller->NogTeKiezen;
     case WizardStap::Doel:
-        return m_doel->DoelIsGeschikt && !m_doel->DoelHeeftRuimteTekort && !m_doel->QuenvarisDraait;
+        return m_doel->DoelIsGeschikt && !m_doel->DoelHeeftRuimteTekort && !m_doel->QuenvarisDraait
+            && m_plan && m_bezigheid != WizardBezigheid::Plannen;
     case WizardStap::Uitvoeren:
         return m_uitvoeren->IsVoltooid;
     }
