@@ -52,8 +52,8 @@ WizardViewModel::WizardViewModel(Bronnen bronnen, WizardOmgeving omgeving, QObje
     };
     Uitvoerder = [](const ImportUitvoerAanvraag& aanvraag) {
         Kern::ImportUitvoerder uitvoerder(Kern::DatabaseSchrijver({}, aanvraag.DoelDatabase), aanvraag.BackupMap);
-        return uitvoerder.Voer(aanvraag.Plan, aanvraag.Tijdstip, aanvraag.Token, aanvraag.Teksten, aanvraag.Voortgang,
-                               aanvraag.BronBytes);
+        return uitvoerder.Voer(aanvraag.Plan, aanvraag.TijdstipUtc, aanvraag.Ct, aanvraag.Teksten,
+                               aanvraag.Voortgang.get(), aanvraag.BronBytes);
     };
     m_bronnen = std::move(bronnen);
     m_doel->Probe = std::move(omgeving.Probe);
