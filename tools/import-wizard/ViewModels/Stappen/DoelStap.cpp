@@ -20,19 +20,23 @@ namespace Wizard {
 
 namespace {
 
-// The message of any failure, for the page's explanation lines.
-QString Bericht(std::exception_ptr fout)
+// The message of any failure, for the page's explanation lines; traced
+// unless the failure goes on to the command's boundary, which traces it.
+QString Bericht(std::exception_ptr fout, bool spoor = true)
 {
     try {
         std::rethrow_exception(fout);
     } catch (const Kern::Fout& f) {
-        Kern::Spoor::Fout(QStringLiteral("[Wizard] ") + Kern::FoutTekst(f));
+        if (spoor)
+            Kern::Spoor::Fout(QStringLiteral("[Wizard] ") + Kern::FoutTekst(f));
         return f.Bericht();
     } catch (const std::exception& f) {
-        Kern::Spoor::Fout(QStringLiteral("[Wizard] ") + Kern::FoutTekst(f));
+        if (spoor)
+            Kern::Spoor::Fout(QStringLiteral("[Wizard] ") + Kern::FoutTekst(f));
         return QString::fromUtf8(f.what());
     } catch (...) {
-        Kern::Spoor::Fout(QStringLiteral("[Wizard] Onbekende fout."));
+        if (spoor)
+            Kern::Spoor::Fout(QStringLiteral("[Wizard] Onbekende fout."));
         return QString();
     }
 }
@@ -43,27 +47,25 @@ DoelStap::DoelStap(WizardViewModel& wizard)
     : StapToestand(wizard)
 {
     ControleerOfQuenvarisDraait = [this] {
-        if (Probe) {
-            Kern::SlotUitkomst uitkomst;
-            try {
-                uitkomst = Probe();
-            } catch (...) {
-                // Unknown means closed: an import must not meet the main program.
-                m_slotStand = Kern::SlotUitkomst::NietNagegaan;
-                m_slotOorzaak = Bericht(std::current_exception());
-                ZetQuenvarisDraait(true);
-                Q_EMIT quenvarisToelichtingChanged();
-                throw;
+        try {
+            if (Probe) {
+                m_slotStand = Probe();
+                m_slotOorzaak.clear();
+            } else {
+                const auto slot = Kern::HoofdprogrammaSlot::Probeer();
+                // The wizard never keeps the main program out between checks; the
+                // executor takes the guard again for the import itself.
+                slot->Dispose();
+                m_slotStand = slot->Uitkomst();
+                m_slotOorzaak = slot->Oorzaak();
             }
-            m_slotStand = uitkomst;
-            m_slotOorzaak.clear();
-        } else {
-            const auto slot = Kern::HoofdprogrammaSlot::Probeer();
-            // The wizard never keeps the main program out between checks; the
-            // executor takes the guard again for the import itself.
-            slot->Dispose();
-            m_slotStand = slot->Uitkomst();
-            m_slotOorzaak = slot->Oorzaak();
+        } catch (...) {
+            // Unknown means closed: an import must not meet the main program.
+            m_slotStand = Kern::SlotUitkomst::NietNagegaan;
+            m_slotOorzaak = Bericht(std::current_exception(), false);
+            ZetQuenvarisDraait(true);
+            Q_EMIT quenvarisToelichtingChanged();
+            throw;
         }
         ZetQuenvarisDraait(m_slotStand != Kern::SlotUitkomst::Verkregen);
         Q_EMIT quenvarisToelichtingChanged();
