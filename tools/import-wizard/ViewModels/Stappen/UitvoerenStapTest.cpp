@@ -498,13 +498,13 @@ struct EchteImport {
     Kern::Test::LijstInhoud* bron = nullptr;
     std::unique_ptr<WizardViewModel> wizard = Wizard::Test::MaakWizard();
 
-    explicit EchteImport(const QString& doel)
+    explicit EchteImport(const QString& doel, int personen = 25)
     {
         wizard->ZetTeksten(En());
         wizard->uitvoeren()->Nu = [] { return Start; };
         wizard->uitvoeren()->TzdbIngebouwd = [] { return false; };
         auto inhoud = std::make_shared<Kern::Test::LijstInhoud>();
-        inhoud->PersonenLijst = Kern::Test::GegenereerdePersonen(25);
+        inhoud->PersonenLijst = Kern::Test::GegenereerdePersonen(personen);
         bron = inhoud.get();
         wizard->ZetInhoud(inhoud);
         wizard->doel()->ZetDoelDatabase(doel);
@@ -563,6 +563,40 @@ TEST(UitvoerenStapEcht, EenBestaandDoelKrijgtZijnBackup)
     const auto& geschreven = *stap.Verslag()->Geschreven;
     EXPECT_TRUE(stap.rapport().contains(
         En().ImportVoltooid(geschreven.Personen, geschreven.Horoscopen, geschreven.Mappen, backup)));
+}
+
+} // namespace
+
+namespace {
+
+// A real import large enough to be watched: the busy text names both phases
+// with person counts, and a cancel during the write ends in a cancelled report.
+TEST(UitvoerenStapEcht, ToontDeFasenMetAantallenEnLaatZichAnnuleren)
+{
+    QTemporaryDir map;
+    const QString doel = QDir(map.path()).filePath(QStringLiteral("astrologie.db"));
+    EchteImport import(doel, 100000);
+    auto& wizard = *import.wizard;
+    QStringList teksten;
+    QObject::connect(&wizard, &WizardViewModel::bezigTekstChanged, [&] { teksten.append(wizard.bezigTekst()); });
+    const QString schrijven = En().BezigSchrijven() + u' ';
+    const QString toekennen = En().BezigToekennen() + u' ';
+    QObject::connect(&wizard, &WizardViewModel::bezigTekstChanged, [&] {
+        // Cancel once the write has reported some progress of its own.
+        const auto& voortgang = wizard.Voortgang();
+        if (voortgang && voortgang->Fase == Kern::ImportFase::Schrijven && voortgang->Gedaan > 0)
+            wizard.annuleerCommand()->voerUit();
+    });
+    import.VoerUit();
+
+    EXPECT_FALSE(teksten.filter(toekennen).isEmpty()) << teksten.join(u'|').toStdString();
+    EXPECT_FALSE(teksten.filter(schrijven).isEmpty()) << teksten.join(u'|').toStdString();
+    const QRegularExpression metAantallen(QStringLiteral("^Writing… [\\d,]+ of [\\d,]+ people$"));
+    EXPECT_FALSE(teksten.filter(metAantallen).isEmpty()) << teksten.join(u'|').toStdString();
+    ASSERT_TRUE(wizard.uitvoeren()->Verslag().has_value());
+    EXPECT_EQ(wizard.uitvoeren()->Verslag()->Uitkomst, Kern::ImportUitkomst::Geannuleerd)
+        << wizard.uitvoeren()->rapport().toStdString();
+    EXPECT_FALSE(wizard.uitvoeren()->isGeslaagd());
 }
 
 } // namespace
