@@ -12,6 +12,7 @@
 #include "planning/ImportOpties.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/GegenereerdePersonen.h"
+#include "testsupport/HoofdprogrammaSlotNamen.h"
 #include "testsupport/PlannerHulp.h"
 #include "testsupport/Referentiebestand.h"
 #include "testsupport/SpoorOpvanger.h"
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUuid>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -495,6 +497,12 @@ TEST(UitvoerenStap, ZonderKiezerOfZonderKeuzeWordtNietsOpgeslagen)
 // ---- real imports ----------------------------------------------------------------
 
 struct EchteImport {
+    // The executor's guard on a name of this test's own, so that test programs
+    // running at the same time never keep each other out.
+    Kern::Test::EigenSlotNamen namen {QUuid::createUuid().toString(QUuid::Id128)};
+    Kern::IEnkeleInstantieSloten::Vervanging sloten {namen};
+    Kern::Test::VasteProcessen geen;
+    Kern::IProcesLijst::Vervanging processen {geen};
     Kern::Test::LijstInhoud* bron = nullptr;
     std::unique_ptr<WizardViewModel> wizard = Wizard::Test::MaakWizard();
 
