@@ -6,12 +6,14 @@
 #include "testhulp/WizardVoorTests.h"
 
 #include "basis/Fouten.h"
+#include "exchange/UitwisselLezer.h"
 #include "importing/DatabaseSchrijver.h"
 #include "importing/ImportUitvoerder.h"
 #include "planning/GeheugenPlanOpslag.h"
 #include "planning/ImportOpties.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/GegenereerdePersonen.h"
+#include "testsupport/TestData.h"
 #include "testsupport/HoofdprogrammaSlotNamen.h"
 #include "testsupport/PlannerHulp.h"
 #include "testsupport/Referentiebestand.h"
@@ -503,24 +505,35 @@ struct EchteImport {
     Kern::IEnkeleInstantieSloten::Vervanging sloten {namen};
     Kern::Test::VasteProcessen geen;
     Kern::IProcesLijst::Vervanging processen {geen};
-    Kern::Test::LijstInhoud* bron = nullptr;
+    QTemporaryDir werk;
     std::unique_ptr<WizardViewModel> wizard = Wizard::Test::MaakWizard();
 
-    explicit EchteImport(const QString& doel, int personen = 25)
+    // The source: the exchange example file, or that many generated persons.
+    EchteImport(const QString& doel, std::optional<int> personen = std::nullopt)
     {
         wizard->ZetTeksten(En());
         wizard->uitvoeren()->Nu = [] { return Start; };
         wizard->uitvoeren()->TzdbIngebouwd = [] { return false; };
-        auto inhoud = std::make_shared<Kern::Test::LijstInhoud>();
-        inhoud->PersonenLijst = Kern::Test::GegenereerdePersonen(personen);
-        bron = inhoud.get();
+        std::shared_ptr<Kern::IBronInhoud> inhoud;
+        if (personen) {
+            auto lijst = std::make_shared<Kern::Test::LijstInhoud>();
+            lijst->PersonenLijst = Kern::Test::GegenereerdePersonen(*personen);
+            inhoud = lijst;
+        } else {
+            const QString bron = Kern::Test::KernBron(QStringLiteral("exchange/testdata/uitwissel-voorbeeld.zodx"));
+            const Kern::UitwisselLezer lezer {nullptr, {}, {}, {}, {}, {}, {}, werk.path()};
+            inhoud = lezer.Lees(bron, nullptr, {});
+            wizard->doel()->BronBestand = [bron] { return bron; };
+        }
         wizard->ZetInhoud(inhoud);
         wizard->doel()->ZetDoelDatabase(doel);
         std::vector<Kern::BestaandeMap> bestaande;
         if (QFileInfo::exists(doel))
             bestaande = Kern::DatabaseSchrijver({}, doel).LeesBestaandeMappen();
-        wizard->ZetPlan(Kern::Test::VastePlanner()->Droogloop(bron, bestaande, Kern::ImportOpties {},
-                                                              Kern::DatumTijd(2026, 12, 15), nullptr, {}));
+        auto planner = Kern::Test::VastePlanner();
+        planner->PlanbestandRoot = werk.path();
+        wizard->ZetPlan(planner->Droogloop(inhoud.get(), bestaande, Kern::ImportOpties {},
+                                           Kern::DatumTijd(2026, 12, 15), nullptr, {}));
         wizard->ZetStap(WizardStap::Doel);
         Q_EMIT wizard->kanVooruitChanged();
     }
@@ -544,7 +557,8 @@ TEST(UitvoerenStapEcht, EenNieuwDoelKrijgtGeenBackupblok)
     ASSERT_TRUE(stap.Verslag().has_value()) << stap.rapport().toStdString();
     EXPECT_TRUE(stap.isGeslaagd()) << stap.rapport().toStdString();
     const auto& geschreven = *stap.Verslag()->Geschreven;
-    EXPECT_EQ(geschreven.Personen, 25);
+    EXPECT_GT(geschreven.Personen, 0);
+    EXPECT_TRUE(stap.rapport().contains(QStringLiteral("uitwissel-voorbeeld.zodx")));
     EXPECT_TRUE(stap.rapport().contains(
         En().ImportVoltooid(geschreven.Personen, geschreven.Horoscopen, geschreven.Mappen, std::nullopt)));
     EXPECT_FALSE(stap.rapport().contains(En().RapportBackup()));
