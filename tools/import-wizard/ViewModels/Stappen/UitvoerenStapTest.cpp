@@ -478,6 +478,23 @@ TEST(UitvoerenStap, EenMislukteOpslagToontZijnBericht)
     EXPECT_EQ(opzet.wizard->Bezigheid(), WizardBezigheid::Geen);
 }
 
+TEST(UitvoerenStap, NaEenOnverwachteFoutBevatHetBestandPreciesHetRapport)
+{
+    Kern::Test::SpoorOpvanger spoor;
+    UitvoerOpzet opzet;
+    opzet.VoerUit([](const ImportUitvoerAanvraag&) -> Kern::ImportVerslag {
+        throw Kern::InOutFout(QStringLiteral("schijf weg"));
+    });
+    QTemporaryDir map;
+    const QString pad = QDir(map.path()).filePath(QStringLiteral("rapport.txt"));
+    opzet.wizard->RapportBestandKiezer = [pad](const QString&) { return Taak<std::optional<QString>>::Klaar(pad); };
+    opzet.wizard->rapportOpslaanCommand()->voerUit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opzet.wizard->rapportOpslaanCommand()->bezig(); }, 5000));
+    QFile bestand(pad);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(bestand.readAll()), En().OnverwachteFout() + QStringLiteral("\r\nInOutFout: schijf weg"));
+}
+
 TEST(UitvoerenStap, ZonderKiezerOfZonderKeuzeWordtNietsOpgeslagen)
 {
     UitvoerOpzet opzet;
