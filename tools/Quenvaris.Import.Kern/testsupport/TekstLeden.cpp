@@ -112,7 +112,8 @@ const std::vector<Lid>& TekstLeden()
         LID(KiesRizivuzidaBestand), LID(KiesDatabase), LID(RizivuzidaDatabase), LID(QuenvarisDatabase),
         LID(AlleBestanden), LID(Tekstbestand), LID(BezigRapportOpslaan), LID(RapportOpslaanMislukt, Melding),
         LID(RapportIntegriteit), LID(IntegriteitNietInOrde, Bevindingen, GeenBackup),
-        LID(IntegriteitNietInOrde, Bevindingen, Pad),
+        LID(IntegriteitNietInOrde, Bevindingen, Pad), LID(DoelControleMislukt, Melding),
+        LID(RuimteControleMislukt, Melding),
     };
     return leden;
 }

@@ -244,6 +244,12 @@ public:
     virtual QString RapportIntegriteit() const = 0;
     virtual QString IntegriteitNietInOrde(const QStringList& bevindingen,
                                           const std::optional<QString>& backupPad) const = 0;
+
+    // The target step's checks failed for a reason other than the database's own
+    // findings (a file that is no database, a lock, a drive that cannot be read):
+    // the target does not count as checked, with the failure's message.
+    virtual QString DoelControleMislukt(const QString& melding) const = 0;
+    virtual QString RuimteControleMislukt(const QString& melding) const = 0;
 };
 
 } // namespace Kern

@@ -776,4 +776,14 @@ QString TekstenDe::IntegriteitNietInOrde(const QStringList& bevindingen, const s
                          u"Quenvaris erst, wenn die Datenbank geprüft wurde."_s);
 }
 
+QString TekstenDe::DoelControleMislukt(const QString& melding) const
+{
+    return u"Die Datenbank konnte nicht geprüft werden: "_s + melding;
+}
+
+QString TekstenDe::RuimteControleMislukt(const QString& melding) const
+{
+    return u"Der freie Speicherplatz konnte nicht ermittelt werden: "_s + melding;
+}
+
 } // namespace Kern

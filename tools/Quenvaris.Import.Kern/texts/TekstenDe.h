@@ -180,6 +180,9 @@ public:
     QString IntegriteitNietInOrde(const QStringList& bevindingen,
                                   const std::optional<QString>& backupPad) const override;
 
+    QString DoelControleMislukt(const QString& melding) const override;
+    QString RuimteControleMislukt(const QString& melding) const override;
+
 private:
     static QString Stap(qint32 nummer, qint32 totaal, const QString& titel);
 

@@ -729,4 +729,14 @@ QString TekstenEn::IntegriteitNietInOrde(const QStringList& bevindingen, const s
                          u"Quenvaris before the database has been checked."_s);
 }
 
+QString TekstenEn::DoelControleMislukt(const QString& melding) const
+{
+    return u"The database could not be checked: "_s + melding;
+}
+
+QString TekstenEn::RuimteControleMislukt(const QString& melding) const
+{
+    return u"The free disk space could not be determined: "_s + melding;
+}
+
 } // namespace Kern

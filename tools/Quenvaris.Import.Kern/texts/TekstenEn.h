@@ -186,6 +186,9 @@ protected:
     // another table words itself from one it would merely format differently.
     explicit TekstenEn(QLocale cultuur);
 
+    QString DoelControleMislukt(const QString& melding) const override;
+    QString RuimteControleMislukt(const QString& melding) const override;
+
 private:
     static QString Stap(qint32 nummer, qint32 totaal, const QString& titel);
 

@@ -794,4 +794,14 @@ QString TekstenFr::IntegriteitNietInOrde(const QStringList& bevindingen, const s
                          u"importation. Ne démarrez pas Quenvaris avant que la base de données ait été vérifiée."_s);
 }
 
+QString TekstenFr::DoelControleMislukt(const QString& melding) const
+{
+    return u"La base de données n'a pas pu être vérifiée\u00A0: "_s + melding;
+}
+
+QString TekstenFr::RuimteControleMislukt(const QString& melding) const
+{
+    return u"L'espace disque libre n'a pas pu être déterminé\u00A0: "_s + melding;
+}
+
 } // namespace Kern

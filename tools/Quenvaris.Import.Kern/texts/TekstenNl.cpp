@@ -751,4 +751,14 @@ QString TekstenNl::IntegriteitNietInOrde(const QStringList& bevindingen, const s
                          u"niet voordat de database is nagekeken."_s);
 }
 
+QString TekstenNl::DoelControleMislukt(const QString& melding) const
+{
+    return u"De database kon niet worden gecontroleerd: "_s + melding;
+}
+
+QString TekstenNl::RuimteControleMislukt(const QString& melding) const
+{
+    return u"De vrije schijfruimte kon niet worden bepaald: "_s + melding;
+}
+
 } // namespace Kern

@@ -14,7 +14,6 @@
 #include "ViewModels/Stappen/VragenstellerStap.h"
 
 #include "importing/DatabaseSchrijver.h"
-#include "importing/HoofdprogrammaSlot.h"
 #include "importing/ImportUitvoerder.h"
 #include "model/QuenvarisDoel.h"
 #include "planning/ImportPlanner.h"
@@ -29,12 +28,6 @@ namespace {
 QString StandaardDoelDatabase()
 {
     return QDir(Kern::QuenvarisDoel::GegevensMap()).filePath(QStringLiteral("astrologie.db"));
-}
-
-Kern::SlotUitkomst ProbeerHoofdprogramma()
-{
-    // The guard is let go at once: this only asks whether the main program runs.
-    return Kern::HoofdprogrammaSlot::Probeer()->Uitkomst();
 }
 
 } // namespace
@@ -59,11 +52,11 @@ WizardViewModel::WizardViewModel(Bronnen bronnen, WizardOmgeving omgeving, QObje
     };
     Uitvoerder = [](const ImportUitvoerAanvraag& aanvraag) {
         Kern::ImportUitvoerder uitvoerder(Kern::DatabaseSchrijver({}, aanvraag.DoelDatabase), aanvraag.BackupMap);
-        return uitvoerder.Voer(aanvraag.Plan, aanvraag.Tijdstip, aanvraag.Token, aanvraag.Teksten, aanvraag.Voortgang,
-                               aanvraag.BronBytes);
+        return uitvoerder.Voer(aanvraag.Plan, aanvraag.TijdstipUtc, aanvraag.Ct, aanvraag.Teksten,
+                               aanvraag.Voortgang.get(), aanvraag.BronBytes);
     };
     m_bronnen = std::move(bronnen);
-    m_doel->Probe = omgeving.Probe ? std::move(omgeving.Probe) : std::function(ProbeerHoofdprogramma);
+    m_doel->Probe = std::move(omgeving.Probe);
 
     const auto toonHuidig = ToonBijHuidigeStap();
     auto* vooruit = new AsyncOpdracht([this] { return VooruitAsync(); }, [this] { return kanVooruit(); },
@@ -253,7 +246,7 @@ bool WizardViewModel::kanVooruit() const
         return !m_vragensteller->NogTeKiezen;
     case WizardStap::Doel:
         return m_doel->DoelIsGeschikt && !m_doel->DoelHeeftRuimteTekort && !m_doel->QuenvarisDraait
-            && !m_vragensteller->NogTeKiezen;
+            && m_plan && m_bezigheid != WizardBezigheid::Plannen && !m_vragensteller->NogTeKiezen;
     case WizardStap::Uitvoeren:
         return m_uitvoeren->IsVoltooid;
     }

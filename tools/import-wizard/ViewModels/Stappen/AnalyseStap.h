@@ -19,6 +19,8 @@ public:
 
     // Starts the dry run over the current content; the task ends with it.
     std::function<Taak<Niets>()> HerberekenPlanKernAsync = [] { return Taak<Niets>::Klaar({}); };
+    // Shows a failure that escaped a re-plan task; a cancellation is no failure.
+    std::function<void(const Taak<Niets>& plan)> ToonPlanFoutAsync = [](const Taak<Niets>&) {};
     // Proposes the folder names for a source of the given name.
     std::function<void(const QString& bronNaam)> GenereerMapnamen = [](const QString&) {};
     // Clears what was derived from the dry run, once the content is gone.

@@ -3,38 +3,114 @@
 #include "ViewModels/Kit/Taak.h"
 #include "ViewModels/Stappen/StapToestand.h"
 
+#include "importing/Schijfruimte.h"
+#include "platform/VrijeRuimte.h"
 #include "texts/DoelDatabaseFout.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace Wizard {
 
-// The state of the target step: the target database and its checks.
+// The state of the target step: the target database and its three checks
+// (suitable or to be created, enough free disk space, main program closed).
+// The checks are snapshots: nothing watches the file system or the process
+// list, and the executor repeats each of them before it writes.
 class DoelStap final : public StapToestand {
     Q_OBJECT
+    Q_PROPERTY(QString doelDatabase READ doelDatabase WRITE ZetDoelDatabase NOTIFY doelDatabaseChanged)
+    Q_PROPERTY(bool doelIsGeschikt READ doelIsGeschikt NOTIFY doelIsGeschiktChanged)
+    Q_PROPERTY(QString doelToelichting READ doelToelichting NOTIFY doelToelichtingChanged)
+    Q_PROPERTY(QString doelRuimteToelichting READ doelRuimteToelichting NOTIFY doelRuimteToelichtingChanged)
+    Q_PROPERTY(bool doelHeeftRuimteTekort READ doelHeeftRuimteTekort NOTIFY doelHeeftRuimteTekortChanged)
+    Q_PROPERTY(bool quenvarisDraait READ quenvarisDraait NOTIFY quenvarisDraaitChanged)
+    Q_PROPERTY(QString quenvarisToelichting READ quenvarisToelichting NOTIFY quenvarisToelichtingChanged)
 
 public:
+    // What the last suitability check found.
+    enum class Toestand : qint32 {
+        NietGecontroleerd = 0,
+        WordtAangemaakt = 1,
+        Geschikt = 2,
+        Ongeschikt = 3,
+    };
+
     explicit DoelStap(WizardViewModel& wizard);
 
+    // The state the navigation reads.
     QString DoelDatabase;
     bool DoelIsGeschikt = false;
     bool DoelHeeftRuimteTekort = false;
     bool QuenvarisDraait = false;
 
-    // Tells whether the main program runs; the check takes the program's guard
-    // for a moment and lets it go.
+    // Tells whether the main program runs. Absent: the main program's own
+    // guard, taken for a moment and let go at once.
     std::function<Kern::SlotUitkomst()> Probe;
+    // The free-space probe; the system's when absent. Must outlive the step.
+    const Kern::IVrijeRuimte* VrijeRuimte = nullptr;
+    // The folder of the import's temporary files; the main program's work
+    // folder when absent.
+    std::optional<QString> WerkMap;
+    // The source file's path; empty when there is none.
+    std::function<QString()> BronBestand = [] { return QString(); };
 
+    // Equal text does nothing; otherwise stores the path and checks it again.
     void ZetDoelDatabase(const QString& pad);
-    // By default the probe's answer: anything but an obtained guard means the
-    // main program may run.
     std::function<void()> ControleerOfQuenvarisDraait;
-    std::function<void()> ControleerDoel = [] {};
+    // Suitability, then disk space, then a new dry run against this target.
+    std::function<void()> ControleerDoel;
+    void ControleerDoelRuimte();
     // Browse for the target; by default the host's chooser, whose path goes to ZetDoelDatabase.
     std::function<Taak<Niets>()> BladerenDoelAsync;
-    std::function<void()> TekstenGewijzigd = [] {};
+    std::function<void()> TekstenGewijzigd;
+
+    // The size of the source file in bytes; 0 without a source file or when
+    // the size cannot be read.
+    qint64 BronBestandGrootte() const;
+
+    Toestand DoelToestand() const { return m_toestand; }
+    const std::optional<Kern::DoelDatabaseFoutException>& DoelFout() const { return m_doelFout; }
+    const std::optional<Kern::SchijfruimteTekort>& RuimteTekort() const { return m_ruimteTekort; }
+    qint64 NodigeRuimte() const { return m_nodigeRuimte; }
+    std::optional<qint64> DoelVrijeBytes() const { return m_doelVrijeBytes; }
+    Kern::SlotUitkomst SlotStand() const { return m_slotStand; }
+
+    QString doelDatabase() const { return DoelDatabase; }
+    bool doelIsGeschikt() const { return DoelIsGeschikt; }
+    QString doelToelichting() const;
+    QString doelRuimteToelichting() const;
+    bool doelHeeftRuimteTekort() const { return DoelHeeftRuimteTekort; }
+    bool quenvarisDraait() const { return QuenvarisDraait; }
+    QString quenvarisToelichting() const;
+
+Q_SIGNALS:
+    void doelDatabaseChanged();
+    void doelIsGeschiktChanged();
+    void doelToelichtingChanged();
+    void doelRuimteToelichtingChanged();
+    void doelHeeftRuimteTekortChanged();
+    void quenvarisDraaitChanged();
+    void quenvarisToelichtingChanged();
+
+private:
+    void ControleerGeschiktheid();
+    void ZetGeschikt(bool geschikt);
+    void ZetQuenvarisDraait(bool draait);
+    void Herplan();
+
+    Toestand m_toestand = Toestand::NietGecontroleerd;
+    std::optional<Kern::DoelDatabaseFoutException> m_doelFout;
+    // The message of a check that failed for another reason than the
+    // database's own findings; the target then does not count as checked.
+    QString m_doelControleFout;
+    std::optional<Kern::SchijfruimteTekort> m_ruimteTekort;
+    QString m_ruimteControleFout;
+    qint64 m_nodigeRuimte = 0;
+    std::optional<qint64> m_doelVrijeBytes;
+    Kern::SlotUitkomst m_slotStand = Kern::SlotUitkomst::Verkregen;
+    QString m_slotOorzaak;
 };
 
 } // namespace Wizard

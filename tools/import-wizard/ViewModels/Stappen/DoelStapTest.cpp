@@ -1,0 +1,418 @@
+// The target step's three checks: the target database, the free disk space and
+// the main program, and how they steer forward.
+#include "ViewModels/Stappen/AnalyseStap.h"
+#include "ViewModels/Stappen/DoelStap.h"
+#include "ViewModels/Stappen/VragenstellerStap.h"
+#include "ViewModels/WizardViewModel.h"
+#include "testhulp/NepVrijeRuimte.h"
+#include "testhulp/WizardVoorTests.h"
+
+#include "basis/Sqlite.h"
+#include "importing/HoofdprogrammaSlot.h"
+#include "platform/EnkeleInstantieSlot.h"
+#include "platform/ProcesLijst.h"
+#include "testsupport/DoelDatabaseBouwer.h"
+#include "testsupport/HoofdprogrammaSlotNamen.h"
+#include "testsupport/SpoorOpvanger.h"
+#include "texts/Taal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace Wizard;
+using Kern::Test::DoelDatabaseBouwer;
+using Wizard::Test::NepVrijeRuimte;
+
+namespace {
+
+const Kern::IImportTeksten& En()
+{
+    return Kern::Taal::KiesVoor(QStringLiteral("en"));
+}
+
+// A wizard on the target step with a plan, the English texts, a free-space
+// probe that knows no drive and a main program that does not run.
+struct DoelOpzet {
+    NepVrijeRuimte ruimte;
+    std::unique_ptr<WizardViewModel> wizard = Wizard::Test::MaakWizard();
+    DoelStap& doel = *wizard->doel();
+    int herplannen = 0;
+
+    DoelOpzet()
+    {
+        wizard->ZetTeksten(En());
+        doel.VrijeRuimte = &ruimte;
+        doel.WerkMap = QStringLiteral("/werk/map");
+        wizard->analyse()->HerberekenPlanKernAsync = [this] {
+            ++herplannen;
+            return Taak<Niets>::Klaar({});
+        };
+        wizard->ZetInhoud(std::make_shared<Wizard::Test::NepInhoud>(std::make_shared<Wizard::Test::Opruiming>()));
+        wizard->ZetPlan(Wizard::Test::NepPlan(wizard->Inhoud(), 3));
+        wizard->ZetStap(WizardStap::Doel);
+    }
+};
+
+// ---- suitability -------------------------------------------------------
+
+struct DoelGeval {
+    const char* naam;
+    // Makes the target in `map` and gives its path; `houder` keeps what must
+    // live while the check runs (a lock).
+    std::function<QString(const QTemporaryDir& map, std::shared_ptr<void>& houder)> maak;
+    bool geschikt;
+    // The explanation expected for the path.
+    std::function<QString(const QString& pad)> toelichting;
+};
+
+QString NieuweDatabase(const QTemporaryDir& map, std::function<void(Kern::SqliteVerbinding&)> pas = {})
+{
+    DoelDatabaseBouwer bouwer;
+    if (pas)
+        pas(bouwer.Verbinding());
+    bouwer.Sluit();
+    const QString pad = QDir(map.path()).filePath(QStringLiteral("astrologie.db"));
+    EXPECT_TRUE(QFile::copy(bouwer.Pad(), pad));
+    return pad;
+}
+
+class Geschiktheid : public ::testing::TestWithParam<DoelGeval> {};
+
+TEST_P(Geschiktheid, BepaaltToelichtingEnVooruit)
+{
+    const auto& geval = GetParam();
+    Kern::Test::SpoorOpvanger spoor;
+    QTemporaryDir map;
+    std::shared_ptr<void> houder;
+    const QString pad = geval.maak(map, houder);
+    DoelOpzet opzet;
+    QSignalSpy vooruit(opzet.wizard.get(), &WizardViewModel::kanVooruitChanged);
+
+    opzet.doel.ZetDoelDatabase(pad);
+
+    EXPECT_EQ(opzet.doel.doelIsGeschikt(), geval.geschikt);
+    EXPECT_EQ(opzet.doel.doelToelichting(), geval.toelichting(pad));
+    EXPECT_EQ(opzet.wizard->kanVooruit(), geval.geschikt);
+    EXPECT_GE(vooruit.count(), 1);
+    EXPECT_EQ(opzet.herplannen, 1) << "the new target is planned against";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Doelen, Geschiktheid,
+    ::testing::Values(
+        DoelGeval {"Ontbreekt",
+                   [](const QTemporaryDir& map, std::shared_ptr<void>&) {
+                       return QDir(map.path()).filePath(QStringLiteral("nieuw/astrologie.db"));
+                   },
+                   true, [](const QString& pad) { return En().DoelWordtAangemaakt(pad); }},
+        DoelGeval {"Geschikt", [](const QTemporaryDir& map, std::shared_ptr<void>&) { return NieuweDatabase(map); },
+                   true, [](const QString&) { return En().DoelGeschikt(); }},
+        DoelGeval {"Versie20",
+                   [](const QTemporaryDir& map, std::shared_ptr<void>&) {
+                       return NieuweDatabase(map, [](Kern::SqliteVerbinding& v) {
+                           v.VoerUit(QStringLiteral("PRAGMA user_version = 20;"));
+                       });
+                   },
+                   false,
+                   [](const QString&) {
+                       return En().DoelDatabaseFoutRegel(Kern::DoelDatabaseFoutException::OnbekendSchema(20, 21));
+                   }},
+        // Not a database at all: SQLite's own failure, not one of the target's findings.
+        DoelGeval {"Tekstbestand",
+                   [](const QTemporaryDir& map, std::shared_ptr<void>&) {
+                       const QString pad = QDir(map.path()).filePath(QStringLiteral("astrologie.db"));
+                       QFile bestand(pad);
+                       EXPECT_TRUE(bestand.open(QIODevice::WriteOnly));
+                       bestand.write(QByteArray("Dit is geen database, maar een brief van een lezer.\n").repeated(200));
+                       return pad;
+                   },
+                   false,
+                   [](const QString&) {
+                       return En().DoelControleMislukt(QStringLiteral("SQL uitvoeren mislukt: file is not a database"));
+                   }},
+        // Another program writes and does not let go within the busy timeout.
+        DoelGeval {"Vergrendeld",
+                   [](const QTemporaryDir& map, std::shared_ptr<void>& houder) {
+                       const QString pad = NieuweDatabase(map);
+                       auto schrijver = std::make_shared<Kern::SqliteVerbinding>(pad);
+                       schrijver->VoerUit(QStringLiteral("BEGIN EXCLUSIVE; INSERT INTO Mappen (Naam) VALUES ('vast');"));
+                       houder = schrijver;
+                       return pad;
+                   },
+                   false,
+                   [](const QString& pad) {
+                       return En().DoelDatabaseFoutRegel(Kern::DoelDatabaseFoutException::Vergrendeld(pad));
+                   }}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(DoelStap, DeStandaardDoelDatabaseDieNogNietBestaatWordtAangemaakt)
+{
+    DoelOpzet opzet;
+    EXPECT_EQ(opzet.doel.DoelToestand(), DoelStap::Toestand::WordtAangemaakt);
+    EXPECT_TRUE(opzet.doel.doelIsGeschikt());
+    EXPECT_EQ(opzet.doel.doelToelichting(), En().DoelWordtAangemaakt(QStringLiteral("/nergens/astrologie.db")));
+    EXPECT_TRUE(opzet.wizard->kanVooruit());
+}
+
+TEST(DoelStap, EenGeschiktBestandNaEenOngeschiktWistDeFoutEnMaaktVooruitMogelijk)
+{
+    QTemporaryDir oudMap;
+    QTemporaryDir goedMap;
+    const QString oud = NieuweDatabase(
+        oudMap, [](Kern::SqliteVerbinding& v) { v.VoerUit(QStringLiteral("PRAGMA user_version = 20;")); });
+    const QString goed = NieuweDatabase(goedMap);
+    DoelOpzet opzet;
+
+    opzet.doel.ZetDoelDatabase(oud);
+    ASSERT_TRUE(opzet.doel.DoelFout().has_value());
+    EXPECT_FALSE(opzet.wizard->vooruitCommand()->kanUitvoeren());
+
+    opzet.doel.ZetDoelDatabase(goed);
+    EXPECT_FALSE(opzet.doel.DoelFout().has_value());
+    EXPECT_EQ(opzet.doel.DoelToestand(), DoelStap::Toestand::Geschikt);
+    EXPECT_TRUE(opzet.wizard->vooruitCommand()->kanUitvoeren());
+}
+
+TEST(DoelStap, GelijkeTekstOfEenLegeKiezerVeranderenNiets)
+{
+    DoelOpzet opzet;
+    QSignalSpy pad(&opzet.doel, &DoelStap::doelDatabaseChanged);
+    QSignalSpy toelichting(&opzet.doel, &DoelStap::doelToelichtingChanged);
+    const int herplannen = opzet.herplannen;
+
+    opzet.doel.setProperty("doelDatabase", QStringLiteral("/nergens/astrologie.db"));
+    opzet.wizard->DoelDatabaseKiezer = [] { return Taak<std::optional<QString>>::Klaar(std::nullopt); };
+    opzet.wizard->bladerenDoelCommand()->voerUit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opzet.wizard->bladerenDoelCommand()->bezig(); }, 2000));
+
+    EXPECT_EQ(opzet.doel.doelDatabase(), QStringLiteral("/nergens/astrologie.db"));
+    EXPECT_EQ(pad.count(), 0);
+    EXPECT_EQ(toelichting.count(), 0);
+    EXPECT_EQ(opzet.herplannen, herplannen);
+}
+
+TEST(DoelStap, EenNieuwDoelLaadtDeVragenstellerKandidatenAlleenBijLosseUurhoeken)
+{
+    DoelOpzet opzet;
+    int geladen = 0;
+    opzet.wizard->vragensteller()->LaadVragenstellerKandidaten = [&] { ++geladen; };
+
+    opzet.doel.ZetDoelDatabase(QStringLiteral("/nergens/een.db"));
+    EXPECT_EQ(geladen, 0);
+    opzet.wizard->vragensteller()->AantalLosseUurhoeken = 2;
+    opzet.doel.ZetDoelDatabase(QStringLiteral("/nergens/twee.db"));
+    EXPECT_EQ(geladen, 1);
+}
+
+TEST(DoelStap, EenTaalwisselVerandertDeToelichtingen)
+{
+    DoelOpzet opzet;
+    QSignalSpy toelichting(&opzet.doel, &DoelStap::doelToelichtingChanged);
+    QSignalSpy slot(&opzet.doel, &DoelStap::quenvarisToelichtingChanged);
+    const auto& fr = Kern::Taal::KiesVoor(QStringLiteral("fr"));
+    opzet.wizard->ZetTeksten(fr);
+    EXPECT_EQ(opzet.doel.doelToelichting(), fr.DoelWordtAangemaakt(QStringLiteral("/nergens/astrologie.db")));
+    EXPECT_EQ(opzet.doel.quenvarisToelichting(), fr.QuenvarisDraaitNiet());
+    EXPECT_EQ(toelichting.count(), 1);
+    EXPECT_EQ(slot.count(), 1);
+}
+
+// ---- disk space ---------------------------------------------------------
+
+struct RuimteGeval {
+    const char* naam;
+    qint64 bronBytes;
+    std::optional<qint64> werkVrij;
+    std::optional<qint64> doelVrij;
+    bool probeBreekt;
+    bool tekort;
+    // The explanation expected; the target's path is "/doel/astrologie.db".
+    std::function<QString()> toelichting;
+};
+
+class Ruimte : public ::testing::TestWithParam<RuimteGeval> {};
+
+TEST_P(Ruimte, BepaaltToelichtingEnTekort)
+{
+    const auto& geval = GetParam();
+    Kern::Test::SpoorOpvanger spoor;
+    QTemporaryDir map;
+    QString bron;
+    if (geval.bronBytes > 0) {
+        bron = QDir(map.path()).filePath(QStringLiteral("bron.zodx"));
+        QFile bestand(bron);
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.write(QByteArray(geval.bronBytes, 'x'));
+    }
+    DoelOpzet opzet;
+    opzet.doel.BronBestand = [bron] { return bron; };
+    opzet.ruimte.PerBegin[QStringLiteral("/werk")] = geval.werkVrij;
+    opzet.ruimte.PerBegin[QStringLiteral("/doel")] = geval.doelVrij;
+    opzet.ruimte.Breekt = geval.probeBreekt;
+
+    opzet.doel.ZetDoelDatabase(QStringLiteral("/doel/astrologie.db"));
+
+    EXPECT_EQ(opzet.doel.BronBestandGrootte(), geval.bronBytes);
+    EXPECT_EQ(opzet.doel.doelHeeftRuimteTekort(), geval.tekort);
+    EXPECT_EQ(opzet.doel.doelRuimteToelichting(), geval.toelichting());
+    EXPECT_EQ(opzet.wizard->kanVooruit(), !geval.tekort);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schijven, Ruimte,
+    ::testing::Values(
+        RuimteGeval {"WerkschijfTeKlein", 1000, 1500, 1'000'000, false, true,
+                     [] {
+                         return En().SchijfruimteTekort(Kern::SchijfRol::Werkbestand, QStringLiteral("/werk/map"),
+                                                        2000, 1500);
+                     }},
+        RuimteGeval {"DoelschijfTeKlein", 1000, 1'000'000, 1999, false, true,
+                     [] {
+                         return En().SchijfruimteTekort(Kern::SchijfRol::Doeldatabase,
+                                                        QStringLiteral("/doel/astrologie.db"), 2000, 1999);
+                     }},
+        RuimteGeval {"PreciesGenoeg", 1000, 2000, 2000, false, false,
+                     [] { return En().DoelVrijeRuimte(2000, 2000); }},
+        RuimteGeval {"GeenBron", 0, 10, 10, false, false, [] { return QString(); }},
+        RuimteGeval {"OnbekendeSchijven", 1000, std::nullopt, std::nullopt, false, false,
+                     [] { return QString(); }},
+        // A probe that fails in a way nobody planned for: the space is not
+        // checked, so it must not pass.
+        RuimteGeval {"ProbeBreekt", 1000, 5000, 5000, true, true,
+                     [] { return En().RuimteControleMislukt(QStringLiteral("Ongeldig pad: /werk/map (Parameter 'pad')")); }}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(DoelStap, EenOnleesbaarBronbestandTeltAlsNul)
+{
+    DoelOpzet opzet;
+    opzet.doel.BronBestand = [] { return QStringLiteral("/bestaat/niet.zodx"); };
+    EXPECT_EQ(opzet.doel.BronBestandGrootte(), 0);
+    opzet.doel.BronBestand = [] { return QDir::tempPath(); };
+    EXPECT_EQ(opzet.doel.BronBestandGrootte(), 0) << "a folder has no size";
+}
+
+// ---- the main program ---------------------------------------------------
+
+struct SlotGeval {
+    const char* naam;
+    Kern::SlotUitkomst uitkomst;
+};
+
+class Slot : public ::testing::TestWithParam<SlotGeval> {};
+
+TEST_P(Slot, ElkeUitkomstBepaaltToelichtingEnVooruit)
+{
+    const auto& geval = GetParam();
+    DoelOpzet opzet;
+    opzet.doel.Probe = [&] { return geval.uitkomst; };
+
+    opzet.wizard->controleerOfQuenvarisDraaitCommand()->voerUit();
+
+    const bool verkregen = geval.uitkomst == Kern::SlotUitkomst::Verkregen;
+    EXPECT_EQ(opzet.doel.quenvarisDraait(), !verkregen);
+    EXPECT_EQ(opzet.wizard->kanVooruit(), verkregen);
+    const QString verwacht = verkregen ? En().QuenvarisDraaitNiet()
+        : geval.uitkomst == Kern::SlotUitkomst::NietNagegaan
+        ? En().SlotNietNagegaan(QString())
+        : En().SlotToelichting(geval.uitkomst, QStringLiteral("Quenvaris"));
+    EXPECT_EQ(opzet.doel.quenvarisToelichting(), verwacht);
+}
+
+INSTANTIATE_TEST_SUITE_P(Uitkomsten, Slot,
+                         ::testing::Values(SlotGeval {"Verkregen", Kern::SlotUitkomst::Verkregen},
+                                           SlotGeval {"Draait", Kern::SlotUitkomst::QuenvarisDraait},
+                                           SlotGeval {"ProcesGevonden", Kern::SlotUitkomst::QuenvarisProcesGevonden},
+                                           SlotGeval {"NietNagegaan", Kern::SlotUitkomst::NietNagegaan}),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(DoelStap, EenFalendeProbeHoudtVooruitDicht)
+{
+    Kern::Test::SpoorOpvanger spoor;
+    DoelOpzet opzet;
+    opzet.doel.Probe = []() -> Kern::SlotUitkomst { throw std::runtime_error("geen proceslijst"); };
+
+    opzet.wizard->controleerOfQuenvarisDraaitCommand()->voerUit();
+
+    EXPECT_TRUE(opzet.doel.quenvarisDraait());
+    EXPECT_FALSE(opzet.wizard->kanVooruit());
+    EXPECT_EQ(opzet.doel.quenvarisToelichting(), En().SlotNietNagegaan(QStringLiteral("geen proceslijst")));
+}
+
+// The real guard, on a single-instance name of this test's own.
+class EchtSlot : public ::testing::Test {
+protected:
+    const QString m_achtervoegsel = QUuid::createUuid().toString(QUuid::Id128);
+    Kern::Test::EigenSlotNamen m_namen {m_achtervoegsel};
+    Kern::IEnkeleInstantieSloten::Vervanging m_sloten {m_namen};
+    Kern::Test::VasteProcessen m_geen;
+    Kern::IProcesLijst::Vervanging m_processen {m_geen};
+
+    QString Naam() const { return Kern::HoofdprogrammaSlot::SlotNaam() + u'#' + m_achtervoegsel; }
+};
+
+TEST_F(EchtSlot, DeControleLaatHetSlotMeteenWeerLos)
+{
+    DoelOpzet opzet;
+    opzet.doel.Probe = nullptr;
+
+    opzet.doel.ControleerOfQuenvarisDraait();
+    EXPECT_FALSE(opzet.doel.quenvarisDraait());
+    // Had the check kept the name, the main program could not start.
+    EXPECT_TRUE(Kern::EnkeleInstantieSlot::Neem(Naam()).has_value());
+
+    {
+        auto hoofdprogramma = Kern::EnkeleInstantieSlot::Neem(Naam());
+        ASSERT_TRUE(hoofdprogramma.has_value());
+        opzet.doel.ControleerOfQuenvarisDraait();
+        EXPECT_TRUE(opzet.doel.quenvarisDraait());
+        EXPECT_EQ(opzet.doel.SlotStand(), Kern::SlotUitkomst::QuenvarisDraait);
+    }
+    opzet.doel.ControleerOfQuenvarisDraait();
+    EXPECT_FALSE(opzet.doel.quenvarisDraait());
+    EXPECT_TRUE(Kern::EnkeleInstantieSlot::Neem(Naam()).has_value());
+}
+
+// ---- the dry run against the target ----------------------------------------
+
+TEST(DoelStap, EenMislukteHerplanningHoudtImporterenDicht)
+{
+    DoelOpzet opzet;
+    bool getoond = false;
+    opzet.wizard->analyse()->ToonPlanFoutAsync = [&](const Taak<Niets>&) { getoond = true; };
+    // As a failed or cancelled dry run leaves it: no plan.
+    opzet.wizard->analyse()->HerberekenPlanKernAsync = [&] {
+        opzet.wizard->ZetPlan(nullptr);
+        return Taak<Niets>::Mislukt(std::make_exception_ptr(std::runtime_error("planner stuk")));
+    };
+
+    opzet.doel.ZetDoelDatabase(QStringLiteral("/nergens/ander.db"));
+
+    EXPECT_TRUE(getoond);
+    EXPECT_TRUE(opzet.doel.doelIsGeschikt());
+    EXPECT_FALSE(opzet.wizard->kanVooruit());
+    EXPECT_FALSE(opzet.wizard->vooruitCommand()->kanUitvoeren());
+    opzet.wizard->VooruitAsync();
+    QTest::qWait(20);
+    EXPECT_EQ(opzet.wizard->Stap(), WizardStap::Doel) << "never an empty execution page";
+}
+
+TEST(DoelStap, TijdensHetPlannenBlijftImporterenDicht)
+{
+    DoelOpzet opzet;
+    auto bewerking = opzet.wizard->StartBewerking(WizardBezigheid::Plannen);
+    ASSERT_TRUE(bewerking);
+    EXPECT_FALSE(opzet.wizard->kanVooruit());
+    bewerking->Dispose();
+    EXPECT_TRUE(opzet.wizard->kanVooruit());
+}
+
+} // namespace
