@@ -217,6 +217,8 @@ TEST(VragenstellerStap, DoelWachtOpDeVragenstellers)
 {
     Opstelling o(InhoudMet(3, {u"A"_s, u""_s, u"C"_s}));
     o.wizard->doel()->DoelIsGeschikt = true;
+    // Forward on the target step also needs a finished dry run.
+    o.wizard->ZetPlan(Wizard::Test::NepPlan(o.wizard->Inhoud(), 3));
     o.wizard->ZetStap(WizardStap::Doel);
     EXPECT_EQ(o.nogTeKiezen(), 1);
     EXPECT_FALSE(o.wizard->kanVooruit());
