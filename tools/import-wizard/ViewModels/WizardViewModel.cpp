@@ -284,6 +284,7 @@ Taak<Niets> WizardViewModel::VooruitAsync()
         if (auto fout = plan.Fout()) {
             // The steps ahead need the newest plan: a failed dry run stops
             // here, and shows itself as the plan's failure.
+            m_analyse->ToonPlanFout(fout);
             VangAf(fout, [this](const QString& bericht) {
                 m_analyse->ZetFoutTekst(Teksten().PlanOnverwachteFout(bericht));
             });

@@ -3,6 +3,10 @@
 #include "ViewModels/Kit/Taak.h"
 #include "ViewModels/Stappen/StapToestand.h"
 
+#include "basis/Annulering.h"
+
+#include <QString>
+
 #include <functional>
 
 namespace Wizard {
@@ -21,6 +25,18 @@ public:
     std::function<Taak<bool>()> BevestigTekstToewijzingEnLeesInhoudAsync = [] { return Taak<bool>::Klaar(false); };
     // Rebuilds the mapping's language-bound lists and raises its texts.
     std::function<void()> TekstenGewijzigd = [] {};
+
+    // What the source step hands to the text path. The first starts it for a
+    // file no source recognised (under the load's own operation and token) and
+    // sets BronStap::TekstPijplijnActief when the file can be mapped; the last
+    // two run once that load has ended.
+    std::function<Taak<Niets>(const QString& pad, const Kern::AnnuleringsToken& token)>
+        InitialiseerTekstPijplijnAsync = [](const QString&, const Kern::AnnuleringsToken&) {
+            return Taak<Niets>::Klaar({});
+        };
+    std::function<void()> WisTekstPijplijn = [] {};
+    std::function<void()> HerbouwTekstKolommen = [] {};
+    std::function<Taak<Niets>()> VerversTekstPreviewAsync = [] { return Taak<Niets>::Klaar({}); };
 };
 
 } // namespace Wizard
