@@ -9,7 +9,12 @@
 #include "testhulp/WizardVoorTests.h"
 
 #include "basis/Fouten.h"
+#include "exchange/UitwisselLezer.h"
 #include "exchange/ZodxInformatie.h"
+#include "testsupport/TestData.h"
+#include "testsupport/WerkRoot.h"
+#include "textformats/AafBron.h"
+#include "textformats/QuickchartBron.h"
 #include "texts/Taal.h"
 
 #include <QAbstractItemModelTester>
@@ -146,6 +151,42 @@ INSTANTIATE_TEST_SUITE_P(
                     HerkenningGeval {"NulNaDeKop", MetNulOp(8192), BronStatus::TekstHerkend},
                     HerkenningGeval {"Ontbreekt", std::nullopt, BronStatus::NietHerkend}),
     [](const testing::TestParamInfo<HerkenningGeval>& info) { return std::string(info.param.naam); });
+
+TEST_F(BronStapTest, DeEchteLezersNemenHunEigenBestandenEnLatenTekstAanHetTekstpad)
+{
+    Kern::Test::WerkRoot root;
+    auto qc = std::make_shared<Kern::QuickchartBron>(root.Pad());
+    auto aaf = std::make_shared<Kern::AafBron>(root.Pad());
+    using Lezer = Kern::UitwisselLezer;
+    auto zodx = std::make_shared<Lezer>(nullptr, Lezer::TekstInstelling {}, Lezer::TekstInstelling {},
+                                        Lezer::KnoopLezer {}, Lezer::TekstInstelling {}, Lezer::TekstInstelling {},
+                                        Kern::Klok {}, root.Pad());
+    auto wizard = MaakWizardMet({qc, aaf, zodx});
+    QStringList tekstPaden;
+    wizard->toewijzing()->InitialiseerTekstPijplijnAsync = [&](const QString& pad, const Kern::AnnuleringsToken&) {
+        tekstPaden.push_back(pad);
+        return Taak<Niets>::Klaar({});
+    };
+    wizard->ZetStap(WizardStap::Bron);
+
+    const QString voorbeeld = Kern::Test::KernBron(QStringLiteral("exchange/testdata/uitwissel-voorbeeld.zodx"));
+    WachtOp(wizard->bron()->LaadBronAsync(voorbeeld));
+    auto* bron = wizard->bron();
+    ASSERT_EQ(bron->Status(), BronStatus::Geladen) << bron->bronFout().toStdString();
+    EXPECT_EQ(bron->GekozenBron(), zodx);
+    EXPECT_GT(bron->AantalPersonen(), 0);
+    EXPECT_EQ(bron->AantalPersonen(), wizard->Inhoud()->AantalPersonen());
+    EXPECT_TRUE(bron->toonZodxLink());
+    EXPECT_TRUE(wizard->analyse()->doelMapNaam().startsWith(QStringLiteral("Quenvaris (.zodx)-import ")));
+    EXPECT_TRUE(tekstPaden.isEmpty());
+
+    const QString csv = Kern::Test::KernBron(QStringLiteral("textformats/testdata/komma-met-kopregel.csv"));
+    WachtOp(bron->LaadBronAsync(csv));
+    EXPECT_EQ(bron->GekozenBron(), nullptr);
+    EXPECT_EQ(tekstPaden, QStringList {csv});
+    EXPECT_EQ(wizard->Inhoud(), nullptr);
+    EXPECT_FALSE(bron->toonZodxLink());
+}
 
 TEST_F(BronStapTest, EenPijpWordtMeteenGeweigerdZonderDatEenBronHemOpent)
 {
