@@ -47,7 +47,6 @@ class BronStap final : public StapToestand {
     Q_PROPERTY(QString bestandUitleg READ bestandUitleg NOTIFY bestandUitlegChanged)
     Q_PROPERTY(QString bronSamenvatting READ bronSamenvatting NOTIFY bronSamenvattingChanged)
     Q_PROPERTY(QString bronFout READ bronFout NOTIFY bronFoutChanged)
-    Q_PROPERTY(bool heeftBronFout READ heeftBronFout NOTIFY bronFoutChanged)
     Q_PROPERTY(bool bronHeeftMappen READ bronHeeftMappen NOTIFY bronHeeftMappenChanged)
     Q_PROPERTY(bool toonZodxLink READ toonZodxLink NOTIFY toonZodxLinkChanged)
     Q_PROPERTY(bool zodxLinkMislukt READ zodxLinkMislukt NOTIFY zodxLinkMisluktChanged)
@@ -122,7 +121,6 @@ public:
     QString bestandUitleg() const;
     QString bronSamenvatting() const;
     QString bronFout() const;
-    bool heeftBronFout() const { return !bronFout().isEmpty(); }
     bool bronHeeftMappen() const;
     bool toonZodxLink() const;
     bool zodxLinkMislukt() const { return m_zodxLinkMislukt; }
