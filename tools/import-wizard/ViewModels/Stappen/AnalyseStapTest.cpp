@@ -3,6 +3,7 @@
 #include "ViewModels/Stappen/BoomRegel.h"
 #include "ViewModels/Stappen/BronStap.h"
 #include "ViewModels/Stappen/DoelStap.h"
+#include "ViewModels/Stappen/ProgrammaStap.h"
 #include "ViewModels/WizardViewModel.h"
 #include "testhulp/NepBron.h"
 #include "testhulp/WizardVoorTests.h"
@@ -504,6 +505,93 @@ TEST_F(AnalyseStapTest, EenFoutBijHetToepassenToontZichInDeSamenvatting)
     WachtOp(Herbereken());
     Analyse()->ToonPlanFout(std::make_exception_ptr(Kern::GeannuleerdFout()));
     EXPECT_NE(m_wizard->Plan(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// From the program step through a loaded file to the analysis, as a user goes.
+TEST(AnalyseNavigatie, VooruitVanafDeBronPlantEnToontHetPlan)
+{
+    Kern::Taal::ZetHuidig(Kern::Taal::Engels());
+    auto opruiming = std::make_shared<Opruiming>();
+    auto bron = std::make_shared<NepBron>(
+        QStringLiteral("aaf"), QStringLiteral("AAF"), [](const QString&) { return true; },
+        [opruiming](const QString&, Kern::IVoortgang*, const Kern::AnnuleringsToken&) {
+            auto inhoud = std::make_unique<NepInhoud>(opruiming);
+            inhoud->MappenLijst = {Kern::BronMap {1, QStringLiteral("A"), std::nullopt, false}};
+            return inhoud;
+        });
+    auto wizard = MaakWizardMet({bron});
+    std::atomic<int> geplandMet = -1;
+    wizard->Planner = [&](const Kern::IBronInhoud* inhoud, const std::vector<Kern::BestaandeMap>&,
+                          const Kern::ImportOpties& opties, const Kern::DatumTijd&, Kern::IVoortgang*,
+                          const Kern::AnnuleringsToken&) {
+        geplandMet = static_cast<int>(opties.Structuur);
+        return Plan(inhoud, Telling(4, 6));
+    };
+    QTemporaryDir map;
+    QFile bestand(map.filePath("a.aaf"));
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write("x");
+    bestand.close();
+    wizard->BronBestandKiezer = [pad = bestand.fileName()] { return Taak<std::optional<QString>>::Klaar(pad); };
+
+    const auto wachtOpCommando = [](Opdracht* opdracht) {
+        return QTest::qWaitFor([&] { return !opdracht->bezig(); }, 10000);
+    };
+    wizard->programma()->setGekozenProgramma(QStringLiteral("via-aaf"));
+    wizard->vooruitCommand()->voerUit();
+    ASSERT_TRUE(wachtOpCommando(wizard->vooruitCommand()));
+    EXPECT_EQ(wizard->Stap(), WizardStap::Bron);
+    EXPECT_FALSE(wizard->kanVooruit());
+
+    wizard->bladerenCommand()->voerUit();
+    ASSERT_TRUE(wachtOpCommando(wizard->bladerenCommand()));
+    EXPECT_EQ(wizard->bron()->Status(), BronStatus::Geladen);
+    EXPECT_TRUE(wizard->bron()->bronHeeftMappen());
+    ASSERT_TRUE(wizard->vooruitCommand()->kanUitvoeren());
+
+    wizard->vooruitCommand()->voerUit();
+    ASSERT_TRUE(wachtOpCommando(wizard->vooruitCommand()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->LopendePlan.IsKlaar(); }, 10000));
+    EXPECT_EQ(wizard->Stap(), WizardStap::Analyse);
+    ASSERT_NE(wizard->Plan(), nullptr);
+    EXPECT_EQ(geplandMet, static_cast<int>(Kern::MapStructuur::BoomOvernemen));
+    EXPECT_EQ(wizard->analyse()->planSamenvatting(), wizard->Teksten().Samenvatting(4, 6, 4, 2, 0));
+    EXPECT_TRUE(wizard->kanVooruit());
+
+    // Back on the source step, a path that cannot be read takes the plan away.
+    wizard->Terug();
+    EXPECT_EQ(wizard->Stap(), WizardStap::Bron);
+    WachtOp(wizard->bron()->LaadBronAsync(map.path()));
+    EXPECT_EQ(wizard->bron()->Status(), BronStatus::LeesFout);
+    EXPECT_EQ(wizard->Plan(), nullptr);
+    EXPECT_EQ(wizard->analyse()->planSamenvatting(), QString());
+    EXPECT_EQ(wizard->analyse()->voorbeeld()->aantal(), 0);
+    EXPECT_FALSE(wizard->kanVooruit());
+}
+
+TEST(AnalyseNavigatie, EenMislukteDroogloopBijVooruitToontZichInDeSamenvatting)
+{
+    Kern::Taal::ZetHuidig(Kern::Taal::Engels());
+    auto wizard = Wizard::Test::MaakWizard();
+    auto opruiming = std::make_shared<Opruiming>();
+    wizard->ZetInhoud(std::make_shared<NepInhoud>(opruiming));
+    wizard->ZetPlan(Wizard::Test::NepPlan(wizard->Inhoud(), 3));
+    wizard->ZetStap(WizardStap::Vragensteller);
+    auto plannen = wizard->StartBewerking(WizardBezigheid::Plannen);
+    Taak<Niets> droogloop;
+    wizard->LopendePlan = droogloop;
+    wizard->vooruitCommand()->voerUit();
+    plannen.reset();
+    droogloop.ZetFout(std::make_exception_ptr(Kern::InOutFout(QStringLiteral("plan weg"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard->vooruitCommand()->bezig(); }, 2000));
+    EXPECT_EQ(wizard->Stap(), WizardStap::Vragensteller);
+    EXPECT_EQ(wizard->Plan(), nullptr);
+    EXPECT_EQ(wizard->analyse()->planSamenvatting(),
+              wizard->Teksten().PlanOnverwachteFout(QStringLiteral("plan weg")));
 }
 
 } // namespace
