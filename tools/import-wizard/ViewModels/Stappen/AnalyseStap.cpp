@@ -208,7 +208,12 @@ Taak<Niets> AnalyseStap::HerberekenPlanKern()
 
 void AnalyseStap::PlanOpnieuw()
 {
-    m_wizard.LopendePlan = HerberekenPlanKernAsync();
+    // A setter may be called by a binding: nothing may leave it.
+    try {
+        m_wizard.LopendePlan = HerberekenPlanKernAsync();
+    } catch (...) {
+        m_wizard.LopendePlan = Taak<Niets>::Mislukt(std::current_exception());
+    }
     ToonPlanFoutAsync(m_wizard.LopendePlan);
 }
 

@@ -492,6 +492,19 @@ TEST_F(AnalyseStapTest, MapnamenVolgenDeBronTotDeGebruikerZeBewerkt)
     EXPECT_EQ(Analyse()->doelMapNaam(), import);
 }
 
+TEST_F(AnalyseStapTest, EenOptieWaarvanHetPlannenMeteenFaaltToontDeFout)
+{
+    LaadInhoud();
+    Analyse()->VerversVragenstellerRijenIndienNodig = [] { throw Kern::InOutFout(QStringLiteral("rijen weg")); };
+    Analyse()->setNeemAfgeleideMee(false);
+    WachtOp(m_wizard->LopendePlan);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Analyse()->planSamenvatting() == m_wizard->Teksten().PlanOnverwachteFout(QStringLiteral("rijen weg")); },
+        2000));
+    EXPECT_EQ(m_wizard->Bezigheid(), WizardBezigheid::Geen);
+    EXPECT_FALSE(Analyse()->neemAfgeleideMee());
+}
+
 TEST_F(AnalyseStapTest, EenFoutBijHetToepassenToontZichInDeSamenvatting)
 {
     LaadInhoud();
