@@ -642,6 +642,32 @@ TEST_F(BronStapTest, AutomatischZoekenLaadtHetEersteBestaandeBestand)
               wizard->Teksten().BronAutomatischGevondenOnbekend(QStringLiteral("AAF"), pad));
 }
 
+TEST_F(BronStapTest, EenAutomatischGevondenBestandVanHetGekozenProgrammaNoemtDatProgramma)
+{
+    auto opruiming = std::make_shared<Opruiming>();
+    auto wizard = MaakWizardMet({Bron("aaf", "AAF", Eindigt(".aaf"), GeeftInhoud(opruiming))});
+    const QString pad = Bestand("gevonden.aaf", "x");
+    wizard->bron()->GebruikelijkeLocaties = [&](const Kern::IImportBron&) { return std::vector<QString> {pad}; };
+    wizard->programma()->setGekozenProgramma(QStringLiteral("via-aaf"));
+    WachtOp(wizard->bron()->ProbeerAutomatischTeVindenAsync());
+    EXPECT_EQ(wizard->bron()->bronAutomatischGevondenTekst(),
+              wizard->Teksten().BronAutomatischGevondenGekozen(QStringLiteral("AAF"), pad));
+
+    // With a file chosen already, nothing is looked for.
+    wizard->bron()->GebruikelijkeLocaties = [&](const Kern::IImportBron&) -> std::vector<QString> {
+        ADD_FAILURE() << "looked again";
+        return {};
+    };
+    WachtOp(wizard->bron()->ProbeerAutomatischTeVindenAsync());
+
+    // Browsing to a file takes the note away.
+    wizard->BronBestandKiezer = [pad] { return Taak<std::optional<QString>>::Klaar(pad); };
+    wizard->bladerenCommand()->voerUit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard->bladerenCommand()->bezig(); }, 5000));
+    EXPECT_FALSE(wizard->bron()->automatischGevonden());
+    EXPECT_EQ(wizard->bron()->bronAutomatischGevondenTekst(), QString());
+}
+
 TEST_F(BronStapTest, ZonderGebruikelijkeLocatiesBlijftDePaginaLeeg)
 {
     auto wizard = MaakWizardMet({Bron("aaf", "AAF", [](const QString&) { return true; })});
