@@ -86,9 +86,15 @@ Taak<Niets> WizardViewModel::OpruimenNaLopendeBewerkingen(std::function<void()> 
     }
 
     Taak<Niets> klaar;
-    auto start = [klaar, opruimen = std::move(opruimen)] {
-        QThreadPool::globalInstance()->start([klaar, opruimen] {
+    // Copies of the clean-up live in every holder below; only the one moved
+    // out on the pool may own what it releases, or the last holder to go (on
+    // the UI thread, perhaps) would release it there.
+    auto werk = std::make_shared<std::function<void()>>(std::move(opruimen));
+    auto start = [klaar, werk] {
+        QThreadPool::globalInstance()->start([klaar, werk] {
             try {
+                auto opruimen = std::move(*werk);
+                *werk = nullptr;
                 opruimen();
                 klaar.Zet(Niets {});
             } catch (const Kern::InOutFout&) {
@@ -126,7 +132,7 @@ void WizardViewModel::ZetInhoud(std::shared_ptr<Kern::IBronInhoud> inhoud)
         return;
     std::shared_ptr<Kern::PlanDroogloop> plan(std::move(m_plan));
     m_analyse->LeegPlanWeergave();
-    OpruimenNaLopendeBewerkingen([plan, vorige]() mutable {
+    OpruimenNaLopendeBewerkingen([plan = std::move(plan), vorige = std::move(vorige)]() mutable {
         // The dry run refers to the content: it goes first.
         if (plan)
             plan->Dispose();
@@ -142,7 +148,7 @@ void WizardViewModel::ZetPlan(std::unique_ptr<Kern::PlanDroogloop> plan)
     if (!vorige)
         return;
     // A recorded task (the import's write) may still read the plan store.
-    OpruimenNaLopendeBewerkingen([vorige]() mutable {
+    OpruimenNaLopendeBewerkingen([vorige = std::move(vorige)]() mutable {
         vorige->Dispose();
         vorige.reset();
     });
@@ -158,7 +164,7 @@ void WizardViewModel::Dispose()
     std::shared_ptr<Kern::IBronInhoud> inhoud = std::move(m_inhoud);
     if (!plan && !inhoud)
         return;
-    OpruimenNaLopendeBewerkingen([plan, inhoud]() mutable {
+    OpruimenNaLopendeBewerkingen([plan = std::move(plan), inhoud = std::move(inhoud)]() mutable {
         if (plan)
             plan->Dispose();
         plan.reset();

@@ -417,7 +417,8 @@ TEST(WizardNavigatie, WerpendeHaakToontZijnTekstEnHetProcesLeeft)
     wizard->BronBestandKiezer = []() -> Taak<std::optional<QString>> { throw std::runtime_error("geen dialoog"); };
     wizard->bladerenCommand()->voerUit();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard->bladerenCommand()->bezig(); }, 2000));
-    EXPECT_EQ(wizard->bron()->foutTekst(), QStringLiteral("geen dialoog"));
+    EXPECT_EQ(wizard->bron()->bronFout(),
+              wizard->Teksten().BronBestandOnverwachteFout(QStringLiteral("geen dialoog")));
 
     // A chooser that fails later fails the same way.
     wizard->DoelDatabaseKiezer = [] {

@@ -38,7 +38,7 @@ TEST(WizardTaal, WisselenDoorDeVierTalenMeldtElkeTekst)
 {
     Kern::Taal::ZetHuidig(Kern::Taal::Engels());
     auto wizard = MaakWizard();
-    wizard->programma()->GekozenProgramma = QStringLiteral("via-aaf");
+    wizard->programma()->GekozenProgramma = QStringLiteral("onbekend");
     wizard->ZetStap(WizardStap::Bron);
     auto spionnen = SpionnenOpTeksten(*wizard);
 
@@ -54,7 +54,7 @@ TEST(WizardTaal, WisselenDoorDeVierTalenMeldtElkeTekst)
         EXPECT_EQ(wizard->teksten()->volgende(), taal->Volgende());
         EXPECT_EQ(wizard->teksten()->taalCode(), taal->TaalCode());
         EXPECT_EQ(wizard->stapTitel(), taal->StapBron(2, 5));
-        EXPECT_EQ(wizard->programma()->GekozenProgramma, QStringLiteral("via-aaf"));
+        EXPECT_EQ(wizard->programma()->GekozenProgramma, QStringLiteral("onbekend"));
     }
     EXPECT_EQ(gewisseld, 4);
     wizard->ZetTeksten(wizard->Teksten());

@@ -79,6 +79,8 @@ WizardViewModel::WizardViewModel(Bronnen bronnen, WizardOmgeving omgeving, QObje
     m_vragenstellerAllesVoorgesteldCommand = new AsyncOpdracht(
         [this] { return m_vragensteller->AllesVoorgesteldAsync(); }, {}, ToonBij(m_vragensteller), this);
 
+    // The disk check and the report's header need the chosen source file.
+    m_doel->BronBestand = [this] { return m_bron->bronBestand(); };
     m_doel->ZetDoelDatabase(omgeving.StandaardDoel ? omgeving.StandaardDoel() : StandaardDoelDatabase());
     m_analyse->GenereerMapnamen(QStringLiteral("Import"));
     // A check that fails shows itself on the target page; the wizard is made all the same.
@@ -278,6 +280,7 @@ Taak<Niets> WizardViewModel::VooruitAsync()
         if (auto fout = plan.Fout()) {
             // The steps ahead need the newest plan: a failed dry run stops
             // here, and shows itself as the plan's failure.
+            m_analyse->ToonPlanFout(fout);
             VangAf(fout, [this](const QString& bericht) {
                 m_analyse->ZetFoutTekst(Teksten().PlanOnverwachteFout(bericht));
             });

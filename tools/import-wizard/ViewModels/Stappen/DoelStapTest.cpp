@@ -386,8 +386,6 @@ TEST_F(EchtSlot, DeControleLaatHetSlotMeteenWeerLos)
 TEST(DoelStap, EenMislukteHerplanningHoudtImporterenDicht)
 {
     DoelOpzet opzet;
-    bool getoond = false;
-    opzet.wizard->analyse()->ToonPlanFoutAsync = [&](const Taak<Niets>&) { getoond = true; };
     // As a failed or cancelled dry run leaves it: no plan.
     opzet.wizard->analyse()->HerberekenPlanKernAsync = [&] {
         opzet.wizard->ZetPlan(nullptr);
@@ -396,7 +394,8 @@ TEST(DoelStap, EenMislukteHerplanningHoudtImporterenDicht)
 
     opzet.doel.ZetDoelDatabase(QStringLiteral("/nergens/ander.db"));
 
-    EXPECT_TRUE(getoond);
+    // The analysis shows why: the summary names the failure.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opzet.wizard->analyse()->PlanFout().has_value(); }, 2000));
     EXPECT_TRUE(opzet.doel.doelIsGeschikt());
     EXPECT_FALSE(opzet.wizard->kanVooruit());
     EXPECT_FALSE(opzet.wizard->vooruitCommand()->kanUitvoeren());

@@ -17,6 +17,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "basis/Annulering.h"
+
+#include <QString>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -134,6 +138,8 @@ public:
     RijenModel* DatumOpties() const { return m_datumOpties; }
     VeldSoortOpties* Opties() const { return m_opties; }
     QStringList TekstMeldingen() const;
+    // The preview's notices, grouped by kind.
+    const std::vector<Kern::MeldingGroep>& TekstGroepen() const { return m_groepen; }
 
     bool tekstIsUtf8() const { return m_isUtf8; }
     void setTekstIsUtf8(bool utf8);

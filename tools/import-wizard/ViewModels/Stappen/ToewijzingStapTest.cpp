@@ -487,13 +487,13 @@ TEST(ToewijzingStap, EenGeannuleerdeVoorvertoningToontNul)
 TEST(ToewijzingStap, MeldingregelsKomenUitDeGroepRegel)
 {
     TekstPad t;
-    t.wizard->analyse()->GroepRegel = [](const Kern::MeldingGroep& groep) {
-        return QStringLiteral("%1 \u00D7 %2").arg(groep.Aantal).arg(static_cast<int>(groep.Soort));
-    };
     ASSERT_TRUE(t.Start(t.Schrijf(u"p.csv"_qs, Personen)));
     const auto regels = t.stap().TekstMeldingen();
-    ASSERT_FALSE(regels.isEmpty());
-    EXPECT_TRUE(regels.front().startsWith(u"1 \u00D7 "_qs)) << regels.front().toStdString();
+    const auto& groepen = t.stap().TekstGroepen();
+    ASSERT_FALSE(groepen.empty());
+    ASSERT_EQ(regels.size(), static_cast<qsizetype>(groepen.size()));
+    for (std::size_t i = 0; i < groepen.size(); ++i)
+        EXPECT_EQ(regels.at(static_cast<qsizetype>(i)), AnalyseStap::GroepRegel(t.wizard->Teksten(), groepen[i]));
 }
 
 TEST(ToewijzingStap, EenFoutBijHetAfwijzenToontZichOpDePagina)

@@ -128,7 +128,7 @@ void ToewijzingStap::VulTekstMeldingen()
 {
     QStringList regels;
     for (const auto& groep : m_groepen)
-        regels.append(m_wizard.analyse()->GroepRegel(groep));
+        regels.append(AnalyseStap::GroepRegel(m_wizard.Teksten(), groep));
     m_meldingen->setStringList(regels);
 }
 

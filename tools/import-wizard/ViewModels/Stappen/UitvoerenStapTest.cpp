@@ -1,5 +1,6 @@
 // The execution step: what comes back from the executor becomes the page's
 // report, and the report is saved as a file.
+#include "ViewModels/Stappen/AnalyseStap.h"
 #include "ViewModels/Stappen/DoelStap.h"
 #include "ViewModels/Stappen/UitvoerenStap.h"
 #include "ViewModels/WizardViewModel.h"
@@ -69,6 +70,8 @@ struct UitvoerOpzet {
         auto plan = Wizard::Test::NepPlan(wizard->Inhoud(), 3);
         opslag = static_cast<Kern::GeheugenPlanOpslag*>(&plan->Opslag());
         wizard->ZetPlan(std::move(plan));
+        // The target step plans again on arrival; the test's plan stands.
+        wizard->analyse()->HerberekenPlanKernAsync = [] { return Taak<Niets>::Klaar({}); };
         wizard->ZetStap(WizardStap::Doel);
     }
 
@@ -543,6 +546,9 @@ struct EchteImport {
             wizard->doel()->BronBestand = [bron] { return bron; };
         }
         wizard->ZetInhoud(inhoud);
+        // The target step plans again when its target changes; the plan made
+        // below stands.
+        wizard->analyse()->HerberekenPlanKernAsync = [] { return Taak<Niets>::Klaar({}); };
         wizard->doel()->ZetDoelDatabase(doel);
         std::vector<Kern::BestaandeMap> bestaande;
         if (QFileInfo::exists(doel))
