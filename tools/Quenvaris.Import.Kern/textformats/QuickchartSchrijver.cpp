@@ -73,7 +73,6 @@ QuickchartSchrijver::Uitvoer::Uitvoer(Stroom& doel)
 
 void QuickchartSchrijver::Uitvoer::SchrijfRegel(const QString& regel)
 {
-    m_bytes.clear();
     if (!Windows1252::ProbeerCodeer(regel, m_bytes))
         throw OngeldigeBewerkingFout(QStringLiteral("Een Quick*Chart-regel bevat een teken buiten Windows-1252."));
     m_bytes.append('\n');
