@@ -420,18 +420,34 @@ BronPersoon LeesPersoon(const SqliteOpdracht& rij)
 }
 } // namespace
 
+template <class T, class Lees>
+std::vector<T> WerkbestandOpslag::VolgendePagina(std::optional<SqliteOpdracht>& opdracht, const QString& sql,
+                                                 qint64 begin, int aantal, Lees lees)
+{
+    // Prepared once: a selection asks for many short runs of rows, and preparing
+    // the query cost more than reading them.
+    if (!opdracht)
+        opdracht = Maak(sql);
+    SqliteOpdracht& o = *opdracht;
+    o.Bind("$begin", begin).Bind("$aantal", aantal);
+    try {
+        return Pagina<T>(o, aantal, lees);
+    } catch (...) {
+        // Kept for the next page: it must not stay in the middle of a pass,
+        // where it would hold off dropping tables on this connection.
+        o.Reset();
+        throw;
+    }
+}
+
 std::vector<BronPersoon> WerkbestandOpslag::PersonenPagina(qint64 begin, int aantal)
 {
-    SqliteOpdracht o = Maak(PersonenPaginaSql);
-    o.Bind("$begin", begin).Bind("$aantal", aantal);
-    return Pagina<BronPersoon>(o, aantal, LeesPersoon);
+    return VolgendePagina<BronPersoon>(m_personenPagina, PersonenPaginaSql, begin, aantal, LeesPersoon);
 }
 
 std::vector<BronHoroscoop> WerkbestandOpslag::HoroscopenPagina(qint64 begin, int aantal)
 {
-    SqliteOpdracht o = Maak(HoroscopenPaginaSql);
-    o.Bind("$begin", begin).Bind("$aantal", aantal);
-    return Pagina<BronHoroscoop>(o, aantal, LeesHoroscoop);
+    return VolgendePagina<BronHoroscoop>(m_horoscopenPagina, HoroscopenPaginaSql, begin, aantal, LeesHoroscoop);
 }
 
 std::vector<BronPersoon> WerkbestandOpslag::LosseUurhoeken(qint64 begin, int aantal)
@@ -706,6 +722,8 @@ void WerkbestandOpslag::Sluit() noexcept
     if (m_opdrachten)
         m_opdrachten->Dispose();
     m_horoscopenVan.reset();
+    m_personenPagina.reset();
+    m_horoscopenPagina.reset();
     if (m_verbinding)
         m_verbinding->Sluit();
 }

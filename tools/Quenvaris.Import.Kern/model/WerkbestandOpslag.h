@@ -133,6 +133,10 @@ private:
 
     template <class T, class Lees>
     std::vector<T> Pagina(SqliteOpdracht& opdracht, int aantal, Lees lees);
+    // A page through a command prepared on the first call and kept in `opdracht`.
+    template <class T, class Lees>
+    std::vector<T> VolgendePagina(std::optional<SqliteOpdracht>& opdracht, const QString& sql, qint64 begin,
+                                  int aantal, Lees lees);
     // A sequence that runs its query anew for every pass and reads each row with lees.
     template <class T>
     Reeks<T> Rijen(QString sql, std::function<T(const SqliteOpdracht&)> lees);
@@ -148,6 +152,8 @@ private:
     std::unique_ptr<SqliteVerbinding> m_verbinding;
     std::unique_ptr<Opdrachten> m_opdrachten;
     std::optional<SqliteOpdracht> m_horoscopenVan;
+    std::optional<SqliteOpdracht> m_personenPagina;
+    std::optional<SqliteOpdracht> m_horoscopenPagina;
 
     std::array<std::vector<Melding>, AantalMeldingStromen> m_meldingen;
     std::array<qint64, AantalMeldingStromen> m_opSchijf{};
