@@ -106,6 +106,13 @@ public:
     // The read indexes, once after loading; a second call fails in SQLite.
     void MaakIndexen();
 
+    // What a selection index is built from, as queries over this file's tables
+    // in the order of the content: per person `plaats`, `id`, `map_id` and
+    // `bruikbaar`; per chart `volg`, `persoon`, `volgnummer`, `soort` and the
+    // owners of the charts it refers to, `ouder1` and `ouder2`.
+    static const QString& SelectiePersonen();
+    static const QString& SelectieKaarten();
+
     // For work that the working file runs on the connection itself.
     SqliteVerbinding& Verbinding() { return *m_verbinding; }
 
