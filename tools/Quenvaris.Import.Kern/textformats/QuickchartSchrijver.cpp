@@ -100,7 +100,7 @@ std::vector<Melding> QuickchartSchrijver::Schrijf(IBronInhoud* inhoud, Stroom* d
     for (const BronPersoon& persoon : BronInhoudExtensies::AllePersonen(inhoud, PaginaGrootte)) {
         token.WerpAlsAangevraagd();
         std::vector<BronHoroscoop> kaarten = inhoud->HoroscopenVan(persoon.Id);
-        const bool isFictief = FictieveVragensteller::Herkent(&persoon, Reeks<BronHoroscoop>::VanLijst(kaarten));
+        const bool isFictief = FictieveVragensteller::Herkent(&persoon, std::span<const BronHoroscoop>(kaarten));
         if (isFictief) {
             meldingen.push_back(Melding{MeldingSoort::FictieveVragenstellerNietGeexporteerd, persoon.VolledigeNaam(),
                                         std::nullopt, persoon.Id, std::nullopt});
