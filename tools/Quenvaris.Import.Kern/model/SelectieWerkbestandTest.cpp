@@ -1,3 +1,5 @@
+#include "basis/Annulering.h"
+#include "basis/Fouten.h"
 #include "model/BronSelecteerder.h"
 #include "model/GeselecteerdeBronInhoud.h"
 #include "model/SelectieIndex.h"
@@ -119,6 +121,15 @@ TEST(SelectieOpWerkbestand, IndexUitDeKolommenGelijkAanIndexUitDeRecords)
     EXPECT_EQ(uitKolommen->AantalHoroscopenZonderPersoon(), uitRecords->AantalHoroscopenZonderPersoon());
     EXPECT_EQ(uitKolommen->SoortenZonderPersoon(), uitRecords->SoortenZonderPersoon());
     EXPECT_EQ(uitKolommen->ProbeerPlaats(104), 4);
+}
+
+TEST(SelectieOpWerkbestand, AnnulerenLaatGeenTabellenAchter)
+{
+    auto inhoud = Inhoud();
+    AnnuleringsBron bron;
+    bron.Annuleer();
+    EXPECT_THROW(SelectieIndex::Bouw(inhoud.get(), bron.Token()), GeannuleerdFout);
+    EXPECT_EQ(AantalSelectieTabellen(*inhoud), 0);
 }
 
 TEST(SelectieOpWerkbestand, IndexEnPlanStaanInHetWerkbestand)
