@@ -1,14 +1,16 @@
-// Exports N generated persons as a Quick*Chart file and as an AAF file through
-// the atomic file writer; beside it, in the same process and alternating round
-// by round, its floor: the same bytes written from memory through the same
-// atomic file writer. Prints both sides, their ratio, each side's peak, and the
-// export's MB/s and persons per second.
+// Exports N generated persons from a working file as a Quick*Chart file and as
+// an AAF file through the atomic file writer; beside it, in the same process and
+// alternating round by round, its floor: the same persons read page by page from
+// the same working file, as every export must, and the same bytes written from
+// memory through the same atomic file writer. Prints both sides, their ratio,
+// each side's peak, and the export's MB/s and persons per second.
 //   export_tekstformaten_bench --benchmark_filter='BM_Export/0/100000/'   (Quick*Chart)
 //   export_tekstformaten_bench --benchmark_filter='BM_Export/1/100000/'   (AAF)
 
 #include "basis/GeheugenStroom.h"
 #include "exporting/ExportBestandsSchrijver.h"
-#include "model/IBronInhoud.h"
+#include "model/Werkbestand.h"
+#include "model/WerkbestandInhoud.h"
 #include "textformats/AafSchrijver.h"
 #include "textformats/QuickchartSchrijver.h"
 
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include "BenchHulp.h"
+#include "PaginaVloer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,38 +33,6 @@ using namespace Kern;
 using namespace Kern::Bench;
 
 namespace {
-
-// The persons of a content in memory: only what the writers read.
-class PersonenInhoud final : public IBronInhoud {
-public:
-    explicit PersonenInhoud(std::vector<BronPersoon> personen)
-        : m_personen(std::move(personen))
-    {
-    }
-
-    std::vector<BronMap> Mappen() const override { return {}; }
-    qint64 AantalPersonen() const override { return static_cast<qint64>(m_personen.size()); }
-    qint64 AantalHoroscopen() const override { return 0; }
-    bool OudersExpliciet() const override { return false; }
-    bool StaatOpSchijf() const override { return false; }
-    std::vector<BronPersoon> Personen(qint64 begin, qint32 aantal) const override
-    {
-        const auto van = std::min<std::size_t>(static_cast<std::size_t>(begin), m_personen.size());
-        const auto tot = std::min<std::size_t>(van + static_cast<std::size_t>(aantal), m_personen.size());
-        return {m_personen.begin() + static_cast<std::ptrdiff_t>(van),
-                m_personen.begin() + static_cast<std::ptrdiff_t>(tot)};
-    }
-    std::vector<BronHoroscoop> Horoscopen(qint64, qint32) const override { return {}; }
-    std::vector<BronHoroscoop> HoroscopenVan(qint32) const override { return {}; }
-    Reeks<BronHoroscoop> HoroscopenZonderPersoon() const override { return Reeks<BronHoroscoop>::Leeg(); }
-    bool IsEchtePersoon(qint32) const override { return true; }
-    Reeks<MogelijkeDubbele> MogelijkeDubbelen() const override { return Reeks<MogelijkeDubbele>::Leeg(); }
-    Reeks<BronPersoon> LosseUurhoeken() const override { return Reeks<BronPersoon>::Leeg(); }
-    Reeks<Melding> Meldingen() const override { return Reeks<Melding>::Leeg(); }
-
-private:
-    std::vector<BronPersoon> m_personen;
-};
 
 // Persons as a main program's database holds them: names with and without
 // letters outside ASCII, prefixes, places with countries, zones of both halves
@@ -107,7 +78,8 @@ std::unique_ptr<IExportFormaat> Formaat(int index)
 }
 
 struct Invoer {
-    std::unique_ptr<PersonenInhoud> inhoud;
+    QTemporaryDir map;
+    std::unique_ptr<WerkbestandInhoud> inhoud;
     // What the export writes, made once in memory: the floor writes these bytes.
     QByteArray bytes;
 };
@@ -115,7 +87,11 @@ struct Invoer {
 std::unique_ptr<Invoer> MaakInvoer(int formaat, qint32 aantal)
 {
     auto invoer = std::make_unique<Invoer>();
-    invoer->inhoud = std::make_unique<PersonenInhoud>(MaakPersonen(aantal));
+    auto bestand = Werkbestand::InMap(invoer->map.path(), Werkbestand::StandaardMeldingDrempel);
+    for (BronPersoon& persoon : MaakPersonen(aantal))
+        bestand->VoegPersoonToe(persoon);
+    bestand->MaakIndexen();
+    invoer->inhoud = std::make_unique<WerkbestandInhoud>(std::move(bestand), std::vector<BronMap>{}, false);
     GeheugenStroom stroom;
     Formaat(formaat)->Schrijf(invoer->inhoud.get(), &stroom, {});
     invoer->bytes = stroom.Inhoud();
@@ -137,12 +113,14 @@ Meting Ons(int formaat, const Invoer& invoer)
     return meting;
 }
 
-// The same bytes from memory, through the same temporary file, flush and move.
+// The same persons read page by page from the working file, then the same bytes
+// from memory through the same temporary file, flush and move.
 Meting Vloer(const Invoer& invoer)
 {
     QTemporaryDir map;
     const QString pad = QDir(map.path()).filePath(QStringLiteral("export"));
     Meting meting;
+    meting.Fasen.emplace_back("lezen_s", Tijd([&] { LeesAllePaginas(*invoer.inhoud, false); }));
     meting.Fasen.emplace_back("schrijven_s", Tijd([&] {
         ExportBestandsSchrijver::SchrijfAtomair(
             pad, [&](Stroom& stroom) { stroom.Schrijf(invoer.bytes.constData(), invoer.bytes.size()); }, {});

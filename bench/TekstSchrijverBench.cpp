@@ -1,9 +1,10 @@
 // Exports N generated persons as delimited text into a file through the atomic
 // export writer; beside it, in the same process and alternating round by round,
-// its floor: the very same bytes, made once beforehand, written from memory into
-// a file through the same atomic writer (temporary file, flush to the disk,
-// replacement). What is left between the two is the export's own work: reading
-// the persons from their content, making each value safe and encoding the rows.
+// its floor: the same persons read page by page from the same content, as every
+// export must, and the very same bytes, made once beforehand, written from
+// memory into a file through the same atomic writer (temporary file, flush to
+// the disk, replacement). What is left between the two is the export's own
+// work: making each value safe and encoding the rows.
 // Prints both sides, their ratio, each side's peak and the MB/s of both.
 //
 // The third argument picks the content: 0 a working file, as the export screen
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include "BenchHulp.h"
+#include "PaginaVloer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -159,6 +161,7 @@ Meting Ons(const Invoer& invoer)
 Meting Vloer(const Invoer& invoer)
 {
     Meting meting;
+    meting.Fasen.emplace_back("lezen_s", Tijd([&] { LeesAllePaginas(*invoer.inhoud, false); }));
     meting.Fasen.emplace_back("schrijven_s", Tijd([&] {
         ExportBestandsSchrijver::SchrijfAtomair(
             Doel(invoer), [&](Stroom& stroom) { stroom.Schrijf(invoer.bytes.constData(), invoer.bytes.size()); }, {});

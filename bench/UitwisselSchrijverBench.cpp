@@ -2,9 +2,10 @@
 // working file as an exchange document, the way the main window does: the
 // registered format through the atomic file writer (temporary file, flush to
 // the disk, rename). Beside it, in the same process and alternating round by
-// round, its floor: the same bytes, already in memory, written to a file with
-// fwrite, flushed to the disk and closed. Prints both sides, MB/s and persons
-// per second of the export, and the ratio.
+// round, its floor: the same persons and charts read page by page from the same
+// working file, as every export must, and the same bytes, already in memory,
+// written through the same atomic file writer. Prints both sides, MB/s and
+// persons per second of the export, and the ratio.
 //   uitwissel_schrijver_bench --benchmark_filter='BM_UitwisselSchrijver/100000/'
 
 #include "basis/GeheugenStroom.h"
@@ -18,17 +19,15 @@
 #include <QTemporaryDir>
 
 #include "BenchHulp.h"
+#include "PaginaVloer.h"
 #include "BenchPersonen.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
-
-#include <unistd.h>
 
 using namespace Kern;
 using namespace Kern::Bench;
@@ -61,7 +60,6 @@ void BM_UitwisselSchrijver(benchmark::State& state)
             const QByteArray bytes = geheugen.Inhoud();
             const QString onsPad = QDir(root.path()).filePath(QStringLiteral("ons.zodx"));
             const QString vloerPad = QDir(root.path()).filePath(QStringLiteral("vloer.zodx"));
-            const QByteArray vloerPadLokaal = QFile::encodeName(vloerPad);
 
             const auto ons = [&] {
                 Meting meting;
@@ -77,15 +75,10 @@ void BM_UitwisselSchrijver(benchmark::State& state)
             };
             const auto vloer = [&] {
                 Meting meting;
+                meting.Fasen.emplace_back("lezen_s", Tijd([&] { LeesAllePaginas(*inhoud, true); }));
                 meting.Fasen.emplace_back("schrijven_s", Tijd([&] {
-                    std::FILE* bestand = std::fopen(vloerPadLokaal.constData(), "wb");
-                    if (!bestand)
-                        throw std::runtime_error("cannot open the floor's file");
-                    const bool goed = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), bestand)
-                            == static_cast<size_t>(bytes.size())
-                        && std::fflush(bestand) == 0 && fsync(fileno(bestand)) == 0;
-                    if (std::fclose(bestand) != 0 || !goed)
-                        throw std::runtime_error("the floor could not write its file");
+                    ExportBestandsSchrijver::SchrijfAtomair(
+                        vloerPad, [&](Stroom& stroom) { stroom.Schrijf(bytes.constData(), bytes.size()); }, {});
                 }));
                 return meting;
             };

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace Kern {
@@ -52,8 +53,15 @@ JsonSchrijver::JsonSchrijver(Stroom& doel, JsonOpmaak opmaak)
 
 void JsonSchrijver::NieuweRegel()
 {
-    m_uit += "\r\n";
-    m_uit.append(2 * m_diepte, ' ');
+    // Written in place after one size change: every value of an indented
+    // document starts a line, and appending the pieces one by one cost more.
+    const qsizetype begin = m_uit.size();
+    const qsizetype inspringing = 2 * static_cast<qsizetype>(m_diepte);
+    m_uit.resize(begin + 2 + inspringing);
+    char* uit = m_uit.data() + begin;
+    *uit++ = '\r';
+    *uit++ = '\n';
+    std::memset(uit, ' ', static_cast<std::size_t>(inspringing));
 }
 
 void JsonSchrijver::VoorWaarde()
@@ -133,7 +141,9 @@ void JsonSchrijver::Naam(QStringView naam)
 {
     VoorWaarde();
     SchrijfTekst(naam);
-    m_uit += m_opmaak == JsonOpmaak::Ingesprongen ? ": " : ":";
+    m_uit += ':';
+    if (m_opmaak == JsonOpmaak::Ingesprongen)
+        m_uit += ' ';
     m_naWaarde = false;
     m_naNaam = true;
 }

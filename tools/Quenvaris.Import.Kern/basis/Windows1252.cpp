@@ -43,8 +43,10 @@ std::optional<char> Windows1252::ProbeerCodeerTeken(char32_t teken) noexcept
 
 bool Windows1252::ProbeerCodeer(QStringView tekst, QByteArray& uitvoer, qsizetype* foutPlek)
 {
-    uitvoer.clear();
-    uitvoer.reserve(tekst.size());
+    // One byte per character: sized once, so that a buffer reused from call to
+    // call keeps its memory.
+    uitvoer.resize(tekst.size());
+    char* doel = uitvoer.data();
     for (qsizetype i = 0; i < tekst.size(); ++i) {
         // Surrogates, paired or not, stand for characters outside the code page.
         const std::optional<char> byte = ProbeerCodeerTeken(tekst[i].unicode());
@@ -54,7 +56,7 @@ bool Windows1252::ProbeerCodeer(QStringView tekst, QByteArray& uitvoer, qsizetyp
             uitvoer.clear();
             return false;
         }
-        uitvoer.append(*byte);
+        doel[i] = *byte;
     }
     return true;
 }

@@ -784,7 +784,7 @@ std::vector<Melding> UitwisselSchrijver::SchrijfNaarStroom(IBronInhoud* inhoud, 
         std::stable_sort(kaarten.begin(), kaarten.end(), [](const BronHoroscoop& a, const BronHoroscoop& b) {
             return a.Volgnummer < b.Volgnummer;
         });
-        if (FictieveVragensteller::Herkent(&persoon, Reeks<BronHoroscoop>::VanLijst(kaarten))) {
+        if (FictieveVragensteller::Herkent(&persoon, std::span<const BronHoroscoop>(kaarten))) {
             eersteVrijeId();
             BouwLosseUurhoeken(ctx, persoon, kaarten, schrijf);
             continue;

@@ -59,28 +59,49 @@ GeplandeHoroscoop FictieveVragensteller::MaakRadix(const std::optional<QString>&
     return radix;
 }
 
+namespace {
+
+    bool HeeftVasteGegevens(const BronPersoon& persoon)
+    {
+        if (persoon.IsLosseUurhoek || !persoon.LokaleGeboorteTijd || !persoon.Breedtegraad || !persoon.Lengtegraad
+            || !persoon.TijdOnbekend)
+            return false;
+        if (!persoon.RadixDetails || persoon.RadixDetails->TijdzoneId != FictieveVragensteller::TijdzoneId)
+            return false;
+        // Exactly these doubles: the fixed data is written as it stands and read back unchanged.
+        if (*persoon.Breedtegraad != FictieveVragensteller::Breedtegraad
+            || *persoon.Lengtegraad != FictieveVragensteller::Lengtegraad)
+            return false;
+        return *persoon.LokaleGeboorteTijd == FictieveVragensteller::LokaleGeboorteTijd();
+    }
+
+    template <class Kaarten>
+    bool AlleenUurhoeken(const Kaarten& kaarten)
+    {
+        for (const BronHoroscoop& kaart : kaarten) {
+            if (kaart.Soort != BronHoroscoopSoort::Uurhoek)
+                return false;
+        }
+        return true;
+    }
+
+} // namespace
+
 bool FictieveVragensteller::Herkent(const BronPersoon* persoon, const Reeks<BronHoroscoop>& kaarten)
 {
     if (!persoon)
         throw ArgumentNullFout(QStringLiteral("persoon"));
     if (kaarten.IsAfwezig())
         throw ArgumentNullFout(QStringLiteral("kaarten"));
+    // The charts are looked at last: a lazy sequence is then rarely run.
+    return HeeftVasteGegevens(*persoon) && AlleenUurhoeken(kaarten);
+}
 
-    if (persoon->IsLosseUurhoek || !persoon->LokaleGeboorteTijd || !persoon->Breedtegraad || !persoon->Lengtegraad
-        || !persoon->TijdOnbekend)
-        return false;
-    if (!persoon->RadixDetails || persoon->RadixDetails->TijdzoneId != TijdzoneId)
-        return false;
-    // Exactly these doubles: the fixed data is written as it stands and read back unchanged.
-    if (*persoon->Breedtegraad != Breedtegraad || *persoon->Lengtegraad != Lengtegraad)
-        return false;
-    if (*persoon->LokaleGeboorteTijd != LokaleGeboorteTijd())
-        return false;
-    for (const BronHoroscoop& kaart : kaarten) {
-        if (kaart.Soort != BronHoroscoopSoort::Uurhoek)
-            return false;
-    }
-    return true;
+bool FictieveVragensteller::Herkent(const BronPersoon* persoon, std::span<const BronHoroscoop> kaarten)
+{
+    if (!persoon)
+        throw ArgumentNullFout(QStringLiteral("persoon"));
+    return HeeftVasteGegevens(*persoon) && AlleenUurhoeken(kaarten);
 }
 
 bool FictieveVragensteller::IsVasteNotitieTekst(const std::optional<QString>& tekst)

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace Kern {
@@ -44,6 +45,8 @@ public:
     // time, the zone of Amsterdam, and only horary charts (or none). An absent
     // person or chart list is an ArgumentNullFout.
     static bool Herkent(const BronPersoon* persoon, const Reeks<BronHoroscoop>& kaarten);
+    // The same for charts already at hand, which are not copied.
+    static bool Herkent(const BronPersoon* persoon, std::span<const BronHoroscoop> kaarten);
 
     // The fixed note's text of any of the four languages; false when absent.
     static bool IsVasteNotitieTekst(const std::optional<QString>& tekst);

@@ -101,6 +101,7 @@ TEST_P(Herkent, AlleenDeVasteGeboortegegevensMetUurhoeken)
     BronPersoon persoon = Vragensteller();
     g.wijzig(persoon);
     EXPECT_EQ(FictieveVragensteller::Herkent(&persoon, Reeks<BronHoroscoop>::VanLijst(g.kaarten)), g.herkend);
+    EXPECT_EQ(FictieveVragensteller::Herkent(&persoon, std::span<const BronHoroscoop>(g.kaarten)), g.herkend);
 }
 
 const auto Niets = [](BronPersoon&) {};
@@ -144,6 +145,8 @@ TEST(Herkent, WeigertEenAfwezigePersoonOfKaartlijst)
                 FaaltOpArgument<ArgumentNullFout>("persoon"));
     EXPECT_THAT([&] { FictieveVragensteller::Herkent(&persoon, Reeks<BronHoroscoop>()); },
                 FaaltOpArgument<ArgumentNullFout>("kaarten"));
+    EXPECT_THAT([] { FictieveVragensteller::Herkent(nullptr, std::span<const BronHoroscoop>()); },
+                FaaltOpArgument<ArgumentNullFout>("persoon"));
 }
 
 // ---- the fixed note ----

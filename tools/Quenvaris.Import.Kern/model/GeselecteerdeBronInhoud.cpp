@@ -168,11 +168,19 @@ std::vector<BronHoroscoop> GeselecteerdeBronInhoud::Horoscopen(qint64 begin, qin
     const auto vol = [&] { return static_cast<qint64>(uit.size()) >= aantal || grootte >= PaginaBudget; };
     const qint64 totaal = m_inner->AantalHoroscopen();
     while (!vol() && m_onderzocht < totaal) {
-        const std::vector<BronHoroscoop> pagina = m_inner->Horoscopen(m_onderzocht, Paginagrootte);
-        if (pagina.empty())
-            break;
+        const auto inPagina = [this] {
+            return m_onderzocht >= m_innerPaginaBegin
+                && m_onderzocht - m_innerPaginaBegin < static_cast<qint64>(m_innerPagina.size());
+        };
+        if (!inPagina()) {
+            m_innerPagina = m_inner->Horoscopen(m_onderzocht, Paginagrootte);
+            m_innerPaginaBegin = m_onderzocht;
+            if (m_innerPagina.empty())
+                break;
+        }
         qint64 onderzocht = 0;
-        for (const BronHoroscoop& horoscoop : pagina) {
+        for (auto it = m_innerPagina.cbegin() + (m_onderzocht - m_innerPaginaBegin); it != m_innerPagina.cend(); ++it) {
+            const BronHoroscoop& horoscoop = *it;
             ++onderzocht;
             if (!GaatMee(horoscoop))
                 continue;

@@ -79,6 +79,10 @@ private:
     // of the examined charts went with the export.
     mutable qint64 m_onderzocht = 0;
     mutable qint64 m_meegegaan = 0;
+    // The inner page the examination stands in: a page of ours that ends inside
+    // it leaves the rest for the next, which then need not read it again.
+    mutable std::vector<BronHoroscoop> m_innerPagina;
+    mutable qint64 m_innerPaginaBegin = 0;
     bool m_anonimiseer;
 };
 

@@ -5,6 +5,7 @@
 #include "model/BronInhoudExtensies.h"
 #include "model/BronPersoon.h"
 #include "model/IBronInhoud.h"
+#include "model/WerkbestandInhoud.h"
 
 #include <atomic>
 
@@ -89,14 +90,19 @@ void SelectieIndex::Vul(IBronInhoud& inhoud, const AnnuleringsToken& token)
                 .arg(KaartTabel()));
     });
 
-    qint32 plaats = 0;
-    for (const BronPersoon& persoon : BronInhoudExtensies::AllePersonen(&inhoud, Paginagrootte)) {
-        token.WerpAlsAangevraagd();
-        VoegPersoonToe(persoon, plaats++);
-    }
-    for (const BronHoroscoop& horoscoop : BronInhoudExtensies::AlleHoroscopen(&inhoud, Paginagrootte)) {
-        token.WerpAlsAangevraagd();
-        VoegHoroscoopToe(horoscoop);
+    const bool uitKolommen = dynamic_cast<WerkbestandInhoud*>(&inhoud) != nullptr;
+    if (uitKolommen) {
+        VulUitWerkbestand(token);
+    } else {
+        qint32 plaats = 0;
+        for (const BronPersoon& persoon : BronInhoudExtensies::AllePersonen(&inhoud, Paginagrootte)) {
+            token.WerpAlsAangevraagd();
+            VoegPersoonToe(persoon, plaats++);
+        }
+        for (const BronHoroscoop& horoscoop : BronInhoudExtensies::AlleHoroscopen(&inhoud, Paginagrootte)) {
+            token.WerpAlsAangevraagd();
+            VoegHoroscoopToe(horoscoop);
+        }
     }
 
     m_host->Voer([&](SqliteVerbinding& verbinding) {
@@ -117,6 +123,62 @@ void SelectieIndex::Vul(IBronInhoud& inhoud, const AnnuleringsToken& token)
                            " SELECT map_id, soorten, COUNT(*), SUM(horoscopen), MAX(vlaggen & 1) FROM %2"
                            " GROUP BY map_id, soorten;")
                 .arg(MapTabel(), PersoonTabel()));
+        if (!uitKolommen)
+            return;
+        // The folder totals hold the persons per folder already.
+        auto perMap = verbinding.Bereid(
+            QStringLiteral("SELECT map_id, SUM(aantal) FROM %1 GROUP BY map_id").arg(MapTabel()));
+        while (perMap.Stap()) {
+            if (perMap.IsNull(0))
+                m_personenZonderMap = static_cast<qint32>(perMap.Geheel(1));
+            else
+                m_personenPerMap.insert(static_cast<qint32>(perMap.Geheel(0)), static_cast<qint32>(perMap.Geheel(1)));
+        }
+    });
+}
+
+void SelectieIndex::VulUitWerkbestand(const AnnuleringsToken& token)
+{
+    // The same rows as person by person and chart by chart, made by SQLite from
+    // the working file's columns on the same connection: decoding every record
+    // cost several times what the selection does with it.
+    const QString kaarten = QStringLiteral("SELECT k.*, CASE WHEN k.ouder1 IS NULL AND k.ouder2 IS NULL"
+                                           " THEN 1 << (k.soort & 31) ELSE 0 END AS bit FROM (%1) k")
+                                .arg(WerkbestandOpslag::SelectieKaarten());
+    const QStringList stappen{
+        QStringLiteral("INSERT INTO %1 (plaats, id, map_id, horoscopen, soorten, vlaggen)"
+                       " SELECT plaats, id, map_id, 0, 0, bruikbaar FROM (%2) ORDER BY plaats")
+            .arg(PersoonTabel(), WerkbestandOpslag::SelectiePersonen()),
+        // A shared id points at its first person.
+        QStringLiteral("INSERT OR IGNORE INTO %1 (id, plaats) SELECT id, plaats FROM %2 ORDER BY plaats")
+            .arg(PlaatsTabel(), PersoonTabel()),
+        QStringLiteral("INSERT INTO %1 (i, persoon, volgnummer, soort, ouder1, ouder2)"
+                       " SELECT ROW_NUMBER() OVER (ORDER BY volg) - 1, persoon, volgnummer, soort, ouder1, ouder2"
+                       " FROM (%2) WHERE ouder1 IS NOT NULL OR ouder2 IS NOT NULL")
+            .arg(KaartTabel(), WerkbestandOpslag::SelectieKaarten()),
+        // The kinds are single bits: the sum of the distinct ones is their union.
+        // Grouped by owner first, which the working file's index gives in order.
+        QStringLiteral("UPDATE %1 SET horoscopen = t.aantal, soorten = t.soorten FROM"
+                       " (SELECT sp.plaats AS plaats, g.aantal AS aantal, g.soorten AS soorten FROM"
+                       " (SELECT persoon, COUNT(*) AS aantal, SUM(DISTINCT bit) AS soorten FROM (%2) GROUP BY persoon) g"
+                       " JOIN %3 sp ON sp.id = g.persoon) t WHERE %1.plaats = t.plaats")
+            .arg(PersoonTabel(), kaarten, PlaatsTabel()),
+    };
+    m_host->Voer([&](SqliteVerbinding& verbinding) {
+        for (const QString& stap : stappen) {
+            token.WerpAlsAangevraagd();
+            verbinding.VoerUit(stap);
+        }
+        token.WerpAlsAangevraagd();
+        auto zonderPersoon = verbinding.Bereid(
+            QStringLiteral("SELECT COUNT(*), TOTAL(DISTINCT bit) FROM (%1) k"
+                           " WHERE NOT EXISTS (SELECT 1 FROM %2 sp WHERE sp.id = k.persoon)")
+                .arg(kaarten, PlaatsTabel()));
+        if (zonderPersoon.Stap()) {
+            m_horoscopenZonderPersoon = zonderPersoon.Geheel(0);
+            m_soortenZonderPersoon = static_cast<quint32>(zonderPersoon.Geheel(1));
+        }
+        zonderPersoon.Reset();
     });
 }
 

@@ -90,6 +90,7 @@ public:
 private:
     SelectieIndex(std::shared_ptr<ISelectieHost> host, std::unique_ptr<GeheugenSelectieHost> eigenHost);
     void Vul(IBronInhoud& inhoud, const AnnuleringsToken& token);
+    void VulUitWerkbestand(const AnnuleringsToken& token);
     void VoegPersoonToe(const BronPersoon& persoon, qint32 plaats);
     void VoegHoroscoopToe(const BronHoroscoop& horoscoop);
     void LaatOpdrachtenLos() noexcept;

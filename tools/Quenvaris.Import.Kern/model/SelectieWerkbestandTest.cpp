@@ -1,8 +1,11 @@
+#include "basis/Annulering.h"
+#include "basis/Fouten.h"
 #include "model/BronSelecteerder.h"
 #include "model/GeselecteerdeBronInhoud.h"
 #include "model/SelectieIndex.h"
 #include "model/WerkbestandInhoud.h"
 #include "testsupport/BronVoorbeelden.h"
+#include "testsupport/LijstInhoud.h"
 #include "testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +42,94 @@ qint64 AantalSelectieTabellen(WerkbestandInhoud& inhoud)
         return verbinding.GeheelVan("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'sel%'")
             .value_or(-1);
     });
+}
+
+using Rij = std::vector<std::optional<qint64>>;
+
+std::vector<Rij> Rijen(SelectieIndex& index, const QString& tabel)
+{
+    return index.Host().Voer([&](SqliteVerbinding& verbinding) {
+        std::vector<Rij> rijen;
+        auto q = verbinding.Bereid(QStringLiteral("SELECT * FROM ") + tabel + QStringLiteral(" ORDER BY 1, 2"));
+        while (q.Stap()) {
+            Rij rij;
+            for (int i = 0; i < q.AantalKolommen(); ++i)
+                rij.push_back(q.IsNull(i) ? std::nullopt : std::optional<qint64>(q.Geheel(i)));
+            rijen.push_back(rij);
+        }
+        return rijen;
+    });
+}
+
+// The working file builds its index from its own columns, every other content
+// from its records: both must give the same tables and totals. The cases that
+// can tell them apart are here: a shared id, persons with and without folder or
+// usable birth data, loose carriers, charts whose owner is unknown, and parents
+// that were set after the chart was stored, or replaced with the chart.
+TEST(SelectieOpWerkbestand, IndexUitDeKolommenGelijkAanIndexUitDeRecords)
+{
+    using enum BronHoroscoopSoort;
+    Kern::Test::LijstInhoud lijst;
+    for (qint32 i = 0; i < 10; ++i) {
+        const qint32 id = i == 9 ? 104 : 100 + i;
+        lijst.PersonenLijst.push_back(Kern::Test::Persoon({.id = id,
+                                                           .naam = QStringLiteral("P%1").arg(i),
+                                                           .bruikbaar = i != 2,
+                                                           .losse = i == 8,
+                                                           .mapId = i < 5 ? std::optional<qint32>(i % 2 + 1)
+                                                                          : std::nullopt}));
+    }
+    lijst.HoroscopenLijst = {
+        Kern::Test::Horoscoop(104, 1, Transit),
+        Kern::Test::Horoscoop(104, 2, Solaar),
+        Kern::Test::Horoscoop(101, 1, Synastrie, 100, 107),
+        Kern::Test::Horoscoop(555, 2, Solaar),
+        Kern::Test::Horoscoop(556, 3, Synastrie, std::nullopt, 777),
+        Kern::Test::Horoscoop(102, 1, Solaar),                 // parents set afterwards
+        Kern::Test::Horoscoop(103, 1, Synastrie, 100, 101),    // parents cleared afterwards
+        Kern::Test::Horoscoop(105, 1, Composiet, 106, 101),    // replaced by a chart without parents
+    };
+
+    auto bestand = std::make_unique<Werkbestand>(std::nullopt, 1000, nullptr, 1024);
+    for (const BronPersoon& persoon : lijst.PersonenLijst)
+        bestand->VoegPersoonToe(persoon);
+    for (const BronHoroscoop& horoscoop : lijst.HoroscopenLijst)
+        bestand->VoegHoroscoopToe(horoscoop);
+    bestand->ZetOuders(5, BronKaartVerwijzing{106, 1}, std::nullopt);
+    bestand->ZetOuders(6, std::nullopt, std::nullopt);
+    BronHoroscoop vervangen = lijst.HoroscopenLijst[7];
+    vervangen.Ouder1.reset();
+    vervangen.Ouder2.reset();
+    bestand->VervangHoroscoop(7, vervangen);
+    bestand->MaakIndexen();
+    lijst.HoroscopenLijst[5].Ouder1 = BronKaartVerwijzing{106, 1};
+    lijst.HoroscopenLijst[6].Ouder1.reset();
+    lijst.HoroscopenLijst[6].Ouder2.reset();
+    lijst.HoroscopenLijst[7] = vervangen;
+    WerkbestandInhoud werkbestand(std::move(bestand), {}, false);
+
+    auto uitRecords = SelectieIndex::Bouw(&lijst);
+    auto uitKolommen = SelectieIndex::Bouw(&werkbestand);
+    for (const auto tabel : {&SelectieIndex::PersoonTabel, &SelectieIndex::PlaatsTabel, &SelectieIndex::KaartTabel,
+                             &SelectieIndex::MapTabel}) {
+        const auto verwacht = Rijen(*uitRecords, ((*uitRecords).*tabel)());
+        EXPECT_FALSE(verwacht.empty());
+        EXPECT_EQ(Rijen(*uitKolommen, ((*uitKolommen).*tabel)()), verwacht) << ((*uitKolommen).*tabel)().toStdString();
+    }
+    EXPECT_EQ(uitKolommen->PersonenPerMap(), uitRecords->PersonenPerMap());
+    EXPECT_EQ(uitKolommen->PersonenZonderMap(), uitRecords->PersonenZonderMap());
+    EXPECT_EQ(uitKolommen->AantalHoroscopenZonderPersoon(), uitRecords->AantalHoroscopenZonderPersoon());
+    EXPECT_EQ(uitKolommen->SoortenZonderPersoon(), uitRecords->SoortenZonderPersoon());
+    EXPECT_EQ(uitKolommen->ProbeerPlaats(104), 4);
+}
+
+TEST(SelectieOpWerkbestand, AnnulerenLaatGeenTabellenAchter)
+{
+    auto inhoud = Inhoud();
+    AnnuleringsBron bron;
+    bron.Annuleer();
+    EXPECT_THROW(SelectieIndex::Bouw(inhoud.get(), bron.Token()), GeannuleerdFout);
+    EXPECT_EQ(AantalSelectieTabellen(*inhoud), 0);
 }
 
 TEST(SelectieOpWerkbestand, IndexEnPlanStaanInHetWerkbestand)

@@ -29,12 +29,23 @@ const QString SchemaSql = QStringLiteral(
     "CREATE TABLE persoon (volg INTEGER PRIMARY KEY, data BLOB NOT NULL, bron_id INTEGER NOT NULL,"
     " losse INTEGER NOT NULL, naam_hash INTEGER, naam TEXT, map_id INTEGER, bruikbaar INTEGER NOT NULL DEFAULT 1);"
     "CREATE TABLE horoscoop (volg INTEGER PRIMARY KEY, data BLOB NOT NULL, persoon_id INTEGER NOT NULL,"
+    " volgnummer INTEGER NOT NULL, soort INTEGER NOT NULL, ouder1_id INTEGER, ouder2_id INTEGER,"
     " ouders_gezet INTEGER NOT NULL DEFAULT 0, ouder1_p INTEGER, ouder1_v INTEGER, ouder2_p INTEGER,"
     " ouder2_v INTEGER);"
     "CREATE TABLE dbkaart (id INTEGER PRIMARY KEY, persoon INTEGER NOT NULL, volgnummer INTEGER NOT NULL);"
     "CREATE TABLE dbkoppel (volg INTEGER PRIMARY KEY, horoscoop INTEGER NOT NULL, ouder1 INTEGER,"
     " ouder2 INTEGER);"
     "CREATE TABLE dbnotitie (id INTEGER PRIMARY KEY);");
+
+// What a selection index reads of every person and chart, in their order: a
+// chart's parents as the exchange reader resolved them where it did, else as
+// the record names them.
+const QString SelectiePersonenSql =
+    QStringLiteral("SELECT volg AS plaats, bron_id AS id, map_id, bruikbaar FROM persoon");
+const QString SelectieKaartenSql = QStringLiteral(
+    "SELECT volg, persoon_id AS persoon, volgnummer, soort,"
+    " CASE WHEN ouders_gezet = 1 THEN ouder1_p ELSE ouder1_id END AS ouder1,"
+    " CASE WHEN ouders_gezet = 1 THEN ouder2_p ELSE ouder2_id END AS ouder2 FROM horoscoop");
 
 const QString HoroscoopKolommen =
     QStringLiteral("data, ouders_gezet, ouder1_p, ouder1_v, ouder2_p, ouder2_v");
@@ -96,6 +107,18 @@ void ControleerSoort(const BronHoroscoop& horoscoop, const char* paramNaam)
     if (soort < 0 || soort >= AantalBronHoroscoopSoorten)
         throw ArgumentBuitenBereikFout(QString::fromLatin1(paramNaam),
                                        QStringLiteral("Onbekende soort horoscoop: %1").arg(soort));
+}
+
+// The columns a selection index reads instead of decoding the record.
+void BindKop(SqliteOpdracht& opdracht, const BronHoroscoop& horoscoop)
+{
+    const auto ouder = [](const std::optional<BronKaartVerwijzing>& o) {
+        return o ? std::optional<qint32>(o->PersoonId) : std::nullopt;
+    };
+    opdracht.Bind("$volgnummer", horoscoop.Volgnummer)
+        .Bind("$soort", static_cast<qint32>(horoscoop.Soort))
+        .Bind("$ouder1", ouder(horoscoop.Ouder1))
+        .Bind("$ouder2", ouder(horoscoop.Ouder2));
 }
 
 [[noreturn]] void EindeVanGegevens()
@@ -160,10 +183,12 @@ WerkbestandOpslag::WerkbestandOpslag(const std::optional<QString>& pad, int meld
                                 " VALUES ($horoscoop, $label, $persoon, $bronnen, $ouders)")),
             Maak(QStringLiteral("INSERT INTO persoon (volg, data, bron_id, losse, naam_hash, naam, map_id, bruikbaar)"
                                 " VALUES ($volg, $data, $bron, $losse, $hash, $naam, $map, $bruikbaar)")),
-            Maak(QStringLiteral("INSERT INTO horoscoop (volg, data, persoon_id) VALUES ($volg, $data, $persoon)")),
+            Maak(QStringLiteral("INSERT INTO horoscoop (volg, data, persoon_id, volgnummer, soort, ouder1_id, ouder2_id)"
+                                " VALUES ($volg, $data, $persoon, $volgnummer, $soort, $ouder1, $ouder2)")),
             Maak(QStringLiteral("UPDATE horoscoop SET ouders_gezet = 1, ouder1_p = $o1p, ouder1_v = $o1v,"
                                 " ouder2_p = $o2p, ouder2_v = $o2v WHERE volg = $volg")),
-            Maak(QStringLiteral("UPDATE horoscoop SET data = $data WHERE volg = $volg")),
+            Maak(QStringLiteral("UPDATE horoscoop SET data = $data, volgnummer = $volgnummer, soort = $soort,"
+                                " ouder1_id = $ouder1, ouder2_id = $ouder2 WHERE volg = $volg")),
             Maak(QStringLiteral("INSERT OR REPLACE INTO dbkaart (id, persoon, volgnummer)"
                                 " VALUES ($id, $persoon, $volgnummer)")),
             Maak(QStringLiteral("SELECT persoon, volgnummer FROM dbkaart WHERE id = $id")),
@@ -233,6 +258,7 @@ qint64 WerkbestandOpslag::VoegHoroscoopToe(const BronHoroscoop& horoscoop)
     o.Bind("$volg", volg)
         .BindBlobZonderKopie("$data", BronOpslagJsonContext::Schrijf(horoscoop, m_json))
         .Bind("$persoon", horoscoop.PersoonId);
+    BindKop(o, horoscoop);
     o.VoerUit();
     ++m_aantalHoroscopen;
     return volg;
@@ -261,6 +287,7 @@ void WerkbestandOpslag::VervangHoroscoop(qint64 horoscoop, const BronHoroscoop& 
     ControleerSoort(nieuw, "nieuw");
     SqliteOpdracht& o = m_opdrachten->vervang;
     o.Bind("$volg", horoscoop).BindBlobZonderKopie("$data", BronOpslagJsonContext::Schrijf(nieuw, m_json));
+    BindKop(o, nieuw);
     o.VoerUit();
 }
 
@@ -420,18 +447,34 @@ BronPersoon LeesPersoon(const SqliteOpdracht& rij)
 }
 } // namespace
 
+template <class T, class Lees>
+std::vector<T> WerkbestandOpslag::VolgendePagina(std::optional<SqliteOpdracht>& opdracht, const QString& sql,
+                                                 qint64 begin, int aantal, Lees lees)
+{
+    // Prepared once: a selection asks for many short runs of rows, and preparing
+    // the query cost more than reading them.
+    if (!opdracht)
+        opdracht = Maak(sql);
+    SqliteOpdracht& o = *opdracht;
+    o.Bind("$begin", begin).Bind("$aantal", aantal);
+    try {
+        return Pagina<T>(o, aantal, lees);
+    } catch (...) {
+        // Kept for the next page: it must not stay in the middle of a pass,
+        // where it would hold off dropping tables on this connection.
+        o.Reset();
+        throw;
+    }
+}
+
 std::vector<BronPersoon> WerkbestandOpslag::PersonenPagina(qint64 begin, int aantal)
 {
-    SqliteOpdracht o = Maak(PersonenPaginaSql);
-    o.Bind("$begin", begin).Bind("$aantal", aantal);
-    return Pagina<BronPersoon>(o, aantal, LeesPersoon);
+    return VolgendePagina<BronPersoon>(m_personenPagina, PersonenPaginaSql, begin, aantal, LeesPersoon);
 }
 
 std::vector<BronHoroscoop> WerkbestandOpslag::HoroscopenPagina(qint64 begin, int aantal)
 {
-    SqliteOpdracht o = Maak(HoroscopenPaginaSql);
-    o.Bind("$begin", begin).Bind("$aantal", aantal);
-    return Pagina<BronHoroscoop>(o, aantal, LeesHoroscoop);
+    return VolgendePagina<BronHoroscoop>(m_horoscopenPagina, HoroscopenPaginaSql, begin, aantal, LeesHoroscoop);
 }
 
 std::vector<BronPersoon> WerkbestandOpslag::LosseUurhoeken(qint64 begin, int aantal)
@@ -691,6 +734,16 @@ Reeks<Melding> WerkbestandOpslag::AlleMeldingen()
 
 // ---- indexes -------------------------------------------------------------------------------
 
+const QString& WerkbestandOpslag::SelectiePersonen()
+{
+    return SelectiePersonenSql;
+}
+
+const QString& WerkbestandOpslag::SelectieKaarten()
+{
+    return SelectieKaartenSql;
+}
+
 void WerkbestandOpslag::MaakIndexen()
 {
     Voer(QStringLiteral("CREATE INDEX horoscoop_persoon ON horoscoop (persoon_id, volg);"
@@ -706,6 +759,8 @@ void WerkbestandOpslag::Sluit() noexcept
     if (m_opdrachten)
         m_opdrachten->Dispose();
     m_horoscopenVan.reset();
+    m_personenPagina.reset();
+    m_horoscopenPagina.reset();
     if (m_verbinding)
         m_verbinding->Sluit();
 }

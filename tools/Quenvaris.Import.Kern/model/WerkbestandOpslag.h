@@ -106,6 +106,13 @@ public:
     // The read indexes, once after loading; a second call fails in SQLite.
     void MaakIndexen();
 
+    // What a selection index is built from, as queries over this file's tables
+    // in the order of the content: per person `plaats`, `id`, `map_id` and
+    // `bruikbaar`; per chart `volg`, `persoon`, `volgnummer`, `soort` and the
+    // owners of the charts it refers to, `ouder1` and `ouder2`.
+    static const QString& SelectiePersonen();
+    static const QString& SelectieKaarten();
+
     // For work that the working file runs on the connection itself.
     SqliteVerbinding& Verbinding() { return *m_verbinding; }
 
@@ -133,6 +140,10 @@ private:
 
     template <class T, class Lees>
     std::vector<T> Pagina(SqliteOpdracht& opdracht, int aantal, Lees lees);
+    // A page through a command prepared on the first call and kept in `opdracht`.
+    template <class T, class Lees>
+    std::vector<T> VolgendePagina(std::optional<SqliteOpdracht>& opdracht, const QString& sql, qint64 begin,
+                                  int aantal, Lees lees);
     // A sequence that runs its query anew for every pass and reads each row with lees.
     template <class T>
     Reeks<T> Rijen(QString sql, std::function<T(const SqliteOpdracht&)> lees);
@@ -148,6 +159,8 @@ private:
     std::unique_ptr<SqliteVerbinding> m_verbinding;
     std::unique_ptr<Opdrachten> m_opdrachten;
     std::optional<SqliteOpdracht> m_horoscopenVan;
+    std::optional<SqliteOpdracht> m_personenPagina;
+    std::optional<SqliteOpdracht> m_horoscopenPagina;
 
     std::array<std::vector<Melding>, AantalMeldingStromen> m_meldingen;
     std::array<qint64, AantalMeldingStromen> m_opSchijf{};

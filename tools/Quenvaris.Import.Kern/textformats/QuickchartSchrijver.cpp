@@ -73,7 +73,6 @@ QuickchartSchrijver::Uitvoer::Uitvoer(Stroom& doel)
 
 void QuickchartSchrijver::Uitvoer::SchrijfRegel(const QString& regel)
 {
-    m_bytes.clear();
     if (!Windows1252::ProbeerCodeer(regel, m_bytes))
         throw OngeldigeBewerkingFout(QStringLiteral("Een Quick*Chart-regel bevat een teken buiten Windows-1252."));
     m_bytes.append('\n');
@@ -101,7 +100,7 @@ std::vector<Melding> QuickchartSchrijver::Schrijf(IBronInhoud* inhoud, Stroom* d
     for (const BronPersoon& persoon : BronInhoudExtensies::AllePersonen(inhoud, PaginaGrootte)) {
         token.WerpAlsAangevraagd();
         std::vector<BronHoroscoop> kaarten = inhoud->HoroscopenVan(persoon.Id);
-        const bool isFictief = FictieveVragensteller::Herkent(&persoon, Reeks<BronHoroscoop>::VanLijst(kaarten));
+        const bool isFictief = FictieveVragensteller::Herkent(&persoon, std::span<const BronHoroscoop>(kaarten));
         if (isFictief) {
             meldingen.push_back(Melding{MeldingSoort::FictieveVragenstellerNietGeexporteerd, persoon.VolledigeNaam(),
                                         std::nullopt, persoon.Id, std::nullopt});
