@@ -1,0 +1,112 @@
+// The whole wizard over the real parts: the exchange reader, the planner's dry
+// run, the target checks and the executor, from the choice of the program to
+// the report, as a user would go through it.
+
+#include "ViewModels/Kit/RijenModel.h"
+#include "ViewModels/Stappen/BeveiligdeMapRij.h"
+#include "ViewModels/Stappen/BronStap.h"
+#include "ViewModels/Stappen/DoelStap.h"
+#include "ViewModels/Stappen/PincodesStap.h"
+#include "ViewModels/Stappen/ProgrammaStap.h"
+#include "ViewModels/Stappen/UitvoerenStap.h"
+#include "ViewModels/Stappen/VragenstellerStap.h"
+#include "ViewModels/WizardViewModel.h"
+
+#include "basis/Sqlite.h"
+#include "exchange/UitwisselLezer.h"
+#include "platform/EnkeleInstantieSlot.h"
+#include "platform/ProcesLijst.h"
+#include "testsupport/HoofdprogrammaSlotNamen.h"
+#include "testsupport/QtPrinters.h"
+#include "testsupport/TestData.h"
+#include "testsupport/WerkRoot.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+using namespace Wizard;
+
+namespace {
+
+bool WachtOp(const Taak<Niets>& taak)
+{
+    return QTest::qWaitFor([&] { return taak.IsKlaar(); }, 60000);
+}
+
+// Waits until the wizard is idle and may go on, then goes forward.
+void Vooruit(WizardViewModel& wizard)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.isWerkBezig() && wizard.kanVooruit(); }, 60000))
+        << "stap " << static_cast<int>(wizard.Stap()) << ": "
+        << wizard.StapObject(wizard.Stap())->foutTekst().toStdString();
+    ASSERT_TRUE(WachtOp(wizard.VooruitAsync()));
+}
+
+qint64 Tel(const QString& database, const QString& tabel)
+{
+    Kern::SqliteVerbinding verbinding(database);
+    return verbinding.GeheelVan(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(tabel)).value_or(-1);
+}
+
+TEST(WizardEindeTotEinde, ImporteertEenUitwisselbestandInEenNieuweDoeldatabase)
+{
+    // The executor's guard on names of this test's own, and no main program.
+    Kern::Test::EigenSlotNamen namen {QUuid::createUuid().toString(QUuid::Id128)};
+    Kern::IEnkeleInstantieSloten::Vervanging sloten {namen};
+    Kern::Test::VasteProcessen geen;
+    Kern::IProcesLijst::Vervanging processen {geen};
+    Kern::Test::WerkRoot werk;
+    QTemporaryDir map;
+    const QString doel = QDir(map.path()).filePath(QStringLiteral("astrologie.db"));
+
+    using Lezer = Kern::UitwisselLezer;
+    auto zodx = std::make_shared<Lezer>(nullptr, Lezer::TekstInstelling {}, Lezer::TekstInstelling {},
+                                        Lezer::KnoopLezer {}, Lezer::TekstInstelling {}, Lezer::TekstInstelling {},
+                                        Kern::Klok {}, werk.Pad());
+    WizardOmgeving omgeving;
+    omgeving.StandaardDoel = [doel] { return doel; };
+    WizardViewModel wizard({zodx}, std::move(omgeving));
+
+    wizard.programma()->setGekozenProgramma(QStringLiteral("via-zodx"));
+    Vooruit(wizard);
+    ASSERT_EQ(wizard.Stap(), WizardStap::Bron);
+
+    const QString bron = Kern::Test::KernBron(QStringLiteral("exchange/testdata/uitwissel-voorbeeld.zodx"));
+    ASSERT_TRUE(WachtOp(wizard.bron()->LaadBronAsync(bron)));
+    ASSERT_EQ(wizard.bron()->Status(), BronStatus::Geladen) << wizard.bron()->bronFout().toStdString();
+    const qint32 personen = wizard.bron()->AantalPersonen();
+    ASSERT_GT(personen, 0);
+
+    Vooruit(wizard);
+    ASSERT_EQ(wizard.Stap(), WizardStap::Analyse);
+    // The steps between the analysis and the target appear only when the
+    // source needs them: new PINs for protected folders, querents for loose
+    // horary charts.
+    for (int i = 0; i < 4 && wizard.Stap() != WizardStap::Doel; ++i) {
+        Vooruit(wizard);
+        if (wizard.Stap() == WizardStap::Pincodes) {
+            RijenModel* rijen = wizard.pincodes()->beveiligdeMappen();
+            for (int r = 0; r < rijen->rowCount(); ++r)
+                static_cast<BeveiligdeMapRij*>(rijen->Rij(r))->setPincode(QStringLiteral("1234"));
+        } else if (wizard.Stap() == WizardStap::Vragensteller) {
+            wizard.vragenstellerAllesVoorgesteldCommand()->voerUit();
+        }
+    }
+    ASSERT_EQ(wizard.Stap(), WizardStap::Doel);
+    EXPECT_EQ(wizard.doel()->DoelDatabase, doel);
+
+    Vooruit(wizard);
+    ASSERT_EQ(wizard.Stap(), WizardStap::Uitvoeren);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.uitvoeren()->isVoltooid() && !wizard.isWerkBezig(); }, 60000));
+
+    EXPECT_TRUE(wizard.uitvoeren()->isGeslaagd()) << wizard.uitvoeren()->rapport().toStdString();
+    EXPECT_TRUE(wizard.uitvoeren()->rapport().contains(bron));
+    EXPECT_EQ(Tel(doel, QStringLiteral("Personen")), personen);
+    EXPECT_GT(Tel(doel, QStringLiteral("Horoscopen")), 0);
+}
+
+} // namespace
