@@ -148,8 +148,10 @@ void ToewijzingStap::GooiInhoudWeg(std::shared_ptr<Kern::IBronInhoud> inhoud)
 {
     if (!inhoud)
         return;
-    // A working file is never deleted on the UI thread.
-    m_wizard.OpruimenNaLopendeBewerkingen([inhoud]() mutable { inhoud.reset(); });
+    // A working file is never deleted on the UI thread: the clean-up holds
+    // the last reference, or this frame could release it should the clean-up
+    // finish first.
+    m_wizard.OpruimenNaLopendeBewerkingen([inhoud = std::move(inhoud)]() mutable { inhoud.reset(); });
 }
 
 Taak<Niets> ToewijzingStap::VerversTekstPreviewAsync()
