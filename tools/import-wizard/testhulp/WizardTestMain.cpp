@@ -12,6 +12,20 @@
 
 #include <ctime>
 
+namespace {
+
+// Objects released with deleteLater (a closed window, its QML engine) go at
+// the end of each test, as the event loop would take them in the program.
+class UitgesteldeVerwijderingen : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        for (int ronde = 0; ronde < 3; ++ronde)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("TZ", "UTC");
@@ -23,6 +37,7 @@ int main(int argc, char** argv)
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new UitgesteldeVerwijderingen);
     const int uitkomst = RUN_ALL_TESTS();
     // Clean-ups of the last test may still run on the pool; they end before
     // the application does.
