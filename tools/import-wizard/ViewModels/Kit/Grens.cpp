@@ -36,4 +36,17 @@ void VangAf(std::exception_ptr fout, const FoutWeergave& toon)
     }
 }
 
+bool IsGeannuleerd(std::exception_ptr fout)
+{
+    if (!fout)
+        return false;
+    try {
+        std::rethrow_exception(fout);
+    } catch (const Kern::GeannuleerdFout&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace Wizard

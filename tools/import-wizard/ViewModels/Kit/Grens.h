@@ -16,6 +16,9 @@ using FoutWeergave = std::function<void(const QString& bericht)>;
 // `toon` (when given).
 void VangAf(std::exception_ptr fout, const FoutWeergave& toon);
 
+// Whether the failure is a cancellation, which is never shown.
+bool IsGeannuleerd(std::exception_ptr fout);
+
 // Runs `werk`, and catches whatever leaves it at the boundary.
 template <class F> void Bewaakt(F&& werk, const FoutWeergave& toon)
 {

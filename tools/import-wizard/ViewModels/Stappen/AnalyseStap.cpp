@@ -4,6 +4,7 @@
 
 #include "ViewModels/Stappen/AnalyseStap.h"
 
+#include "ViewModels/Kit/Grens.h"
 #include "ViewModels/Kit/RijenModel.h"
 #include "ViewModels/Stappen/BoomRegel.h"
 #include "ViewModels/Stappen/BronStap.h"
@@ -60,16 +61,6 @@ QString Bericht(std::exception_ptr fout)
     }
 }
 
-bool IsGeannuleerd(std::exception_ptr fout)
-{
-    try {
-        std::rethrow_exception(fout);
-    } catch (const Kern::GeannuleerdFout&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
 
 // Ends an operation on the way out, also when applying its result failed.
 struct EindeVan {

@@ -3,6 +3,7 @@
 
 #include "ViewModels/Stappen/BronStap.h"
 
+#include "ViewModels/Kit/Grens.h"
 #include "ViewModels/Stappen/AnalyseStap.h"
 #include "ViewModels/Stappen/ProgrammaStap.h"
 #include "ViewModels/Stappen/ToewijzingStap.h"
@@ -64,16 +65,6 @@ std::optional<Kern::BronLeesFoutException> AlsLeesFout(std::exception_ptr fout)
     }
 }
 
-bool IsGeannuleerd(std::exception_ptr fout)
-{
-    try {
-        std::rethrow_exception(fout);
-    } catch (const Kern::GeannuleerdFout&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
 
 } // namespace
 

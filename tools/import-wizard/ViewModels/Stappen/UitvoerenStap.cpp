@@ -1,6 +1,7 @@
 #include "ViewModels/Stappen/UitvoerenStap.h"
 
 #include "ViewModels/ImportUitvoerAanvraag.h"
+#include "ViewModels/Kit/Grens.h"
 #include "ViewModels/Stappen/DoelStap.h"
 #include "ViewModels/WizardViewModel.h"
 
@@ -45,16 +46,6 @@ QString Beschrijf(std::exception_ptr fout, QString* bericht = nullptr)
     }
 }
 
-bool IsAnnulering(std::exception_ptr fout)
-{
-    try {
-        std::rethrow_exception(fout);
-    } catch (const Kern::GeannuleerdFout&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
 
 void Schrijf(Kern::Stroom& stroom, const QString& tekst)
 {
@@ -225,7 +216,7 @@ Taak<Niets> UitvoerenStap::RapportOpslaanBewerkingAsync(const QString& pad)
     return schrijven.Daarna(this, [this, bewerking](const Taak<Niets>& klaar) {
         const auto fout = klaar.Fout();
         // A cancelled save shows nothing; the atomic writer left no file.
-        if (fout && !IsAnnulering(fout)) {
+        if (fout && !IsGeannuleerd(fout)) {
             QString bericht;
             Beschrijf(fout, &bericht);
             if (m_wizard.IsHuidig(bewerking->Generatie()))
