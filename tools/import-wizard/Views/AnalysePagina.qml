@@ -19,10 +19,12 @@ ColumnLayout {
         }
     }
     ColumnLayout {
+        Layout.fillHeight: false
         Layout.fillWidth: true
         Layout.bottomMargin: 12
         spacing: 6
         ColumnLayout {
+            Layout.fillHeight: false
             Layout.fillWidth: true
             spacing: 6
             visible: pagina.wizard.bron.bronHeeftMappen
@@ -59,6 +61,7 @@ ColumnLayout {
             }
         }
         ColumnLayout {
+            Layout.fillHeight: false
             Layout.fillWidth: true
             spacing: 6
             visible: !pagina.wizard.bron.bronHeeftMappen
@@ -98,6 +101,7 @@ ColumnLayout {
         Layout.fillHeight: true
         contentWidth: availableWidth
         ColumnLayout {
+            Layout.fillHeight: false
             width: boomScroll.availableWidth
             spacing: 12
             Paneel {

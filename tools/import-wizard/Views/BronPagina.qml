@@ -15,6 +15,7 @@ ColumnLayout {
         text: pagina.bron.bestandUitleg
     }
     RowLayout {
+        Layout.fillHeight: false
         Layout.fillWidth: true
         spacing: 0
         TextField {
@@ -32,6 +33,7 @@ ColumnLayout {
     Paneel {
         Layout.fillWidth: true
         ColumnLayout {
+            Layout.fillHeight: false
             width: parent.width
             spacing: 6
             Uitleg {
@@ -52,6 +54,7 @@ ColumnLayout {
         text: pagina.bron.bronFout
     }
     ColumnLayout {
+        Layout.fillHeight: false
         Layout.fillWidth: true
         spacing: 4
         visible: pagina.bron.toonZodxLink

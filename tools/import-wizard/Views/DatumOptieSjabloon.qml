@@ -11,6 +11,7 @@ ColumnLayout {
     required property ButtonGroup groep
     spacing: 2
     RadioButton {
+        objectName: "DatumOptie"
         Layout.topMargin: 4
         ButtonGroup.group: optie.groep
         text: optie.rij.label

@@ -15,6 +15,7 @@ ColumnLayout {
         text: pagina.teksten.doelUitleg
     }
     RowLayout {
+        Layout.fillHeight: false
         Layout.fillWidth: true
         spacing: 0
         TextField {
@@ -32,6 +33,7 @@ ColumnLayout {
     Paneel {
         Layout.fillWidth: true
         ColumnLayout {
+            Layout.fillHeight: false
             width: parent.width
             spacing: 10
             // Each status is one text in one of two colours.
@@ -57,6 +59,7 @@ ColumnLayout {
             }
             Scheiding {}
             RowLayout {
+                Layout.fillHeight: false
                 Layout.fillWidth: true
                 GoedTekst {
                     Layout.fillWidth: true

@@ -15,6 +15,7 @@ ColumnLayout {
         onClicked: sectie.open = !sectie.open
     }
     ColumnLayout {
+        Layout.fillHeight: false
         id: lijst
         Layout.fillWidth: true
         Layout.leftMargin: 12

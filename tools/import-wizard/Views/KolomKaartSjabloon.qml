@@ -11,6 +11,7 @@ Paneel {
     required property WizardViewModel wizard
     width: Math.max(170, Math.min(220, implicitWidth))
     ColumnLayout {
+        Layout.fillHeight: false
         width: kaart.availableWidth
         spacing: 6
         Kop {

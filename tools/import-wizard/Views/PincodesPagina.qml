@@ -15,6 +15,7 @@ ColumnLayout {
         text: pagina.teksten.pincodesUitleg
     }
     RowLayout {
+        Layout.fillHeight: false
         Layout.preferredWidth: 560
         Layout.maximumWidth: 560
         Layout.leftMargin: 12

@@ -14,6 +14,7 @@ ScrollView {
     ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
     ColumnLayout {
+        Layout.fillHeight: false
         width: pagina.availableWidth
         spacing: 14
         Uitleg {
@@ -23,9 +24,11 @@ ScrollView {
         Paneel {
             Layout.fillWidth: true
             ColumnLayout {
+                Layout.fillHeight: false
                 width: parent.width
                 spacing: 10
                 ColumnLayout {
+                    Layout.fillHeight: false
                     Layout.fillWidth: true
                     spacing: 4
                     Kop {
@@ -33,6 +36,7 @@ ScrollView {
                         text: pagina.teksten.toewijzingTekensetKop
                     }
                     RowLayout {
+                        Layout.fillHeight: false
                         spacing: 16
                         ButtonGroup {
                             id: tekenset
@@ -57,6 +61,7 @@ ScrollView {
                 }
                 Scheiding {}
                 ColumnLayout {
+                    Layout.fillHeight: false
                     Layout.fillWidth: true
                     spacing: 4
                     Kop {
@@ -64,6 +69,7 @@ ScrollView {
                         text: pagina.teksten.toewijzingScheidingstekenKop
                     }
                     RowLayout {
+                        Layout.fillHeight: false
                         spacing: 16
                         ButtonGroup {
                             id: scheidingsteken
@@ -114,6 +120,7 @@ ScrollView {
                 }
                 Scheiding {}
                 ColumnLayout {
+                    Layout.fillHeight: false
                     Layout.fillWidth: true
                     spacing: 4
                     CheckBox {
@@ -130,6 +137,7 @@ ScrollView {
             }
         }
         ColumnLayout {
+            Layout.fillHeight: false
             Layout.fillWidth: true
             spacing: 6
             Kop {
@@ -156,6 +164,7 @@ ScrollView {
             }
         }
         ColumnLayout {
+            Layout.fillHeight: false
             Layout.fillWidth: true
             spacing: 6
             visible: pagina.stap.tekstDatumVolgordeMoetBevestigd
@@ -182,6 +191,7 @@ ScrollView {
         Paneel {
             Layout.fillWidth: true
             ColumnLayout {
+                Layout.fillHeight: false
                 width: parent.width
                 spacing: 6
                 Kop {

@@ -11,6 +11,7 @@ ColumnLayout {
     readonly property ImportTekstenObject teksten: wizard.teksten
     spacing: 0
     ColumnLayout {
+        Layout.fillHeight: false
         Layout.fillWidth: true
         Layout.bottomMargin: 12
         spacing: 10
@@ -50,6 +51,7 @@ ColumnLayout {
         }
     }
     ColumnLayout {
+        Layout.fillHeight: false
         Layout.fillWidth: true
         Layout.topMargin: 12
         spacing: 8

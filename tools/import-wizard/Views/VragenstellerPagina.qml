@@ -21,6 +21,7 @@ ColumnLayout {
         Layout.fillHeight: true
         spacing: 0
         ColumnLayout {
+            Layout.fillHeight: false
             Layout.fillWidth: true
             Layout.bottomMargin: 10
             spacing: 8
@@ -42,6 +43,7 @@ ColumnLayout {
             }
         }
         ColumnLayout {
+            Layout.fillHeight: false
             Layout.fillWidth: true
             Layout.bottomMargin: 10
             spacing: 4

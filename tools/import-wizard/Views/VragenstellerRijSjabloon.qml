@@ -7,10 +7,12 @@ import Quenvaris.Wizard.Modellen
 // none.
 Paneel {
     id: kaart
+    objectName: "VragenstellerRij"
     required property VragenstellerRij rij
     required property WizardViewModel wizard
     readonly property ImportTekstenObject teksten: wizard.teksten
     ColumnLayout {
+        Layout.fillHeight: false
         width: kaart.availableWidth
         spacing: 8
         enabled: kaart.rij.isBewerkbaar
@@ -28,6 +30,7 @@ Paneel {
             id: keuze
         }
         GridLayout {
+            Layout.fillHeight: false
             Layout.fillWidth: true
             columns: 2
             rowSpacing: 6

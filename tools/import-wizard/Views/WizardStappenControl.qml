@@ -18,6 +18,7 @@ Pane {
     }
 
     ColumnLayout {
+        Layout.fillHeight: false
         anchors.fill: parent
         spacing: 0
 
@@ -78,12 +79,14 @@ Pane {
         }
 
         RowLayout {
+            Layout.fillHeight: false
             objectName: "BezigVoet"
             Layout.fillWidth: true
             Layout.topMargin: 12
             visible: control.wizard.kanAnnuleren
             spacing: 0
             ColumnLayout {
+                Layout.fillHeight: false
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 6
@@ -114,6 +117,7 @@ Pane {
         }
 
         RowLayout {
+            Layout.fillHeight: false
             Layout.fillWidth: true
             Layout.topMargin: 18
             spacing: 0
