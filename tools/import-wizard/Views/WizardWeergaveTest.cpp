@@ -2,7 +2,7 @@
 
 #include "ViewModels/Kit/Opdracht.h"
 #include "ViewModels/WizardViewModel.h"
-#include "testhulp/WizardVoorTests.h"
+#include "testhulp/WeergaveVoorTests.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -18,86 +18,9 @@
 #include <memory>
 
 using namespace Wizard;
-using Wizard::Test::MaakWizard;
+using Wizard::Test::WizardWeergaveTest;
 
 namespace {
-
-// Every warning the QML engine (or anything else) writes while a test runs.
-class WaarschuwingenOpvanger {
-public:
-    WaarschuwingenOpvanger()
-    {
-        s_huidige = this;
-        m_vorige = qInstallMessageHandler(&Vang);
-    }
-    ~WaarschuwingenOpvanger()
-    {
-        qInstallMessageHandler(m_vorige);
-        s_huidige = nullptr;
-    }
-    const QStringList& Waarschuwingen() const { return m_waarschuwingen; }
-
-private:
-    static void Vang(QtMsgType soort, const QMessageLogContext&, const QString& bericht)
-    {
-        if (soort != QtDebugMsg && soort != QtInfoMsg && s_huidige)
-            s_huidige->m_waarschuwingen.append(bericht);
-    }
-
-    static inline WaarschuwingenOpvanger* s_huidige = nullptr;
-    QtMessageHandler m_vorige;
-    QStringList m_waarschuwingen;
-};
-
-// The view over one wizard in a window of its own.
-class WizardWeergaveTest : public ::testing::Test {
-protected:
-    void SetUp() override { RegistreerWizardWeergave(); }
-
-    // A wizard that outlives the view, as the host's does.
-    WizardViewModel& NieuweWizard()
-    {
-        m_wizards.push_back(MaakWizard());
-        return *m_wizards.back();
-    }
-
-    QQuickItem* Laad(WizardViewModel& wizard)
-    {
-        QQmlComponent component(&m_engine, WizardWeergaveAdres());
-        EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
-        auto* object = component.createWithInitialProperties({{QStringLiteral("wizard"), QVariant::fromValue(&wizard)}});
-        auto* item = qobject_cast<QQuickItem*>(object);
-        EXPECT_NE(item, nullptr) << component.errorString().toStdString();
-        if (!item)
-            return nullptr;
-        m_view.reset(item);
-        m_venster.resize(900, 700);
-        item->setParentItem(m_venster.contentItem());
-        item->setSize(QSizeF(900, 700));
-        m_venster.show();
-        QCoreApplication::processEvents();
-        return item;
-    }
-
-    template <class T = QQuickItem> T* Zoek(const char* naam) const
-    {
-        return m_view ? m_view->findChild<T*>(QString::fromLatin1(naam)) : nullptr;
-    }
-
-    void TearDown() override
-    {
-        m_view.reset();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(m_opvanger.Waarschuwingen().isEmpty())
-            << m_opvanger.Waarschuwingen().join(QLatin1Char('\n')).toStdString();
-    }
-
-    WaarschuwingenOpvanger m_opvanger;
-    std::vector<std::unique_ptr<WizardViewModel>> m_wizards;
-    QQmlEngine m_engine;
-    QQuickWindow m_venster;
-    std::unique_ptr<QQuickItem> m_view;
-};
 
 struct StapGeval {
     const char* naam;
