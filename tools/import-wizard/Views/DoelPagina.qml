@@ -80,6 +80,13 @@ ColumnLayout {
             }
         }
     }
+    // A change of target can drop querent choices; forward waits for them.
+    FoutTekst {
+        objectName: "DoelNogTeKiezen"
+        Layout.fillWidth: true
+        visible: pagina.wizard.vragensteller.vragenstellerNogTeKiezen > 0
+        text: pagina.wizard.vragensteller.vragenstellerNogTeKiezenTekst
+    }
     Uitleg {
         Layout.fillWidth: true
         text: pagina.teksten.tijdensImportGeslotenUitleg

@@ -163,3 +163,28 @@ TEST_F(WizardSjablonen, SwitchingPagesMakesNoPageAnew)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WizardSjablonen, TheTargetPageShowsTheQuerentsStillToChoose)
+{
+    auto& wizard = MetVragenstellers(3);
+    auto* rij = wizard.vragensteller()->RijOp(0);
+    rij->setIsNieuwe(true);
+    rij->setNieuweNaam(QString());
+    wizard.ZetStap(WizardStap::Doel);
+    ASSERT_NE(Laad(wizard), nullptr);
+    auto* tekst = Zoek("DoelNogTeKiezen");
+    ASSERT_NE(tekst, nullptr);
+
+    ASSERT_GT(wizard.vragensteller()->vragenstellerNogTeKiezen(), 0);
+    EXPECT_TRUE(tekst->isVisible());
+    EXPECT_EQ(tekst->property("text").toString(), wizard.vragensteller()->vragenstellerNogTeKiezenTekst());
+
+    rij->setIsOverslaan(true);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(wizard.vragensteller()->vragenstellerNogTeKiezen(), 0);
+    EXPECT_FALSE(tekst->isVisible());
+}
+
+} // namespace
