@@ -7,6 +7,7 @@ import Quenvaris.Wizard.Modellen
 // first values.
 Paneel {
     id: kaart
+    objectName: "KolomKaart"
     required property TekstKolomWeergave rij
     required property WizardViewModel wizard
     width: Math.max(170, Math.min(220, implicitWidth))
@@ -36,6 +37,7 @@ Paneel {
         Repeater {
             model: kaart.rij.voorbeeldwaarden
             Uitleg {
+                objectName: "Voorbeeldwaarde"
                 required property string modelData
                 Layout.fillWidth: true
                 text: modelData

@@ -3,6 +3,8 @@
 #include "ViewModels/Stappen/BeveiligdeMapRij.h"
 #include "ViewModels/Stappen/PincodesStap.h"
 #include "ViewModels/Stappen/TekstDatumVolgordeWeergave.h"
+#include "ViewModels/Stappen/TekstKolomWeergave.h"
+#include "ViewModels/Stappen/VeldSoortKeuze.h"
 #include "ViewModels/Stappen/ToewijzingStap.h"
 #include "ViewModels/Stappen/VragenstellerRij.h"
 #include "ViewModels/Stappen/VragenstellerStap.h"
@@ -185,6 +187,38 @@ TEST_F(WizardSjablonen, TheTargetPageShowsTheQuerentsStillToChoose)
     QCoreApplication::processEvents();
     ASSERT_EQ(wizard.vragensteller()->vragenstellerNogTeKiezen(), 0);
     EXPECT_FALSE(tekst->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WizardSjablonen, AColumnCardStaysBetweenItsWidthsAndElidesLongSamples)
+{
+    auto& wizard = NieuweWizard();
+    auto* stap = wizard.toewijzing();
+    auto* opties = qobject_cast<VeldSoortOpties*>(stap->veldSoortOpties());
+    ASSERT_NE(opties, nullptr);
+    const QString lang = QStringLiteral("Een heel lange waarde ").repeated(10);
+    std::vector<std::unique_ptr<QObject>> kolommen;
+    kolommen.push_back(std::make_unique<TekstKolomWeergave>(0, QStringLiteral("A"), QStringList {QStringLiteral("x")},
+                                                            opties, Kern::TekstVeldSoort::Naam, false));
+    kolommen.push_back(std::make_unique<TekstKolomWeergave>(1, lang, QStringList {lang}, opties,
+                                                            Kern::TekstVeldSoort::Negeren, false));
+    stap->Kolommen()->Vervang(std::move(kolommen));
+    wizard.ZetStap(WizardStap::Toewijzing);
+    ASSERT_NE(Laad(wizard), nullptr);
+
+    const auto kaarten = ZoekAlle("KolomKaart");
+    ASSERT_EQ(kaarten.size(), 2u);
+    for (auto* kaart : kaarten) {
+        EXPECT_GE(kaart->width(), 170);
+        EXPECT_LE(kaart->width(), 220);
+    }
+    const auto waarden = ZoekAlle("Voorbeeldwaarde");
+    ASSERT_EQ(waarden.size(), 2u);
+    EXPECT_FALSE(waarden[0]->property("truncated").toBool());
+    EXPECT_TRUE(waarden[1]->property("truncated").toBool());
 }
 
 } // namespace
