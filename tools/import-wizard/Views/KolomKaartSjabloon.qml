@@ -20,11 +20,13 @@ Paneel {
             text: kaart.rij.kop
         }
         ComboBox {
+            objectName: "VeldSoortKeuze"
             Layout.fillWidth: true
             model: kaart.rij.veldSoortOpties
             textRole: "naam"
             valueRole: "soort"
-            currentIndex: indexOfValue(kaart.rij.soort)
+            // Found again when the options are replaced (a language switch).
+            currentIndex: count > 0 ? indexOfValue(kaart.rij.soort) : -1
             onActivated: kaart.rij.soort = currentValue
         }
         CheckBox {

@@ -49,7 +49,8 @@ Paneel {
                 textRole: "weergave"
                 valueRole: "kandidaat"
                 displayText: currentIndex < 0 ? kaart.teksten.vragenstellerKiesWatermerk : currentText
-                currentIndex: indexOfValue(kaart.rij.gekozenKandidaat)
+                // Found again when the candidates are replaced.
+                currentIndex: count > 0 ? indexOfValue(kaart.rij.gekozenKandidaat) : -1
                 onActivated: kaart.rij.gekozenKandidaat = currentValue
                 delegate: KandidaatSjabloon {
                     width: ListView.view ? ListView.view.width : implicitWidth

@@ -215,6 +215,15 @@ TEST_F(WizardSjablonen, AColumnCardStaysBetweenItsWidthsAndElidesLongSamples)
         EXPECT_GE(kaart->width(), 170);
         EXPECT_LE(kaart->width(), 220);
     }
+    // The kind is found in options that arrive after the card.
+    opties->Vervang({{Kern::TekstVeldSoort::Negeren, QStringLiteral("Negeren")},
+                     {Kern::TekstVeldSoort::Naam, QStringLiteral("Naam")}});
+    QCoreApplication::processEvents();
+    const auto keuzes = ZoekAlle("VeldSoortKeuze");
+    ASSERT_EQ(keuzes.size(), 2u);
+    EXPECT_EQ(keuzes[0]->property("currentIndex").toInt(), 1);
+    EXPECT_EQ(keuzes[1]->property("currentIndex").toInt(), 0);
+
     const auto waarden = ZoekAlle("Voorbeeldwaarde");
     ASSERT_EQ(waarden.size(), 2u);
     EXPECT_FALSE(waarden[0]->property("truncated").toBool());
