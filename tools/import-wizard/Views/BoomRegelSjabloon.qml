@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Controls
+import Quenvaris.Wizard.Modellen
+
+// One line of the folder tree, indented by its depth.
+Label {
+    required property BoomRegel rij
+    topPadding: 3
+    bottomPadding: 3
+    leftPadding: rij.inspringing.left
+    text: rij.tekst
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quenvaris.Wizard.Modellen
+
+// The file the data comes from.
+ColumnLayout {
+    id: pagina
+    required property WizardViewModel wizard
+    readonly property BronStap bron: wizard.bron
+    readonly property ImportTekstenObject teksten: wizard.teksten
+    spacing: 14
+    Uitleg {
+        Layout.fillWidth: true
+        text: pagina.bron.bestandUitleg
+    }
+    RowLayout {
+        Layout.fillHeight: false
+        Layout.fillWidth: true
+        spacing: 0
+        TextField {
+            Layout.fillWidth: true
+            readOnly: true
+            text: pagina.bron.bronBestand
+            placeholderText: pagina.teksten.bronWatermerk
+        }
+        Opdrachtknop {
+            Layout.leftMargin: 8
+            text: pagina.teksten.bladeren
+            opdracht: pagina.wizard.bladerenCommand
+        }
+    }
+    Paneel {
+        Layout.fillWidth: true
+        ColumnLayout {
+            Layout.fillHeight: false
+            width: parent.width
+            spacing: 6
+            Uitleg {
+                Layout.fillWidth: true
+                text: pagina.bron.bronSamenvatting
+            }
+            GoedTekst {
+                Layout.fillWidth: true
+                visible: pagina.bron.automatischGevonden
+                text: pagina.bron.bronAutomatischGevondenTekst
+            }
+        }
+    }
+    FoutTekst {
+        Layout.fillWidth: true
+        // Hidden for no error and for an empty one alike.
+        visible: pagina.bron.bronFout !== ""
+        text: pagina.bron.bronFout
+    }
+    ColumnLayout {
+        Layout.fillHeight: false
+        Layout.fillWidth: true
+        spacing: 4
+        visible: pagina.bron.toonZodxLink
+        Button {
+            objectName: "ZodxInformatieKnop"
+            Layout.alignment: Qt.AlignLeft
+            padding: 0
+            flat: true
+            enabled: pagina.wizard.openZodxInformatieCommand.kanUitvoeren
+            Accessible.name: pagina.teksten.zodxInformatieLink
+            background: null
+            contentItem: Label {
+                text: pagina.teksten.zodxInformatieLink
+                font.underline: true
+                color: palette.link
+            }
+            onClicked: pagina.wizard.openZodxInformatieCommand.voerUit()
+            HoverHandler {
+                cursorShape: Qt.PointingHandCursor
+            }
+        }
+        FoutTekst {
+            Layout.fillWidth: true
+            visible: pagina.bron.zodxLinkMislukt
+            text: pagina.bron.zodxLinkFout
+        }
+    }
+    Item {
+        Layout.fillHeight: true
+    }
+}

@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quenvaris.Wizard.Modellen
+
+// The database the charts go into, and whether it can take them now.
+ColumnLayout {
+    id: pagina
+    required property WizardViewModel wizard
+    readonly property DoelStap stap: wizard.doel
+    readonly property ImportTekstenObject teksten: wizard.teksten
+    spacing: 14
+    Uitleg {
+        Layout.fillWidth: true
+        text: pagina.teksten.doelUitleg
+    }
+    RowLayout {
+        Layout.fillHeight: false
+        Layout.fillWidth: true
+        spacing: 0
+        TextField {
+            Layout.fillWidth: true
+            placeholderText: pagina.teksten.doelWatermerk
+            text: pagina.stap.doelDatabase
+            onTextEdited: pagina.stap.doelDatabase = text
+        }
+        Opdrachtknop {
+            Layout.leftMargin: 8
+            text: pagina.teksten.bladeren
+            opdracht: pagina.wizard.bladerenDoelCommand
+        }
+    }
+    Paneel {
+        Layout.fillWidth: true
+        ColumnLayout {
+            Layout.fillHeight: false
+            width: parent.width
+            spacing: 10
+            // Each status is one text in one of two colours.
+            GoedTekst {
+                Layout.fillWidth: true
+                visible: pagina.stap.doelIsGeschikt
+                text: pagina.stap.doelToelichting
+            }
+            FoutTekst {
+                Layout.fillWidth: true
+                visible: !pagina.stap.doelIsGeschikt
+                text: pagina.stap.doelToelichting
+            }
+            GoedTekst {
+                Layout.fillWidth: true
+                visible: !pagina.stap.doelHeeftRuimteTekort
+                text: pagina.stap.doelRuimteToelichting
+            }
+            FoutTekst {
+                Layout.fillWidth: true
+                visible: pagina.stap.doelHeeftRuimteTekort
+                text: pagina.stap.doelRuimteToelichting
+            }
+            Scheiding {}
+            RowLayout {
+                Layout.fillHeight: false
+                Layout.fillWidth: true
+                GoedTekst {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    visible: !pagina.stap.quenvarisDraait
+                    text: pagina.stap.quenvarisToelichting
+                }
+                FoutTekst {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    visible: pagina.stap.quenvarisDraait
+                    text: pagina.stap.quenvarisToelichting
+                }
+                Opdrachtknop {
+                    text: pagina.teksten.opnieuwControleren
+                    opdracht: pagina.wizard.controleerOfQuenvarisDraaitCommand
+                }
+            }
+        }
+    }
+    // A change of target can drop querent choices; forward waits for them.
+    FoutTekst {
+        objectName: "DoelNogTeKiezen"
+        Layout.fillWidth: true
+        visible: pagina.wizard.vragensteller.vragenstellerNogTeKiezen > 0
+        text: pagina.wizard.vragensteller.vragenstellerNogTeKiezenTekst
+    }
+    Uitleg {
+        Layout.fillWidth: true
+        text: pagina.teksten.tijdensImportGeslotenUitleg
+    }
+    Item {
+        Layout.fillHeight: true
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A section that starts collapsed and opens with its header.
+ColumnLayout {
+    id: sectie
+    property string kop
+    property bool open: false
+    default property alias inhoud: lijst.data
+    spacing: 4
+    ToolButton {
+        objectName: "InklapKop"
+        text: (sectie.open ? "\u25BE " : "\u25B8 ") + sectie.kop
+        onClicked: sectie.open = !sectie.open
+    }
+    ColumnLayout {
+        Layout.fillHeight: false
+        id: lijst
+        Layout.fillWidth: true
+        Layout.leftMargin: 12
+        visible: sectie.open
+        spacing: 0
+    }
+}

@@ -1,0 +1,13 @@
+pragma Singleton
+import QtQuick
+import Quenvaris.Wizard.Modellen
+
+// The view's own theme colours, light and dark.
+QtObject {
+    readonly property bool donker: ThemaVariant.donker
+    readonly property font vasteBreedte: ThemaVariant.vasteBreedte
+    readonly property color foutKleur: donker ? "#F2B8B5" : "#B3261E"
+    readonly property color goedKleur: donker ? "#7BD69C" : "#1B6B34"
+    readonly property color paneelAchtergrond: donker ? "#2A2A2E" : "#F6F6F8"
+    readonly property color paneelRand: donker ? "#3F3F46" : "#DDDDE3"
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quenvaris.Wizard.Modellen
+
+// Who asked each chart's question.
+ColumnLayout {
+    id: pagina
+    required property WizardViewModel wizard
+    readonly property VragenstellerStap stap: wizard.vragensteller
+    readonly property ImportTekstenObject teksten: wizard.teksten
+    spacing: 0
+    Uitleg {
+        Layout.fillWidth: true
+        Layout.bottomMargin: 14
+        text: pagina.teksten.vragenstellerUitleg
+    }
+    ColumnLayout {
+        Layout.preferredWidth: 640
+        Layout.maximumWidth: 640
+        Layout.fillHeight: true
+        spacing: 0
+        ColumnLayout {
+            Layout.fillHeight: false
+            Layout.fillWidth: true
+            Layout.bottomMargin: 10
+            spacing: 8
+            Uitleg {
+                Layout.fillWidth: true
+                visible: pagina.stap.vragenstellerVeelUurhoeken
+                text: pagina.stap.vragenstellerVeelUurhoekenTekst
+            }
+            Opdrachtknop {
+                Layout.alignment: Qt.AlignLeft
+                visible: pagina.stap.vragenstellerVeelUurhoeken
+                text: pagina.teksten.vragenstellerAllesVoorgesteld
+                opdracht: pagina.wizard.vragenstellerAllesVoorgesteldCommand
+            }
+            FoutTekst {
+                Layout.fillWidth: true
+                visible: pagina.stap.vragenstellerNogTeKiezenTekst !== ""
+                text: pagina.stap.vragenstellerNogTeKiezenTekst
+            }
+        }
+        ColumnLayout {
+            Layout.fillHeight: false
+            Layout.fillWidth: true
+            Layout.bottomMargin: 10
+            spacing: 4
+            Kop {
+                Layout.fillWidth: true
+                text: pagina.teksten.vragenstellerZoekLabel
+            }
+            TextField {
+                Layout.fillWidth: true
+                placeholderText: pagina.teksten.vragenstellerZoekLabel
+                text: pagina.stap.vragenstellerZoekTekst
+                onTextEdited: pagina.stap.vragenstellerZoekTekst = text
+            }
+            Uitleg {
+                Layout.fillWidth: true
+                visible: pagina.stap.vragenstellerZoekMeerTekst !== ""
+                text: pagina.stap.vragenstellerZoekMeerTekst
+            }
+            Uitleg {
+                Layout.fillWidth: true
+                visible: pagina.stap.vragenstellerZoekGeenResultaat
+                text: pagina.teksten.vragenstellerZoekGeenResultaat
+            }
+        }
+        // A plain column of cards: it makes only the visible rows and never
+        // paints a row as selected.
+        ListView {
+            objectName: "VragenstellerLijst"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: 10
+            highlight: null
+            model: pagina.stap.vragenstellers
+            delegate: VragenstellerRijSjabloon {
+                width: ListView.view.width
+                wizard: pagina.wizard
+            }
+            ScrollBar.vertical: ScrollBar {}
+        }
+    }
+}

@@ -1,0 +1,233 @@
+#include "ViewModels/Kit/RijenModel.h"
+#include "ViewModels/Stappen/AnalyseStap.h"
+#include "ViewModels/Stappen/BeveiligdeMapRij.h"
+#include "ViewModels/Stappen/PincodesStap.h"
+#include "ViewModels/Stappen/TekstDatumVolgordeWeergave.h"
+#include "ViewModels/Stappen/TekstKolomWeergave.h"
+#include "ViewModels/Stappen/VeldSoortKeuze.h"
+#include "ViewModels/Stappen/ToewijzingStap.h"
+#include "ViewModels/Stappen/VragenstellerRij.h"
+#include "ViewModels/Stappen/VragenstellerStap.h"
+#include "testhulp/WeergaveVoorTests.h"
+
+#include "testsupport/BronVoorbeelden.h"
+#include "testsupport/LijstInhoud.h"
+#include "texts/Taal.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Wizard;
+using Wizard::Test::WizardWeergaveTest;
+
+namespace {
+
+// Loose charts, each a querent row.
+std::shared_ptr<Kern::Test::LijstInhoud> LosseUurhoeken(qint64 aantal)
+{
+    auto inhoud = std::make_shared<Kern::Test::LijstInhoud>();
+    for (qint64 i = 0; i < aantal; ++i)
+        inhoud->PersonenLijst.push_back(Kern::Test::Persoon(10001 + static_cast<qint32>(i),
+                                                            QStringLiteral("Vrager %1").arg(i), true, true));
+    return inhoud;
+}
+
+class WizardSjablonen : public WizardWeergaveTest {
+protected:
+    WizardViewModel& MetVragenstellers(qint64 aantal)
+    {
+        auto& wizard = NieuweWizard();
+        wizard.analyse()->HerberekenPlanKernAsync = [] { return Taak<Niets>::Klaar({}); };
+        wizard.ZetInhoud(LosseUurhoeken(aantal));
+        wizard.vragensteller()->VerversVragenstellerRijenIndienNodig();
+        wizard.ZetStap(WizardStap::Vragensteller);
+        return wizard;
+    }
+};
+
+TEST_F(WizardSjablonen, APinBoxHidesTheDigitsAndRefusesAFifth)
+{
+    auto& wizard = NieuweWizard();
+    std::vector<std::unique_ptr<QObject>> rijen;
+    rijen.push_back(std::make_unique<BeveiligdeMapRij>(QStringLiteral("Klanten"), 0));
+    wizard.pincodes()->beveiligdeMappen()->Vervang(std::move(rijen));
+    wizard.ZetStap(WizardStap::Pincodes);
+    ASSERT_NE(Laad(wizard), nullptr);
+
+    const auto velden = ZoekAlle("PincodeVeld");
+    ASSERT_EQ(velden.size(), 1u);
+    auto* veld = velden.front();
+    Klik(veld);
+    ASSERT_TRUE(veld->hasActiveFocus());
+    for (const char toets : {'1', '2', '3', '4', '5'})
+        QTest::keyClick(&m_venster, toets);
+
+    auto* rij = qobject_cast<BeveiligdeMapRij*>(wizard.pincodes()->beveiligdeMappen()->Rij(0));
+    ASSERT_NE(rij, nullptr);
+    EXPECT_EQ(rij->pincode(), QStringLiteral("1234"));
+    EXPECT_EQ(veld->property("displayText").toString(), QString(4, QChar(0x25CF)));
+}
+
+TEST_F(WizardSjablonen, DateOrderRadiosExcludeEachOtherAcrossTheList)
+{
+    auto& wizard = NieuweWizard();
+    auto* stap = wizard.toewijzing();
+    std::vector<std::unique_ptr<QObject>> opties;
+    opties.push_back(std::make_unique<TekstDatumVolgordeWeergave>(Kern::TekstDatumVolgorde::DagMaandJaar,
+                                                                  QStringLiteral("DMJ"), QStringLiteral("31-12-2000"), true));
+    opties.push_back(std::make_unique<TekstDatumVolgordeWeergave>(Kern::TekstDatumVolgorde::MaandDagJaar,
+                                                                  QStringLiteral("MDJ"), QStringLiteral("12-31-2000"), false));
+    stap->DatumOpties()->Vervang(std::move(opties));
+    wizard.ZetStap(WizardStap::Toewijzing);
+    ASSERT_NE(Laad(wizard), nullptr);
+
+    // The options are hidden until a preview asks for them, so the second one
+    // is turned on as the radio itself would.
+    const auto radios = ZoekAlle("DatumOptie");
+    ASSERT_EQ(radios.size(), 2u);
+    EXPECT_TRUE(radios[0]->property("checked").toBool());
+    radios[1]->setProperty("checked", true);
+    EXPECT_TRUE(radios[1]->property("checked").toBool());
+    EXPECT_FALSE(radios[0]->property("checked").toBool());
+}
+
+TEST_F(WizardSjablonen, QuerentRadiosExcludeEachOtherWithinTheirRowOnly)
+{
+    auto& wizard = MetVragenstellers(3);
+    ASSERT_NE(Laad(wizard), nullptr);
+
+    const auto nieuwe = ZoekAlle("NieuweKeuze");
+    const auto overslaan = ZoekAlle("OverslaanKeuze");
+    ASSERT_GE(nieuwe.size(), 2u);
+    Klik(overslaan[1]);
+    Klik(nieuwe[0]);
+
+    EXPECT_TRUE(nieuwe[0]->property("checked").toBool());
+    EXPECT_FALSE(overslaan[0]->property("checked").toBool());
+    EXPECT_TRUE(overslaan[1]->property("checked").toBool());
+    EXPECT_TRUE(wizard.vragensteller()->RijOp(0)->isNieuwe());
+    EXPECT_TRUE(wizard.vragensteller()->RijOp(1)->isOverslaan());
+}
+
+TEST_F(WizardSjablonen, ALanguageSwitchRelabelsRowsInPlace)
+{
+    Kern::Taal::ZetHuidig(Kern::Taal::Engels());
+    auto& wizard = MetVragenstellers(2);
+    wizard.ZetTeksten(Kern::Taal::Engels());
+    ASSERT_NE(Laad(wizard), nullptr);
+    const auto voor = ZoekAlle("NieuweKeuze");
+    ASSERT_FALSE(voor.empty());
+    const QPointer<QQuickItem> radio = voor.front();
+
+    for (const auto* taal : Kern::Taal::Alle()) {
+        wizard.ZetTeksten(*taal);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(taal->TaalCode().toStdString());
+        ASSERT_FALSE(radio.isNull());
+        EXPECT_EQ(radio->property("text").toString(), taal->VragenstellerNieuwe());
+    }
+    wizard.ZetTeksten(Kern::Taal::Engels());
+}
+
+TEST_F(WizardSjablonen, AHugeQuerentListMakesOnlyTheVisibleRows)
+{
+    auto& wizard = MetVragenstellers(100'000);
+    ASSERT_NE(Laad(wizard), nullptr);
+
+    const auto rijen = ZoekAlle("VragenstellerRij");
+    EXPECT_GT(rijen.size(), 0u);
+    EXPECT_LT(rijen.size(), 50u);
+    EXPECT_LT(wizard.vragensteller()->AantalGemaakteRijen(), 1000);
+}
+
+TEST_F(WizardSjablonen, SwitchingPagesMakesNoPageAnew)
+{
+    auto& wizard = NieuweWizard();
+    ASSERT_NE(Laad(wizard), nullptr);
+    const char* namen[] = {"ProgrammaPagina", "BronPagina",          "ToewijzingPagina", "AnalysePagina",
+                           "PincodesPagina",  "VragenstellerPagina", "DoelPagina",       "UitvoerenPagina"};
+    std::vector<QPointer<QQuickItem>> paginas;
+    for (const char* naam : namen)
+        paginas.emplace_back(Zoek(naam));
+
+    for (auto stap : {WizardStap::Bron, WizardStap::Toewijzing, WizardStap::Analyse, WizardStap::Pincodes,
+                      WizardStap::Vragensteller, WizardStap::Doel, WizardStap::Uitvoeren, WizardStap::Programma}) {
+        wizard.ZetStap(stap);
+        QCoreApplication::processEvents();
+    }
+    for (std::size_t i = 0; i < paginas.size(); ++i) {
+        SCOPED_TRACE(namen[i]);
+        ASSERT_FALSE(paginas[i].isNull());
+        EXPECT_EQ(Zoek(namen[i]), paginas[i].data());
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WizardSjablonen, TheTargetPageShowsTheQuerentsStillToChoose)
+{
+    auto& wizard = MetVragenstellers(3);
+    auto* rij = wizard.vragensteller()->RijOp(0);
+    rij->setIsNieuwe(true);
+    rij->setNieuweNaam(QString());
+    wizard.ZetStap(WizardStap::Doel);
+    ASSERT_NE(Laad(wizard), nullptr);
+    auto* tekst = Zoek("DoelNogTeKiezen");
+    ASSERT_NE(tekst, nullptr);
+
+    ASSERT_GT(wizard.vragensteller()->vragenstellerNogTeKiezen(), 0);
+    EXPECT_TRUE(tekst->isVisible());
+    EXPECT_EQ(tekst->property("text").toString(), wizard.vragensteller()->vragenstellerNogTeKiezenTekst());
+
+    rij->setIsOverslaan(true);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(wizard.vragensteller()->vragenstellerNogTeKiezen(), 0);
+    EXPECT_FALSE(tekst->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WizardSjablonen, AColumnCardStaysBetweenItsWidthsAndElidesLongSamples)
+{
+    auto& wizard = NieuweWizard();
+    auto* stap = wizard.toewijzing();
+    auto* opties = qobject_cast<VeldSoortOpties*>(stap->veldSoortOpties());
+    ASSERT_NE(opties, nullptr);
+    const QString lang = QStringLiteral("Een heel lange waarde ").repeated(10);
+    std::vector<std::unique_ptr<QObject>> kolommen;
+    kolommen.push_back(std::make_unique<TekstKolomWeergave>(0, QStringLiteral("A"), QStringList {QStringLiteral("x")},
+                                                            opties, Kern::TekstVeldSoort::Naam, false));
+    kolommen.push_back(std::make_unique<TekstKolomWeergave>(1, lang, QStringList {lang}, opties,
+                                                            Kern::TekstVeldSoort::Negeren, false));
+    stap->Kolommen()->Vervang(std::move(kolommen));
+    wizard.ZetStap(WizardStap::Toewijzing);
+    ASSERT_NE(Laad(wizard), nullptr);
+
+    const auto kaarten = ZoekAlle("KolomKaart");
+    ASSERT_EQ(kaarten.size(), 2u);
+    for (auto* kaart : kaarten) {
+        EXPECT_GE(kaart->width(), 170);
+        EXPECT_LE(kaart->width(), 220);
+    }
+    // The kind is found in options that arrive after the card.
+    opties->Vervang({{Kern::TekstVeldSoort::Negeren, QStringLiteral("Negeren")},
+                     {Kern::TekstVeldSoort::Naam, QStringLiteral("Naam")}});
+    QCoreApplication::processEvents();
+    const auto keuzes = ZoekAlle("VeldSoortKeuze");
+    ASSERT_EQ(keuzes.size(), 2u);
+    EXPECT_EQ(keuzes[0]->property("currentIndex").toInt(), 1);
+    EXPECT_EQ(keuzes[1]->property("currentIndex").toInt(), 0);
+
+    const auto waarden = ZoekAlle("Voorbeeldwaarde");
+    ASSERT_EQ(waarden.size(), 2u);
+    EXPECT_FALSE(waarden[0]->property("truncated").toBool());
+    EXPECT_TRUE(waarden[1]->property("truncated").toBool());
+}
+
+} // namespace

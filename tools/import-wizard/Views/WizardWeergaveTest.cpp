@@ -1,0 +1,179 @@
+#include "Views/WizardWeergave.h"
+
+#include "ViewModels/Kit/Opdracht.h"
+#include "ViewModels/WizardViewModel.h"
+#include "testhulp/WeergaveVoorTests.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Wizard;
+using Wizard::Test::WizardWeergaveTest;
+
+namespace {
+
+struct StapGeval {
+    const char* naam;
+    WizardStap stap;
+    const char* pagina;
+};
+
+const StapGeval StapGevallen[] = {
+    {"Programma", WizardStap::Programma, "ProgrammaPagina"},
+    {"Bron", WizardStap::Bron, "BronPagina"},
+    {"Toewijzing", WizardStap::Toewijzing, "ToewijzingPagina"},
+    {"Analyse", WizardStap::Analyse, "AnalysePagina"},
+    {"Pincodes", WizardStap::Pincodes, "PincodesPagina"},
+    {"Vragensteller", WizardStap::Vragensteller, "VragenstellerPagina"},
+    {"Doel", WizardStap::Doel, "DoelPagina"},
+    {"Uitvoeren", WizardStap::Uitvoeren, "UitvoerenPagina"},
+};
+
+struct BezigGeval {
+    const char* naam;
+    WizardBezigheid soort;
+};
+
+const BezigGeval BezigGevallen[] = {
+    {"Rustig", WizardBezigheid::Geen},     {"Lezen", WizardBezigheid::Lezen},
+    {"Verkennen", WizardBezigheid::Verkennen}, {"Voorvertonen", WizardBezigheid::Voorvertonen},
+    {"Plannen", WizardBezigheid::Plannen}, {"Schrijven", WizardBezigheid::Schrijven},
+    {"Opslaan", WizardBezigheid::Opslaan},
+};
+
+class WizardWeergavePerStap : public WizardWeergaveTest,
+                              public ::testing::WithParamInterface<std::tuple<StapGeval, BezigGeval>> {};
+
+TEST_P(WizardWeergavePerStap, ShowsExactlyTheStepsPageWithoutWarnings)
+{
+    const auto& [geval, bezig] = GetParam();
+    auto* wizard = &NieuweWizard();
+    wizard->ZetStap(geval.stap);
+    std::unique_ptr<WizardViewModel::Bewerking> bewerking;
+    if (bezig.soort != WizardBezigheid::Geen)
+        bewerking = wizard->StartBewerking(bezig.soort);
+    ASSERT_NE(Laad(*wizard), nullptr);
+
+    QStringList zichtbaar;
+    for (const auto& ander : StapGevallen) {
+        auto* pagina = Zoek(ander.pagina);
+        ASSERT_NE(pagina, nullptr) << ander.pagina;
+        if (pagina->isVisible())
+            zichtbaar.append(QString::fromLatin1(ander.pagina));
+    }
+    EXPECT_EQ(zichtbaar, QStringList {QString::fromLatin1(geval.pagina)});
+    EXPECT_EQ(Zoek("BezigVoet")->isVisible(), bezig.soort != WizardBezigheid::Geen);
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleStappen, WizardWeergavePerStap,
+                         ::testing::Combine(::testing::ValuesIn(StapGevallen), ::testing::ValuesIn(BezigGevallen)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).naam) + std::get<1>(info.param).naam;
+                         });
+
+TEST_F(WizardWeergaveTest, EveryFileOfTheModuleCompilesWithoutWarnings)
+{
+    const QDir map(QStringLiteral(":/Quenvaris/Wizard"));
+    const auto bestanden = map.entryList({QStringLiteral("*.qml")}, QDir::Files);
+    ASSERT_GE(bestanden.size(), 25);
+    for (const auto& bestand : bestanden) {
+        // The theme is a singleton: no component can be made of it, and the
+        // view uses it on every page.
+        if (bestand == QStringLiteral("Thema.qml"))
+            continue;
+        QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Quenvaris/Wizard/") + bestand));
+        EXPECT_TRUE(component.isReady()) << bestand.toStdString() << ": " << component.errorString().toStdString();
+    }
+}
+
+TEST_F(WizardWeergaveTest, WhileASourceIsReadOnlyTheFooterCanBeUsed)
+{
+    auto* wizard = &NieuweWizard();
+    wizard->ZetStap(WizardStap::Bron);
+    auto bewerking = wizard->StartBewerking(WizardBezigheid::Lezen);
+    ASSERT_NE(Laad(*wizard), nullptr);
+
+    EXPECT_FALSE(Zoek("PaginaGebied")->isEnabled());
+    auto* annuleer = Zoek("AnnuleerKnop");
+    ASSERT_TRUE(annuleer->isVisible());
+    ASSERT_TRUE(annuleer->isEnabled());
+    QMetaObject::invokeMethod(annuleer, "clicked");
+    EXPECT_TRUE(bewerking->Token().IsAangevraagd());
+}
+
+TEST_F(WizardWeergaveTest, APlanOnTheAnalysisStepLeavesThePageEnabled)
+{
+    auto* wizard = &NieuweWizard();
+    wizard->ZetStap(WizardStap::Analyse);
+    auto bewerking = wizard->StartBewerking(WizardBezigheid::Plannen);
+    ASSERT_NE(Laad(*wizard), nullptr);
+
+    EXPECT_TRUE(Zoek("PaginaGebied")->isEnabled());
+    EXPECT_TRUE(Zoek("BezigVoet")->isVisible());
+}
+
+TEST_F(WizardWeergaveTest, NamedElementsAreThere)
+{
+    auto* wizard = &NieuweWizard();
+    ASSERT_NE(Laad(*wizard), nullptr);
+    EXPECT_NE(Zoek("ZodxInformatieKnop"), nullptr);
+    EXPECT_NE(Zoek("BoomScroll"), nullptr);
+}
+
+TEST_F(WizardWeergaveTest, AWizardWithoutLinkOpenerGetsOneOfTheView)
+{
+    auto* wizard = &NieuweWizard();
+    ASSERT_EQ(wizard->LinkOpener, nullptr);
+    auto* view = Laad(*wizard);
+    ASSERT_NE(view, nullptr);
+    const auto eerste = wizard->LinkOpener;
+    EXPECT_NE(eerste, nullptr);
+
+    auto* tweede = &NieuweWizard();
+    view->setProperty("wizard", QVariant::fromValue(tweede));
+    EXPECT_NE(tweede->LinkOpener, nullptr);
+    EXPECT_NE(tweede->LinkOpener, eerste);
+
+    view->setProperty("wizard", QVariant::fromValue(wizard));
+    EXPECT_EQ(wizard->LinkOpener, eerste);
+}
+
+TEST_F(WizardWeergaveTest, ThemeColoursFollowThePaletteAtRunTime)
+{
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQuick\nimport \"qrc:/Quenvaris/Wizard\"\n"
+                      "QtObject { property color fout: Thema.foutKleur; property color rand: Thema.paneelRand }",
+                      QUrl(QStringLiteral("qrc:/Quenvaris/Wizard/ThemaProef.qml")));
+    std::unique_ptr<QObject> proef(component.create());
+    ASSERT_NE(proef, nullptr) << component.errorString().toStdString();
+
+    const QPalette oud = QGuiApplication::palette();
+    QPalette licht = oud;
+    licht.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    QGuiApplication::setPalette(licht);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(proef->property("fout").value<QColor>(), QColor(0xB3, 0x26, 0x1E));
+    EXPECT_EQ(proef->property("rand").value<QColor>(), QColor(0xDD, 0xDD, 0xE3));
+
+    QPalette donker = oud;
+    donker.setColor(QPalette::Window, QColor(0x20, 0x20, 0x24));
+    QGuiApplication::setPalette(donker);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(proef->property("fout").value<QColor>(), QColor(0xF2, 0xB8, 0xB5));
+    EXPECT_EQ(proef->property("rand").value<QColor>(), QColor(0x3F, 0x3F, 0x46));
+
+    QGuiApplication::setPalette(oud);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
