@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Teksten/IExchangeTeksten.h"
+#include "ViewModels/ExportKeuze.h"
+#include "ViewModels/ScheidingstekenKeuze.h"
 #include "ViewModels/Scherm.h"
 
 #include "Host/IWizardWerk.h"
@@ -34,6 +36,8 @@
 
 namespace Kern {
 class GeselecteerdeBronInhoud;
+class IExportFormaat;
+struct HuizenSysteemKeuze;
 class SelectieIndex;
 class SelectiePlan;
 } // namespace Kern
@@ -104,6 +108,25 @@ class HoofdViewModel final : public Wizard::IWizardWerk {
     Q_PROPERTY(QString selectieFoutTekst READ selectieFoutTekst NOTIFY selectieGewijzigd)
     Q_PROPERTY(bool selectieHeeftMeegetrokkenen READ selectieHeeftMeegetrokkenen NOTIFY selectieGewijzigd)
 
+    // The export's formats, delimiter, steps and report.
+    Q_PROPERTY(Wizard::RijenModel* formaten READ formaten CONSTANT)
+    Q_PROPERTY(Quenvaris::Exchange::ExportKeuzeRij* gekozenFormaat READ gekozenFormaat WRITE setGekozenFormaat NOTIFY
+                   gekozenFormaatChanged)
+    Q_PROPERTY(bool isTekstFormaat READ isTekstFormaat NOTIFY gekozenFormaatChanged)
+    Q_PROPERTY(bool isZodxFormaat READ isZodxFormaat NOTIFY gekozenFormaatChanged)
+    Q_PROPERTY(Wizard::RijenModel* scheidingstekens READ scheidingstekens CONSTANT)
+    Q_PROPERTY(Quenvaris::Exchange::ScheidingstekenKeuze* gekozenScheidingsteken READ gekozenScheidingsteken WRITE
+                   setGekozenScheidingsteken NOTIFY gekozenScheidingstekenChanged)
+    Q_PROPERTY(bool zodxLinkMislukt READ zodxLinkMislukt NOTIFY zodxLinkFoutChanged)
+    Q_PROPERTY(QString zodxLinkFout READ zodxLinkFout NOTIFY zodxLinkFoutChanged)
+    Q_PROPERTY(int exportStap READ exportStap NOTIFY exportStapChanged)
+    Q_PROPERTY(bool isExportBronFormaat READ isExportBronFormaat NOTIFY exportStapChanged)
+    Q_PROPERTY(bool isExportSelectie READ isExportSelectie NOTIFY exportStapChanged)
+    Q_PROPERTY(bool isExportUitvoeren READ isExportUitvoeren NOTIFY exportStapChanged)
+    Q_PROPERTY(QString exportStapTitel READ exportStapTitel NOTIFY exportStapTitelChanged)
+    Q_PROPERTY(QString exportVolgendeTekst READ exportVolgendeTekst NOTIFY exportVolgendeTekstChanged)
+    Q_PROPERTY(QString exportVerslag READ exportVerslag NOTIFY exportVerslagChanged)
+
     // Folder access.
     Q_PROPERTY(bool heeftMasterwachtwoord READ heeftMasterwachtwoord NOTIFY heeftMasterwachtwoordChanged)
 
@@ -159,6 +182,49 @@ public:
     std::function<void()> WisZoektocht = [] {};
     // The running export's cancellation source, none when none runs.
     Kern::AnnuleringsBron* ExportAnnulering = nullptr;
+    // The exchange format's receiver and house systems; until they are built
+    // the file is for a second installation and carries no house system.
+    std::function<bool()> IsAndereQuenvarisInstallatie = [] { return true; };
+    std::function<std::optional<Kern::HuizenSysteemKeuze>()> BouwHuizenSysteemKeuze;
+
+    // ---- the export's formats, delimiter, steps and report ----
+    enum class ExportStap : qint32 { BronFormaat = 0, Selectie = 1, Uitvoeren = 2 };
+
+    std::optional<ExportKeuze> GekozenFormaat() const;
+    // Chooses the listed format of that key; another key chooses none.
+    void KiesFormaat(const QString& sleutel);
+    void VerversAdvies();
+    // The chosen delimiter after renewing stale advice; tab when none is chosen.
+    QChar HuidigScheidingsteken();
+    // The writer of the chosen format, none without one. The exchange format's
+    // settings are read from the settings file at each use.
+    std::unique_ptr<Kern::IExportFormaat> BouwFormaat();
+    // The selected content the writer reads, none without a source, index or
+    // plan. It owns none of them.
+    std::unique_ptr<Kern::GeselecteerdeBronInhoud> MaakExportBron() const;
+    ExportStap HuidigeExportStap() const { return m_exportStap; }
+    // One error text as the whole report.
+    void ToonFout(const QString& tekst);
+    // The report of a written file.
+    void ToonVerslag(const QString& pad, std::vector<Kern::Melding> meldingen, QStringList extraRegels);
+
+    Wizard::RijenModel* formaten() const { return m_formaten; }
+    ExportKeuzeRij* gekozenFormaat() const { return m_gekozenFormaat; }
+    void setGekozenFormaat(ExportKeuzeRij* rij);
+    bool isTekstFormaat() const;
+    bool isZodxFormaat() const;
+    Wizard::RijenModel* scheidingstekens() const { return m_scheidingstekens; }
+    ScheidingstekenKeuze* gekozenScheidingsteken() const { return m_gekozenScheidingsteken; }
+    void setGekozenScheidingsteken(ScheidingstekenKeuze* rij);
+    bool zodxLinkMislukt() const { return m_zodxLinkMislukt; }
+    QString zodxLinkFout() const;
+    int exportStap() const { return static_cast<int>(m_exportStap); }
+    bool isExportBronFormaat() const { return m_exportStap == ExportStap::BronFormaat; }
+    bool isExportSelectie() const { return m_exportStap == ExportStap::Selectie; }
+    bool isExportUitvoeren() const { return m_exportStap == ExportStap::Uitvoeren; }
+    QString exportStapTitel() const;
+    QString exportVolgendeTekst() const;
+    QString exportVerslag() const;
 
     // ---- screens, language and work ----
     Scherm HuidigScherm() const { return m_scherm; }
@@ -300,6 +366,9 @@ Q_SIGNALS:
     void exportVolgendeTekstChanged();
     void zodxLinkFoutChanged();
     void zoekMeerTekstChanged();
+    void gekozenFormaatChanged();
+    void gekozenScheidingstekenChanged();
+    void exportStapChanged();
 
     void databaseToestandChanged();
     void bronIsBruikbaarChanged();
@@ -338,6 +407,15 @@ private:
     void ZetSelectieFout(const std::exception& fout);
     void MeldSelectieGewijzigd();
     void LaatPlanLos(std::unique_ptr<Kern::SelectiePlan> plan);
+
+    // The export's formats and steps.
+    void InstalleerExport();
+    void VulExportFormaten();
+    void BerekenAdvies();
+    void ZetExportStap(ExportStap stap);
+    void WisVerslag();
+    Wizard::Taak<Wizard::Niets> ExportVolgendeUitvoeren();
+    void RondExportAf(const Wizard::Taak<bool>& klaar, const std::shared_ptr<Kern::AnnuleringsBron>& bron);
 
     // Folder access.
     void ZetSubmappen(SelectieMapRij* rij);
@@ -398,6 +476,21 @@ private:
     QSet<qint32> m_ontgrendeldeMappen;
     std::unique_ptr<Kern::MapToegankelijkheid> m_toegankelijkheid;
     bool m_toegangMislukt = false;
+    Wizard::RijenModel* m_formaten = nullptr;
+    QPointer<ExportKeuzeRij> m_gekozenFormaat;
+    Wizard::RijenModel* m_scheidingstekens = nullptr;
+    QPointer<ScheidingstekenKeuze> m_gekozenScheidingsteken;
+    // The chosen delimiter's character: it outlives the candidates' rows.
+    std::optional<QChar> m_gekozenTeken;
+    bool m_adviesVerouderd = true;
+    bool m_zodxLinkMislukt = false;
+    ExportStap m_exportStap = ExportStap::BronFormaat;
+    std::optional<QString> m_verslagFout;
+    std::optional<QString> m_verslagPad;
+    std::optional<std::vector<Kern::Melding>> m_verslagMeldingen;
+    std::optional<QStringList> m_verslagRegels;
+    std::shared_ptr<Kern::AnnuleringsBron> m_exportAnnulering;
+
     // Counts the reloads: an unlock whose check began before the last one
     // belongs to a tree that is gone.
     qint64 m_laadGeneratie = 0;
