@@ -52,6 +52,7 @@ HoofdViewModel::HoofdViewModel(std::optional<QString> instellingenPad, std::opti
     m_databasePad
         = databasePad.value_or(QDir(Kern::QuenvarisDoel::GegevensMap()).filePath(QStringLiteral("astrologie.db")));
     InstalleerExport();
+    InstalleerZoeken();
     MaakOpdrachten();
     VulFormaten();
     // The read reports its own failures through the database status, so the

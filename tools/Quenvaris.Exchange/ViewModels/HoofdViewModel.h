@@ -18,6 +18,8 @@
 #include "model/BeveiligingsMapRij.h"
 #include "model/IBronInhoud.h"
 #include "model/MapToegankelijkheid.h"
+#include "model/PersoonKop.h"
+#include "basis/Annulering.h"
 #include "texts/DoelDatabaseFout.h"
 #include "texts/IImportTeksten.h"
 #include "texts/Melding.h"
@@ -28,6 +30,7 @@
 #include <QString>
 #include <QStringListModel>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -126,6 +129,13 @@ class HoofdViewModel final : public Wizard::IWizardWerk {
     Q_PROPERTY(QString exportStapTitel READ exportStapTitel NOTIFY exportStapTitelChanged)
     Q_PROPERTY(QString exportVolgendeTekst READ exportVolgendeTekst NOTIFY exportVolgendeTekstChanged)
     Q_PROPERTY(QString exportVerslag READ exportVerslag NOTIFY exportVerslagChanged)
+
+    // The person search.
+    Q_PROPERTY(QString zoekTekst READ zoekTekst WRITE setZoekTekst NOTIFY zoekTekstChanged)
+    Q_PROPERTY(bool zoekHeeftMeer READ zoekHeeftMeer NOTIFY zoekResultatenChanged)
+    Q_PROPERTY(bool heeftZoekResultaten READ heeftZoekResultaten NOTIFY zoekResultatenChanged)
+    Q_PROPERTY(bool zoekGeenResultaat READ zoekGeenResultaat NOTIFY zoekResultatenChanged)
+    Q_PROPERTY(QString zoekMeerTekst READ zoekMeerTekst NOTIFY zoekMeerTekstChanged)
 
     // Folder access.
     Q_PROPERTY(bool heeftMasterwachtwoord READ heeftMasterwachtwoord NOTIFY heeftMasterwachtwoordChanged)
@@ -327,6 +337,23 @@ public:
     QString selectieFoutTekst() const;
     bool selectieHeeftMeegetrokkenen() const { return m_meegetrokkenRegels->rowCount() > 0; }
 
+    // ---- the person search ----
+    static constexpr qint32 ZoekMaximum = 200;
+    // The wait after the last change of the text before a search starts.
+    std::chrono::milliseconds ZoekVertraging {200};
+    // The query of the search, run on a worker; tests hold it to see who waits for it.
+    using ZoekFunctie = std::function<std::vector<Kern::PersoonKop>(
+        const Kern::IBronInhoud* inhoud, const QString& tekst, qint32 max,
+        const std::function<bool(const Kern::PersoonKop&)>& filter, const Kern::AnnuleringsToken& token)>;
+    ZoekFunctie ZoekPersonen;
+    qint32 ZoekGeneratie() const { return m_zoekGeneratie; }
+    QString zoekTekst() const { return m_zoekTekst; }
+    void setZoekTekst(const QString& tekst);
+    bool zoekHeeftMeer() const { return m_zoekHeeftMeer; }
+    bool heeftZoekResultaten() const { return m_zoekResultaten->aantal() > 0; }
+    bool zoekGeenResultaat() const { return !m_zoekTekst.trimmed().isEmpty() && m_zoekResultaten->aantal() == 0; }
+    QString zoekMeerTekst() const;
+
     // ---- folder access ----
     void HerbereekToegankelijkheid();
     const std::vector<Kern::BeveiligingsMapRij>& BeveiligingsMappen() const { return m_beveiligingsMappen; }
@@ -366,6 +393,8 @@ Q_SIGNALS:
     void exportVolgendeTekstChanged();
     void zodxLinkFoutChanged();
     void zoekMeerTekstChanged();
+    void zoekTekstChanged();
+    void zoekResultatenChanged();
     void gekozenFormaatChanged();
     void gekozenScheidingstekenChanged();
     void exportStapChanged();
@@ -416,6 +445,15 @@ private:
     void WisVerslag();
     Wizard::Taak<Wizard::Niets> ExportVolgendeUitvoeren();
     void RondExportAf(const Wizard::Taak<bool>& klaar, const std::shared_ptr<Kern::AnnuleringsBron>& bron);
+
+    // The person search.
+    void InstalleerZoeken();
+    void OnZoekTekstChanged();
+    void ZoekAsync(qint32 generatie, QString tekst, std::shared_ptr<Kern::AnnuleringsBron> bron,
+                   std::shared_ptr<const Kern::MapToegankelijkheid> toegang);
+    void ToonZoekResultaten(const std::vector<Kern::PersoonKop>& koppen);
+    // Cancels the running search and waits for its worker, which reads the working file.
+    void StopZoektocht();
 
     // Folder access.
     void ZetSubmappen(SelectieMapRij* rij);
@@ -490,6 +528,14 @@ private:
     std::optional<std::vector<Kern::Melding>> m_verslagMeldingen;
     std::optional<QStringList> m_verslagRegels;
     std::shared_ptr<Kern::AnnuleringsBron> m_exportAnnulering;
+
+    QString m_zoekTekst;
+    bool m_zoekHeeftMeer = false;
+    qint32 m_zoekGeneratie = 0;
+    std::shared_ptr<Kern::AnnuleringsBron> m_zoekAnnulering;
+    // The search workers that may still read the working file; a cancelled
+    // one may still be leaving when the next starts.
+    std::vector<Wizard::Taak<std::vector<Kern::PersoonKop>>> m_zoekWerkers;
 
     // Counts the reloads: an unlock whose check began before the last one
     // belongs to a tree that is gone.
