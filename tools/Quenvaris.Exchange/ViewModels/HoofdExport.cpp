@@ -37,6 +37,8 @@ void HoofdViewModel::InstalleerExport()
 {
     m_formaten = new Wizard::RijenModel(this);
     m_scheidingstekens = new Wizard::RijenModel(this);
+    m_huizenSystemen = new Wizard::RijenModel(this);
+    VulHuizenSystemen = [this] { VulHuizenSysteemOpties(); };
     VulFormaten = [this] { VulExportFormaten(); };
     GekozenFormaatSleutel = [this] {
         return m_gekozenFormaat ? std::optional<QString>(m_gekozenFormaat->Keuze().Sleutel) : std::nullopt;
@@ -218,7 +220,7 @@ std::unique_ptr<Kern::IExportFormaat> HoofdViewModel::BouwFormaat()
         // The suppliers run on the writer's worker: they take the path by value.
         const QString pad = m_instellingenPad;
         return std::make_unique<Kern::ZodxExportFormaat>(
-            BouwHuizenSysteemKeuze ? BouwHuizenSysteemKeuze() : std::nullopt,
+            BouwHuizenSysteemKeuze(),
             [pad] { return Kern::GlobaleCompositeHuizenLezer::Lees(pad); },
             [pad] { return Kern::GlobaleKnopenLezer::Lees(pad); },
             [pad] { return Kern::GlobaleZonneboogHuizenLezer::Lees(pad); },

@@ -2,6 +2,7 @@
 
 #include "Teksten/IExchangeTeksten.h"
 #include "ViewModels/ExportKeuze.h"
+#include "ViewModels/HuizenSysteemOptie.h"
 #include "ViewModels/ScheidingstekenKeuze.h"
 #include "ViewModels/Scherm.h"
 
@@ -130,6 +131,17 @@ class HoofdViewModel final : public Wizard::IWizardWerk {
     Q_PROPERTY(QString exportVolgendeTekst READ exportVolgendeTekst NOTIFY exportVolgendeTekstChanged)
     Q_PROPERTY(QString exportVerslag READ exportVerslag NOTIFY exportVerslagChanged)
 
+    // The exchange export's receiver and house system.
+    Q_PROPERTY(bool isAndereQuenvarisInstallatie READ isAndereQuenvarisInstallatie WRITE
+                   setIsAndereQuenvarisInstallatie NOTIFY isAndereQuenvarisInstallatieChanged)
+    Q_PROPERTY(bool isAnderProgramma READ isAnderProgramma WRITE setIsAnderProgramma NOTIFY
+                   isAndereQuenvarisInstallatieChanged)
+    Q_PROPERTY(Wizard::RijenModel* huizenSystemen READ huizenSystemen CONSTANT)
+    Q_PROPERTY(Quenvaris::Exchange::HuizenSysteemOptieRij* gekozenHuizenSysteem READ gekozenHuizenSysteem WRITE
+                   setGekozenHuizenSysteem NOTIFY gekozenHuizenSysteemChanged)
+    Q_PROPERTY(bool huizenSysteemStandaardTerugvalZichtbaar READ huizenSysteemStandaardTerugvalZichtbaar NOTIFY
+                   huizenSysteemStandaardTerugvalZichtbaarChanged)
+
     // The person search.
     Q_PROPERTY(QString zoekTekst READ zoekTekst WRITE setZoekTekst NOTIFY zoekTekstChanged)
     Q_PROPERTY(bool zoekHeeftMeer READ zoekHeeftMeer NOTIFY zoekResultatenChanged)
@@ -192,10 +204,6 @@ public:
     std::function<void()> WisZoektocht = [] {};
     // The running export's cancellation source, none when none runs.
     Kern::AnnuleringsBron* ExportAnnulering = nullptr;
-    // The exchange format's receiver and house systems; until they are built
-    // the file is for a second installation and carries no house system.
-    std::function<bool()> IsAndereQuenvarisInstallatie = [] { return true; };
-    std::function<std::optional<Kern::HuizenSysteemKeuze>()> BouwHuizenSysteemKeuze;
 
     // ---- the export's formats, delimiter, steps and report ----
     enum class ExportStap : qint32 { BronFormaat = 0, Selectie = 1, Uitvoeren = 2 };
@@ -337,6 +345,23 @@ public:
     QString selectieFoutTekst() const;
     bool selectieHeeftMeegetrokkenen() const { return m_meegetrokkenRegels->rowCount() > 0; }
 
+    // ---- the exchange export's receiver and house system ----
+    bool IsAndereQuenvarisInstallatie() const { return m_isAndereQuenvarisInstallatie; }
+    std::optional<HuizenSysteemOptie> GekozenHuizenSysteem() const;
+    // Chooses the listed system of that key; another key chooses none.
+    void KiesHuizenSysteem(const QString& sleutel);
+    // None for a second installation of the main program, which applies its own setting.
+    std::optional<Kern::HuizenSysteemKeuze> BouwHuizenSysteemKeuze() const;
+
+    bool isAndereQuenvarisInstallatie() const { return m_isAndereQuenvarisInstallatie; }
+    void setIsAndereQuenvarisInstallatie(bool waarde);
+    bool isAnderProgramma() const { return !m_isAndereQuenvarisInstallatie; }
+    void setIsAnderProgramma(bool waarde);
+    Wizard::RijenModel* huizenSystemen() const { return m_huizenSystemen; }
+    HuizenSysteemOptieRij* gekozenHuizenSysteem() const { return m_gekozenHuizenSysteem; }
+    void setGekozenHuizenSysteem(HuizenSysteemOptieRij* rij);
+    bool huizenSysteemStandaardTerugvalZichtbaar() const { return m_huizenSysteemTerugvalZichtbaar; }
+
     // ---- the person search ----
     static constexpr qint32 ZoekMaximum = 200;
     // The wait after the last change of the text before a search starts.
@@ -394,6 +419,9 @@ Q_SIGNALS:
     void zodxLinkFoutChanged();
     void zoekMeerTekstChanged();
     void zoekTekstChanged();
+    void isAndereQuenvarisInstallatieChanged();
+    void gekozenHuizenSysteemChanged();
+    void huizenSysteemStandaardTerugvalZichtbaarChanged();
     void zoekResultatenChanged();
     void gekozenFormaatChanged();
     void gekozenScheidingstekenChanged();
@@ -445,6 +473,10 @@ private:
     void WisVerslag();
     Wizard::Taak<Wizard::Niets> ExportVolgendeUitvoeren();
     void RondExportAf(const Wizard::Taak<bool>& klaar, const std::shared_ptr<Kern::AnnuleringsBron>& bron);
+
+    // The house system.
+    void VulHuizenSysteemOpties();
+    void ZetHuizenSysteemTerugvalZichtbaar(bool waarde);
 
     // The person search.
     void InstalleerZoeken();
@@ -528,6 +560,13 @@ private:
     std::optional<std::vector<Kern::Melding>> m_verslagMeldingen;
     std::optional<QStringList> m_verslagRegels;
     std::shared_ptr<Kern::AnnuleringsBron> m_exportAnnulering;
+
+    bool m_isAndereQuenvarisInstallatie = true;
+    Wizard::RijenModel* m_huizenSystemen = nullptr;
+    QPointer<HuizenSysteemOptieRij> m_gekozenHuizenSysteem;
+    bool m_huizenSysteemTerugvalZichtbaar = false;
+    bool m_huizenSysteemDoorGebruiker = false;
+    bool m_huizenSystemenVullen = false;
 
     QString m_zoekTekst;
     bool m_zoekHeeftMeer = false;
