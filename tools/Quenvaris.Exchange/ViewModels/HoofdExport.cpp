@@ -37,8 +37,7 @@ void HoofdViewModel::InstalleerExport()
 {
     m_formaten = new Wizard::RijenModel(this);
     m_scheidingstekens = new Wizard::RijenModel(this);
-    m_huizenSystemen = new Wizard::RijenModel(this);
-    VulHuizenSystemen = [this] { VulHuizenSysteemOpties(); };
+    InstalleerHuizenSystemen();
     VulFormaten = [this] { VulExportFormaten(); };
     GekozenFormaatSleutel = [this] {
         return m_gekozenFormaat ? std::optional<QString>(m_gekozenFormaat->Keuze().Sleutel) : std::nullopt;

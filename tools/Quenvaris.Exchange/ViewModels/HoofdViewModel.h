@@ -3,6 +3,7 @@
 #include "Teksten/IExchangeTeksten.h"
 #include "ViewModels/ExportKeuze.h"
 #include "ViewModels/HuizenSysteemOptie.h"
+#include "ViewModels/HuizenSysteemRijen.h"
 #include "ViewModels/ScheidingstekenKeuze.h"
 #include "ViewModels/Scherm.h"
 
@@ -141,6 +142,14 @@ class HoofdViewModel final : public Wizard::IWizardWerk {
                    setGekozenHuizenSysteem NOTIFY gekozenHuizenSysteemChanged)
     Q_PROPERTY(bool huizenSysteemStandaardTerugvalZichtbaar READ huizenSysteemStandaardTerugvalZichtbaar NOTIFY
                    huizenSysteemStandaardTerugvalZichtbaarChanged)
+    Q_PROPERTY(int huizenSysteemGranulariteit READ huizenSysteemGranulariteit NOTIFY huizenSysteemGranulariteitChanged)
+    Q_PROPERTY(bool isEenSysteemVoorAlles READ isEenSysteemVoorAlles WRITE setIsEenSysteemVoorAlles NOTIFY
+                   huizenSysteemGranulariteitChanged)
+    Q_PROPERTY(bool isPerKaartsoort READ isPerKaartsoort WRITE setIsPerKaartsoort NOTIFY
+                   huizenSysteemGranulariteitChanged)
+    Q_PROPERTY(bool isPerKaart READ isPerKaart WRITE setIsPerKaart NOTIFY huizenSysteemGranulariteitChanged)
+    Q_PROPERTY(Wizard::RijenModel* huizenSysteemSoorten READ huizenSysteemSoorten CONSTANT)
+    Q_PROPERTY(Wizard::RijenModel* huizenSysteemKaarten READ huizenSysteemKaarten CONSTANT)
 
     // The person search.
     Q_PROPERTY(QString zoekTekst READ zoekTekst WRITE setZoekTekst NOTIFY zoekTekstChanged)
@@ -351,7 +360,7 @@ public:
     // Chooses the listed system of that key; another key chooses none.
     void KiesHuizenSysteem(const QString& sleutel);
     // None for a second installation of the main program, which applies its own setting.
-    std::optional<Kern::HuizenSysteemKeuze> BouwHuizenSysteemKeuze() const;
+    std::optional<Kern::HuizenSysteemKeuze> BouwHuizenSysteemKeuze();
 
     bool isAndereQuenvarisInstallatie() const { return m_isAndereQuenvarisInstallatie; }
     void setIsAndereQuenvarisInstallatie(bool waarde);
@@ -361,6 +370,43 @@ public:
     HuizenSysteemOptieRij* gekozenHuizenSysteem() const { return m_gekozenHuizenSysteem; }
     void setGekozenHuizenSysteem(HuizenSysteemOptieRij* rij);
     bool huizenSysteemStandaardTerugvalZichtbaar() const { return m_huizenSysteemTerugvalZichtbaar; }
+
+    enum class HuizenSysteemGranulariteit : qint32 { EenSysteemVoorAlles = 0, PerKaartsoort = 1, PerKaart = 2 };
+    // Identifies a per-kind row; the natal chart is the row without a kind.
+    struct SoortSleutel {
+        bool IsRadix = true;
+        Kern::BronHoroscoopSoort Soort {};
+        static SoortSleutel Voor(std::optional<Kern::BronHoroscoopSoort> soort)
+        {
+            return soort ? SoortSleutel {false, *soort} : SoortSleutel {true, Kern::BronHoroscoopSoort {}};
+        }
+        bool operator==(const SoortSleutel&) const = default;
+    };
+    struct KaartPersoon {
+        qint32 Id = 0;
+        QString Naam;
+        bool HeeftGeboortegegevens = false;
+        std::optional<QString> RadixLabel;
+        bool operator==(const KaartPersoon&) const = default;
+    };
+    struct KaartKeuze {
+        std::optional<QString> Sleutel;
+        bool WijktAf = false;
+    };
+
+    HuizenSysteemGranulariteit Granulariteit() const { return m_granulariteit; }
+    void ZetGranulariteit(HuizenSysteemGranulariteit granulariteit);
+    void VulHuizenSysteemKaarten();
+    const QHash<Kern::BronKaartVerwijzing, KaartKeuze>& KaartKeuzes() const { return m_kaartKeuzes; }
+    int huizenSysteemGranulariteit() const { return static_cast<int>(m_granulariteit); }
+    bool isEenSysteemVoorAlles() const { return m_granulariteit == HuizenSysteemGranulariteit::EenSysteemVoorAlles; }
+    bool isPerKaartsoort() const { return m_granulariteit == HuizenSysteemGranulariteit::PerKaartsoort; }
+    bool isPerKaart() const { return m_granulariteit == HuizenSysteemGranulariteit::PerKaart; }
+    void setIsEenSysteemVoorAlles(bool waarde);
+    void setIsPerKaartsoort(bool waarde);
+    void setIsPerKaart(bool waarde);
+    Wizard::RijenModel* huizenSysteemSoorten() const { return m_huizenSysteemSoorten; }
+    Wizard::RijenModel* huizenSysteemKaarten() const { return m_huizenSysteemKaarten; }
 
     // ---- the person search ----
     static constexpr qint32 ZoekMaximum = 200;
@@ -422,6 +468,7 @@ Q_SIGNALS:
     void isAndereQuenvarisInstallatieChanged();
     void gekozenHuizenSysteemChanged();
     void huizenSysteemStandaardTerugvalZichtbaarChanged();
+    void huizenSysteemGranulariteitChanged();
     void zoekResultatenChanged();
     void gekozenFormaatChanged();
     void gekozenScheidingstekenChanged();
@@ -477,6 +524,10 @@ private:
     // The house system.
     void VulHuizenSysteemOpties();
     void ZetHuizenSysteemTerugvalZichtbaar(bool waarde);
+    void InstalleerHuizenSystemen();
+    void VulSoortRijen();
+    void BouwKaartRijen();
+    void AlleHuizenSysteemRijenHerleid();
 
     // The person search.
     void InstalleerZoeken();
@@ -567,6 +618,11 @@ private:
     bool m_huizenSysteemTerugvalZichtbaar = false;
     bool m_huizenSysteemDoorGebruiker = false;
     bool m_huizenSystemenVullen = false;
+    HuizenSysteemGranulariteit m_granulariteit = HuizenSysteemGranulariteit::EenSysteemVoorAlles;
+    Wizard::RijenModel* m_huizenSysteemSoorten = nullptr;
+    Wizard::RijenModel* m_huizenSysteemKaarten = nullptr;
+    bool m_kaartenVerouderd = true;
+    QHash<Kern::BronKaartVerwijzing, KaartKeuze> m_kaartKeuzes;
 
     QString m_zoekTekst;
     bool m_zoekHeeftMeer = false;

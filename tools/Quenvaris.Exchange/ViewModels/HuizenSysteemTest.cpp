@@ -119,3 +119,124 @@ TEST_F(HuizenSysteem, VoorEenAnderProgrammaIsHetEenSysteemVoorAlles)
     hoofd->setGekozenHuizenSysteem(nullptr);
     EXPECT_EQ(hoofd->BouwHuizenSysteemKeuze()->Standaard, QStringLiteral("placidus"));
 }
+
+namespace {
+
+// Anna and Bram with natal charts, a composite of the two under Anna and a
+// transit chart under Bram.
+class HuizenSysteemPerKaart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Anna = bouwer.VoegPersoonMetRadixToe(QStringLiteral("anna"), QStringLiteral("Jansen"));
+        Bram = bouwer.VoegPersoonMetRadixToe(QStringLiteral("Bram"), QStringLiteral("Smit"));
+        const auto radixAnna = *bouwer.GeheelVan(QStringLiteral("SELECT MIN(Id) FROM Horoscopen"));
+        DoelDatabaseBouwer::Kaart composiet;
+        composiet.Type = QStringLiteral("Composiet");
+        composiet.Label = QStringLiteral("Samen");
+        composiet.OuderRadix1Id = static_cast<qint32>(radixAnna);
+        composiet.OuderRadix2Id = static_cast<qint32>(radixAnna) + 1;
+        bouwer.VoegKaartToe(Anna, composiet);
+        DoelDatabaseBouwer::Kaart transit;
+        transit.Type = QStringLiteral("Transit");
+        transit.Label = QStringLiteral("Nu");
+        bouwer.VoegKaartToe(Bram, transit);
+        bouwer.Sluit();
+        hoofd = MaakHoofd(bouwer.Pad());
+        hoofd->setIsAnderProgramma(true);
+    }
+
+    HuizenSysteemSoortRij* SoortRij(std::optional<Kern::BronHoroscoopSoort> soort) const
+    {
+        for (auto* rij : hoofd->huizenSysteemSoorten()->Rijen())
+            if (static_cast<HuizenSysteemSoortRij*>(rij)->Soort() == soort)
+                return static_cast<HuizenSysteemSoortRij*>(rij);
+        return nullptr;
+    }
+
+    static void Kies(HuizenSysteemRij& rij, const QString& sleutel)
+    {
+        for (auto* optie : rij.opties()->Rijen())
+            if (static_cast<HuizenSysteemOptieRij*>(optie)->Optie().Sleutel == sleutel)
+                rij.setGekozenSysteem(static_cast<HuizenSysteemOptieRij*>(optie));
+        rij.setWijktAf(true);
+    }
+
+    QStringList Weergaven() const
+    {
+        QStringList weergaven;
+        for (auto* rij : hoofd->huizenSysteemKaarten()->Rijen())
+            weergaven.append(static_cast<HuizenSysteemKaartRij*>(rij)->weergave());
+        return weergaven;
+    }
+
+    DoelDatabaseBouwer bouwer;
+    qint32 Anna = 0, Bram = 0;
+    std::unique_ptr<HoofdViewModel> hoofd;
+};
+
+} // namespace
+
+TEST_F(HuizenSysteemPerKaart, EenAfwijkendeSoortKrijgtZijnSysteemDeRestDeStandaard)
+{
+    QAbstractItemModelTester tester(hoofd->huizenSysteemSoorten(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    hoofd->setIsPerKaartsoort(true);
+    ASSERT_NE(SoortRij(std::nullopt), nullptr);
+    auto* composiet = SoortRij(Kern::BronHoroscoopSoort::Composiet);
+    ASSERT_NE(composiet, nullptr);
+    ASSERT_NE(SoortRij(Kern::BronHoroscoopSoort::Transit), nullptr);
+    EXPECT_EQ(composiet->naam(), Engels().HoroscoopSoortNaam(Kern::BronHoroscoopSoort::Composiet));
+    Kies(*composiet, QStringLiteral("koch"));
+    // Deviating without a system adds nothing.
+    SoortRij(Kern::BronHoroscoopSoort::Transit)->setGekozenSysteem(nullptr);
+    SoortRij(Kern::BronHoroscoopSoort::Transit)->setWijktAf(true);
+
+    const auto keuze = hoofd->BouwHuizenSysteemKeuze();
+    ASSERT_TRUE(keuze.has_value());
+    ASSERT_NE(keuze->PerKaart, nullptr);
+    EXPECT_EQ(keuze->PerKaart->size(), 1);
+    const auto kaart = keuze->PerKaart->keys().front();
+    EXPECT_EQ(kaart.PersoonId, Anna);
+    EXPECT_EQ(keuze->VoorKaart(kaart), QStringLiteral("koch"));
+    EXPECT_EQ(keuze->VoorKaart({Bram, 0}), QStringLiteral("placidus"));
+
+    // A plan change keeps the row's choice by its kind.
+    hoofd->HerbereekSelectie();
+    EXPECT_TRUE(SoortRij(Kern::BronHoroscoopSoort::Composiet)->wijktAf());
+    EXPECT_EQ(SoortRij(Kern::BronHoroscoopSoort::Composiet)->GekozenSleutel(), QStringLiteral("koch"));
+}
+
+TEST_F(HuizenSysteemPerKaart, KaartrijenVolgenDeNaamZonderHoofdletters)
+{
+    QAbstractItemModelTester tester(hoofd->huizenSysteemKaarten(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(hoofd->huizenSysteemKaarten()->aantal(), 0) << "built only when asked for";
+    hoofd->setIsPerKaart(true);
+
+    const auto regel = [](const char* persoon, const char* label) {
+        return Engels().HuizenSysteemKaartRegel(QString::fromUtf8(persoon), QString::fromUtf8(label));
+    };
+    EXPECT_EQ(Weergaven(), (QStringList {regel("anna Jansen", "Radix"), regel("anna Jansen", "Samen"),
+                                         regel("Bram Smit", "Radix"), regel("Bram Smit", "Nu")}));
+}
+
+TEST_F(HuizenSysteemPerKaart, KaartkeuzesOverlevenVinkjesMaarGeenHerlaad)
+{
+    hoofd->setIsPerKaart(true);
+    ASSERT_EQ(hoofd->huizenSysteemKaarten()->aantal(), 4);
+    auto* bramRadix = static_cast<HuizenSysteemKaartRij*>(hoofd->huizenSysteemKaarten()->Rij(2));
+    ASSERT_EQ(bramRadix->Sleutel(), (Kern::BronKaartVerwijzing {Bram, 0}));
+    Kies(*bramRadix, QStringLiteral("equal"));
+
+    hoofd->setEenSelectieGekozen(true);
+    hoofd->setAllesExporteren(true);
+    auto keuze = hoofd->BouwHuizenSysteemKeuze();
+    ASSERT_NE(keuze->PerKaart, nullptr);
+    EXPECT_EQ(keuze->VoorKaart({Bram, 0}), QStringLiteral("equal"));
+    EXPECT_EQ(keuze->PerKaart->size(), 1);
+
+    hoofd->HerlaadDatabase();
+    keuze = hoofd->BouwHuizenSysteemKeuze();
+    EXPECT_EQ(keuze->PerKaart, nullptr);
+}
