@@ -70,6 +70,7 @@ private:
 
 void HoofdViewModel::LaatBronLos()
 {
+    StopZoektocht();
     // What reads the working file goes before it: the selected content, the
     // plan, the index, and last the working file itself.
     m_geselecteerdeBron.reset();

@@ -51,6 +51,8 @@ HoofdViewModel::HoofdViewModel(std::optional<QString> instellingenPad, std::opti
         QDir(Kern::QuenvarisDoel::InstellingenMap()).filePath(QStringLiteral("instellingen.json")));
     m_databasePad
         = databasePad.value_or(QDir(Kern::QuenvarisDoel::GegevensMap()).filePath(QStringLiteral("astrologie.db")));
+    InstalleerExport();
+    InstalleerZoeken();
     MaakOpdrachten();
     VulFormaten();
     // The read reports its own failures through the database status, so the
@@ -285,6 +287,14 @@ bool HoofdViewModel::kanExporteren() const
 
 bool HoofdViewModel::kanExportVolgende() const
 {
+    switch (m_exportStap) {
+    case ExportStap::Selectie:
+        return m_selectie && m_selectie->AantalPersonen() > 0 && !m_isExportBezig;
+    case ExportStap::Uitvoeren:
+        return true;
+    case ExportStap::BronFormaat:
+        break;
+    }
     return kanExporteren() && !m_isExportBezig;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "Teksten/IExchangeTeksten.h"
+#include "ViewModels/ExportKeuze.h"
+#include "ViewModels/HuizenSysteemOptie.h"
+#include "ViewModels/HuizenSysteemRijen.h"
+#include "ViewModels/ScheidingstekenKeuze.h"
 #include "ViewModels/Scherm.h"
 
 #include "Host/IWizardWerk.h"
@@ -16,6 +20,8 @@
 #include "model/BeveiligingsMapRij.h"
 #include "model/IBronInhoud.h"
 #include "model/MapToegankelijkheid.h"
+#include "model/PersoonKop.h"
+#include "basis/Annulering.h"
 #include "texts/DoelDatabaseFout.h"
 #include "texts/IImportTeksten.h"
 #include "texts/Melding.h"
@@ -26,6 +32,7 @@
 #include <QString>
 #include <QStringListModel>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +41,8 @@
 
 namespace Kern {
 class GeselecteerdeBronInhoud;
+class IExportFormaat;
+struct HuizenSysteemKeuze;
 class SelectieIndex;
 class SelectiePlan;
 } // namespace Kern
@@ -104,6 +113,51 @@ class HoofdViewModel final : public Wizard::IWizardWerk {
     Q_PROPERTY(QString selectieFoutTekst READ selectieFoutTekst NOTIFY selectieGewijzigd)
     Q_PROPERTY(bool selectieHeeftMeegetrokkenen READ selectieHeeftMeegetrokkenen NOTIFY selectieGewijzigd)
 
+    // The export's formats, delimiter, steps and report.
+    Q_PROPERTY(Wizard::RijenModel* formaten READ formaten CONSTANT)
+    Q_PROPERTY(Quenvaris::Exchange::ExportKeuzeRij* gekozenFormaat READ gekozenFormaat WRITE setGekozenFormaat NOTIFY
+                   gekozenFormaatChanged)
+    Q_PROPERTY(bool isTekstFormaat READ isTekstFormaat NOTIFY gekozenFormaatChanged)
+    Q_PROPERTY(bool isZodxFormaat READ isZodxFormaat NOTIFY gekozenFormaatChanged)
+    Q_PROPERTY(Wizard::RijenModel* scheidingstekens READ scheidingstekens CONSTANT)
+    Q_PROPERTY(Quenvaris::Exchange::ScheidingstekenKeuze* gekozenScheidingsteken READ gekozenScheidingsteken WRITE
+                   setGekozenScheidingsteken NOTIFY gekozenScheidingstekenChanged)
+    Q_PROPERTY(bool zodxLinkMislukt READ zodxLinkMislukt NOTIFY zodxLinkFoutChanged)
+    Q_PROPERTY(QString zodxLinkFout READ zodxLinkFout NOTIFY zodxLinkFoutChanged)
+    Q_PROPERTY(int exportStap READ exportStap NOTIFY exportStapChanged)
+    Q_PROPERTY(bool isExportBronFormaat READ isExportBronFormaat NOTIFY exportStapChanged)
+    Q_PROPERTY(bool isExportSelectie READ isExportSelectie NOTIFY exportStapChanged)
+    Q_PROPERTY(bool isExportUitvoeren READ isExportUitvoeren NOTIFY exportStapChanged)
+    Q_PROPERTY(QString exportStapTitel READ exportStapTitel NOTIFY exportStapTitelChanged)
+    Q_PROPERTY(QString exportVolgendeTekst READ exportVolgendeTekst NOTIFY exportVolgendeTekstChanged)
+    Q_PROPERTY(QString exportVerslag READ exportVerslag NOTIFY exportVerslagChanged)
+
+    // The exchange export's receiver and house system.
+    Q_PROPERTY(bool isAndereQuenvarisInstallatie READ isAndereQuenvarisInstallatie WRITE
+                   setIsAndereQuenvarisInstallatie NOTIFY isAndereQuenvarisInstallatieChanged)
+    Q_PROPERTY(bool isAnderProgramma READ isAnderProgramma WRITE setIsAnderProgramma NOTIFY
+                   isAndereQuenvarisInstallatieChanged)
+    Q_PROPERTY(Wizard::RijenModel* huizenSystemen READ huizenSystemen CONSTANT)
+    Q_PROPERTY(Quenvaris::Exchange::HuizenSysteemOptieRij* gekozenHuizenSysteem READ gekozenHuizenSysteem WRITE
+                   setGekozenHuizenSysteem NOTIFY gekozenHuizenSysteemChanged)
+    Q_PROPERTY(bool huizenSysteemStandaardTerugvalZichtbaar READ huizenSysteemStandaardTerugvalZichtbaar NOTIFY
+                   huizenSysteemStandaardTerugvalZichtbaarChanged)
+    Q_PROPERTY(int huizenSysteemGranulariteit READ huizenSysteemGranulariteit NOTIFY huizenSysteemGranulariteitChanged)
+    Q_PROPERTY(bool isEenSysteemVoorAlles READ isEenSysteemVoorAlles WRITE setIsEenSysteemVoorAlles NOTIFY
+                   huizenSysteemGranulariteitChanged)
+    Q_PROPERTY(bool isPerKaartsoort READ isPerKaartsoort WRITE setIsPerKaartsoort NOTIFY
+                   huizenSysteemGranulariteitChanged)
+    Q_PROPERTY(bool isPerKaart READ isPerKaart WRITE setIsPerKaart NOTIFY huizenSysteemGranulariteitChanged)
+    Q_PROPERTY(Wizard::RijenModel* huizenSysteemSoorten READ huizenSysteemSoorten CONSTANT)
+    Q_PROPERTY(Wizard::RijenModel* huizenSysteemKaarten READ huizenSysteemKaarten CONSTANT)
+
+    // The person search.
+    Q_PROPERTY(QString zoekTekst READ zoekTekst WRITE setZoekTekst NOTIFY zoekTekstChanged)
+    Q_PROPERTY(bool zoekHeeftMeer READ zoekHeeftMeer NOTIFY zoekResultatenChanged)
+    Q_PROPERTY(bool heeftZoekResultaten READ heeftZoekResultaten NOTIFY zoekResultatenChanged)
+    Q_PROPERTY(bool zoekGeenResultaat READ zoekGeenResultaat NOTIFY zoekResultatenChanged)
+    Q_PROPERTY(QString zoekMeerTekst READ zoekMeerTekst NOTIFY zoekMeerTekstChanged)
+
     // Folder access.
     Q_PROPERTY(bool heeftMasterwachtwoord READ heeftMasterwachtwoord NOTIFY heeftMasterwachtwoordChanged)
 
@@ -159,6 +213,45 @@ public:
     std::function<void()> WisZoektocht = [] {};
     // The running export's cancellation source, none when none runs.
     Kern::AnnuleringsBron* ExportAnnulering = nullptr;
+
+    // ---- the export's formats, delimiter, steps and report ----
+    enum class ExportStap : qint32 { BronFormaat = 0, Selectie = 1, Uitvoeren = 2 };
+
+    std::optional<ExportKeuze> GekozenFormaat() const;
+    // Chooses the listed format of that key; another key chooses none.
+    void KiesFormaat(const QString& sleutel);
+    void VerversAdvies();
+    // The chosen delimiter after renewing stale advice; tab when none is chosen.
+    QChar HuidigScheidingsteken();
+    // The writer of the chosen format, none without one. The exchange format's
+    // settings are read from the settings file at each use.
+    std::unique_ptr<Kern::IExportFormaat> BouwFormaat();
+    // The selected content the writer reads, none without a source, index or
+    // plan. It owns none of them.
+    std::unique_ptr<Kern::GeselecteerdeBronInhoud> MaakExportBron() const;
+    ExportStap HuidigeExportStap() const { return m_exportStap; }
+    // One error text as the whole report.
+    void ToonFout(const QString& tekst);
+    // The report of a written file.
+    void ToonVerslag(const QString& pad, std::vector<Kern::Melding> meldingen, QStringList extraRegels);
+
+    Wizard::RijenModel* formaten() const { return m_formaten; }
+    ExportKeuzeRij* gekozenFormaat() const { return m_gekozenFormaat; }
+    void setGekozenFormaat(ExportKeuzeRij* rij);
+    bool isTekstFormaat() const;
+    bool isZodxFormaat() const;
+    Wizard::RijenModel* scheidingstekens() const { return m_scheidingstekens; }
+    ScheidingstekenKeuze* gekozenScheidingsteken() const { return m_gekozenScheidingsteken; }
+    void setGekozenScheidingsteken(ScheidingstekenKeuze* rij);
+    bool zodxLinkMislukt() const { return m_zodxLinkMislukt; }
+    QString zodxLinkFout() const;
+    int exportStap() const { return static_cast<int>(m_exportStap); }
+    bool isExportBronFormaat() const { return m_exportStap == ExportStap::BronFormaat; }
+    bool isExportSelectie() const { return m_exportStap == ExportStap::Selectie; }
+    bool isExportUitvoeren() const { return m_exportStap == ExportStap::Uitvoeren; }
+    QString exportStapTitel() const;
+    QString exportVolgendeTekst() const;
+    QString exportVerslag() const;
 
     // ---- screens, language and work ----
     Scherm HuidigScherm() const { return m_scherm; }
@@ -261,6 +354,77 @@ public:
     QString selectieFoutTekst() const;
     bool selectieHeeftMeegetrokkenen() const { return m_meegetrokkenRegels->rowCount() > 0; }
 
+    // ---- the exchange export's receiver and house system ----
+    bool IsAndereQuenvarisInstallatie() const { return m_isAndereQuenvarisInstallatie; }
+    std::optional<HuizenSysteemOptie> GekozenHuizenSysteem() const;
+    // Chooses the listed system of that key; another key chooses none.
+    void KiesHuizenSysteem(const QString& sleutel);
+    // None for a second installation of the main program, which applies its own setting.
+    std::optional<Kern::HuizenSysteemKeuze> BouwHuizenSysteemKeuze();
+
+    bool isAndereQuenvarisInstallatie() const { return m_isAndereQuenvarisInstallatie; }
+    void setIsAndereQuenvarisInstallatie(bool waarde);
+    bool isAnderProgramma() const { return !m_isAndereQuenvarisInstallatie; }
+    void setIsAnderProgramma(bool waarde);
+    Wizard::RijenModel* huizenSystemen() const { return m_huizenSystemen; }
+    HuizenSysteemOptieRij* gekozenHuizenSysteem() const { return m_gekozenHuizenSysteem; }
+    void setGekozenHuizenSysteem(HuizenSysteemOptieRij* rij);
+    bool huizenSysteemStandaardTerugvalZichtbaar() const { return m_huizenSysteemTerugvalZichtbaar; }
+
+    enum class HuizenSysteemGranulariteit : qint32 { EenSysteemVoorAlles = 0, PerKaartsoort = 1, PerKaart = 2 };
+    // Identifies a per-kind row; the natal chart is the row without a kind.
+    struct SoortSleutel {
+        bool IsRadix = true;
+        Kern::BronHoroscoopSoort Soort {};
+        static SoortSleutel Voor(std::optional<Kern::BronHoroscoopSoort> soort)
+        {
+            return soort ? SoortSleutel {false, *soort} : SoortSleutel {true, Kern::BronHoroscoopSoort {}};
+        }
+        bool operator==(const SoortSleutel&) const = default;
+    };
+    struct KaartPersoon {
+        qint32 Id = 0;
+        QString Naam;
+        bool HeeftGeboortegegevens = false;
+        std::optional<QString> RadixLabel;
+        bool operator==(const KaartPersoon&) const = default;
+    };
+    struct KaartKeuze {
+        std::optional<QString> Sleutel;
+        bool WijktAf = false;
+    };
+
+    HuizenSysteemGranulariteit Granulariteit() const { return m_granulariteit; }
+    void ZetGranulariteit(HuizenSysteemGranulariteit granulariteit);
+    void VulHuizenSysteemKaarten();
+    const QHash<Kern::BronKaartVerwijzing, KaartKeuze>& KaartKeuzes() const { return m_kaartKeuzes; }
+    int huizenSysteemGranulariteit() const { return static_cast<int>(m_granulariteit); }
+    bool isEenSysteemVoorAlles() const { return m_granulariteit == HuizenSysteemGranulariteit::EenSysteemVoorAlles; }
+    bool isPerKaartsoort() const { return m_granulariteit == HuizenSysteemGranulariteit::PerKaartsoort; }
+    bool isPerKaart() const { return m_granulariteit == HuizenSysteemGranulariteit::PerKaart; }
+    void setIsEenSysteemVoorAlles(bool waarde);
+    void setIsPerKaartsoort(bool waarde);
+    void setIsPerKaart(bool waarde);
+    Wizard::RijenModel* huizenSysteemSoorten() const { return m_huizenSysteemSoorten; }
+    Wizard::RijenModel* huizenSysteemKaarten() const { return m_huizenSysteemKaarten; }
+
+    // ---- the person search ----
+    static constexpr qint32 ZoekMaximum = 200;
+    // The wait after the last change of the text before a search starts.
+    std::chrono::milliseconds ZoekVertraging {200};
+    // The query of the search, run on a worker; tests hold it to see who waits for it.
+    using ZoekFunctie = std::function<std::vector<Kern::PersoonKop>(
+        const Kern::IBronInhoud* inhoud, const QString& tekst, qint32 max,
+        const std::function<bool(const Kern::PersoonKop&)>& filter, const Kern::AnnuleringsToken& token)>;
+    ZoekFunctie ZoekPersonen;
+    qint32 ZoekGeneratie() const { return m_zoekGeneratie; }
+    QString zoekTekst() const { return m_zoekTekst; }
+    void setZoekTekst(const QString& tekst);
+    bool zoekHeeftMeer() const { return m_zoekHeeftMeer; }
+    bool heeftZoekResultaten() const { return m_zoekResultaten->aantal() > 0; }
+    bool zoekGeenResultaat() const { return !m_zoekTekst.trimmed().isEmpty() && m_zoekResultaten->aantal() == 0; }
+    QString zoekMeerTekst() const;
+
     // ---- folder access ----
     void HerbereekToegankelijkheid();
     const std::vector<Kern::BeveiligingsMapRij>& BeveiligingsMappen() const { return m_beveiligingsMappen; }
@@ -300,6 +464,15 @@ Q_SIGNALS:
     void exportVolgendeTekstChanged();
     void zodxLinkFoutChanged();
     void zoekMeerTekstChanged();
+    void zoekTekstChanged();
+    void isAndereQuenvarisInstallatieChanged();
+    void gekozenHuizenSysteemChanged();
+    void huizenSysteemStandaardTerugvalZichtbaarChanged();
+    void huizenSysteemGranulariteitChanged();
+    void zoekResultatenChanged();
+    void gekozenFormaatChanged();
+    void gekozenScheidingstekenChanged();
+    void exportStapChanged();
 
     void databaseToestandChanged();
     void bronIsBruikbaarChanged();
@@ -338,6 +511,32 @@ private:
     void ZetSelectieFout(const std::exception& fout);
     void MeldSelectieGewijzigd();
     void LaatPlanLos(std::unique_ptr<Kern::SelectiePlan> plan);
+
+    // The export's formats and steps.
+    void InstalleerExport();
+    void VulExportFormaten();
+    void BerekenAdvies();
+    void ZetExportStap(ExportStap stap);
+    void WisVerslag();
+    Wizard::Taak<Wizard::Niets> ExportVolgendeUitvoeren();
+    void RondExportAf(const Wizard::Taak<bool>& klaar, const std::shared_ptr<Kern::AnnuleringsBron>& bron);
+
+    // The house system.
+    void VulHuizenSysteemOpties();
+    void ZetHuizenSysteemTerugvalZichtbaar(bool waarde);
+    void InstalleerHuizenSystemen();
+    void VulSoortRijen();
+    void BouwKaartRijen();
+    void AlleHuizenSysteemRijenHerleid();
+
+    // The person search.
+    void InstalleerZoeken();
+    void OnZoekTekstChanged();
+    void ZoekAsync(qint32 generatie, QString tekst, std::shared_ptr<Kern::AnnuleringsBron> bron,
+                   std::shared_ptr<const Kern::MapToegankelijkheid> toegang);
+    void ToonZoekResultaten(const std::vector<Kern::PersoonKop>& koppen);
+    // Cancels the running search and waits for its worker, which reads the working file.
+    void StopZoektocht();
 
     // Folder access.
     void ZetSubmappen(SelectieMapRij* rij);
@@ -398,6 +597,41 @@ private:
     QSet<qint32> m_ontgrendeldeMappen;
     std::unique_ptr<Kern::MapToegankelijkheid> m_toegankelijkheid;
     bool m_toegangMislukt = false;
+    Wizard::RijenModel* m_formaten = nullptr;
+    QPointer<ExportKeuzeRij> m_gekozenFormaat;
+    Wizard::RijenModel* m_scheidingstekens = nullptr;
+    QPointer<ScheidingstekenKeuze> m_gekozenScheidingsteken;
+    // The chosen delimiter's character: it outlives the candidates' rows.
+    std::optional<QChar> m_gekozenTeken;
+    bool m_adviesVerouderd = true;
+    bool m_zodxLinkMislukt = false;
+    ExportStap m_exportStap = ExportStap::BronFormaat;
+    std::optional<QString> m_verslagFout;
+    std::optional<QString> m_verslagPad;
+    std::optional<std::vector<Kern::Melding>> m_verslagMeldingen;
+    std::optional<QStringList> m_verslagRegels;
+    std::shared_ptr<Kern::AnnuleringsBron> m_exportAnnulering;
+
+    bool m_isAndereQuenvarisInstallatie = true;
+    Wizard::RijenModel* m_huizenSystemen = nullptr;
+    QPointer<HuizenSysteemOptieRij> m_gekozenHuizenSysteem;
+    bool m_huizenSysteemTerugvalZichtbaar = false;
+    bool m_huizenSysteemDoorGebruiker = false;
+    bool m_huizenSystemenVullen = false;
+    HuizenSysteemGranulariteit m_granulariteit = HuizenSysteemGranulariteit::EenSysteemVoorAlles;
+    Wizard::RijenModel* m_huizenSysteemSoorten = nullptr;
+    Wizard::RijenModel* m_huizenSysteemKaarten = nullptr;
+    bool m_kaartenVerouderd = true;
+    QHash<Kern::BronKaartVerwijzing, KaartKeuze> m_kaartKeuzes;
+
+    QString m_zoekTekst;
+    bool m_zoekHeeftMeer = false;
+    qint32 m_zoekGeneratie = 0;
+    std::shared_ptr<Kern::AnnuleringsBron> m_zoekAnnulering;
+    // The search workers that may still read the working file; a cancelled
+    // one may still be leaving when the next starts.
+    std::vector<Wizard::Taak<std::vector<Kern::PersoonKop>>> m_zoekWerkers;
+
     // Counts the reloads: an unlock whose check began before the last one
     // belongs to a tree that is gone.
     qint64 m_laadGeneratie = 0;

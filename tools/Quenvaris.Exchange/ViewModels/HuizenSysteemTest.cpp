@@ -1,0 +1,242 @@
+#include "ViewModels/testhulp/HoofdVoorTests.h"
+
+#include "exchange/HuizenSysteemKeuze.h"
+#include "exchange/ZodxAstronomie.h"
+#include "testsupport/DoelDatabaseBouwer.h"
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+
+using namespace Quenvaris::Exchange;
+using namespace Quenvaris::Exchange::Test;
+using Kern::Test::DoelDatabaseBouwer;
+
+namespace {
+
+QStringList Sleutels(const HoofdViewModel& hoofd)
+{
+    QStringList sleutels;
+    for (auto* rij : hoofd.huizenSystemen()->Rijen())
+        sleutels.append(static_cast<HuizenSysteemOptieRij*>(rij)->Optie().Sleutel);
+    return sleutels;
+}
+
+class HuizenSysteem : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        bouwer.VoegPersoonMetRadixToe(QStringLiteral("Anna"), QStringLiteral("Jansen"));
+        bouwer.Sluit();
+    }
+
+    // A main view model whose settings file holds `instellingen`, none when absent.
+    std::unique_ptr<HoofdViewModel> Maak(const std::optional<QByteArray>& instellingen)
+    {
+        const QString pad = map.filePath(QStringLiteral("instellingen.json"));
+        QFile::remove(pad);
+        if (instellingen) {
+            QFile bestand(pad);
+            EXPECT_TRUE(bestand.open(QIODevice::WriteOnly));
+            bestand.write(*instellingen);
+        }
+        Kern::Taal::ZetHuidig(Kern::Taal::Engels());
+        return std::make_unique<HoofdViewModel>(pad, bouwer.Pad());
+    }
+
+    DoelDatabaseBouwer bouwer;
+    QTemporaryDir map;
+};
+
+} // namespace
+
+TEST_F(HuizenSysteem, ZonderKeuzeIsHetVoorEenTweedeInstallatieZonderHuizenSysteem)
+{
+    auto hoofd = Maak(std::nullopt);
+    EXPECT_TRUE(hoofd->isAndereQuenvarisInstallatie());
+    EXPECT_FALSE(hoofd->isAnderProgramma());
+    EXPECT_EQ(hoofd->BouwHuizenSysteemKeuze(), std::nullopt);
+}
+
+TEST_F(HuizenSysteem, DeZestienSystemenInDeVolgordeVanHetHoofdprogramma)
+{
+    auto hoofd = Maak(std::nullopt);
+    QAbstractItemModelTester tester(hoofd->huizenSystemen(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(Sleutels(*hoofd), Kern::ZodxHouseSystemen::Hoofdprogramma());
+    EXPECT_EQ(Sleutels(*hoofd).size(), 16);
+    EXPECT_EQ(Sleutels(*hoofd).front(), QStringLiteral("placidus"));
+    EXPECT_EQ(static_cast<HuizenSysteemOptieRij*>(hoofd->huizenSystemen()->Rij(1))->naam(),
+              Engels().HuizenSysteemNaam(QStringLiteral("koch")));
+
+    hoofd->KiesTaal(QStringLiteral("de"));
+    const auto& de = Teksten::ExchangeTaal::VoorCode(QStringLiteral("de"));
+    EXPECT_EQ(static_cast<HuizenSysteemOptieRij*>(hoofd->huizenSystemen()->Rij(1))->naam(),
+              de.HuizenSysteemNaam(QStringLiteral("koch")));
+    hoofd->KiesTaal(QStringLiteral("en"));
+}
+
+TEST_F(HuizenSysteem, ZonderInstellingIsHetPlacidusMetDeNotitieTotDeGebruikerKiest)
+{
+    auto hoofd = Maak(QByteArray(R"({"Taal":"nl"})"));
+    ASSERT_TRUE(hoofd->GekozenHuizenSysteem().has_value());
+    EXPECT_EQ(hoofd->GekozenHuizenSysteem()->Sleutel, QStringLiteral("placidus"));
+    EXPECT_TRUE(hoofd->huizenSysteemStandaardTerugvalZichtbaar());
+
+    // Refilling the list is no choice of the user's.
+    hoofd->KiesTaal(QStringLiteral("nl"));
+    hoofd->HerlaadDatabase();
+    EXPECT_TRUE(hoofd->huizenSysteemStandaardTerugvalZichtbaar());
+
+    hoofd->KiesHuizenSysteem(QStringLiteral("campanus"));
+    EXPECT_FALSE(hoofd->huizenSysteemStandaardTerugvalZichtbaar());
+    hoofd->KiesTaal(QStringLiteral("en"));
+    hoofd->HerlaadDatabase();
+    EXPECT_EQ(hoofd->GekozenHuizenSysteem()->Sleutel, QStringLiteral("campanus"));
+    EXPECT_FALSE(hoofd->huizenSysteemStandaardTerugvalZichtbaar());
+}
+
+TEST_F(HuizenSysteem, DeInstellingVanHetHoofdprogrammaIsDeStandaard)
+{
+    auto hoofd = Maak(QByteArray(R"({"HuisSysteem":"Koch"})"));
+    ASSERT_TRUE(hoofd->GekozenHuizenSysteem().has_value());
+    EXPECT_EQ(hoofd->GekozenHuizenSysteem()->Sleutel, QStringLiteral("koch"));
+    EXPECT_FALSE(hoofd->huizenSysteemStandaardTerugvalZichtbaar());
+}
+
+TEST_F(HuizenSysteem, VoorEenAnderProgrammaIsHetEenSysteemVoorAlles)
+{
+    auto hoofd = Maak(std::nullopt);
+    hoofd->setIsAnderProgramma(true);
+    EXPECT_FALSE(hoofd->isAndereQuenvarisInstallatie());
+    hoofd->setIsAnderProgramma(false);
+    EXPECT_TRUE(hoofd->isAnderProgramma()) << "switching a radio choice off asks for nothing";
+    hoofd->KiesHuizenSysteem(QStringLiteral("whole-sign"));
+
+    const auto keuze = hoofd->BouwHuizenSysteemKeuze();
+    ASSERT_TRUE(keuze.has_value());
+    EXPECT_EQ(keuze->Standaard, QStringLiteral("whole-sign"));
+    EXPECT_EQ(keuze->PerKaart, nullptr);
+
+    hoofd->setGekozenHuizenSysteem(nullptr);
+    EXPECT_EQ(hoofd->BouwHuizenSysteemKeuze()->Standaard, QStringLiteral("placidus"));
+}
+
+namespace {
+
+// Anna and Bram with natal charts, a composite of the two under Anna and a
+// transit chart under Bram.
+class HuizenSysteemPerKaart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Anna = bouwer.VoegPersoonMetRadixToe(QStringLiteral("anna"), QStringLiteral("Jansen"));
+        Bram = bouwer.VoegPersoonMetRadixToe(QStringLiteral("Bram"), QStringLiteral("Smit"));
+        const auto radixAnna = *bouwer.GeheelVan(QStringLiteral("SELECT MIN(Id) FROM Horoscopen"));
+        DoelDatabaseBouwer::Kaart composiet;
+        composiet.Type = QStringLiteral("Composiet");
+        composiet.Label = QStringLiteral("Samen");
+        composiet.OuderRadix1Id = static_cast<qint32>(radixAnna);
+        composiet.OuderRadix2Id = static_cast<qint32>(radixAnna) + 1;
+        bouwer.VoegKaartToe(Anna, composiet);
+        DoelDatabaseBouwer::Kaart transit;
+        transit.Type = QStringLiteral("Transit");
+        transit.Label = QStringLiteral("Nu");
+        bouwer.VoegKaartToe(Bram, transit);
+        bouwer.Sluit();
+        hoofd = MaakHoofd(bouwer.Pad());
+        hoofd->setIsAnderProgramma(true);
+    }
+
+    HuizenSysteemSoortRij* SoortRij(std::optional<Kern::BronHoroscoopSoort> soort) const
+    {
+        for (auto* rij : hoofd->huizenSysteemSoorten()->Rijen())
+            if (static_cast<HuizenSysteemSoortRij*>(rij)->Soort() == soort)
+                return static_cast<HuizenSysteemSoortRij*>(rij);
+        return nullptr;
+    }
+
+    static void Kies(HuizenSysteemRij& rij, const QString& sleutel)
+    {
+        for (auto* optie : rij.opties()->Rijen())
+            if (static_cast<HuizenSysteemOptieRij*>(optie)->Optie().Sleutel == sleutel)
+                rij.setGekozenSysteem(static_cast<HuizenSysteemOptieRij*>(optie));
+        rij.setWijktAf(true);
+    }
+
+    QStringList Weergaven() const
+    {
+        QStringList weergaven;
+        for (auto* rij : hoofd->huizenSysteemKaarten()->Rijen())
+            weergaven.append(static_cast<HuizenSysteemKaartRij*>(rij)->weergave());
+        return weergaven;
+    }
+
+    DoelDatabaseBouwer bouwer;
+    qint32 Anna = 0, Bram = 0;
+    std::unique_ptr<HoofdViewModel> hoofd;
+};
+
+} // namespace
+
+TEST_F(HuizenSysteemPerKaart, EenAfwijkendeSoortKrijgtZijnSysteemDeRestDeStandaard)
+{
+    QAbstractItemModelTester tester(hoofd->huizenSysteemSoorten(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    hoofd->setIsPerKaartsoort(true);
+    ASSERT_NE(SoortRij(std::nullopt), nullptr);
+    auto* composiet = SoortRij(Kern::BronHoroscoopSoort::Composiet);
+    ASSERT_NE(composiet, nullptr);
+    ASSERT_NE(SoortRij(Kern::BronHoroscoopSoort::Transit), nullptr);
+    EXPECT_EQ(composiet->naam(), Engels().HoroscoopSoortNaam(Kern::BronHoroscoopSoort::Composiet));
+    Kies(*composiet, QStringLiteral("koch"));
+    // Deviating without a system adds nothing.
+    SoortRij(Kern::BronHoroscoopSoort::Transit)->setGekozenSysteem(nullptr);
+    SoortRij(Kern::BronHoroscoopSoort::Transit)->setWijktAf(true);
+
+    const auto keuze = hoofd->BouwHuizenSysteemKeuze();
+    ASSERT_TRUE(keuze.has_value());
+    ASSERT_NE(keuze->PerKaart, nullptr);
+    EXPECT_EQ(keuze->PerKaart->size(), 1);
+    const auto kaart = keuze->PerKaart->keys().front();
+    EXPECT_EQ(kaart.PersoonId, Anna);
+    EXPECT_EQ(keuze->VoorKaart(kaart), QStringLiteral("koch"));
+    EXPECT_EQ(keuze->VoorKaart({Bram, 0}), QStringLiteral("placidus"));
+
+    // A plan change keeps the row's choice by its kind.
+    hoofd->HerbereekSelectie();
+    EXPECT_TRUE(SoortRij(Kern::BronHoroscoopSoort::Composiet)->wijktAf());
+    EXPECT_EQ(SoortRij(Kern::BronHoroscoopSoort::Composiet)->GekozenSleutel(), QStringLiteral("koch"));
+}
+
+TEST_F(HuizenSysteemPerKaart, KaartrijenVolgenDeNaamZonderHoofdletters)
+{
+    QAbstractItemModelTester tester(hoofd->huizenSysteemKaarten(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(hoofd->huizenSysteemKaarten()->aantal(), 0) << "built only when asked for";
+    hoofd->setIsPerKaart(true);
+
+    const auto regel = [](const char* persoon, const char* label) {
+        return Engels().HuizenSysteemKaartRegel(QString::fromUtf8(persoon), QString::fromUtf8(label));
+    };
+    EXPECT_EQ(Weergaven(), (QStringList {regel("anna Jansen", "Radix"), regel("anna Jansen", "Samen"),
+                                         regel("Bram Smit", "Radix"), regel("Bram Smit", "Nu")}));
+}
+
+TEST_F(HuizenSysteemPerKaart, KaartkeuzesOverlevenVinkjesMaarGeenHerlaad)
+{
+    hoofd->setIsPerKaart(true);
+    ASSERT_EQ(hoofd->huizenSysteemKaarten()->aantal(), 4);
+    auto* bramRadix = static_cast<HuizenSysteemKaartRij*>(hoofd->huizenSysteemKaarten()->Rij(2));
+    ASSERT_EQ(bramRadix->Sleutel(), (Kern::BronKaartVerwijzing {Bram, 0}));
+    Kies(*bramRadix, QStringLiteral("equal"));
+
+    hoofd->setEenSelectieGekozen(true);
+    hoofd->setAllesExporteren(true);
+    auto keuze = hoofd->BouwHuizenSysteemKeuze();
+    ASSERT_NE(keuze->PerKaart, nullptr);
+    EXPECT_EQ(keuze->VoorKaart({Bram, 0}), QStringLiteral("equal"));
+    EXPECT_EQ(keuze->PerKaart->size(), 1);
+
+    hoofd->HerlaadDatabase();
+    keuze = hoofd->BouwHuizenSysteemKeuze();
+    EXPECT_EQ(keuze->PerKaart, nullptr);
+}
