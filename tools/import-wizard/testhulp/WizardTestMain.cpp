@@ -1,7 +1,7 @@
-// The main of the wizard's tests: the core tests' fixed time zone and test
-// locations, a GUI application (the platform comes from QT_QPA_PLATFORM:
-// offscreen, or xcb under a virtual X server) and Qt Quick Controls in the
-// style the program uses.
+// The main of the test programs on the wizard: the core tests' fixed time
+// zone and test locations, a GUI application (the platform comes from
+// QT_QPA_PLATFORM: offscreen, or xcb under a virtual X server) and Qt Quick
+// Controls in the style the program uses.
 
 #include <QGuiApplication>
 #include <QQuickStyle>
