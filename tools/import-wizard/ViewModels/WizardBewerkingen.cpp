@@ -145,6 +145,8 @@ void WizardViewModel::ZetPlan(std::unique_ptr<Kern::PlanDroogloop> plan)
 {
     std::shared_ptr<Kern::PlanDroogloop> vorige = std::move(m_plan);
     m_plan = std::move(plan);
+    if (static_cast<bool>(vorige) != static_cast<bool>(m_plan))
+        Q_EMIT heeftPlanChanged();
     if (!vorige)
         return;
     // A recorded task (the import's write) may still read the plan store.

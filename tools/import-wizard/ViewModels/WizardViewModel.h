@@ -93,6 +93,8 @@ class WizardViewModel final : public IWizardWerk {
     Q_PROPERTY(bool kanVooruit READ kanVooruit NOTIFY kanVooruitChanged)
     Q_PROPERTY(bool kanTerug READ kanTerug NOTIFY kanTerugChanged)
     Q_PROPERTY(bool heeftBeveiligdeMappen READ heeftBeveiligdeMappen NOTIFY heeftBeveiligdeMappenChanged)
+    // Whether a finished dry run stands; without one the target page says why.
+    Q_PROPERTY(bool heeftPlan READ heeftPlan NOTIFY heeftPlanChanged)
 
     // Commands.
     Q_PROPERTY(Wizard::Opdracht* vooruitCommand READ vooruitCommand CONSTANT)
@@ -192,6 +194,7 @@ public:
     bool kanVooruit() const;
     bool kanTerug() const;
     bool heeftBeveiligdeMappen() const;
+    bool heeftPlan() const { return m_plan != nullptr; }
 
     Opdracht* vooruitCommand() const { return m_vooruitCommand; }
     Opdracht* terugCommand() const { return m_terugCommand; }
@@ -274,6 +277,7 @@ Q_SIGNALS:
     void kanVooruitChanged();
     void kanTerugChanged();
     void heeftBeveiligdeMappenChanged();
+    void heeftPlanChanged();
     void bezigheidChanged();
     void isBezigChanged();
     void kanAnnulerenChanged();

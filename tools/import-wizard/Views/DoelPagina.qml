@@ -80,6 +80,13 @@ ColumnLayout {
             }
         }
     }
+    // Without a finished dry run Import stays off: the analysis says why.
+    FoutTekst {
+        objectName: "DoelPlanFout"
+        Layout.fillWidth: true
+        visible: !pagina.wizard.heeftPlan && text !== ""
+        text: pagina.wizard.analyse.planSamenvatting
+    }
     // A change of target can drop querent choices; forward waits for them.
     FoutTekst {
         objectName: "DoelNogTeKiezen"

@@ -10,6 +10,7 @@
 #include "ViewModels/Stappen/VragenstellerStap.h"
 #include "testhulp/WeergaveVoorTests.h"
 
+#include "basis/Fouten.h"
 #include "testsupport/BronVoorbeelden.h"
 #include "testsupport/LijstInhoud.h"
 #include "texts/Taal.h"
@@ -167,6 +168,27 @@ TEST_F(WizardSjablonen, SwitchingPagesMakesNoPageAnew)
 } // namespace
 
 namespace {
+
+TEST_F(WizardSjablonen, TheTargetPageSaysWhyThereIsNoPlan)
+{
+    auto& wizard = NieuweWizard();
+    wizard.analyse()->HerberekenPlanKernAsync = [] { return Taak<Niets>::Klaar({}); };
+    wizard.ZetStap(WizardStap::Doel);
+    ASSERT_NE(Laad(wizard), nullptr);
+    auto* tekst = Zoek("DoelPlanFout");
+    ASSERT_NE(tekst, nullptr);
+    EXPECT_FALSE(tekst->isVisible());
+
+    wizard.analyse()->ToonPlanFout(std::make_exception_ptr(Kern::InOutFout(QStringLiteral("schijf vol"))));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tekst->isVisible());
+    EXPECT_EQ(tekst->property("text").toString(), wizard.analyse()->planSamenvatting());
+    EXPECT_TRUE(tekst->property("text").toString().contains(QStringLiteral("schijf vol")));
+
+    wizard.ZetPlan(Wizard::Test::NepPlan(nullptr, 3));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tekst->isVisible());
+}
 
 TEST_F(WizardSjablonen, TheTargetPageShowsTheQuerentsStillToChoose)
 {
