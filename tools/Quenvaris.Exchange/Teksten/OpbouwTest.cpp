@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleGeval{"Fins", QLocale(QLocale::Finnish, QLocale::Finland), u"."_s}),
     [](const auto& info) { return std::string(info.param.naam); });
 
-// Only the time of day is written: the date and the time spec do not show.
+// Only the time of day is written: neither the date nor the zone shows.
 TEST(OpbouwTijdDatum, DeDatumKomtNietInDeTekst)
 {
     const QLocale c = QLocale::c();
