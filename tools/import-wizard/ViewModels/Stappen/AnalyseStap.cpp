@@ -88,10 +88,7 @@ AnalyseStap::AnalyseStap(WizardViewModel& wizard)
     SamenvattingGewijzigd = [this] { Q_EMIT planSamenvattingChanged(); };
     VerversPlanWeergave = [this] { VerversWeergave(); };
     VerversMapnamenSuggestieIndienOnaangeroerd = [this] { VerversNamen(); };
-    // The PIN and querent steps keep their rows with the dry run.
-    VerversBeveiligdeMappen = [this] { m_wizard.pincodes()->VerversBeveiligdeMappen(); };
     VerversVragenstellerRijenIndienNodig = [this] { m_wizard.vragensteller()->VerversVragenstellerRijenIndienNodig(); };
-    MaakVragenstellerKeuzeBouwer = [this] { return m_wizard.vragensteller()->MaakVragenstellerKeuzeBouwer(); };
 }
 
 Kern::DatumTijd AnalyseStap::VandaagAlsDatum() const
@@ -134,7 +131,7 @@ Taak<Niets> AnalyseStap::HerberekenPlanKern()
     const QString doel = m_wizard.doel()->DoelDatabase;
     VerversVragenstellerRijenIndienNodig();
     const auto opties = BouwOpties();
-    const auto bouwer = MaakVragenstellerKeuzeBouwer();
+    const auto bouwer = m_wizard.vragensteller()->MaakVragenstellerKeuzeBouwer();
     const auto datum = VandaagAlsDatum();
     const auto voortgang = m_wizard.MaakVoortgang(bewerking->Generatie());
     const auto planner = m_wizard.Planner;
@@ -186,7 +183,8 @@ Taak<Niets> AnalyseStap::HerberekenPlanKern()
             m_wizard.ZetPlan(std::move(uitkomst.plan));
             m_groepen = std::move(uitkomst.groepen);
             VerversWeergave();
-            VerversBeveiligdeMappen();
+            // The PIN rows follow the folders of the new dry run.
+            m_wizard.pincodes()->VerversBeveiligdeMappen();
             m_wizard.pincodes()->NeemPincodesOpInPlan();
             Q_EMIT m_wizard.kanVooruitChanged();
             return;

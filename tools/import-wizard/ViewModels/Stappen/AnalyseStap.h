@@ -6,14 +6,12 @@
 #include "basis/Annulering.h"
 #include "database/BestaandeMap.h"
 #include "model/IBronInhoud.h"
-#include "model/VragenstellerKeuze.h"
 #include "planning/ImportOpties.h"
 #include "planning/PlanDroogloop.h"
 #include "texts/IImportTeksten.h"
 #include "texts/Melding.h"
 
 #include <QDate>
-#include <QHash>
 #include <QString>
 
 #include <exception>
@@ -48,10 +46,6 @@ class AnalyseStap final : public StapToestand {
     Q_PROPERTY(QStringListModel* waarschuwingen READ waarschuwingen CONSTANT)
 
 public:
-    // Builds the querent choices of a content on the dry run's worker.
-    using VragenstellerKeuzeBouwer = std::function<std::shared_ptr<const QHash<qint32, Kern::VragenstellerKeuze>>(
-        const Kern::IBronInhoud* inhoud, const Kern::AnnuleringsToken& token)>;
-
     explicit AnalyseStap(WizardViewModel& wizard);
 
     // Starts the dry run over the current content; the task ends with it.
@@ -66,10 +60,8 @@ public:
     std::function<void()> VerversPlanWeergave = [] {};
     std::function<void()> VerversMapnamenSuggestieIndienOnaangeroerd = [] {};
 
-    // What the PIN and querent steps add around a dry run.
-    std::function<void()> VerversBeveiligdeMappen = [] {};
-    std::function<void()> VerversVragenstellerRijenIndienNodig = [] {};
-    std::function<VragenstellerKeuzeBouwer()> MaakVragenstellerKeuzeBouwer = [] { return VragenstellerKeuzeBouwer(); };
+    // The querent rows brought up to date before a dry run; tests replace it.
+    std::function<void()> VerversVragenstellerRijenIndienNodig;
     // Today's date, for the default folder names and the dry run.
     std::function<QDate()> Vandaag = [] { return QDate::currentDate(); };
 
