@@ -252,7 +252,7 @@ Taak<bool> ToewijzingStap::BevestigEnLees()
             if (!huidig) {
                 GooiInhoudWeg(std::move(inhoud));
             } else if (IsZelfdeToewijzing(gebruikt, BouwTekstToewijzing())) {
-                const qint64 personen = std::min<qint64>(inhoud->AantalPersonen(), std::numeric_limits<qint32>::max());
+                const qint64 personen = inhoud->AantalPersonen();
                 const auto mappen = static_cast<qint64>(inhoud->Mappen().size());
                 m_wizard.ZetInhoud(std::move(inhoud));
                 m_wizard.analyse()->GenereerMapnamen(QStringLiteral("Tekst"));
