@@ -1,5 +1,10 @@
 #include "Views/OntgrendelDialogen.h"
 
+#include "Views/MasterWachtwoordDialog.h"
+#include "Views/PincodeInvoerDialog.h"
+
+#include <QQmlEngine>
+
 namespace Quenvaris::Exchange {
 
 namespace {
@@ -23,6 +28,18 @@ public:
 std::unique_ptr<IOntgrendelDialogen> MaakOntgrendelDialogen(QQmlEngine&, QWindow&)
 {
     return std::make_unique<GeenDialogen>();
+}
+
+void RegistreerOntgrendelDialogen()
+{
+    static const bool geregistreerd = [] {
+        const char* uri = "Quenvaris.Exchange.Dialogen";
+        const QString reden = QStringLiteral("Made by the program, not by QML.");
+        qmlRegisterUncreatableType<PincodeInvoerDialog>(uri, 1, 0, "PincodeInvoer", reden);
+        qmlRegisterUncreatableType<MasterWachtwoordDialog>(uri, 1, 0, "MasterWachtwoordInvoer", reden);
+        return true;
+    }();
+    Q_UNUSED(geregistreerd);
 }
 
 } // namespace Quenvaris::Exchange
