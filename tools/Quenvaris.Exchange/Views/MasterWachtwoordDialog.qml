@@ -92,6 +92,7 @@ ApplicationWindow {
             }
             RowLayout {
                 spacing: 8
+                Layout.fillHeight: false
                 Layout.alignment: Qt.AlignRight
                 Layout.topMargin: 10
                 Button {

@@ -212,6 +212,7 @@ TEST_F(MasterDialoog, EenMislukteControleHoudtHetVakEnZegtWaarom)
     EXPECT_TRUE(Ingeschakeld(venster, "OkKnop"));
     EXPECT_TRUE(HeeftFocus(venster, "MasterBox"));
     EXPECT_FALSE(dialoog->Ontgrendeld());
+    EXPECT_TRUE(BinnenHetVenster(venster, "OkKnop")) << "a long reason leaves the buttons in view";
     for (const auto& regel : spoor.Regels())
         EXPECT_FALSE(regel.contains(QStringLiteral("geheim"))) << "a password is never traced";
 }

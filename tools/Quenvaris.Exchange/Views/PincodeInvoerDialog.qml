@@ -95,6 +95,7 @@ ApplicationWindow {
             ColumnLayout {
                 spacing: 2
                 Layout.fillWidth: true
+                Layout.fillHeight: false
                 Label {
                     objectName: "FoutText"
                     text: venster.dialoog.foutTekst
@@ -134,6 +135,7 @@ ApplicationWindow {
             }
             RowLayout {
                 spacing: 8
+                Layout.fillHeight: false
                 Layout.alignment: Qt.AlignRight
                 Layout.topMargin: 10
                 Button {

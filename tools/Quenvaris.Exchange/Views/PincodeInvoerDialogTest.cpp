@@ -75,6 +75,9 @@ TEST_F(PincodeDialoog, LaadtZonderWaarschuwingenMetDeRijenVanHetOntwerp)
     const auto* ok = Zoek(venster, "OkKnop");
     const auto* annuleer = Zoek(venster, "AnnuleerKnop");
     EXPECT_LT(annuleer->mapToScene({}).x(), ok->mapToScene({}).x()) << "Cancel, then OK";
+    // Rows keep the height of their content: hidden lines leave no gap.
+    const auto* link = Zoek(venster, "VergetenKnop");
+    EXPECT_NEAR(link->mapToScene({}).y(), box->mapToScene({0, box->height()}).y() + 4, 0.5);
 }
 
 TEST_F(PincodeDialoog, DeJuistePincodeOntgrendeltEnSluit)
@@ -218,6 +221,8 @@ struct AfloopGeval {
     bool ontgrendeld;
 };
 
+inline void PrintTo(const AfloopGeval& geval, std::ostream* os) { *os << geval.naam; }
+
 class PincodeDialoogEscapeTijdensControle : public PincodeDialoog,
                                            public ::testing::WithParamInterface<AfloopGeval> {};
 
@@ -314,6 +319,16 @@ struct MislukkingGeval {
     QString tekst;
 };
 
+inline void PrintTo(const MislukkingGeval& geval, std::ostream* os) { *os << geval.naam; }
+
+// A message as long as a deep path makes it.
+QString LangBericht()
+{
+    return QStringLiteral("Database openen mislukt (/home/gebruiker/Documenten/Astrologie/Quenvaris/Gegevens/"
+                          "Archief van de praktijk/2026/maart/kopie van de kopie van de reservekopie/"
+                          "astrologie.db): unable to open database file");
+}
+
 class PincodeDialoogMislukteControle : public PincodeDialoog,
                                        public ::testing::WithParamInterface<MislukkingGeval> {};
 
@@ -340,6 +355,7 @@ TEST_P(PincodeDialoogMislukteControle, SchakeltDeInvoerWeerInMetDeJuisteTekst)
     EXPECT_EQ(gesloten->count(), 0);
     EXPECT_FALSE(dialoog->Ontgrendeld());
     EXPECT_TRUE(spoor.Bevat(QStringLiteral("[Toegang] "))) << "the failure is traced";
+    EXPECT_TRUE(BinnenHetVenster(venster, "OkKnop")) << "a long reason leaves the buttons in view";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -357,6 +373,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  Kern::SqliteFout(11, 11, QStringLiteral("database disk image is malformed")));
                          },
                          Engels().OnleesbareDatabase(QStringLiteral("database disk image is malformed"))},
+        MislukkingGeval {"LangBericht",
+                         [] {
+                             return std::make_exception_ptr(Kern::SqliteFout(14, 14, LangBericht()));
+                         },
+                         Engels().OnleesbareDatabase(LangBericht())},
         MislukkingGeval {"InOut",
                          [] { return std::make_exception_ptr(Kern::InOutFout(QStringLiteral("The disk is gone."))); },
                          Engels().OnleesbareDatabase(QStringLiteral("The disk is gone."))}),

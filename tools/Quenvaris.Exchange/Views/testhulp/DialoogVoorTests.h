@@ -99,6 +99,18 @@ inline void Klik(QQuickWindow& venster, const char* naam)
     QCoreApplication::processEvents();
 }
 
+// The item lies wholly inside the window and above its bottom margin of 20,
+// once the window has settled.
+inline bool BinnenHetVenster(QQuickWindow& venster, const char* naam)
+{
+    venster.grabWindow();
+    auto* item = Zoek(venster, naam);
+    if (!item)
+        return false;
+    const QRectF rand = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return QRectF(0, 0, venster.width(), venster.height() - 20).contains(rand);
+}
+
 inline void Toets(QQuickWindow& venster, Qt::Key toets)
 {
     QTest::keyClick(&venster, toets);
