@@ -5,6 +5,8 @@
 #include "basis/Spoor.h"
 #include "basis/Sqlite.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -21,6 +23,11 @@ std::unique_ptr<QQuickWindow> MaakVenster(QQmlEngine& engine, const QUrl& adres,
         throw Kern::OngeldigeBewerkingFout(QStringLiteral("The dialog's window could not be made: ")
                                            + onderdeel.errorString());
     gemaakt.release();
+    // The controls start from the palette the style read when the program
+    // started and follow only later changes: a dialog opened after the system
+    // switched between light and dark takes the current palette here.
+    QEvent paletWissel(QEvent::ApplicationPaletteChange);
+    QCoreApplication::sendEvent(venster, &paletWissel);
     return std::unique_ptr<QQuickWindow>(venster);
 }
 
