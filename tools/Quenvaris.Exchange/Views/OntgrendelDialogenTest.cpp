@@ -2,6 +2,7 @@
 #include "Views/testhulp/DialoogVoorTests.h"
 
 #include <QGuiApplication>
+#include <QPalette>
 #include <QPointer>
 
 using namespace Quenvaris::Exchange;
@@ -89,6 +90,26 @@ TEST_F(OntgrendelDialogen, DeMasterDialoogEindigtMetZijnUitslag)
     Toets(*venster, Qt::Key_Escape);
     ASSERT_TRUE(tweede.IsKlaar());
     EXPECT_FALSE(tweede.Neem());
+}
+
+// The system may switch between light and dark while the program runs.
+TEST_F(OntgrendelDialogen, EenDialoogVolgtHetPaletVanNu)
+{
+    const QPalette licht = QGuiApplication::palette();
+    QPalette donker = licht;
+    donker.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2F));
+    donker.setColor(QPalette::WindowText, Qt::white);
+    QGuiApplication::setPalette(donker);
+    auto taak = dialogen->ToonMasterDialoog(*hoofd, v.Beveiligd, QStringLiteral("Prive"));
+    auto* venster = Getoond("MasterWachtwoordDialog");
+    ASSERT_NE(venster, nullptr);
+    const auto* palet = venster->property("palette").value<QObject*>();
+    ASSERT_NE(palet, nullptr);
+    EXPECT_EQ(palet->property("window").value<QColor>(), QColor(0x2B, 0x2B, 0x2F));
+    EXPECT_EQ(palet->property("windowText").value<QColor>(), QColor(Qt::white));
+    QGuiApplication::setPalette(licht);
+    venster->close();
+    EXPECT_TRUE(taak.IsKlaar());
 }
 
 TEST_F(OntgrendelDialogen, ZonderQmlMotorMisluktDeTaakInPlaatsVanHetProgramma)
