@@ -256,6 +256,25 @@ INSTANTIATE_TEST_SUITE_P(Uitslagen, PincodeDialoogEscapeTijdensControle,
                                            AfloopGeval {"Onjuist", PincodeControleStatus::Onjuist, false}),
                          [](const auto& info) { return std::string(info.param.naam); });
 
+// The window's own close button is Cancel too.
+TEST_F(PincodeDialoog, DeSluitknopVanHetVensterWachtOokOpDeControle)
+{
+    const auto dialoog = Open(v.Beveiligd);
+    auto& venster = *dialoog->Venster();
+    const auto taak = HoudControleVast(*dialoog);
+    Toets(venster, Qt::Key_Return);
+    venster.close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(venster.isVisible());
+    taak.Zet({PincodeControleStatus::Onjuist, std::nullopt});
+    ASSERT_TRUE(WachtOpSluiten());
+    EXPECT_FALSE(dialoog->Ontgrendeld());
+
+    const auto tweede = Open(v.Beveiligd);
+    tweede->Venster()->close();
+    EXPECT_EQ(gesloten->count(), 1) << "without a check it closes at once";
+}
+
 TEST_F(PincodeDialoog, DeVergetenLinkSluitOokTijdensEenControle)
 {
     const auto dialoog = Open(v.Beveiligd);
