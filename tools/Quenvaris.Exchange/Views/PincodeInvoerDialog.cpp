@@ -22,12 +22,11 @@ PincodeInvoerDialog::PincodeInvoerDialog(QQmlEngine& engine, HoofdViewModel& mod
         return m_model.ProbeerMapPincodeAsync(mapId, std::move(pincode));
     };
     // The language at opening stays the dialog's.
-    const auto& t = m_teksten;
-    m_titel = t.VensterTitel();
-    m_instructie = t.PincodeInstructie(m_map.Naam);
-    m_vergetenTekst = t.PincodeVergetenLink();
-    m_annulerenTekst = t.Annuleren();
-    m_okTekst = t.Ok();
+    m_titel = m_teksten.VensterTitel();
+    m_instructie = m_teksten.PincodeInstructie(m_map.Naam);
+    m_vergetenTekst = m_teksten.PincodeVergetenLink();
+    m_annulerenTekst = m_teksten.Annuleren();
+    m_okTekst = m_teksten.Ok();
     m_alVergrendeld = IsAlVergrendeld();
     if (m_alVergrendeld) {
         ToonVergrendeldStatus();

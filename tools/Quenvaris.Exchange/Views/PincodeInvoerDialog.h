@@ -6,7 +6,6 @@
 #include "model/BeveiligingsMapRij.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
