@@ -537,12 +537,16 @@ private:
     void ToonZoekResultaten(const std::vector<Kern::PersoonKop>& koppen);
     // Cancels the running search and waits for its worker, which reads the working file.
     void StopZoektocht();
+    // A search runs while it waits for its delay or a worker of it still reads.
+    bool ZoekLoopt() const;
+    void ZetZoekWachtend(bool wachtend);
 
     // Folder access.
     void ZetSubmappen(SelectieMapRij* rij);
     void ZetHeeftMasterwachtwoord(bool waarde);
     void PasOntgrendelingToe(qint32 mapId, bool juist);
     template <class R, class C> Wizard::Taak<R> Ontgrendel(qint32 mapId, C controle);
+    void ControleBeeindigd();
 
     QString m_instellingenPad;
     QString m_databasePad;
@@ -635,6 +639,11 @@ private:
     // Counts the reloads: an unlock whose check began before the last one
     // belongs to a tree that is gone.
     qint64 m_laadGeneratie = 0;
+
+    // Work the window waits for before it closes: the latest search while it
+    // waits for its delay, and the unlock checks whose outcome is not applied yet.
+    bool m_zoekWachtend = false;
+    qint32 m_lopendeControles = 0;
 };
 
 } // namespace Quenvaris::Exchange
