@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quenvaris.Exchange.Modellen
+import "qrc:/Quenvaris/Wizard"
+
+// One delimiter to choose: its name, whether it is the recommended one, and
+// what choosing it does to the data.
+ItemDelegate {
+    objectName: "ScheidingstekenKeuze"
+    id: keuze
+    required property ScheidingstekenKeuze rij
+    // A choice in the list is a stop of its own for Tab; Space chooses it.
+    focusPolicy: Qt.StrongFocus
+    leftPadding: 2
+    topPadding: 6
+    rightPadding: 2
+    bottomPadding: 6
+    Accessible.name: rij.naam
+    contentItem: ColumnLayout {
+        spacing: 3
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Kop {
+                text: keuze.rij.naam
+            }
+            Label {
+                objectName: "AanbevolenLabel"
+                visible: keuze.rij.isAanbevolen
+                opacity: 0.7
+                text: keuze.rij.aanbevolenLabel
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+        }
+        Uitleg {
+            Layout.fillWidth: true
+            text: keuze.rij.gevolg
+        }
+    }
+}

@@ -1,0 +1,117 @@
+#include "Views/testhulp/HoofdWeergaveVoorTests.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace Quenvaris::Exchange {
+namespace {
+
+using Test::HoofdWeergaveTest;
+
+class Toetsenbord : public HoofdWeergaveTest {
+protected:
+    // The named controls that Tab reaches, in order, from the first, once
+    // round; unnamed ones (list items, rows) as "-".
+    QStringList TabVolgorde(int maximum = 60)
+    {
+        QStringList volgorde;
+        QQuickItem* eerste = nullptr;
+        for (int i = 0; i < maximum; ++i) {
+            Toets(Qt::Key_Tab);
+            auto* focus = m_venster.activeFocusItem();
+            if (!focus)
+                break;
+            if (focus == eerste)
+                break;
+            if (!eerste)
+                eerste = focus;
+            volgorde.append(focus->objectName().isEmpty() ? QStringLiteral("-") : focus->objectName());
+        }
+        return volgorde;
+    }
+
+    // The named entries of `volgorde` that are in `namen`, in their order.
+    static QStringList Alleen(const QStringList& volgorde, const QStringList& namen)
+    {
+        QStringList gevonden;
+        for (const auto& naam : volgorde)
+            if (namen.contains(naam))
+                gevonden.append(naam);
+        return gevonden;
+    }
+};
+
+TEST_F(Toetsenbord, TabWalksTheStartScreenInReadingOrder)
+{
+    ASSERT_NE(Laad(), nullptr);
+    EXPECT_EQ(TabVolgorde(), (QStringList {QStringLiteral("VlagNederlands"), QStringLiteral("VlagEngels"),
+                                           QStringLiteral("VlagDuits"), QStringLiteral("VlagFrans"),
+                                           QStringLiteral("ExporterenKnop"), QStringLiteral("ImporterenKnop")}));
+}
+
+TEST_F(Toetsenbord, TabWalksTheFormatStepInReadingOrder)
+{
+    ASSERT_NE(Laad(), nullptr);
+    NaarExportStap(HoofdViewModel::ExportStap::BronFormaat);
+    hoofd->setGekozenFormaat(Formaat(QStringLiteral("zodx")));
+    hoofd->setIsAnderProgramma(true);
+    hoofd->setIsPerKaartsoort(true);
+    Vernieuw();
+    const QStringList namen {QStringLiteral("VlagFrans"),        QStringLiteral("FormaatKeuze"),
+                             QStringLiteral("ZodxInformatieKnop"), QStringLiteral("AndereQuenvarisKeuze"),
+                             QStringLiteral("AnderProgrammaKeuze"), QStringLiteral("HuizenSysteem"),
+                             QStringLiteral("AllesKeuze"),        QStringLiteral("PerSoortKeuze"),
+                             QStringLiteral("PerKaartKeuze"),     QStringLiteral("WijktAfVink"),
+                             QStringLiteral("VorigeKnop"),        QStringLiteral("VolgendeKnop")};
+    const auto volgorde = TabVolgorde(200);
+    QStringList zonderHerhaling;
+    for (const auto& naam : Alleen(volgorde, namen))
+        if (zonderHerhaling.isEmpty() || zonderHerhaling.back() != naam)
+            zonderHerhaling.append(naam);
+    EXPECT_EQ(volgorde.count(QStringLiteral("FormaatKeuze")), hoofd->formaten()->aantal()) << "every format";
+    EXPECT_EQ(volgorde.count(QStringLiteral("WijktAfVink")), hoofd->huizenSysteemSoorten()->aantal());
+    EXPECT_EQ(zonderHerhaling,
+              (QStringList {QStringLiteral("VlagFrans"), QStringLiteral("FormaatKeuze"),
+                            QStringLiteral("ZodxInformatieKnop"), QStringLiteral("AndereQuenvarisKeuze"),
+                            QStringLiteral("AnderProgrammaKeuze"), QStringLiteral("HuizenSysteem"),
+                            QStringLiteral("AllesKeuze"), QStringLiteral("PerSoortKeuze"),
+                            QStringLiteral("PerKaartKeuze"), QStringLiteral("WijktAfVink"),
+                            QStringLiteral("VorigeKnop"), QStringLiteral("VolgendeKnop")}))
+        << volgorde.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(Toetsenbord, SpaceOnAFlagChoosesItsLanguage)
+{
+    ASSERT_NE(Laad(), nullptr);
+    Zoek("VlagDuits")->forceActiveFocus(Qt::TabFocusReason);
+    Toets(Qt::Key_Space);
+    EXPECT_TRUE(hoofd->isDuits());
+    Toets(Qt::Key_Space);
+    EXPECT_TRUE(hoofd->isDuits()) << "the chosen language stays chosen";
+    EXPECT_TRUE(Zoek("VlagDuits")->property("checked").toBool());
+}
+
+TEST_F(Toetsenbord, SpaceTogglesATickBox)
+{
+    ASSERT_NE(Laad(), nullptr);
+    NaarExportStap(HoofdViewModel::ExportStap::Selectie);
+    Zoek("NamenVervangen")->forceActiveFocus(Qt::TabFocusReason);
+    Toets(Qt::Key_Space);
+    EXPECT_TRUE(hoofd->namenVervangen());
+    Toets(Qt::Key_Space);
+    EXPECT_FALSE(hoofd->namenVervangen());
+}
+
+TEST_F(Toetsenbord, SpaceChoosesAFormat)
+{
+    ASSERT_NE(Laad(), nullptr);
+    NaarExportStap(HoofdViewModel::ExportStap::BronFormaat);
+    auto* laatste = ZoekAlle("FormaatKeuze").back();
+    laatste->forceActiveFocus(Qt::TabFocusReason);
+    Toets(Qt::Key_Space);
+    EXPECT_EQ(hoofd->gekozenFormaat(), laatste->property("rij").value<ExportKeuzeRij*>());
+}
+
+} // namespace
+} // namespace Quenvaris::Exchange
