@@ -16,6 +16,13 @@ ItemDelegate {
     rightPadding: 2
     bottomPadding: 6
     Accessible.name: rij.naam
+    // The list has no background of its own: only the chosen item, the one
+    // under the pointer and the one with the keyboard focus are marked.
+    background: Rectangle {
+        color: keuze.highlighted ? keuze.palette.highlight
+                               : Qt.rgba(keuze.palette.highlight.r, keuze.palette.highlight.g,
+                                         keuze.palette.highlight.b, keuze.hovered || keuze.visualFocus ? 0.15 : 0)
+    }
     contentItem: ColumnLayout {
         spacing: 3
         Kop {
