@@ -54,8 +54,12 @@ protected:
     {
         m_view.reset();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(m_opvanger.Waarschuwingen().isEmpty())
-            << m_opvanger.Waarschuwingen().join(QLatin1Char('\n')).toStdString();
+        QStringList onverwacht;
+        for (const auto& waarschuwing : m_opvanger.Waarschuwingen())
+            if (std::none_of(m_verwachteSporen.begin(), m_verwachteSporen.end(),
+                             [&](const QString& begin) { return waarschuwing.startsWith(begin); }))
+                onverwacht.append(waarschuwing);
+        EXPECT_TRUE(onverwacht.isEmpty()) << onverwacht.join(QLatin1Char('\n')).toStdString();
     }
 
     QQuickItem* Laad(QSize grootte = QSize(860, 760))
@@ -190,6 +194,8 @@ protected:
     }
 
     Wizard::Test::WaarschuwingenOpvanger m_opvanger;
+    // How the trace lines begin that a test provokes on purpose.
+    QStringList m_verwachteSporen;
     Kern::Test::DoelDatabaseBouwer bouwer;
     Kern::Test::DoelDatabaseBouwer::Voorbeelden v;
     std::unique_ptr<HoofdViewModel> hoofd;
