@@ -14,6 +14,11 @@ ScrollView {
     contentWidth: availableWidth
     ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
+    FocusInBeeld {
+        flick: stap.contentItem
+        naDeBinnenste: true
+    }
+
     ColumnLayout {
         width: stap.availableWidth
         spacing: 16

@@ -22,6 +22,11 @@ ColumnLayout {
         contentWidth: availableWidth
         ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
+        FocusInBeeld {
+            flick: scroll.contentItem
+            naDeBinnenste: true
+        }
+
         ColumnLayout {
             width: scroll.availableWidth
             spacing: 14

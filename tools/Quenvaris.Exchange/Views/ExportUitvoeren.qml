@@ -11,6 +11,10 @@ ScrollView {
     contentWidth: availableWidth
     ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
+    FocusInBeeld {
+        flick: stap.contentItem
+    }
+
     Paneel {
         objectName: "VerslagPaneel"
         width: stap.availableWidth

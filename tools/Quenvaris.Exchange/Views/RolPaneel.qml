@@ -20,6 +20,9 @@ Paneel {
         contentWidth: availableWidth
         contentHeight: kolom.implicitHeight + 16
         ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+        FocusInBeeld {
+            flick: scroll.contentItem
+        }
         ColumnLayout {
             id: kolom
             x: 10

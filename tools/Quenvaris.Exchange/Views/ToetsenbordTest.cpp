@@ -81,6 +81,39 @@ TEST_F(Toetsenbord, TabWalksTheFormatStepInReadingOrder)
         << volgorde.join(QLatin1Char(' ')).toStdString();
 }
 
+// Tab brings every control it reaches into view, also below the fold of a
+// scroll area and inside a scrolling panel within it.
+TEST_F(Toetsenbord, TabScrollsTheFocusedControlIntoView)
+{
+    ASSERT_NE(Laad(QSize(720, 560)), nullptr);
+    NaarExportStap(HoofdViewModel::ExportStap::BronFormaat);
+    hoofd->setGekozenFormaat(Formaat(QStringLiteral("zodx")));
+    hoofd->setIsAnderProgramma(true);
+    hoofd->setIsPerKaartsoort(true);
+    Vernieuw();
+    auto* stap = Zoek("StapBronFormaat");
+    const QRectF gebied = stap->mapRectToScene(QRectF(0, 0, stap->width(), stap->height()));
+    ASSERT_GT(stap->property("contentHeight").toReal(), stap->height());
+
+    int gezien = 0;
+    for (int i = 0; i < 80; ++i) {
+        Toets(Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        Vernieuw();
+        auto* focus = m_venster.activeFocusItem();
+        ASSERT_NE(focus, nullptr);
+        if (focus->objectName() == QLatin1String("VorigeKnop"))
+            break;
+        if (!stap->isAncestorOf(focus))
+            continue;
+        ++gezien;
+        const QRectF plek = focus->mapRectToScene(QRectF(0, 0, focus->width(), focus->height()));
+        EXPECT_TRUE(gebied.contains(plek)) << focus->objectName().toStdString() << " at " << plek.y() << "+"
+                                           << plek.height() << " outside " << gebied.y() << "+" << gebied.height();
+    }
+    EXPECT_GT(gezien, 20);
+}
+
 TEST_F(Toetsenbord, SpaceOnAFlagChoosesItsLanguage)
 {
     ASSERT_NE(Laad(), nullptr);
