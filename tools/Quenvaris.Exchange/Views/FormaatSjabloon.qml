@@ -23,13 +23,17 @@ ItemDelegate {
                                : Qt.rgba(keuze.palette.highlight.r, keuze.palette.highlight.g,
                                          keuze.palette.highlight.b, keuze.hovered || keuze.visualFocus ? 0.15 : 0)
     }
+    // On the chosen item's background the texts take the highlight's text colour.
+    readonly property color tekstKleur: highlighted ? palette.highlightedText : palette.windowText
     contentItem: ColumnLayout {
         spacing: 3
         Kop {
+            color: keuze.tekstKleur
             Layout.fillWidth: true
             text: keuze.rij.naam
         }
         Uitleg {
+            color: keuze.tekstKleur
             Layout.fillWidth: true
             text: keuze.rij.toelichting
         }

@@ -24,15 +24,19 @@ ItemDelegate {
                                : Qt.rgba(keuze.palette.highlight.r, keuze.palette.highlight.g,
                                          keuze.palette.highlight.b, keuze.hovered || keuze.visualFocus ? 0.15 : 0)
     }
+    // On the chosen item's background the texts take the highlight's text colour.
+    readonly property color tekstKleur: highlighted ? palette.highlightedText : palette.windowText
     contentItem: ColumnLayout {
         spacing: 3
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
             Kop {
+                color: keuze.tekstKleur
                 text: keuze.rij.naam
             }
             Label {
+                color: keuze.tekstKleur
                 objectName: "AanbevolenLabel"
                 visible: keuze.rij.isAanbevolen
                 opacity: 0.7
@@ -43,6 +47,7 @@ ItemDelegate {
             }
         }
         Uitleg {
+            color: keuze.tekstKleur
             Layout.fillWidth: true
             text: keuze.rij.gevolg
         }
