@@ -63,6 +63,9 @@ TEST_F(SchermHoofdWeergave, SavesTheStartScreenAndEveryExportStepInEachLanguageL
             hoofd->setIsAnderProgramma(true);
             hoofd->setIsPerKaartsoort(true);
             Bewaar(QStringLiteral("bronformaat-zodx"), taal, donker);
+            // The per-kind list lies below the fold.
+            BrengInBeeld(ZoekAlle("KaartsoortRij").back());
+            Bewaar(QStringLiteral("bronformaat-zodx-soorten"), taal, donker);
 
             NaarExportStap(Stap::Selectie);
             hoofd->setEenSelectieGekozen(true);
