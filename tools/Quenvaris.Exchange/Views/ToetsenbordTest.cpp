@@ -81,6 +81,41 @@ TEST_F(Toetsenbord, TabWalksTheFormatStepInReadingOrder)
         << volgorde.join(QLatin1Char(' ')).toStdString();
 }
 
+// The unlock button of a locked folder is reached by Tab and pressed by Space,
+// so a folder can be unlocked without the mouse.
+TEST_F(Toetsenbord, TabReachesTheSelectionsControlsAndSpaceAsksForAnUnlock)
+{
+    ASSERT_NE(Laad(), nullptr);
+    NaarExportStap(HoofdViewModel::ExportStap::Selectie);
+    hoofd->setEenSelectieGekozen(true);
+    Vernieuw();
+    const auto volgorde = TabVolgorde(200);
+    QStringList eerste;
+    for (const auto& naam : Alleen(volgorde, {QStringLiteral("AllesKeuze"), QStringLiteral("SelectieKeuze"),
+                                              QStringLiteral("NamenVervangen"), QStringLiteral("ZoekVeld"),
+                                              QStringLiteral("UitklapKnop"), QStringLiteral("MapVink"),
+                                              QStringLiteral("OntgrendelKnop"), QStringLiteral("ZonderMapUitklapKnop"),
+                                              QStringLiteral("VorigeKnop"), QStringLiteral("VolgendeKnop")}))
+        if (eerste.isEmpty() || eerste.back() != naam)
+            eerste.append(naam);
+    EXPECT_EQ(eerste.mid(0, 6), (QStringList {QStringLiteral("AllesKeuze"), QStringLiteral("SelectieKeuze"),
+                                              QStringLiteral("NamenVervangen"), QStringLiteral("ZoekVeld"),
+                                              QStringLiteral("UitklapKnop"), QStringLiteral("MapVink")}))
+        << volgorde.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(eerste.contains(QStringLiteral("OntgrendelKnop")));
+    // Nothing is ticked yet, so the disabled export button is no stop.
+    EXPECT_EQ(eerste.mid(eerste.size() - 2).join(QLatin1Char(' ')), QStringLiteral("ZonderMapUitklapKnop VorigeKnop"))
+        << volgorde.join(QLatin1Char(' ')).toStdString();
+
+    while (m_venster.activeFocusItem()->objectName() != QLatin1String("OntgrendelKnop"))
+        Toets(Qt::Key_Tab);
+    Toets(Qt::Key_Space);
+    ASSERT_EQ(venster.Gevraagd.size(), 1u);
+    auto* rij = qobject_cast<SelectieMapRij*>(venster.Gevraagd.front());
+    ASSERT_NE(rij, nullptr);
+    EXPECT_FALSE(rij->isToegankelijk());
+}
+
 // Tab brings every control it reaches into view, also below the fold of a
 // scroll area and inside a scrolling panel within it.
 TEST_F(Toetsenbord, TabScrollsTheFocusedControlIntoView)
