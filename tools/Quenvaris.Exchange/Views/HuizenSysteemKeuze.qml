@@ -17,5 +17,7 @@ ComboBox {
     currentIndex: count > 0 ? indexOfValue(gekozen) : -1
     displayText: gekozen ? gekozen.naam : ""
     onActivated: keuze.gekozenGewijzigd(currentValue)
-    delegate: HuizenSysteemOptieSjabloon {}
+    delegate: HuizenSysteemOptieSjabloon {
+        highlighted: keuze.highlightedIndex === index
+    }
 }

@@ -8,9 +8,9 @@ ItemDelegate {
     required property HuizenSysteemOptieRij rij
     required property int index
     width: ListView.view ? ListView.view.width : implicitWidth
-    highlighted: ComboBox.combo ? ComboBox.combo.highlightedIndex === index : false
     contentItem: Label {
         text: optie.rij.naam
         elide: Text.ElideRight
+        color: optie.highlighted ? optie.palette.highlightedText : optie.palette.text
     }
 }

@@ -105,6 +105,49 @@ TEST_F(HoofdWeergaveTest, TheHouseSystemListShowsAndWritesTheChoice)
     EXPECT_GE(lijst->property("currentIndex").toInt(), 0);
 }
 
+// The open list shows every option by its name, the chosen one marked, and a
+// click on another chooses it.
+TEST_F(HoofdWeergaveTest, TheOpenHouseSystemListChoosesByClick)
+{
+    ASSERT_NE(Laad(), nullptr);
+    NaarExportStap(Stap::BronFormaat);
+    hoofd->setGekozenFormaat(Formaat(QStringLiteral("zodx")));
+    hoofd->setIsAnderProgramma(true);
+    Vernieuw();
+    auto* lijst = Zoek("HuizenSysteem");
+    Klik(lijst);
+    auto* popup = lijst->property("popup").value<QObject*>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->property("visible").toBool());
+    auto* popupInhoud = popup->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(popupInhoud, nullptr);
+    QTest::qWait(50);
+    Vernieuw();
+
+    std::vector<QQuickItem*> opties;
+    std::function<void(QQuickItem*)> loop = [&](QQuickItem* item) {
+        if (item->property("rij").value<HuizenSysteemOptieRij*>() && item->inherits("QQuickItemDelegate"))
+            opties.push_back(item);
+        for (auto* kind : item->childItems())
+            loop(kind);
+    };
+    loop(popupInhoud);
+    ASSERT_GE(opties.size(), 2u);
+    for (auto* optie : opties) {
+        auto* rij = optie->property("rij").value<HuizenSysteemOptieRij*>();
+        EXPECT_EQ(optie->property("highlighted").toBool(), rij == hoofd->gekozenHuizenSysteem()) << rij->naam().toStdString();
+    }
+    QQuickItem* ander = nullptr;
+    for (auto* optie : opties)
+        if (optie->property("rij").value<HuizenSysteemOptieRij*>() != hoofd->gekozenHuizenSysteem() && optie->isVisible())
+            ander = optie;
+    ASSERT_NE(ander, nullptr);
+    auto* gewenst = ander->property("rij").value<HuizenSysteemOptieRij*>();
+    Klik(ander);
+    EXPECT_EQ(hoofd->gekozenHuizenSysteem(), gewenst);
+    EXPECT_EQ(lijst->property("displayText").toString(), gewenst->naam());
+}
+
 class VasteOpener final : public Kern::IExterneLinkOpener {
 public:
     explicit VasteOpener(bool lukt)
