@@ -4,6 +4,7 @@
 #include "ViewModels/HoofdViewModel.h"
 
 #include "Teksten/ExchangeTaal.h"
+#include "ViewModels/ExchangeTekstenObject.h"
 #include "ViewModels/SelectieMapRij.h"
 
 #include "ViewModels/Kit/ImportTekstenObject.h"
@@ -40,6 +41,8 @@ HoofdViewModel::HoofdViewModel(std::optional<QString> instellingenPad, std::opti
     : IWizardWerk(ouder)
     , m_teksten(&Kern::Taal::Huidig())
     , m_tekstenObject(new Wizard::ImportTekstenObject(Kern::Taal::Huidig(), this))
+    , m_exchangeTekstenObject(
+          new ExchangeTekstenObject(Teksten::ExchangeTaal::VoorCode(Kern::Taal::Huidig().TaalCode()), this))
     , m_selectieMappen(new Wizard::RijenModel(this))
     , m_selectiePersonenZonderMap(new Wizard::RijenModel(this))
     , m_zoekResultaten(new Wizard::RijenModel(this))
@@ -243,6 +246,7 @@ void HoofdViewModel::ZetTeksten(const Kern::IImportTeksten& teksten)
         return;
     m_teksten = &teksten;
     m_tekstenObject->ZetTeksten(teksten);
+    m_exchangeTekstenObject->ZetTeksten(ExchangeTeksten());
     Wizard::Bewaakt([this] { OnTekstenChanged(); }, ToonFout());
     Q_EMIT taalChanged();
     Q_EMIT exchangeTekstenChanged();

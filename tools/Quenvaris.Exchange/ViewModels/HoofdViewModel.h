@@ -53,6 +53,7 @@ class ImportTekstenObject;
 
 namespace Quenvaris::Exchange {
 
+class ExchangeTekstenObject;
 class SelectieMapRij;
 class SelectiePersoonRij;
 
@@ -63,6 +64,7 @@ class SelectiePersoonRij;
 class HoofdViewModel final : public Wizard::IWizardWerk {
     Q_OBJECT
     Q_MOC_INCLUDE("ViewModels/Kit/ImportTekstenObject.h")
+    Q_MOC_INCLUDE("ViewModels/ExchangeTekstenObject.h")
 
     // Screens, language and work.
     Q_PROPERTY(int scherm READ scherm NOTIFY schermChanged)
@@ -71,6 +73,7 @@ class HoofdViewModel final : public Wizard::IWizardWerk {
     Q_PROPERTY(bool isImporteren READ isImporteren NOTIFY schermChanged)
     Q_PROPERTY(Wizard::WizardViewModel* wizard READ wizard NOTIFY wizardChanged)
     Q_PROPERTY(Wizard::ImportTekstenObject* teksten READ teksten CONSTANT)
+    Q_PROPERTY(Quenvaris::Exchange::ExchangeTekstenObject* exchangeTeksten READ exchangeTeksten CONSTANT)
     Q_PROPERTY(QString databasePad READ databasePad WRITE setDatabasePad NOTIFY databasePadChanged)
     Q_PROPERTY(bool isExportBezig READ isExportBezig NOTIFY isExportBezigChanged)
     Q_PROPERTY(bool sluitenTegengehouden READ sluitenTegengehouden WRITE setSluitenTegengehouden NOTIFY
@@ -280,6 +283,7 @@ public:
     bool isImporteren() const { return m_scherm == Scherm::Importeren; }
     Wizard::WizardViewModel* wizard() const { return m_wizard; }
     Wizard::ImportTekstenObject* teksten() const { return m_tekstenObject; }
+    ExchangeTekstenObject* exchangeTeksten() const { return m_exchangeTekstenObject; }
     QString databasePad() const { return m_databasePad; }
     void setDatabasePad(const QString& pad);
     bool isExportBezig() const { return m_isExportBezig; }
@@ -554,6 +558,7 @@ private:
     QPointer<Wizard::WizardViewModel> m_wizard;
     const Kern::IImportTeksten* m_teksten;
     Wizard::ImportTekstenObject* m_tekstenObject;
+    ExchangeTekstenObject* m_exchangeTekstenObject;
     bool m_isExportBezig = false;
     bool m_sluitenTegengehouden = false;
     bool m_uitgesteldeDispose = false;
