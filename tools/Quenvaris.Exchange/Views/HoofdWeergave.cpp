@@ -9,6 +9,7 @@
 #include "ViewModels/ScheidingstekenKeuze.h"
 #include "ViewModels/SelectieMapRij.h"
 #include "ViewModels/SelectiePersoonRij.h"
+#include "Views/OntgrendelDialogen.h"
 #include "Views/WizardWeergave.h"
 
 #include <QQmlEngine>
@@ -35,6 +36,8 @@ void RegistreerHoofdWeergave()
 {
     static const bool geregistreerd = [] {
         Wizard::RegistreerWizardWeergave();
+        // The dialogs are part of the same module.
+        RegistreerOntgrendelDialogen();
         RegistreerAlleenLezen<HoofdViewModel>("HoofdViewModel");
         RegistreerAlleenLezen<ExchangeTekstenObject>("ExchangeTekstenObject");
         RegistreerAlleenLezen<GeleendeRijenModel>("GeleendeRijenModel");
