@@ -91,7 +91,7 @@ ColumnLayout {
     FoutTekst {
         objectName: "DoelNogTeKiezen"
         Layout.fillWidth: true
-        visible: pagina.wizard.vragensteller.vragenstellerNogTeKiezen > 0
+        visible: pagina.wizard.vragensteller.heeftVragenstellerNogTeKiezenTekst
         text: pagina.wizard.vragensteller.vragenstellerNogTeKiezenTekst
     }
     Uitleg {

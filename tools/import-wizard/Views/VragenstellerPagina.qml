@@ -37,8 +37,9 @@ ColumnLayout {
                 opdracht: pagina.wizard.vragenstellerAllesVoorgesteldCommand
             }
             FoutTekst {
+                objectName: "VragenstellerNogTeKiezen"
                 Layout.fillWidth: true
-                visible: pagina.stap.vragenstellerNogTeKiezenTekst !== ""
+                visible: pagina.stap.heeftVragenstellerNogTeKiezenTekst
                 text: pagina.stap.vragenstellerNogTeKiezenTekst
             }
         }
@@ -58,8 +59,9 @@ ColumnLayout {
                 onTextEdited: pagina.stap.vragenstellerZoekTekst = text
             }
             Uitleg {
+                objectName: "VragenstellerZoekMeer"
                 Layout.fillWidth: true
-                visible: pagina.stap.vragenstellerZoekMeerTekst !== ""
+                visible: pagina.stap.heeftVragenstellerZoekMeerTekst
                 text: pagina.stap.vragenstellerZoekMeerTekst
             }
             Uitleg {

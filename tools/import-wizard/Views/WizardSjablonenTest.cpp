@@ -190,15 +190,26 @@ TEST_F(WizardSjablonen, TheTargetPageSaysWhyThereIsNoPlan)
     EXPECT_FALSE(tekst->isVisible());
 }
 
-TEST_F(WizardSjablonen, TheTargetPageShowsTheQuerentsStillToChoose)
+// The querent page and the target page both tell how many querents are still
+// to choose, and only while there are any.
+struct NogTeKiezenGeval {
+    const char* naam;
+    WizardStap stap;
+    const char* tekst;
+};
+
+class NogTeKiezenTekst : public WizardSjablonen, public ::testing::WithParamInterface<NogTeKiezenGeval> {};
+
+TEST_P(NogTeKiezenTekst, ShowsTheQuerentsStillToChooseOnlyWhileThereAreAny)
 {
+    const auto& geval = GetParam();
     auto& wizard = MetVragenstellers(3);
     auto* rij = wizard.vragensteller()->RijOp(0);
     rij->setIsNieuwe(true);
     rij->setNieuweNaam(QString());
-    wizard.ZetStap(WizardStap::Doel);
+    wizard.ZetStap(geval.stap);
     ASSERT_NE(Laad(wizard), nullptr);
-    auto* tekst = Zoek("DoelNogTeKiezen");
+    auto* tekst = Zoek(geval.tekst);
     ASSERT_NE(tekst, nullptr);
 
     ASSERT_GT(wizard.vragensteller()->vragenstellerNogTeKiezen(), 0);
@@ -209,7 +220,17 @@ TEST_F(WizardSjablonen, TheTargetPageShowsTheQuerentsStillToChoose)
     QCoreApplication::processEvents();
     ASSERT_EQ(wizard.vragensteller()->vragenstellerNogTeKiezen(), 0);
     EXPECT_FALSE(tekst->isVisible());
+
+    rij->setIsNieuwe(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tekst->isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(BeidePaginas, NogTeKiezenTekst,
+                         ::testing::Values(NogTeKiezenGeval {"Vragensteller", WizardStap::Vragensteller,
+                                                             "VragenstellerNogTeKiezen"},
+                                           NogTeKiezenGeval {"Doel", WizardStap::Doel, "DoelNogTeKiezen"}),
+                         [](const auto& info) { return std::string(info.param.naam); });
 
 } // namespace
 
