@@ -75,18 +75,21 @@ ScrollView {
                             id: scheidingsteken
                         }
                         RadioButton {
+                            objectName: "ScheidingstekenKeuze"
                             ButtonGroup.group: scheidingsteken
                             text: pagina.teksten.toewijzingKomma
                             checked: pagina.stap.tekstScheidingIsKomma
                             onToggled: pagina.stap.tekstScheidingIsKomma = checked
                         }
                         RadioButton {
+                            objectName: "ScheidingstekenKeuze"
                             ButtonGroup.group: scheidingsteken
                             text: pagina.teksten.toewijzingPuntkomma
                             checked: pagina.stap.tekstScheidingIsPuntkomma
                             onToggled: pagina.stap.tekstScheidingIsPuntkomma = checked
                         }
                         RadioButton {
+                            objectName: "ScheidingstekenKeuze"
                             ButtonGroup.group: scheidingsteken
                             text: pagina.teksten.toewijzingTab
                             checked: pagina.stap.tekstScheidingIsTab
@@ -94,6 +97,7 @@ ScrollView {
                         }
                         // Always shown: hidden with its own flag it could never be chosen.
                         RadioButton {
+                            objectName: "ScheidingstekenKeuze"
                             ButtonGroup.group: scheidingsteken
                             text: pagina.teksten.toewijzingVasteBreedte
                             checked: pagina.stap.tekstScheidingIsVasteBreedte
