@@ -1,6 +1,7 @@
 #include "ViewModels/Kit/RijenModel.h"
 #include "ViewModels/Stappen/AnalyseStap.h"
 #include "ViewModels/Stappen/BeveiligdeMapRij.h"
+#include "ViewModels/Stappen/BoomRegel.h"
 #include "ViewModels/Stappen/PincodesStap.h"
 #include "ViewModels/Stappen/TekstDatumVolgordeWeergave.h"
 #include "ViewModels/Stappen/TekstKolomWeergave.h"
@@ -271,6 +272,26 @@ TEST_F(WizardSjablonen, AColumnCardStaysBetweenItsWidthsAndElidesLongSamples)
     ASSERT_EQ(waarden.size(), 2u);
     EXPECT_FALSE(waarden[0]->property("truncated").toBool());
     EXPECT_TRUE(waarden[1]->property("truncated").toBool());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WizardSjablonen, ATreeLineIsIndentedByItsDepth)
+{
+    auto& wizard = NieuweWizard();
+    std::vector<std::unique_ptr<QObject>> regels;
+    regels.push_back(std::make_unique<BoomRegel>(QStringLiteral("Werk"), 0));
+    regels.push_back(std::make_unique<BoomRegel>(QStringLiteral("Klanten"), 1));
+    wizard.analyse()->voorbeeld()->Vervang(std::move(regels));
+    wizard.ZetStap(WizardStap::Analyse);
+    ASSERT_NE(Laad(wizard), nullptr);
+
+    const auto lijnen = ZoekAlle("BoomRegel");
+    ASSERT_EQ(lijnen.size(), 2u);
+    EXPECT_EQ(lijnen[0]->property("leftPadding").toDouble(), 0.0);
+    EXPECT_EQ(lijnen[1]->property("leftPadding").toDouble(), 20.0);
 }
 
 } // namespace
