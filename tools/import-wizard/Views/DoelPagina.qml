@@ -25,6 +25,7 @@ ColumnLayout {
             onTextEdited: pagina.stap.doelDatabase = text
         }
         Opdrachtknop {
+            objectName: "BladerenDoelKnop"
             Layout.leftMargin: 8
             text: pagina.teksten.bladeren
             opdracht: pagina.wizard.bladerenDoelCommand
