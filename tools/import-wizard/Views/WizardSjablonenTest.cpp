@@ -249,27 +249,36 @@ TEST_F(WizardSjablonen, AColumnCardStaysBetweenItsWidthsAndElidesLongSamples)
                                                             opties, Kern::TekstVeldSoort::Naam, false));
     kolommen.push_back(std::make_unique<TekstKolomWeergave>(1, lang, QStringList {lang}, opties,
                                                             Kern::TekstVeldSoort::Negeren, false));
+    // Its sign box has a long label.
+    kolommen.push_back(std::make_unique<TekstKolomWeergave>(2, QStringLiteral("L"), QStringList {QStringLiteral("4.89")},
+                                                            opties, Kern::TekstVeldSoort::Lengtegraad, false));
     stap->Kolommen()->Vervang(std::move(kolommen));
     wizard.ZetStap(WizardStap::Toewijzing);
     ASSERT_NE(Laad(wizard), nullptr);
 
     const auto kaarten = ZoekAlle("KolomKaart");
-    ASSERT_EQ(kaarten.size(), 2u);
+    ASSERT_EQ(kaarten.size(), 3u);
     for (auto* kaart : kaarten) {
         EXPECT_GE(kaart->width(), 170);
         EXPECT_LE(kaart->width(), 220);
     }
+    const auto tekens = ZoekAlle("OmkerenTeken");
+    ASSERT_EQ(tekens.size(), 3u);
+    ASSERT_TRUE(tekens[2]->isVisible());
+    EXPECT_LE(tekens[2]->mapToItem(kaarten[2], QPointF(tekens[2]->width(), 0)).x(), kaarten[2]->width());
+    for (auto* keuze : ZoekAlle("VeldSoortKeuze"))
+        EXPECT_LE(keuze->width(), 220);
     // The kind is found in options that arrive after the card.
     opties->Vervang({{Kern::TekstVeldSoort::Negeren, QStringLiteral("Negeren")},
                      {Kern::TekstVeldSoort::Naam, QStringLiteral("Naam")}});
     QCoreApplication::processEvents();
     const auto keuzes = ZoekAlle("VeldSoortKeuze");
-    ASSERT_EQ(keuzes.size(), 2u);
+    ASSERT_EQ(keuzes.size(), 3u);
     EXPECT_EQ(keuzes[0]->property("currentIndex").toInt(), 1);
     EXPECT_EQ(keuzes[1]->property("currentIndex").toInt(), 0);
 
     const auto waarden = ZoekAlle("Voorbeeldwaarde");
-    ASSERT_EQ(waarden.size(), 2u);
+    ASSERT_EQ(waarden.size(), 3u);
     EXPECT_FALSE(waarden[0]->property("truncated").toBool());
     EXPECT_TRUE(waarden[1]->property("truncated").toBool());
 }
