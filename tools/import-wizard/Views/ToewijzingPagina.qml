@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quenvaris.Wizard.Modellen
+import "Zicht.js" as Zicht
 
 // How a text file is read: character set, delimiter, header line, the kind of
 // each column and the date order.
@@ -12,6 +13,8 @@ ScrollView {
     readonly property ImportTekstenObject teksten: wizard.teksten
     contentWidth: availableWidth
     ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+    readonly property Item focusItem: Window.activeFocusItem
+    onFocusItemChanged: Zicht.houdInZicht(pagina, focusItem)
 
     ColumnLayout {
         Layout.fillHeight: false
@@ -149,8 +152,11 @@ ScrollView {
                 text: pagina.teksten.toewijzingVoorbeeldKop
             }
             ScrollView {
+                id: kolomScroll
                 Layout.fillWidth: true
                 Layout.preferredHeight: kolommen.implicitHeight + 16
+                readonly property Item focusItem: Window.activeFocusItem
+                onFocusItemChanged: Zicht.houdInZicht(kolomScroll, focusItem)
                 ScrollBar.vertical.policy: ScrollBar.AlwaysOff
                 ScrollBar.horizontal.policy: ScrollBar.AsNeeded
                 contentWidth: kolommen.implicitWidth

@@ -206,7 +206,21 @@ protected:
         ASSERT_EQ(Focus(), doel) << "Tab bereikt " << Naam(doel).toStdString() << " niet";
     }
 
-    // The items Tab visits, once round, from the current focus on.
+    // Whether the middle of `item` shows inside every scrolling area around it.
+    static ::testing::AssertionResult InZicht(QQuickItem* item)
+    {
+        const QPointF midden = Vlak(item).center();
+        for (auto* ouder = item->parentItem(); ouder; ouder = ouder->parentItem())
+            if (ouder->inherits("QQuickFlickable") && !Vlak(ouder).contains(midden))
+                return ::testing::AssertionFailure()
+                    << Naam(item).toStdString() << " at " << midden.x() << "," << midden.y() << " outside "
+                    << Naam(ouder).toStdString() << " " << Vlak(ouder).x() << "," << Vlak(ouder).y() << " "
+                    << Vlak(ouder).width() << "x" << Vlak(ouder).height();
+        return ::testing::AssertionSuccess();
+    }
+
+    // The items Tab visits, once round, from the current focus on; each must
+    // be in sight when it has the focus.
     std::vector<QQuickItem*> TabRonde()
     {
         std::vector<QQuickItem*> ronde;
@@ -215,6 +229,7 @@ protected:
             auto* item = Focus();
             if (!item || (!ronde.empty() && item == ronde.front()))
                 break;
+            EXPECT_TRUE(InZicht(item)) << "buiten beeld: " << Naam(item).toStdString();
             ronde.push_back(item);
         }
         return ronde;
@@ -248,18 +263,43 @@ protected:
             EXPECT_NE(std::find(ronde.begin(), ronde.end(), item), ronde.end())
                 << "Tab slaat over: " << Naam(item).toStdString();
 
-        // Each item comes below the one before it, or to its right; only
-        // where the round wraps from the last item to the first it goes back.
+        // Each item comes below the one before it, or to its right, in the
+        // page as laid out before any scrolling; the page comes before the
+        // footer and the footer before the navigation. Only where the round
+        // wraps from the last item to the first does it go back.
         int terug = 0;
         for (std::size_t i = 0; i < ronde.size(); ++i) {
             auto* vorig = ronde[(i + ronde.size() - 1) % ronde.size()];
-            const QRectF v = Vlak(vorig), dit = Vlak(ronde[i]);
-            if (dit.top() < v.bottom() - 2 && dit.left() < v.right() - 2) {
-                ++terug;
-                if (terug > 1)
-                    ADD_FAILURE() << Naam(ronde[i]).toStdString() << " komt na " << Naam(vorig).toStdString();
-            }
+            auto* dit = ronde[i];
+            const int gebiedVorig = Gebied(vorig), gebiedDit = Gebied(dit);
+            const QRectF v = OngescrolldVlak(vorig), d = OngescrolldVlak(dit);
+            const bool verder = gebiedDit != gebiedVorig ? gebiedDit > gebiedVorig
+                                                         : d.top() >= v.bottom() - 2 || d.left() >= v.right() - 2;
+            if (!verder && ++terug > 1)
+                ADD_FAILURE() << Naam(dit).toStdString() << " komt na " << Naam(vorig).toStdString();
         }
+    }
+
+    // 0 for the page area, 1 for the busy footer, 2 for the navigation row.
+    static int Gebied(QQuickItem* item)
+    {
+        for (auto* ouder = item; ouder; ouder = ouder->parentItem()) {
+            if (ouder->objectName() == QLatin1String("PaginaGebied"))
+                return 0;
+            if (ouder->objectName() == QLatin1String("BezigVoet"))
+                return 1;
+        }
+        return 2;
+    }
+
+    // Where the item lies with every scrolling area around it at its start.
+    static QRectF OngescrolldVlak(QQuickItem* item)
+    {
+        QRectF vlak = Vlak(item);
+        for (auto* ouder = item->parentItem(); ouder; ouder = ouder->parentItem())
+            if (ouder->inherits("QQuickFlickable"))
+                vlak.translate(ouder->property("contentX").toDouble(), ouder->property("contentY").toDouble());
+        return vlak;
     }
 
     void TabVooruit(WizardViewModel& wizard, Qt::Key toets = Qt::Key_Return)
@@ -475,6 +515,74 @@ TEST_F(SchermWizardImport, ImportsAnExchangeFileWithTheKeyboardAlone)
     TabNaar(Zichtbaar("RapportOpslaanKnop"));
     Toets(Qt::Key_Return);
     ControleerRapportBestand(wizard);
+}
+
+TEST_F(SchermWizardImport, ImportsATextFileWithTheKeyboardAlone)
+{
+    auto& wizard = EchteWizard(CsvVoorbeeld());
+    ASSERT_NE(LaadInVenster(wizard), nullptr);
+    const QString run = QStringLiteral("import-csv-toetsenbord");
+
+    TabNaar(ProgrammaKeuze(QStringLiteral("onbekend")));
+    Toets(Qt::Key_Space);
+    TabVooruit(wizard);
+    ASSERT_EQ(wizard.Stap(), WizardStap::Bron);
+    TabNaar(Zichtbaar("BladerenKnop"));
+    Toets(Qt::Key_Return);
+    WachtTotRustig(wizard);
+    TabVooruit(wizard, Qt::Key_Space);
+    ASSERT_EQ(wizard.Stap(), WizardStap::Toewijzing);
+
+    WachtTotRustig(wizard);
+    auto* toewijzing = wizard.toewijzing();
+    ASSERT_EQ(toewijzing->TekstAantalGelezenPersonen, 3);
+    ControleerTabVolgorde(QStringLiteral("toewijzing"));
+    const auto scheidingstekens = AlleZichtbaar("ScheidingstekenKeuze");
+    ASSERT_EQ(scheidingstekens.size(), 4u);
+    TabNaar(scheidingstekens[1]);
+    Toets(Qt::Key_Space);
+    Wacht([&] { return toewijzing->TekstAantalGelezenPersonen == 0 && !wizard.isWerkBezig(); },
+          "de puntkomma leest toch personen");
+    TabNaar(scheidingstekens[0]);
+    Toets(Qt::Key_Space);
+    Wacht([&] { return toewijzing->TekstAantalGelezenPersonen == 3 && !wizard.isWerkBezig(); },
+          "de komma leest niet alle personen");
+
+    // A column's kind changes with the arrow keys, and changes back.
+    auto* soort = AlleZichtbaar("VeldSoortKeuze").at(0);
+    auto* kolom = soort->parentItem() ? soort->property("model").value<QObject*>() : nullptr;
+    ASSERT_NE(kolom, nullptr);
+    const int index = soort->property("currentIndex").toInt();
+    TabNaar(soort);
+    Toets(Qt::Key_Down);
+    EXPECT_EQ(soort->property("currentIndex").toInt(), index + 1);
+    WachtTotRustig(wizard);
+    Toets(Qt::Key_Up);
+    EXPECT_EQ(soort->property("currentIndex").toInt(), index);
+    Wacht([&] { return toewijzing->TekstAantalGelezenPersonen == 3 && !wizard.isWerkBezig(); },
+          "de kolom leest niet meer als eerst");
+
+    // The messages open with Enter on their header, below the fold.
+    auto* meldingen = AlleZichtbaar("InklapKop").at(0);
+    TabNaar(meldingen);
+    EXPECT_TRUE(InZicht(meldingen));
+    Toets(Qt::Key_Return);
+    EXPECT_TRUE(meldingen->parentItem()->property("open").toBool());
+    Schermafdruk(run, wizard);
+    TabVooruit(wizard);
+    ASSERT_EQ(wizard.Stap(), WizardStap::Analyse);
+
+    WachtTotRustig(wizard);
+    ControleerTabVolgorde(QStringLiteral("analyse tekst"));
+    TabVooruit(wizard);
+    ASSERT_EQ(wizard.Stap(), WizardStap::Doel);
+    WachtTotRustig(wizard);
+    ControleerTabVolgorde(QStringLiteral("doel tekst"));
+    TabVooruit(wizard, Qt::Key_Enter);
+    ASSERT_EQ(wizard.Stap(), WizardStap::Uitvoeren);
+    Wacht([&] { return wizard.uitvoeren()->isVoltooid() && !wizard.isWerkBezig(); }, "de import eindigt niet");
+    Schermafdruk(run, wizard);
+    ControleerImport(wizard, 3);
 }
 
 } // namespace
