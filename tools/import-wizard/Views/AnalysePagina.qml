@@ -102,7 +102,7 @@ ColumnLayout {
         Layout.fillHeight: true
         contentWidth: availableWidth
         readonly property Item focusItem: Window.activeFocusItem
-        onFocusItemChanged: Zicht.houdInZicht(boomScroll, focusItem)
+        onFocusItemChanged: Zicht.houdInZicht(boomScroll.contentItem, focusItem)
         ColumnLayout {
             Layout.fillHeight: false
             width: boomScroll.availableWidth

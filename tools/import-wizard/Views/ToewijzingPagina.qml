@@ -14,7 +14,7 @@ ScrollView {
     contentWidth: availableWidth
     ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
     readonly property Item focusItem: Window.activeFocusItem
-    onFocusItemChanged: Zicht.houdInZicht(pagina, focusItem)
+    onFocusItemChanged: Zicht.houdInZicht(pagina.contentItem, focusItem)
 
     ColumnLayout {
         Layout.fillHeight: false
@@ -156,7 +156,7 @@ ScrollView {
                 Layout.fillWidth: true
                 Layout.preferredHeight: kolommen.implicitHeight + 16
                 readonly property Item focusItem: Window.activeFocusItem
-                onFocusItemChanged: Zicht.houdInZicht(kolomScroll, focusItem)
+                onFocusItemChanged: Zicht.houdInZicht(kolomScroll.contentItem, focusItem)
                 ScrollBar.vertical.policy: ScrollBar.AlwaysOff
                 ScrollBar.horizontal.policy: ScrollBar.AsNeeded
                 contentWidth: kolommen.implicitWidth

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quenvaris.Wizard.Modellen
+import "Zicht.js" as Zicht
 
 // Who asked each chart's question.
 ColumnLayout {
@@ -73,6 +74,7 @@ ColumnLayout {
         // A plain column of cards: it makes only the visible rows and never
         // paints a row as selected.
         ListView {
+            id: vragenstellers
             objectName: "VragenstellerLijst"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -80,6 +82,10 @@ ColumnLayout {
             spacing: 10
             highlight: null
             model: pagina.stap.vragenstellers
+            // Tab goes on into rows below the visible ones; they are made
+            // as the list scrolls to them.
+            readonly property Item focusItem: Window.activeFocusItem
+            onFocusItemChanged: Zicht.houdInZicht(vragenstellers, focusItem)
             delegate: VragenstellerRijSjabloon {
                 width: ListView.view.width
                 wizard: pagina.wizard

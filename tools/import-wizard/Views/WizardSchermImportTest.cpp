@@ -3,6 +3,10 @@
 // Screenshots of every page along the way go with the test output.
 
 #include "ViewModels/Kit/RijenModel.h"
+#include "ViewModels/Stappen/AnalyseStap.h"
+#include "ViewModels/Stappen/BeveiligdeMapRij.h"
+#include "ViewModels/Stappen/PincodesStap.h"
+#include "ViewModels/Stappen/VragenstellerStap.h"
 #include "ViewModels/Stappen/BronStap.h"
 #include "ViewModels/Stappen/DoelStap.h"
 #include "ViewModels/Stappen/ProgrammaStap.h"
@@ -17,7 +21,9 @@
 #include "exchange/UitwisselLezer.h"
 #include "platform/EnkeleInstantieSlot.h"
 #include "platform/ProcesLijst.h"
+#include "testsupport/BronVoorbeelden.h"
 #include "testsupport/HoofdprogrammaSlotNamen.h"
+#include "testsupport/LijstInhoud.h"
 #include "testsupport/TestData.h"
 #include "testsupport/WerkRoot.h"
 
@@ -584,5 +590,60 @@ TEST_F(SchermWizardImport, ImportsATextFileWithTheKeyboardAlone)
     Schermafdruk(run, wizard);
     ControleerImport(wizard, 3);
 }
+
+// Long lists: Tab goes on past the rows in sight, and the list follows.
+struct LangeLijstGeval {
+    const char* naam;
+    WizardStap stap;
+    const char* lijst;
+    std::function<void(WizardViewModel&)> vul;
+};
+
+void PrintTo(const LangeLijstGeval& geval, std::ostream* uit)
+{
+    *uit << geval.naam;
+}
+
+class SchermLangeLijst : public SchermWizardImport, public ::testing::WithParamInterface<LangeLijstGeval> {};
+
+TEST_P(SchermLangeLijst, TabScrollsTheListToRowsBelowTheFold)
+{
+    const auto& geval = GetParam();
+    auto& wizard = NieuweWizard();
+    geval.vul(wizard);
+    wizard.ZetStap(geval.stap);
+    ASSERT_NE(LaadInVenster(wizard), nullptr);
+    auto* lijst = Zichtbaar(geval.lijst);
+    ASSERT_NE(lijst, nullptr);
+
+    for (int i = 0; i < 80; ++i) {
+        Toets(Qt::Key_Tab);
+        ASSERT_NE(Focus(), nullptr);
+        EXPECT_TRUE(InZicht(Focus()));
+    }
+    EXPECT_GT(lijst->property("contentY").toDouble(), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SchermLijsten, SchermLangeLijst,
+    ::testing::Values(
+        LangeLijstGeval {"Vragenstellers", WizardStap::Vragensteller, "VragenstellerLijst",
+                         [](WizardViewModel& wizard) {
+                             wizard.analyse()->HerberekenPlanKernAsync = [] { return Taak<Niets>::Klaar({}); };
+                             auto inhoud = std::make_shared<Kern::Test::LijstInhoud>();
+                             for (qint32 i = 0; i < 30; ++i)
+                                 inhoud->PersonenLijst.push_back(
+                                     Kern::Test::Persoon(10001 + i, QStringLiteral("Vrager %1").arg(i), true, true));
+                             wizard.ZetInhoud(inhoud);
+                             wizard.vragensteller()->VerversVragenstellerRijenIndienNodig();
+                         }},
+        LangeLijstGeval {"Pincodes", WizardStap::Pincodes, "PincodeLijst",
+                         [](WizardViewModel& wizard) {
+                             std::vector<std::unique_ptr<QObject>> mappen;
+                             for (int i = 0; i < 60; ++i)
+                                 mappen.push_back(std::make_unique<BeveiligdeMapRij>(QStringLiteral("Map %1").arg(i), i));
+                             wizard.pincodes()->beveiligdeMappen()->Vervang(std::move(mappen));
+                         }}),
+    [](const auto& info) { return std::string(info.param.naam); });
 
 } // namespace

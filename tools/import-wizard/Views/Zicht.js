@@ -1,11 +1,10 @@
 .pragma library
 
-// Scrolls `vlak` (a ScrollView) so that `item`, when it lies inside it, is in
-// sight. Tab may give the focus to a control outside the visible part.
-function houdInZicht(vlak, item) {
-    if (!item || !vlak.visible)
+// Scrolls `flickable` so that `item`, when it lies inside it, is in sight.
+// Tab may give the focus to a control outside the visible part.
+function houdInZicht(flickable, item) {
+    if (!item || !flickable.visible)
         return;
-    var flickable = vlak.contentItem;
     var binnen = false;
     for (var ouder = item.parent; ouder; ouder = ouder.parent) {
         if (ouder === flickable) {
