@@ -233,4 +233,32 @@ TEST_F(WizardWeergaveTest, TheControlsFollowTheThemesPaletteAtRunTime)
     QCoreApplication::processEvents();
 }
 
+// Another window's view takes the same palette with one line, and its
+// controls follow a switch of the variant.
+TEST_F(WizardWeergaveTest, AnotherViewTakesTheThemesPaletteWithOneLine)
+{
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQuick\nimport QtQuick.Controls\nimport \"qrc:/Quenvaris/Wizard\"\n"
+                      "Item { palette: ThemaPalet.palet\n  ComboBox { objectName: \"keuze\" } }",
+                      QUrl(QStringLiteral("qrc:/Proef/AndereWeergave.qml")));
+    const QPalette oud = QGuiApplication::palette();
+    QPalette donker = oud;
+    donker.setColor(QPalette::Window, QColor(0x20, 0x20, 0x24));
+    QGuiApplication::setPalette(donker);
+    QCoreApplication::processEvents();
+    std::unique_ptr<QObject> weergave(component.create());
+    ASSERT_NE(weergave, nullptr) << component.errorString().toStdString();
+    auto* keuze = weergave->findChild<QObject*>(QStringLiteral("keuze"));
+    ASSERT_NE(keuze, nullptr);
+    EXPECT_EQ(PaletKleur(keuze, "base"), QColor(0x34, 0x34, 0x3A));
+
+    QPalette licht = oud;
+    licht.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    QGuiApplication::setPalette(licht);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(PaletKleur(keuze, "base"), QColor(0xFF, 0xFF, 0xFF));
+    QGuiApplication::setPalette(oud);
+    QCoreApplication::processEvents();
+}
+
 } // namespace
