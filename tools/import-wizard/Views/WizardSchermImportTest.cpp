@@ -390,9 +390,16 @@ TEST_F(SchermWizardImport, ImportsAnExchangeFileWithTheMouse)
     KlikVooruit(wizard);
     ASSERT_EQ(wizard.Stap(), WizardStap::Vragensteller);
 
-    // The first loose chart's querent is a new person; the rest are skipped.
+    // The loose chart's querent becomes a new person of the user's naming.
+    WachtTotRustig(wizard);
     const auto rijen = AlleZichtbaar("VragenstellerRij");
-    ASSERT_FALSE(rijen.empty());
+    ASSERT_EQ(rijen.size(), 1u);
+    auto* rij = rijen[0]->property("rij").value<QObject*>();
+    ASSERT_TRUE(rij->property("isNieuwe").toBool());
+    Klik(Zichtbaar("NieuweNaam"));
+    QTest::keyClick(&m_venster, Qt::Key_A, Qt::ControlModifier);
+    Typ("Vrager Een");
+    EXPECT_EQ(rij->property("nieuweNaam").toString(), QStringLiteral("Vrager Een"));
     WachtTotRustig(wizard);
     Schermafdruk(run, wizard);
     KlikVooruit(wizard);
@@ -406,6 +413,7 @@ TEST_F(SchermWizardImport, ImportsAnExchangeFileWithTheMouse)
     Wacht([&] { return wizard.uitvoeren()->isVoltooid() && !wizard.isWerkBezig(); }, "de import eindigt niet");
     Schermafdruk(run, wizard);
     ControleerImport(wizard, personen);
+    EXPECT_TRUE(wizard.uitvoeren()->rapport().contains(QStringLiteral("Vrager Een")));
 
     Klik(Zichtbaar("RapportOpslaanKnop"));
     ControleerRapportBestand(wizard);
@@ -556,15 +564,21 @@ TEST_F(SchermWizardImport, ImportsATextFileWithTheKeyboardAlone)
 
     // A column's kind changes with the arrow keys, and changes back.
     auto* soort = AlleZichtbaar("VeldSoortKeuze").at(0);
-    auto* kolom = soort->parentItem() ? soort->property("model").value<QObject*>() : nullptr;
+    QObject* kolom = nullptr;
+    for (auto* ouder = soort->parentItem(); ouder && !kolom; ouder = ouder->parentItem())
+        if (ouder->objectName() == QLatin1String("KolomKaart"))
+            kolom = ouder->property("rij").value<QObject*>();
     ASSERT_NE(kolom, nullptr);
+    const QVariant eerst = kolom->property("soort");
     const int index = soort->property("currentIndex").toInt();
     TabNaar(soort);
     Toets(Qt::Key_Down);
     EXPECT_EQ(soort->property("currentIndex").toInt(), index + 1);
+    EXPECT_NE(kolom->property("soort"), eerst);
     WachtTotRustig(wizard);
     Toets(Qt::Key_Up);
     EXPECT_EQ(soort->property("currentIndex").toInt(), index);
+    EXPECT_EQ(kolom->property("soort"), eerst);
     Wacht([&] { return toewijzing->TekstAantalGelezenPersonen == 3 && !wizard.isWerkBezig(); },
           "de kolom leest niet meer als eerst");
 
