@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quenvaris.Wizard.Modellen
+import "Zicht.js" as Zicht
 
 // What the import will make: the plan, where its folders go, and a preview.
 ColumnLayout {
@@ -100,6 +101,8 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         contentWidth: availableWidth
+        readonly property Item focusItem: Window.activeFocusItem
+        onFocusItemChanged: Zicht.houdInZicht(boomScroll.contentItem, focusItem)
         ColumnLayout {
             Layout.fillHeight: false
             width: boomScroll.availableWidth

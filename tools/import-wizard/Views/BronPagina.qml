@@ -25,6 +25,7 @@ ColumnLayout {
             placeholderText: pagina.teksten.bronWatermerk
         }
         Opdrachtknop {
+            objectName: "BladerenKnop"
             Layout.leftMargin: 8
             text: pagina.teksten.bladeren
             opdracht: pagina.wizard.bladerenCommand
@@ -72,6 +73,8 @@ ColumnLayout {
                 color: palette.link
             }
             onClicked: pagina.wizard.openZodxInformatieCommand.voerUit()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             HoverHandler {
                 cursorShape: Qt.PointingHandCursor
             }

@@ -25,6 +25,7 @@ ColumnLayout {
             onTextEdited: pagina.stap.doelDatabase = text
         }
         Opdrachtknop {
+            objectName: "BladerenDoelKnop"
             Layout.leftMargin: 8
             text: pagina.teksten.bladeren
             opdracht: pagina.wizard.bladerenDoelCommand
@@ -91,7 +92,7 @@ ColumnLayout {
     FoutTekst {
         objectName: "DoelNogTeKiezen"
         Layout.fillWidth: true
-        visible: pagina.wizard.vragensteller.vragenstellerNogTeKiezen > 0
+        visible: pagina.wizard.vragensteller.heeftVragenstellerNogTeKiezenTekst
         text: pagina.wizard.vragensteller.vragenstellerNogTeKiezenTekst
     }
     Uitleg {

@@ -13,6 +13,8 @@ ColumnLayout {
         objectName: "InklapKop"
         text: (sectie.open ? "\u25BE " : "\u25B8 ") + sectie.kop
         onClicked: sectie.open = !sectie.open
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
     }
     ColumnLayout {
         Layout.fillHeight: false

@@ -30,7 +30,18 @@ Paneel {
             onActivated: kaart.rij.soort = currentValue
         }
         CheckBox {
+            id: omkeren
+            objectName: "OmkerenTeken"
+            Layout.fillWidth: true
             visible: kaart.rij.toontOmkerenTeken
+            // The label wraps: unwrapped it would widen the card past its
+            // largest width.
+            contentItem: Label {
+                leftPadding: omkeren.indicator.width + omkeren.spacing
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.Wrap
+                text: omkeren.text
+            }
             text: kaart.wizard.teksten.toewijzingOmkerenTekenLabel
             checked: kaart.rij.omkerenTeken
             onToggled: kaart.rij.omkerenTeken = checked

@@ -3,9 +3,12 @@ import QtQuick.Controls
 import Quenvaris.Wizard.Modellen
 
 // A button that runs a command of the wizard and is enabled only while the
-// command can run.
+// command can run. Enter presses it as Space does: a keyboard user expects
+// either key to work on a focused button.
 Button {
     property Opdracht opdracht
     enabled: opdracht !== null && opdracht.kanUitvoeren
     onClicked: opdracht.voerUit()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 }

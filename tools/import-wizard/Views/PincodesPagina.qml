@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quenvaris.Wizard.Modellen
+import "Zicht.js" as Zicht
 
 // The PINs of the protected folders.
 ColumnLayout {
@@ -36,7 +37,11 @@ ColumnLayout {
         Layout.preferredWidth: 560 + 24
         Layout.fillHeight: true
         ListView {
+            id: mappen
+            objectName: "PincodeLijst"
             model: pagina.wizard.pincodes.beveiligdeMappen
+            readonly property Item focusItem: Window.activeFocusItem
+            onFocusItemChanged: Zicht.houdInZicht(mappen, focusItem)
             delegate: PincodeRijSjabloon {
                 width: 560 + 24
                 wizard: pagina.wizard

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quenvaris.Wizard.Modellen
 
-// The program the data comes from.
+// The program the data comes from. The few choices stand in one column, each
+// reached by Tab and chosen with Space or Enter, as with the mouse.
 ColumnLayout {
     id: pagina
     required property WizardViewModel wizard
@@ -13,16 +14,22 @@ ColumnLayout {
         Layout.bottomMargin: 14
         text: pagina.wizard.teksten.programmaUitleg
     }
-    ListView {
+    ScrollView {
+        id: lijst
         Layout.fillWidth: true
         Layout.fillHeight: true
-        clip: true
-        activeFocusOnTab: true
-        model: pagina.wizard.programma.programmas
-        delegate: ProgrammaKeuzeSjabloon {
-            width: ListView.view.width
-            highlighted: rij.sleutel === pagina.wizard.programma.gekozenProgramma
-            onClicked: pagina.wizard.programma.gekozenProgramma = rij.sleutel
+        contentWidth: availableWidth
+        ColumnLayout {
+            width: lijst.availableWidth
+            spacing: 0
+            Repeater {
+                model: pagina.wizard.programma.programmas
+                delegate: ProgrammaKeuzeSjabloon {
+                    Layout.fillWidth: true
+                    highlighted: rij.sleutel === pagina.wizard.programma.gekozenProgramma
+                    onClicked: pagina.wizard.programma.gekozenProgramma = rij.sleutel
+                }
+            }
         }
     }
 }

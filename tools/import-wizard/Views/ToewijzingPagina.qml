@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quenvaris.Wizard.Modellen
+import "Zicht.js" as Zicht
 
 // How a text file is read: character set, delimiter, header line, the kind of
 // each column and the date order.
@@ -12,6 +13,8 @@ ScrollView {
     readonly property ImportTekstenObject teksten: wizard.teksten
     contentWidth: availableWidth
     ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+    readonly property Item focusItem: Window.activeFocusItem
+    onFocusItemChanged: Zicht.houdInZicht(pagina.contentItem, focusItem)
 
     ColumnLayout {
         Layout.fillHeight: false
@@ -75,18 +78,21 @@ ScrollView {
                             id: scheidingsteken
                         }
                         RadioButton {
+                            objectName: "ScheidingstekenKeuze"
                             ButtonGroup.group: scheidingsteken
                             text: pagina.teksten.toewijzingKomma
                             checked: pagina.stap.tekstScheidingIsKomma
                             onToggled: pagina.stap.tekstScheidingIsKomma = checked
                         }
                         RadioButton {
+                            objectName: "ScheidingstekenKeuze"
                             ButtonGroup.group: scheidingsteken
                             text: pagina.teksten.toewijzingPuntkomma
                             checked: pagina.stap.tekstScheidingIsPuntkomma
                             onToggled: pagina.stap.tekstScheidingIsPuntkomma = checked
                         }
                         RadioButton {
+                            objectName: "ScheidingstekenKeuze"
                             ButtonGroup.group: scheidingsteken
                             text: pagina.teksten.toewijzingTab
                             checked: pagina.stap.tekstScheidingIsTab
@@ -94,6 +100,7 @@ ScrollView {
                         }
                         // Always shown: hidden with its own flag it could never be chosen.
                         RadioButton {
+                            objectName: "ScheidingstekenKeuze"
                             ButtonGroup.group: scheidingsteken
                             text: pagina.teksten.toewijzingVasteBreedte
                             checked: pagina.stap.tekstScheidingIsVasteBreedte
@@ -145,8 +152,11 @@ ScrollView {
                 text: pagina.teksten.toewijzingVoorbeeldKop
             }
             ScrollView {
+                id: kolomScroll
                 Layout.fillWidth: true
                 Layout.preferredHeight: kolommen.implicitHeight + 16
+                readonly property Item focusItem: Window.activeFocusItem
+                onFocusItemChanged: Zicht.houdInZicht(kolomScroll.contentItem, focusItem)
                 ScrollBar.vertical.policy: ScrollBar.AlwaysOff
                 ScrollBar.horizontal.policy: ScrollBar.AsNeeded
                 contentWidth: kolommen.implicitWidth

@@ -57,6 +57,7 @@ ColumnLayout {
         spacing: 8
         visible: pagina.stap.isVoltooid
         Opdrachtknop {
+            objectName: "RapportOpslaanKnop"
             Layout.alignment: Qt.AlignLeft
             text: pagina.teksten.rapportOpslaan
             opdracht: pagina.wizard.rapportOpslaanCommand

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quenvaris.Wizard.Modellen
+import "Zicht.js" as Zicht
 
 // Who asked each chart's question.
 ColumnLayout {
@@ -37,8 +38,9 @@ ColumnLayout {
                 opdracht: pagina.wizard.vragenstellerAllesVoorgesteldCommand
             }
             FoutTekst {
+                objectName: "VragenstellerNogTeKiezen"
                 Layout.fillWidth: true
-                visible: pagina.stap.vragenstellerNogTeKiezenTekst !== ""
+                visible: pagina.stap.heeftVragenstellerNogTeKiezenTekst
                 text: pagina.stap.vragenstellerNogTeKiezenTekst
             }
         }
@@ -58,8 +60,9 @@ ColumnLayout {
                 onTextEdited: pagina.stap.vragenstellerZoekTekst = text
             }
             Uitleg {
+                objectName: "VragenstellerZoekMeer"
                 Layout.fillWidth: true
-                visible: pagina.stap.vragenstellerZoekMeerTekst !== ""
+                visible: pagina.stap.heeftVragenstellerZoekMeerTekst
                 text: pagina.stap.vragenstellerZoekMeerTekst
             }
             Uitleg {
@@ -71,6 +74,7 @@ ColumnLayout {
         // A plain column of cards: it makes only the visible rows and never
         // paints a row as selected.
         ListView {
+            id: vragenstellers
             objectName: "VragenstellerLijst"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -78,6 +82,10 @@ ColumnLayout {
             spacing: 10
             highlight: null
             model: pagina.stap.vragenstellers
+            // Tab goes on into rows below the visible ones; they are made
+            // as the list scrolls to them.
+            readonly property Item focusItem: Window.activeFocusItem
+            onFocusItemChanged: Zicht.houdInZicht(vragenstellers, focusItem)
             delegate: VragenstellerRijSjabloon {
                 width: ListView.view.width
                 wizard: pagina.wizard

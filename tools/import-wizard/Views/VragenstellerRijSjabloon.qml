@@ -65,6 +65,7 @@ Paneel {
                 onToggled: kaart.rij.isNieuwe = checked
             }
             TextField {
+                objectName: "NieuweNaam"
                 Layout.fillWidth: true
                 enabled: kaart.rij.isNieuwe
                 placeholderText: kaart.teksten.vragenstellerNaamWatermerk

@@ -15,6 +15,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,44 @@ TEST_F(SchermWizardWeergave, SavesEveryPageInEachLanguageLightAndDark)
     }
     QGuiApplication::setPalette(licht);
     wizard.ZetTeksten(Kern::Taal::Engels());
+}
+
+// A drop-down's list opens in a pop-up outside the view's items; it takes the
+// dark palette too.
+TEST_F(SchermWizardWeergave, AnOpenDropDownIsDarkInTheDarkTheme)
+{
+    auto& wizard = NieuweWizard();
+    auto* opties = qobject_cast<VeldSoortOpties*>(wizard.toewijzing()->veldSoortOpties());
+    opties->Vervang({{Kern::TekstVeldSoort::Negeren, QStringLiteral("Negeren")},
+                     {Kern::TekstVeldSoort::Naam, QStringLiteral("Naam")}});
+    std::vector<std::unique_ptr<QObject>> kolommen;
+    kolommen.push_back(std::make_unique<TekstKolomWeergave>(0, QStringLiteral("Naam"),
+                                                            QStringList {QStringLiteral("Jansen")}, opties,
+                                                            Kern::TekstVeldSoort::Naam, false));
+    wizard.toewijzing()->Kolommen()->Vervang(std::move(kolommen));
+    wizard.ZetStap(WizardStap::Toewijzing);
+    const QPalette licht = QGuiApplication::palette();
+    QGuiApplication::setPalette(DonkerPalet());
+    ASSERT_NE(Laad(wizard), nullptr);
+
+    const auto keuzes = ZoekAlle("VeldSoortKeuze");
+    ASSERT_EQ(keuzes.size(), 1u);
+    auto* keuze = keuzes.front();
+    QMetaObject::invokeMethod(keuze, "forceActiveFocus");
+    QTest::keyClick(&m_venster, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    auto* popup = keuze->property("popup").value<QObject*>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->property("visible").toBool());
+    auto* palet = popup->property("palette").value<QObject*>();
+    ASSERT_NE(palet, nullptr);
+    EXPECT_LT(palet->property("base").value<QColor>().lightness(), 128);
+    EXPECT_GT(palet->property("text").value<QColor>().lightness(), 128);
+    Wizard::Test::BewaarSchermafdruk(m_venster, QStringLiteral("wizard-keuzelijst-open-donker"));
+
+    QTest::keyClick(&m_venster, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QGuiApplication::setPalette(licht);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ViewModels/Kit/RijenModel.h"
 #include "ViewModels/Stappen/AnalyseStap.h"
 #include "ViewModels/Stappen/BeveiligdeMapRij.h"
+#include "ViewModels/Stappen/BoomRegel.h"
 #include "ViewModels/Stappen/PincodesStap.h"
 #include "ViewModels/Stappen/TekstDatumVolgordeWeergave.h"
 #include "ViewModels/Stappen/TekstKolomWeergave.h"
@@ -190,15 +191,26 @@ TEST_F(WizardSjablonen, TheTargetPageSaysWhyThereIsNoPlan)
     EXPECT_FALSE(tekst->isVisible());
 }
 
-TEST_F(WizardSjablonen, TheTargetPageShowsTheQuerentsStillToChoose)
+// The querent page and the target page both tell how many querents are still
+// to choose, and only while there are any.
+struct NogTeKiezenGeval {
+    const char* naam;
+    WizardStap stap;
+    const char* tekst;
+};
+
+class NogTeKiezenTekst : public WizardSjablonen, public ::testing::WithParamInterface<NogTeKiezenGeval> {};
+
+TEST_P(NogTeKiezenTekst, ShowsTheQuerentsStillToChooseOnlyWhileThereAreAny)
 {
+    const auto& geval = GetParam();
     auto& wizard = MetVragenstellers(3);
     auto* rij = wizard.vragensteller()->RijOp(0);
     rij->setIsNieuwe(true);
     rij->setNieuweNaam(QString());
-    wizard.ZetStap(WizardStap::Doel);
+    wizard.ZetStap(geval.stap);
     ASSERT_NE(Laad(wizard), nullptr);
-    auto* tekst = Zoek("DoelNogTeKiezen");
+    auto* tekst = Zoek(geval.tekst);
     ASSERT_NE(tekst, nullptr);
 
     ASSERT_GT(wizard.vragensteller()->vragenstellerNogTeKiezen(), 0);
@@ -209,7 +221,17 @@ TEST_F(WizardSjablonen, TheTargetPageShowsTheQuerentsStillToChoose)
     QCoreApplication::processEvents();
     ASSERT_EQ(wizard.vragensteller()->vragenstellerNogTeKiezen(), 0);
     EXPECT_FALSE(tekst->isVisible());
+
+    rij->setIsNieuwe(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tekst->isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(BeidePaginas, NogTeKiezenTekst,
+                         ::testing::Values(NogTeKiezenGeval {"Vragensteller", WizardStap::Vragensteller,
+                                                             "VragenstellerNogTeKiezen"},
+                                           NogTeKiezenGeval {"Doel", WizardStap::Doel, "DoelNogTeKiezen"}),
+                         [](const auto& info) { return std::string(info.param.naam); });
 
 } // namespace
 
@@ -227,29 +249,58 @@ TEST_F(WizardSjablonen, AColumnCardStaysBetweenItsWidthsAndElidesLongSamples)
                                                             opties, Kern::TekstVeldSoort::Naam, false));
     kolommen.push_back(std::make_unique<TekstKolomWeergave>(1, lang, QStringList {lang}, opties,
                                                             Kern::TekstVeldSoort::Negeren, false));
+    // Its sign box has a long label.
+    kolommen.push_back(std::make_unique<TekstKolomWeergave>(2, QStringLiteral("L"), QStringList {QStringLiteral("4.89")},
+                                                            opties, Kern::TekstVeldSoort::Lengtegraad, false));
     stap->Kolommen()->Vervang(std::move(kolommen));
     wizard.ZetStap(WizardStap::Toewijzing);
     ASSERT_NE(Laad(wizard), nullptr);
 
     const auto kaarten = ZoekAlle("KolomKaart");
-    ASSERT_EQ(kaarten.size(), 2u);
+    ASSERT_EQ(kaarten.size(), 3u);
     for (auto* kaart : kaarten) {
         EXPECT_GE(kaart->width(), 170);
         EXPECT_LE(kaart->width(), 220);
     }
+    const auto tekens = ZoekAlle("OmkerenTeken");
+    ASSERT_EQ(tekens.size(), 3u);
+    ASSERT_TRUE(tekens[2]->isVisible());
+    EXPECT_LE(tekens[2]->mapToItem(kaarten[2], QPointF(tekens[2]->width(), 0)).x(), kaarten[2]->width());
+    for (auto* keuze : ZoekAlle("VeldSoortKeuze"))
+        EXPECT_LE(keuze->width(), 220);
     // The kind is found in options that arrive after the card.
     opties->Vervang({{Kern::TekstVeldSoort::Negeren, QStringLiteral("Negeren")},
                      {Kern::TekstVeldSoort::Naam, QStringLiteral("Naam")}});
     QCoreApplication::processEvents();
     const auto keuzes = ZoekAlle("VeldSoortKeuze");
-    ASSERT_EQ(keuzes.size(), 2u);
+    ASSERT_EQ(keuzes.size(), 3u);
     EXPECT_EQ(keuzes[0]->property("currentIndex").toInt(), 1);
     EXPECT_EQ(keuzes[1]->property("currentIndex").toInt(), 0);
 
     const auto waarden = ZoekAlle("Voorbeeldwaarde");
-    ASSERT_EQ(waarden.size(), 2u);
+    ASSERT_EQ(waarden.size(), 3u);
     EXPECT_FALSE(waarden[0]->property("truncated").toBool());
     EXPECT_TRUE(waarden[1]->property("truncated").toBool());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WizardSjablonen, ATreeLineIsIndentedByItsDepth)
+{
+    auto& wizard = NieuweWizard();
+    std::vector<std::unique_ptr<QObject>> regels;
+    regels.push_back(std::make_unique<BoomRegel>(QStringLiteral("Werk"), 0));
+    regels.push_back(std::make_unique<BoomRegel>(QStringLiteral("Klanten"), 1));
+    wizard.analyse()->voorbeeld()->Vervang(std::move(regels));
+    wizard.ZetStap(WizardStap::Analyse);
+    ASSERT_NE(Laad(wizard), nullptr);
+
+    const auto lijnen = ZoekAlle("BoomRegel");
+    ASSERT_EQ(lijnen.size(), 2u);
+    EXPECT_EQ(lijnen[0]->property("leftPadding").toDouble(), 0.0);
+    EXPECT_EQ(lijnen[1]->property("leftPadding").toDouble(), 20.0);
 }
 
 } // namespace

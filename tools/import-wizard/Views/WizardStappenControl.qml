@@ -11,6 +11,8 @@ Pane {
     required property WizardViewModel wizard
     readonly property ImportTekstenObject teksten: wizard.teksten
     padding: 0
+    // The controls follow the theme's variant as the view's own colours do.
+    palette: ThemaPalet.palet
 
     LinkOpenerRegel {
         wizard: control.wizard

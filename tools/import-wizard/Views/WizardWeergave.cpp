@@ -73,6 +73,8 @@ void RegistreerWizardWeergave()
         RegistreerAlleenLezen<KandidatenModel>("KandidatenModel");
         qmlRegisterSingletonType<ThemaVariant>(ModellenUri, 1, 0, "ThemaVariant",
                                                [](QQmlEngine*, QJSEngine*) -> QObject* { return new ThemaVariant; });
+        qmlRegisterSingletonType<Marges>(ModellenUri, 1, 0, "Marges",
+                                         [](QQmlEngine*, QJSEngine*) -> QObject* { return new Marges; });
         qmlRegisterType<LinkOpenerRegel>(ModellenUri, 1, 0, "LinkOpenerRegel");
         return true;
     }();

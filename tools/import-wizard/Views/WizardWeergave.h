@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QMarginsF>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -42,6 +43,16 @@ private:
     void Beoordeel();
 
     bool m_donker = false;
+};
+
+// Reads margins for the view: QML sees a QMarginsF only as an opaque value,
+// so a binding to one of its sides would quietly give nothing.
+class Marges final : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE double links(const QMarginsF& marges) const { return marges.left(); }
 };
 
 // Gives every wizard shown in the view a link opener through the view's own

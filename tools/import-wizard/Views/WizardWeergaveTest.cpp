@@ -87,9 +87,9 @@ TEST_F(WizardWeergaveTest, EveryFileOfTheModuleCompilesWithoutWarnings)
     const auto bestanden = map.entryList({QStringLiteral("*.qml")}, QDir::Files);
     ASSERT_GE(bestanden.size(), 25);
     for (const auto& bestand : bestanden) {
-        // The theme is a singleton: no component can be made of it, and the
-        // view uses it on every page.
-        if (bestand == QStringLiteral("Thema.qml"))
+        // The theme and its palette are singletons: no component can be made
+        // of them, and the view uses them on every page.
+        if (bestand == QStringLiteral("Thema.qml") || bestand == QStringLiteral("ThemaPalet.qml"))
             continue;
         QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Quenvaris/Wizard/") + bestand));
         EXPECT_TRUE(component.isReady()) << bestand.toStdString() << ": " << component.errorString().toStdString();
@@ -172,6 +172,91 @@ TEST_F(WizardWeergaveTest, ThemeColoursFollowThePaletteAtRunTime)
     EXPECT_EQ(proef->property("fout").value<QColor>(), QColor(0xF2, 0xB8, 0xB5));
     EXPECT_EQ(proef->property("rand").value<QColor>(), QColor(0x3F, 0x3F, 0x46));
 
+    QGuiApplication::setPalette(oud);
+    QCoreApplication::processEvents();
+}
+
+QColor PaletKleur(QObject* item, const char* rol)
+{
+    // The active group: a disabled control reads its disabled colours.
+    auto* palet = item->property("palette").value<QObject*>();
+    auto* groep = palet ? palet->property("active").value<QObject*>() : nullptr;
+    return groep ? groep->property(rol).value<QColor>() : QColor();
+}
+
+// The controls take the theme's palette, so a dark theme gives dark controls
+// with light text, and a switch back gives the light set again in full.
+TEST_F(WizardWeergaveTest, TheControlsFollowTheThemesPaletteAtRunTime)
+{
+    auto* wizard = &NieuweWizard();
+    wizard->ZetStap(WizardStap::Toewijzing);
+    const QPalette oud = QGuiApplication::palette();
+    QPalette licht = oud;
+    licht.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    QGuiApplication::setPalette(licht);
+    ASSERT_NE(Laad(*wizard), nullptr);
+    auto* knop = Zoek("VooruitKnop");
+    ASSERT_NE(knop, nullptr);
+    const auto radios = ZoekAlle("ScheidingstekenKeuze");
+    ASSERT_FALSE(radios.empty());
+
+    struct Verwacht {
+        const char* rol;
+        QColor licht;
+        QColor donker;
+    };
+    const Verwacht verwacht[] = {
+        {"window", QColor(0xEF, 0xEF, 0xF2), QColor(0x20, 0x20, 0x24)},
+        {"base", QColor(0xFF, 0xFF, 0xFF), QColor(0x34, 0x34, 0x3A)},
+        {"windowText", QColor(0x1C, 0x1B, 0x1F), QColor(0xE6, 0xE6, 0xEA)},
+        {"mid", QColor(0xB4, 0xB4, 0xBC), QColor(0x6A, 0x6A, 0x73)},
+    };
+    const auto controleer = [&](bool donker) {
+        for (QObject* item : {static_cast<QObject*>(m_view.get()), static_cast<QObject*>(knop),
+                              static_cast<QObject*>(radios.front())})
+            for (const auto& v : verwacht)
+                EXPECT_EQ(PaletKleur(item, v.rol), donker ? v.donker : v.licht)
+                    << item->objectName().toStdString() << " " << v.rol << (donker ? " donker" : " licht");
+    };
+    controleer(false);
+
+    QPalette donker = oud;
+    donker.setColor(QPalette::Window, QColor(0x20, 0x20, 0x24));
+    QGuiApplication::setPalette(donker);
+    QCoreApplication::processEvents();
+    controleer(true);
+
+    QGuiApplication::setPalette(licht);
+    QCoreApplication::processEvents();
+    controleer(false);
+    QGuiApplication::setPalette(oud);
+    QCoreApplication::processEvents();
+}
+
+// Another window's view takes the same palette with one line, and its
+// controls follow a switch of the variant.
+TEST_F(WizardWeergaveTest, AnotherViewTakesTheThemesPaletteWithOneLine)
+{
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQuick\nimport QtQuick.Controls\nimport \"qrc:/Quenvaris/Wizard\"\n"
+                      "Item { palette: ThemaPalet.palet\n  ComboBox { objectName: \"keuze\" } }",
+                      QUrl(QStringLiteral("qrc:/Proef/AndereWeergave.qml")));
+    const QPalette oud = QGuiApplication::palette();
+    QPalette donker = oud;
+    donker.setColor(QPalette::Window, QColor(0x20, 0x20, 0x24));
+    QGuiApplication::setPalette(donker);
+    QCoreApplication::processEvents();
+    std::unique_ptr<QObject> weergave(component.create());
+    ASSERT_NE(weergave, nullptr) << component.errorString().toStdString();
+    auto* keuze = weergave->findChild<QObject*>(QStringLiteral("keuze"));
+    ASSERT_NE(keuze, nullptr);
+    EXPECT_EQ(PaletKleur(keuze, "base"), QColor(0x34, 0x34, 0x3A));
+
+    QPalette licht = oud;
+    licht.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    QGuiApplication::setPalette(licht);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(PaletKleur(keuze, "base"), QColor(0xFF, 0xFF, 0xFF));
     QGuiApplication::setPalette(oud);
     QCoreApplication::processEvents();
 }

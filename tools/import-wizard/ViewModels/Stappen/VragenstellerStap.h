@@ -47,10 +47,17 @@ class VragenstellerStap final : public StapToestand {
     Q_PROPERTY(qint64 vragenstellerNogTeKiezen READ vragenstellerNogTeKiezen NOTIFY vragenstellerNogTeKiezenChanged)
     Q_PROPERTY(QString vragenstellerNogTeKiezenTekst READ vragenstellerNogTeKiezenTekst NOTIFY
                    vragenstellerNogTeKiezenTekstChanged)
+    // Whether there is a count to tell; the view hides the text by this flag,
+    // since a language may word a count as an empty text.
+    Q_PROPERTY(bool heeftVragenstellerNogTeKiezenTekst READ heeftVragenstellerNogTeKiezenTekst NOTIFY
+                   vragenstellerNogTeKiezenTekstChanged)
     Q_PROPERTY(QString vragenstellerZoekTekst READ vragenstellerZoekTekst WRITE setVragenstellerZoekTekst NOTIFY
                    vragenstellerZoekTekstChanged)
     Q_PROPERTY(Wizard::KandidatenModel* zoekResultaten READ zoekResultaten CONSTANT)
     Q_PROPERTY(QString vragenstellerZoekMeerTekst READ vragenstellerZoekMeerTekst NOTIFY
+                   vragenstellerZoekMeerTekstChanged)
+    // Whether the search found more than it shows.
+    Q_PROPERTY(bool heeftVragenstellerZoekMeerTekst READ heeftVragenstellerZoekMeerTekst NOTIFY
                    vragenstellerZoekMeerTekstChanged)
     Q_PROPERTY(bool vragenstellerZoekGeenResultaat READ vragenstellerZoekGeenResultaat NOTIFY
                    vragenstellerZoekGeenResultaatChanged)
@@ -121,10 +128,12 @@ public:
     QString vragenstellerVeelUurhoekenTekst() const;
     qint64 vragenstellerNogTeKiezen() const;
     QString vragenstellerNogTeKiezenTekst() const;
+    bool heeftVragenstellerNogTeKiezenTekst() const { return vragenstellerNogTeKiezen() > 0; }
     QString vragenstellerZoekTekst() const { return m_zoekTekst; }
     void setVragenstellerZoekTekst(const QString& tekst);
     KandidatenModel* zoekResultaten() const { return m_zoekResultaten; }
     QString vragenstellerZoekMeerTekst() const;
+    bool heeftVragenstellerZoekMeerTekst() const { return m_zoekMeer; }
     bool vragenstellerZoekGeenResultaat() const;
 
 Q_SIGNALS:

@@ -223,9 +223,13 @@ TEST(VragenstellerStap, DoelWachtOpDeVragenstellers)
     EXPECT_EQ(o.nogTeKiezen(), 1);
     EXPECT_FALSE(o.wizard->kanVooruit());
     EXPECT_FALSE(o.stap().vragenstellerNogTeKiezenTekst().isEmpty());
+    EXPECT_TRUE(o.stap().heeftVragenstellerNogTeKiezenTekst());
+    QSignalSpy tekst(&o.stap(), &VragenstellerStap::vragenstellerNogTeKiezenTekstChanged);
     o.rij(1).setIsOverslaan(true);
     EXPECT_TRUE(o.wizard->kanVooruit());
     EXPECT_TRUE(o.stap().vragenstellerNogTeKiezenTekst().isEmpty());
+    EXPECT_FALSE(o.stap().heeftVragenstellerNogTeKiezenTekst());
+    EXPECT_GE(tekst.count(), 1);
 }
 
 // Whatever the user does, a count of 0 means that the dry run gets a choice
@@ -412,6 +416,7 @@ TEST(VragenstellerZoeken, ImportEerstTotTweehonderd)
     EXPECT_TRUE(kandidaten[149]->uitDezeImport());
     EXPECT_FALSE(kandidaten[150]->uitDezeImport());
     EXPECT_EQ(o.stap().vragenstellerZoekMeerTekst(), o.wizard->Teksten().VragenstellerZoekMeer(200));
+    EXPECT_TRUE(o.stap().heeftVragenstellerZoekMeerTekst());
 
     Opstelling veel(InhoudMet(1, {u"X"_s}, Namen(u"Zoek Bron"_s, 201)), db.Pad());
     veel.stap().LaadVragenstellerKandidaten();
