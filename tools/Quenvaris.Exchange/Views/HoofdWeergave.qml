@@ -15,6 +15,8 @@ Pane {
     // Answers the folder rows' unlock buttons (ontgrendelMap(rij)).
     required property QtObject venster
     readonly property ExchangeTekstenObject tekst: model.exchangeTeksten
+    // The controls take the theme's light or dark colours, as the wizard's do.
+    palette: ThemaPalet.palet
     padding: 20
 
     ColumnLayout {

@@ -92,7 +92,7 @@ TEST_F(SchermWizardWeergave, AnOpenDropDownIsDarkInTheDarkTheme)
     wizard.toewijzing()->Kolommen()->Vervang(std::move(kolommen));
     wizard.ZetStap(WizardStap::Toewijzing);
     const QPalette licht = QGuiApplication::palette();
-    QGuiApplication::setPalette(DonkerPalet());
+    QGuiApplication::setPalette(Wizard::Test::DonkerPalet());
     ASSERT_NE(Laad(wizard), nullptr);
 
     const auto keuzes = ZoekAlle("VeldSoortKeuze");
