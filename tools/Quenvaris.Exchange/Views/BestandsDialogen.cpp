@@ -71,6 +71,14 @@ public:
     {
     }
 
+    // A dialog still open goes before the engine that made it; its task ends
+    // with nothing chosen.
+    ~QmlBestandsDialogen() override
+    {
+        for (const auto& dialoog : m_open)
+            delete dialoog.data();
+    }
+
     Wizard::Taak<std::optional<QUrl>> Toon(const BestandsDialoogOpties& opties) override
     {
         if (!m_engine || !m_eigenaar)
@@ -107,6 +115,8 @@ public:
 
         Wizard::Taak<std::optional<QUrl>> taak;
         auto* afloop = new DialoogAfloop(dialoog, taak);
+        std::erase_if(m_open, [](const QPointer<QObject>& open) { return open.isNull(); });
+        m_open.emplace_back(dialoog);
         QObject::connect(dialoog, SIGNAL(gesloten(bool, QUrl)), afloop, SLOT(Gesloten(bool, QUrl)));
         QMetaObject::invokeMethod(dialoog, "open");
         return taak;
@@ -115,6 +125,7 @@ public:
 private:
     QPointer<QQmlEngine> m_engine;
     QPointer<QWindow> m_eigenaar;
+    std::vector<QPointer<QObject>> m_open;
 };
 
 } // namespace

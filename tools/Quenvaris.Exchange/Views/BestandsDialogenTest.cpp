@@ -136,3 +136,29 @@ TEST(EchteBestandsDialoog, OpentMetDeOptiesEnEenAnnuleringGeeftNiets)
 }
 
 } // namespace
+
+namespace {
+
+// The window's dialogs go before its QML engine: one still open ends its task
+// with nothing chosen.
+TEST(EchteBestandsDialoog, EenOpenDialoogGaatMetZijnEigenaar)
+{
+    QQmlEngine engine;
+    QQuickWindow venster;
+    venster.resize(400, 300);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+    auto dialogen = MaakBestandsDialogen(engine, venster);
+    BestandsDialoogOpties opties;
+    opties.titel = QStringLiteral("Choose the source file");
+    opties.filters = {{QStringLiteral("All files"), {QStringLiteral("*")}}};
+    auto taak = dialogen->Toon(opties);
+    EXPECT_FALSE(taak.IsKlaar());
+
+    dialogen.reset();
+
+    ASSERT_TRUE(taak.IsKlaar());
+    EXPECT_EQ(taak.Neem(), std::nullopt);
+}
+
+} // namespace
