@@ -6,6 +6,8 @@
 
 #include "ViewModels/SelectieMapRij.h"
 
+#include "ViewModels/Kit/Grens.h"
+
 #include "basis/KorteTypeNaam.h"
 #include "basis/Spoor.h"
 
@@ -140,13 +142,38 @@ template <class R, class C> Wizard::Taak<R> HoofdViewModel::Ontgrendel(qint32 ma
         }
     });
     const auto generatie = m_laadGeneratie;
+    // The window waits for the check before it closes, also when the dialog
+    // that asked for it has gone: its outcome still changes the tree.
+    ++m_lopendeControles;
+    Q_EMIT isWerkBezigChanged();
     return werk.Daarna(this, [this, mapId, generatie](const Wizard::Taak<R>& klaar) {
-        R resultaat = klaar.Neem();
-        // A reload meanwhile forgot every unlock; this one belongs to the old tree.
-        if (generatie == m_laadGeneratie)
-            PasOntgrendelingToe(mapId, static_cast<qint32>(resultaat.Status) == 0);
-        return resultaat;
+        std::optional<R> resultaat;
+        std::exception_ptr fout;
+        try {
+            resultaat = klaar.Neem();
+            // A reload meanwhile forgot every unlock; this one belongs to the old tree.
+            if (generatie == m_laadGeneratie)
+                PasOntgrendelingToe(mapId, static_cast<qint32>(resultaat->Status) == 0);
+        } catch (...) {
+            // A check that failed unlocks nothing; the dialog shows why.
+            fout = std::current_exception();
+        }
+        ControleBeeindigd();
+        if (fout)
+            std::rethrow_exception(fout);
+        return *resultaat;
     });
+}
+
+void HoofdViewModel::ControleBeeindigd()
+{
+    --m_lopendeControles;
+    Q_EMIT isWerkBezigChanged();
+    // A disposal asked for meanwhile waited for this outcome.
+    if (m_lopendeControles == 0 && m_uitgesteldeDispose && !m_isExportBezig) {
+        m_uitgesteldeDispose = false;
+        Wizard::Bewaakt([this] { Dispose(); }, {});
+    }
 }
 
 Wizard::Taak<Kern::PincodeControleResultaat> HoofdViewModel::ProbeerMapPincodeAsync(qint32 mapId,

@@ -4,6 +4,7 @@
 #include "ViewModels/HoofdViewModel.h"
 
 #include "Teksten/ExchangeTaal.h"
+#include "ViewModels/ExchangeTekstenObject.h"
 #include "ViewModels/SelectieMapRij.h"
 
 #include "ViewModels/Kit/ImportTekstenObject.h"
@@ -40,6 +41,8 @@ HoofdViewModel::HoofdViewModel(std::optional<QString> instellingenPad, std::opti
     : IWizardWerk(ouder)
     , m_teksten(&Kern::Taal::Huidig())
     , m_tekstenObject(new Wizard::ImportTekstenObject(Kern::Taal::Huidig(), this))
+    , m_exchangeTekstenObject(
+          new ExchangeTekstenObject(Teksten::ExchangeTaal::VoorCode(Kern::Taal::Huidig().TaalCode()), this))
     , m_selectieMappen(new Wizard::RijenModel(this))
     , m_selectiePersonenZonderMap(new Wizard::RijenModel(this))
     , m_zoekResultaten(new Wizard::RijenModel(this))
@@ -62,8 +65,10 @@ HoofdViewModel::HoofdViewModel(std::optional<QString> instellingenPad, std::opti
 
 HoofdViewModel::~HoofdViewModel()
 {
-    // Destruction cannot wait for an export: whatever runs has lost its window.
+    // Destruction cannot wait for an export or a check: whatever runs has lost
+    // its window, and a check's outcome no longer reaches this object.
     m_isExportBezig = false;
+    m_lopendeControles = 0;
     Dispose();
 }
 
@@ -241,6 +246,7 @@ void HoofdViewModel::ZetTeksten(const Kern::IImportTeksten& teksten)
         return;
     m_teksten = &teksten;
     m_tekstenObject->ZetTeksten(teksten);
+    m_exchangeTekstenObject->ZetTeksten(ExchangeTeksten());
     Wizard::Bewaakt([this] { OnTekstenChanged(); }, ToonFout());
     Q_EMIT taalChanged();
     Q_EMIT exchangeTekstenChanged();
@@ -269,7 +275,8 @@ void HoofdViewModel::OnTekstenChanged()
 
 bool HoofdViewModel::isWerkBezig() const
 {
-    return m_isExportBezig || (m_wizard && m_wizard->Bezigheid() != Wizard::WizardBezigheid::Geen);
+    return m_isExportBezig || (m_wizard && m_wizard->Bezigheid() != Wizard::WizardBezigheid::Geen) || ZoekLoopt()
+           || m_lopendeControles > 0;
 }
 
 QString HoofdViewModel::exportSluitWachtTekst() const
@@ -339,7 +346,12 @@ void HoofdViewModel::OnIsExportBezigChanged(bool bezig)
 
 void HoofdViewModel::AnnuleerLichtWerk()
 {
-    // A running export is not light work: it goes on.
+    // A running export is not light work: it goes on, and so does an unlock
+    // check, which cannot be called back once the database has it.
+    if (m_zoekAnnulering)
+        m_zoekAnnulering->Annuleer();
+    // A search still waiting for its delay now never starts.
+    ZetZoekWachtend(false);
     if (m_wizard)
         m_wizard->AnnuleerLichtWerk();
 }
@@ -354,8 +366,9 @@ void HoofdViewModel::AnnuleerWerk()
 
 void HoofdViewModel::Dispose()
 {
-    // The export still reads the working file: everything goes when it ends.
-    if (m_isExportBezig) {
+    // The export still reads the working file, and a check's outcome still
+    // changes the tree: everything goes when they end.
+    if (m_isExportBezig || m_lopendeControles > 0) {
         m_uitgesteldeDispose = true;
         return;
     }

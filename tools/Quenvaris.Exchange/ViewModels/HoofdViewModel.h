@@ -53,6 +53,7 @@ class ImportTekstenObject;
 
 namespace Quenvaris::Exchange {
 
+class ExchangeTekstenObject;
 class SelectieMapRij;
 class SelectiePersoonRij;
 
@@ -63,6 +64,7 @@ class SelectiePersoonRij;
 class HoofdViewModel final : public Wizard::IWizardWerk {
     Q_OBJECT
     Q_MOC_INCLUDE("ViewModels/Kit/ImportTekstenObject.h")
+    Q_MOC_INCLUDE("ViewModels/ExchangeTekstenObject.h")
 
     // Screens, language and work.
     Q_PROPERTY(int scherm READ scherm NOTIFY schermChanged)
@@ -71,6 +73,7 @@ class HoofdViewModel final : public Wizard::IWizardWerk {
     Q_PROPERTY(bool isImporteren READ isImporteren NOTIFY schermChanged)
     Q_PROPERTY(Wizard::WizardViewModel* wizard READ wizard NOTIFY wizardChanged)
     Q_PROPERTY(Wizard::ImportTekstenObject* teksten READ teksten CONSTANT)
+    Q_PROPERTY(Quenvaris::Exchange::ExchangeTekstenObject* exchangeTeksten READ exchangeTeksten CONSTANT)
     Q_PROPERTY(QString databasePad READ databasePad WRITE setDatabasePad NOTIFY databasePadChanged)
     Q_PROPERTY(bool isExportBezig READ isExportBezig NOTIFY isExportBezigChanged)
     Q_PROPERTY(bool sluitenTegengehouden READ sluitenTegengehouden WRITE setSluitenTegengehouden NOTIFY
@@ -280,6 +283,7 @@ public:
     bool isImporteren() const { return m_scherm == Scherm::Importeren; }
     Wizard::WizardViewModel* wizard() const { return m_wizard; }
     Wizard::ImportTekstenObject* teksten() const { return m_tekstenObject; }
+    ExchangeTekstenObject* exchangeTeksten() const { return m_exchangeTekstenObject; }
     QString databasePad() const { return m_databasePad; }
     void setDatabasePad(const QString& pad);
     bool isExportBezig() const { return m_isExportBezig; }
@@ -537,12 +541,16 @@ private:
     void ToonZoekResultaten(const std::vector<Kern::PersoonKop>& koppen);
     // Cancels the running search and waits for its worker, which reads the working file.
     void StopZoektocht();
+    // A search runs while it waits for its delay or a worker of it still reads.
+    bool ZoekLoopt() const;
+    void ZetZoekWachtend(bool wachtend);
 
     // Folder access.
     void ZetSubmappen(SelectieMapRij* rij);
     void ZetHeeftMasterwachtwoord(bool waarde);
     void PasOntgrendelingToe(qint32 mapId, bool juist);
     template <class R, class C> Wizard::Taak<R> Ontgrendel(qint32 mapId, C controle);
+    void ControleBeeindigd();
 
     QString m_instellingenPad;
     QString m_databasePad;
@@ -550,6 +558,7 @@ private:
     QPointer<Wizard::WizardViewModel> m_wizard;
     const Kern::IImportTeksten* m_teksten;
     Wizard::ImportTekstenObject* m_tekstenObject;
+    ExchangeTekstenObject* m_exchangeTekstenObject;
     bool m_isExportBezig = false;
     bool m_sluitenTegengehouden = false;
     bool m_uitgesteldeDispose = false;
@@ -635,6 +644,11 @@ private:
     // Counts the reloads: an unlock whose check began before the last one
     // belongs to a tree that is gone.
     qint64 m_laadGeneratie = 0;
+
+    // Work the window waits for before it closes: the latest search while it
+    // waits for its delay, and the unlock checks whose outcome is not applied yet.
+    bool m_zoekWachtend = false;
+    qint32 m_lopendeControles = 0;
 };
 
 } // namespace Quenvaris::Exchange

@@ -13,6 +13,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace Quenvaris::Exchange {
 
 namespace {
@@ -85,6 +87,23 @@ void HoofdViewModel::StopZoektocht()
     for (const auto& werker : m_zoekWerkers)
         werker.Wacht();
     m_zoekWerkers.clear();
+    ZetZoekWachtend(false);
+    Q_EMIT isWerkBezigChanged();
+}
+
+bool HoofdViewModel::ZoekLoopt() const
+{
+    return m_zoekWachtend
+           || std::any_of(m_zoekWerkers.begin(), m_zoekWerkers.end(),
+                          [](const auto& werker) { return !werker.IsKlaar(); });
+}
+
+void HoofdViewModel::ZetZoekWachtend(bool wachtend)
+{
+    if (wachtend == m_zoekWachtend)
+        return;
+    m_zoekWachtend = wachtend;
+    Q_EMIT isWerkBezigChanged();
 }
 
 void HoofdViewModel::OnZoekTekstChanged()
@@ -95,11 +114,13 @@ void HoofdViewModel::OnZoekTekstChanged()
     const qint32 generatie = ++m_zoekGeneratie;
     const QString tekst = m_zoekTekst.trimmed();
     if (tekst.isEmpty() || !m_bron || m_toegangMislukt) {
+        ZetZoekWachtend(false);
         ToonZoekResultaten({});
         return;
     }
     auto bron = std::make_shared<Kern::AnnuleringsBron>();
     m_zoekAnnulering = bron;
+    ZetZoekWachtend(true);
     ZoekAsync(generatie, tekst, std::move(bron), std::make_shared<Kern::MapToegankelijkheid>(*m_toegankelijkheid));
 }
 
@@ -107,8 +128,13 @@ void HoofdViewModel::ZoekAsync(qint32 generatie, QString tekst, std::shared_ptr<
                                std::shared_ptr<const Kern::MapToegankelijkheid> toegang)
 {
     QTimer::singleShot(ZoekVertraging, this, [this, generatie, tekst, bron, toegang] {
-        if (bron->IsAangevraagd() || generatie != m_zoekGeneratie || !m_bron)
+        // A later search owns the waiting; this one only ends its own.
+        if (generatie != m_zoekGeneratie)
             return;
+        if (bron->IsAangevraagd() || !m_bron) {
+            ZetZoekWachtend(false);
+            return;
+        }
         std::erase_if(m_zoekWerkers, [](const auto& werker) { return werker.IsKlaar(); });
         Wizard::Taak<std::vector<Kern::PersoonKop>> werk;
         const Kern::IBronInhoud* inhoud = m_bron.get();
@@ -121,7 +147,11 @@ void HoofdViewModel::ZoekAsync(qint32 generatie, QString tekst, std::shared_ptr<
                 }
             });
         m_zoekWerkers.push_back(werk);
+        // The worker carries the search on: the work never pauses in between.
+        m_zoekWachtend = false;
         werk.Dan(this, [this, generatie](const Wizard::Taak<std::vector<Kern::PersoonKop>>& klaar) {
+            // Whatever becomes of its result, this worker no longer reads.
+            Q_EMIT isWerkBezigChanged();
             // An older search drops its result and its failure alike.
             if (generatie != m_zoekGeneratie) {
                 klaar.GooiWeg();

@@ -1,9 +1,226 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Quenvaris.Exchange.Modellen
+import "qrc:/Quenvaris/Wizard"
 
-// The main window's content.
-Item {
-    id: hoofd
+// The main window's content: the header with the title and the language
+// flags, the start, import and export screens on top of each other, the
+// footer with the export's navigation, and below it all the wait panel of a
+// running export. Every screen and step lives as long as the window; the view
+// model's flags decide which one shows.
+Pane {
+    id: hoofdWeergave
     required property HoofdViewModel model
+    // Answers the folder rows' unlock buttons (ontgrendelMap(rij)).
     required property QtObject venster
+    readonly property ExchangeTekstenObject tekst: model.exchangeTeksten
+    padding: 20
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ColumnLayout {
+            objectName: "Inhoud"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            enabled: !hoofdWeergave.model.isExportBezig
+            spacing: 0
+
+            RowLayout {
+                objectName: "Kopbalk"
+                Layout.fillWidth: true
+                Layout.bottomMargin: 16
+                spacing: 0
+
+                Item {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    implicitHeight: Math.max(titelRichting.implicitHeight, titelExport.implicitHeight,
+                                             titelImport.implicitHeight)
+                    Kop {
+                        id: titelRichting
+                        objectName: "TitelRichting"
+                        width: parent.width
+                        anchors.verticalCenter: parent.verticalCenter
+                        font.pixelSize: 20
+                        visible: hoofdWeergave.model.isRichting
+                        text: hoofdWeergave.tekst.kop
+                    }
+                    Kop {
+                        id: titelExport
+                        objectName: "TitelExporteren"
+                        width: parent.width
+                        anchors.verticalCenter: parent.verticalCenter
+                        font.pixelSize: 20
+                        visible: hoofdWeergave.model.isExporteren
+                        text: hoofdWeergave.model.exportStapTitel
+                    }
+                    Kop {
+                        id: titelImport
+                        objectName: "TitelImporteren"
+                        width: parent.width
+                        anchors.verticalCenter: parent.verticalCenter
+                        font.pixelSize: 20
+                        visible: hoofdWeergave.model.isImporteren
+                        text: hoofdWeergave.model.wizard ? hoofdWeergave.model.wizard.stapTitel : ""
+                    }
+                }
+
+                RowLayout {
+                    objectName: "Vlaggen"
+                    Layout.alignment: Qt.AlignVCenter
+                    spacing: 6
+                    Vlag {
+                        objectName: "VlagNederlands"
+                        naam: "Nederlands"
+                        checked: hoofdWeergave.model.isNederlands
+                        onClicked: hoofdWeergave.model.isNederlands = true
+                        VlagNederland {}
+                    }
+                    Vlag {
+                        objectName: "VlagEngels"
+                        naam: "English"
+                        checked: hoofdWeergave.model.isEngels
+                        onClicked: hoofdWeergave.model.isEngels = true
+                        VlagEngeland {}
+                    }
+                    Vlag {
+                        objectName: "VlagDuits"
+                        naam: "Deutsch"
+                        checked: hoofdWeergave.model.isDuits
+                        onClicked: hoofdWeergave.model.isDuits = true
+                        VlagDuitsland {}
+                    }
+                    Vlag {
+                        objectName: "VlagFrans"
+                        naam: "Français"
+                        checked: hoofdWeergave.model.isFrans
+                        onClicked: hoofdWeergave.model.isFrans = true
+                        VlagFrankrijk {}
+                    }
+                }
+            }
+
+            Item {
+                objectName: "SchermGebied"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                StartScherm {
+                    objectName: "StartScherm"
+                    anchors.fill: parent
+                    visible: hoofdWeergave.model.isRichting
+                    hoofd: hoofdWeergave.model
+                }
+
+                Item {
+                    objectName: "ImportScherm"
+                    anchors.fill: parent
+                    visible: hoofdWeergave.model.isImporteren
+                    // The wizard's view exists only while there is a wizard,
+                    // and gets each new one as it is made: its bindings
+                    // never see a missing wizard.
+                    Loader {
+                        id: wizardLader
+                        objectName: "WizardLader"
+                        anchors.fill: parent
+                        function volg() {
+                            if (hoofdWeergave.model.wizard)
+                                setSource("qrc:/Quenvaris/Wizard/WizardStappenControl.qml",
+                                          { "wizard": hoofdWeergave.model.wizard })
+                            else
+                                source = ""
+                        }
+                        Component.onCompleted: volg()
+                        Connections {
+                            target: hoofdWeergave.model
+                            function onWizardChanged() { wizardLader.volg() }
+                        }
+                    }
+                }
+
+                Item {
+                    objectName: "ExportScherm"
+                    anchors.fill: parent
+                    visible: hoofdWeergave.model.isExporteren
+
+                    ExportBronFormaat {
+                        objectName: "StapBronFormaat"
+                        anchors.fill: parent
+                        visible: hoofdWeergave.model.isExportBronFormaat
+                        hoofd: hoofdWeergave.model
+                    }
+                    ExportSelectie {
+                        objectName: "StapSelectie"
+                        anchors.fill: parent
+                        visible: hoofdWeergave.model.isExportSelectie
+                        hoofd: hoofdWeergave.model
+                        venster: hoofdWeergave.venster
+                    }
+                    ExportUitvoeren {
+                        objectName: "StapUitvoeren"
+                        anchors.fill: parent
+                        visible: hoofdWeergave.model.isExportUitvoeren
+                        hoofd: hoofdWeergave.model
+                    }
+                }
+            }
+
+            RowLayout {
+                objectName: "Voetbalk"
+                Layout.fillWidth: true
+                Layout.topMargin: 16
+                spacing: 0
+                Opdrachtknop {
+                    objectName: "VorigeKnop"
+                    visible: hoofdWeergave.model.isExporteren
+                    text: hoofdWeergave.tekst.vorige
+                    opdracht: hoofdWeergave.model.exportVorigeCommand
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                Opdrachtknop {
+                    objectName: "VolgendeKnop"
+                    visible: hoofdWeergave.model.isExporteren
+                    // The step decides whether going on makes sense; the
+                    // command itself only waits for its previous run.
+                    enabled: hoofdWeergave.model.kanExportVolgende && opdracht.kanUitvoeren
+                    text: hoofdWeergave.model.exportVolgendeTekst
+                    opdracht: hoofdWeergave.model.exportVolgendeCommand
+                }
+            }
+        }
+
+        // Outside the content, so it stays usable while the export disables the rest.
+        ColumnLayout {
+            objectName: "WachtPaneel"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 12
+            Layout.minimumWidth: 280
+            Layout.maximumWidth: 520
+            Layout.preferredWidth: 520
+            visible: hoofdWeergave.model.isExportBezig
+            spacing: 6
+            Label {
+                objectName: "WachtTekst"
+                Layout.fillWidth: true
+                visible: hoofdWeergave.model.sluitenTegengehouden
+                wrapMode: Text.Wrap
+                text: hoofdWeergave.model.exportSluitWachtTekst
+            }
+            ProgressBar {
+                Layout.fillWidth: true
+                indeterminate: true
+            }
+            Opdrachtknop {
+                objectName: "AnnuleerKnop"
+                Layout.alignment: Qt.AlignHCenter
+                text: hoofdWeergave.tekst.annuleren
+                opdracht: hoofdWeergave.model.exportAnnulerenCommand
+            }
+        }
+    }
 }

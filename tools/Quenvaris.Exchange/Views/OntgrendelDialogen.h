@@ -37,4 +37,8 @@ public:
 // The real dialogs: QML windows made by `engine`, modal over `eigenaar`.
 std::unique_ptr<IOntgrendelDialogen> MaakOntgrendelDialogen(QQmlEngine& engine, QWindow& eigenaar);
 
+// Makes the C++ types the dialogs' windows name known to QML (once per
+// process); the dialogs call it before they load their windows.
+void RegistreerOntgrendelDialogen();
+
 } // namespace Quenvaris::Exchange

@@ -10,4 +10,5 @@ QtObject {
     readonly property color goedKleur: donker ? "#7BD69C" : "#1B6B34"
     readonly property color paneelAchtergrond: donker ? "#2A2A2E" : "#F6F6F8"
     readonly property color paneelRand: donker ? "#3F3F46" : "#DDDDE3"
+    readonly property color keuzeRand: donker ? "#5FA8F5" : "#1565C0"
 }

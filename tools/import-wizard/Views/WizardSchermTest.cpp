@@ -23,25 +23,6 @@ using Wizard::Test::WizardWeergaveTest;
 
 namespace {
 
-QPalette DonkerPalet()
-{
-    QPalette palet;
-    const QColor venster(0x2B, 0x2B, 0x2F);
-    const QColor basis(0x1E, 0x1E, 0x22);
-    palet.setColor(QPalette::Window, venster);
-    palet.setColor(QPalette::WindowText, Qt::white);
-    palet.setColor(QPalette::Base, basis);
-    palet.setColor(QPalette::AlternateBase, venster);
-    palet.setColor(QPalette::Text, Qt::white);
-    palet.setColor(QPalette::Button, QColor(0x35, 0x35, 0x3A));
-    palet.setColor(QPalette::ButtonText, Qt::white);
-    palet.setColor(QPalette::PlaceholderText, QColor(0xA0, 0xA0, 0xA0));
-    palet.setColor(QPalette::Highlight, QColor(0x3D, 0x7E, 0xD6));
-    palet.setColor(QPalette::HighlightedText, Qt::white);
-    palet.setColor(QPalette::Link, QColor(0x8A, 0xB4, 0xF8));
-    return palet;
-}
-
 class SchermWizardWeergave : public WizardWeergaveTest {};
 
 // Every page in each language, light and dark; the palette is switched while
@@ -80,7 +61,7 @@ TEST_F(SchermWizardWeergave, SavesEveryPageInEachLanguageLightAndDark)
     for (const auto* taal : Kern::Taal::Alle()) {
         wizard.ZetTeksten(*taal);
         for (const bool donker : {false, true}) {
-            QGuiApplication::setPalette(donker ? DonkerPalet() : licht);
+            QGuiApplication::setPalette(donker ? Wizard::Test::DonkerPalet() : licht);
             for (const auto& [naam, stap] : stappen) {
                 wizard.ZetStap(stap);
                 QCoreApplication::processEvents();

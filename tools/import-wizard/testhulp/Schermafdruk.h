@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPalette>
 #include <QString>
 
 class QQuickWindow;
@@ -11,5 +12,9 @@ namespace Wizard::Test {
 // look at what a user sees. Fails the test when the picture is empty or cannot
 // be written.
 void BewaarSchermafdruk(QQuickWindow& venster, const QString& naam);
+
+// A dark application palette, as a dark desktop theme would give, for the
+// screenshots in the dark variant.
+QPalette DonkerPalet();
 
 } // namespace Wizard::Test

@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quenvaris.Exchange.Modellen
+import "qrc:/Quenvaris/Wizard"
+
+// A folder of the selection tree in one of two forms: locked (a protected
+// folder the export may not read yet: its name, the locked label and the
+// unlock button) or open (the expand toggle, the tick box, the count, the
+// subfolders given as children, and the persons while expanded).
+ColumnLayout {
+    id: map
+    required property SelectieMapRij rij
+    // Answers the unlock button: the window runs the unlock dialogs.
+    required property QtObject venster
+    // A top-level folder's name is semi-bold, a subfolder's is not.
+    property bool vet: true
+    default property alias submappen: submapPlek.data
+    spacing: 0
+
+    RowLayout {
+        objectName: "VergrendeldeMap"
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        Layout.bottomMargin: 4
+        visible: !map.rij.isToegankelijk
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 6
+            Label {
+                text: map.rij.naam
+                font.weight: map.vet ? 600 : Font.Normal
+                opacity: 0.6
+            }
+            Uitleg {
+                Layout.fillWidth: true
+                text: map.rij.vergrendeldLabel
+            }
+        }
+        Button {
+            objectName: "OntgrendelKnop"
+            text: map.rij.ontgrendelenKnopTekst
+            onClicked: map.venster.ontgrendelMap(map.rij)
+        }
+    }
+
+    ColumnLayout {
+        objectName: "OpenMap"
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        Layout.bottomMargin: 4
+        visible: map.rij.isToegankelijk
+        spacing: 0
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            Button {
+                objectName: "UitklapKnop"
+                checkable: true
+                leftPadding: 6
+                rightPadding: 6
+                topPadding: 0
+                bottomPadding: 0
+                Layout.minimumWidth: 28
+                implicitWidth: Math.max(28, implicitContentWidth + leftPadding + rightPadding)
+                enabled: map.rij.heeftPersonen
+                text: map.rij.uitklapTeken
+                checked: map.rij.isUitgeklapt
+                onToggled: map.rij.isUitgeklapt = checked
+                Accessible.name: map.rij.personenTonenLabel
+            }
+            CheckBox {
+                objectName: "MapVink"
+                text: map.rij.naam
+                font.weight: map.vet ? 600 : Font.Normal
+                enabled: !map.rij.isVergrendeld
+                checked: map.rij.isGeselecteerd
+                onToggled: map.rij.isGeselecteerd = checked
+            }
+            Uitleg {
+                Layout.alignment: Qt.AlignVCenter
+                Layout.fillWidth: true
+                text: map.rij.aantalTekst
+            }
+        }
+        ColumnLayout {
+            id: submapPlek
+            Layout.fillWidth: true
+            Layout.leftMargin: 26
+            spacing: 0
+        }
+        ListView {
+            objectName: "MapPersonen"
+            Layout.fillWidth: true
+            Layout.leftMargin: 26
+            Layout.preferredHeight: Math.min(contentHeight, 220)
+            visible: map.rij.isUitgeklapt
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: map.rij.personen
+            delegate: PersoonRijSjabloon {}
+            ScrollBar.vertical: ScrollBar {}
+        }
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Controls
+import Quenvaris.Exchange.Modellen
+
+// A person to tick, in the search results and under a folder. A person ticked
+// through its folder cannot be ticked off on its own.
+CheckBox {
+    objectName: "PersoonRij"
+    id: persoon
+    required property SelectiePersoonRij rij
+    width: ListView.view ? ListView.view.width : implicitWidth
+    text: rij.naam
+    enabled: !rij.isVergrendeld
+    checked: rij.isGeselecteerd
+    onToggled: persoon.rij.isGeselecteerd = checked
+}

@@ -1,0 +1,162 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quenvaris.Exchange.Dialogen
+
+// The window of the PIN dialog: a title, the instruction, the PIN box, the
+// error and lock-out lines, the forgot link and Cancel and OK. What it shows
+// and what it does are the dialog object's; this only lays it out and hands
+// over the keys and clicks. OK is the default button: Enter anywhere but on
+// another button presses it.
+ApplicationWindow {
+    id: venster
+    objectName: "PincodeInvoerDialog"
+    required property PincodeInvoer dialoog
+
+    title: dialoog.titel
+    flags: Qt.Dialog
+    modality: Qt.WindowModal
+    width: 320
+    // A failure of the check itself is worded at length: then, and only
+    // then, the window grows to keep its buttons in view.
+    height: Math.max(250, rijen.implicitHeight + rijen.anchors.topMargin + rijen.anchors.bottomMargin)
+    minimumWidth: width
+    maximumWidth: width
+    minimumHeight: height
+    maximumHeight: height
+
+    onClosing: (close) => { close.accepted = venster.dialoog.magSluiten() }
+
+    Connections {
+        target: venster.dialoog
+        function onWisInvoer() { pincodeBox.clear() }
+        function onFocusInvoer() { pincodeBox.forceActiveFocus() }
+    }
+
+    function drukEnter() {
+        if (venster.activeFocusItem === annuleerKnop)
+            venster.dialoog.annuleer()
+        else if (venster.activeFocusItem === vergetenKnop)
+            venster.dialoog.vergeten()
+        else
+            venster.dialoog.bevestig(pincodeBox.text)
+    }
+
+    FocusScope {
+        anchors.fill: parent
+        focus: true
+        Keys.onEscapePressed: (event) => { event.accepted = true; venster.dialoog.annuleer() }
+        Keys.onReturnPressed: (event) => { event.accepted = true; venster.drukEnter() }
+        Keys.onEnterPressed: (event) => { event.accepted = true; venster.drukEnter() }
+
+        ColumnLayout {
+            id: rijen
+            anchors.fill: parent
+            anchors.leftMargin: 28
+            anchors.rightMargin: 28
+            anchors.topMargin: 20
+            anchors.bottomMargin: 20
+            spacing: 0
+
+            Label {
+                objectName: "TitelText"
+                text: venster.dialoog.titel
+                font.pixelSize: 14
+                font.weight: 500
+                Layout.alignment: Qt.AlignHCenter
+                Layout.bottomMargin: 12
+            }
+            Label {
+                objectName: "InstructieText"
+                text: venster.dialoog.instructie
+                font.pixelSize: 12
+                opacity: 0.75
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+                Layout.bottomMargin: 6
+            }
+            TextField {
+                id: pincodeBox
+                objectName: "PincodeBox"
+                maximumLength: 4
+                echoMode: TextInput.Password
+                passwordCharacter: "\u25CF"
+                font.pixelSize: 18
+                horizontalAlignment: TextInput.AlignHCenter
+                enabled: venster.dialoog.invoerIngeschakeld
+                // Locked at opening: no key handler and no focus.
+                focus: !venster.dialoog.alVergrendeld
+                Keys.enabled: !venster.dialoog.alVergrendeld
+                Keys.onReturnPressed: (event) => { event.accepted = true; venster.dialoog.bevestig(text) }
+                Keys.onEnterPressed: (event) => { event.accepted = true; venster.dialoog.bevestig(text) }
+                Layout.fillWidth: true
+                Layout.bottomMargin: 4
+            }
+            ColumnLayout {
+                spacing: 2
+                Layout.fillWidth: true
+                Layout.fillHeight: false
+                Label {
+                    objectName: "FoutText"
+                    text: venster.dialoog.foutTekst
+                    visible: venster.dialoog.foutZichtbaar
+                    color: "#FF0000"
+                    font.pixelSize: 11
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+                Label {
+                    objectName: "VergrendeldText"
+                    text: venster.dialoog.vergrendeldTekst
+                    visible: venster.dialoog.vergrendeldZichtbaar
+                    color: "#FF4500"
+                    font.pixelSize: 11
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+            }
+            Button {
+                id: vergetenKnop
+                objectName: "VergetenKnop"
+                text: venster.dialoog.vergetenTekst
+                visible: venster.dialoog.vergetenZichtbaar
+                flat: true
+                topPadding: 4
+                bottomPadding: 0
+                leftPadding: 0
+                rightPadding: 0
+                font.pixelSize: 11
+                // No frame of its own: an underline shows where the keyboard is.
+                font.underline: activeFocus || hovered
+                opacity: 0.7
+                background: Item {}
+                Layout.alignment: Qt.AlignLeft
+                onClicked: venster.dialoog.vergeten()
+            }
+            RowLayout {
+                spacing: 8
+                Layout.fillHeight: false
+                Layout.alignment: Qt.AlignRight
+                Layout.topMargin: 10
+                Button {
+                    id: annuleerKnop
+                    objectName: "AnnuleerKnop"
+                    text: venster.dialoog.annulerenTekst
+                    onClicked: venster.dialoog.annuleer()
+                }
+                Button {
+                    id: okKnop
+                    objectName: "OkKnop"
+                    text: venster.dialoog.okTekst
+                    highlighted: true
+                    enabled: venster.dialoog.invoerIngeschakeld
+                    onClicked: venster.dialoog.bevestig(pincodeBox.text)
+                }
+            }
+            // The rows keep the height of their content; what is left lies below.
+            Item {
+                Layout.fillHeight: true
+            }
+        }
+    }
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import QtQuick.Controls
+import Quenvaris.Exchange.Modellen
+
+// A person outside every folder: nothing can tick it but the user.
+CheckBox {
+    objectName: "ZonderMapPersoonRij"
+    id: persoon
+    required property SelectiePersoonRij rij
+    width: ListView.view ? ListView.view.width : implicitWidth
+    text: rij.naam
+    checked: rij.isGeselecteerd
+    onToggled: persoon.rij.isGeselecteerd = checked
+}
