@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -180,6 +181,71 @@ TEST_F(SchermHoofdVenster, EenExportDoorHetVensterNaastDeSchrijverAlleen)
               << std::endl;
     EXPECT_EQ(QFileInfo(QDir(map.path()).filePath(QStringLiteral("alleen.zodx"))).size(),
               QFileInfo(QDir(map.path()).filePath(QStringLiteral("venster.zodx"))).size());
+}
+
+} // namespace
+
+namespace {
+
+// The user's road through the real window and the real PIN dialog, by
+// keyboard: Tab to a protected folder's unlock button, Space, the PIN and
+// Enter in the dialog; then the export (its save dialog answered by the test)
+// takes the unlocked folder along.
+TEST_F(SchermHoofdVenster, OntgrendeltEenMapMetHetToetsenbordEnExporteertHem)
+{
+    DoelDatabaseBouwer bouwer;
+    const auto v = bouwer.VulMetVoorbeelden();
+    bouwer.Sluit();
+    QTemporaryDir map;
+    const QString pad = QDir(map.path()).filePath(QStringLiteral("uit.zodx"));
+    Toon(bouwer.Pad());
+    venster->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(venster.get()));
+    hoofd->KiesExporteren();
+    hoofd->KiesFormaat(QStringLiteral("zodx"));
+    hoofd->exportVolgendeCommand()->voerUit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hoofd->isExportSelectie() && !hoofd->exportVolgendeCommand()->bezig(); }));
+    hoofd->setEenSelectieGekozen(true);
+    auto* rij = Map(*hoofd, v.Beveiligd);
+    ASSERT_NE(rij, nullptr);
+    ASSERT_FALSE(rij->isToegankelijk());
+    const QString overgeslagen = QStringLiteral("'%1'").arg(rij->naam());
+
+    // The first unlock button in reading order is the protected folder's.
+    for (int stap = 0; stap < 200; ++stap) {
+        auto* focus = venster->activeFocusItem();
+        if (focus && focus->objectName() == QLatin1String("OntgrendelKnop"))
+            break;
+        QTest::keyClick(venster.get(), Qt::Key_Tab);
+    }
+    ASSERT_NE(venster->activeFocusItem(), nullptr);
+    ASSERT_EQ(venster->activeFocusItem()->objectName(), QStringLiteral("OntgrendelKnop"));
+    QTest::keyClick(venster.get(), Qt::Key_Space);
+
+    QQuickWindow* dialoog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (auto* w : QGuiApplication::topLevelWindows())
+            if (w->objectName() == QLatin1String("PincodeInvoerDialog") && w->isVisible())
+                dialoog = qobject_cast<QQuickWindow*>(w);
+        return dialoog != nullptr;
+    }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialoog));
+    Wizard::Test::BewaarSchermafdruk(*dialoog, QStringLiteral("hoofdvenster-pincodedialoog"));
+    for (const char cijfer : {'1', '2', '3', '4'})
+        QTest::keyClick(dialoog, cijfer);
+    QTest::keyClick(dialoog, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Map(*hoofd, v.Beveiligd)->isToegankelijk(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoog->isVisible(); }));
+
+    hoofd->setAllesExporteren(true);
+    dialogen->Antwoorden = {QUrl::fromLocalFile(pad)};
+    hoofd->exportVolgendeCommand()->voerUit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hoofd->isExportUitvoeren() && !hoofd->isExportBezig(); }, 10000));
+
+    EXPECT_TRUE(QFile::exists(pad));
+    EXPECT_TRUE(hoofd->exportVerslag().contains(pad));
+    EXPECT_FALSE(hoofd->exportVerslag().contains(overgeslagen)) << hoofd->exportVerslag().toStdString();
+    Wizard::Test::BewaarSchermafdruk(*venster, QStringLiteral("hoofdvenster-na-ontgrendelen"));
 }
 
 } // namespace
