@@ -539,3 +539,27 @@ TEST_F(HoofdVensterTest, DeOntgrendelknopVanEenMaprijOpentDeDialoog)
 }
 
 } // namespace
+
+namespace {
+
+// Back from the report, the next export asks for a file again and writes it.
+TEST_F(HoofdVensterTest, EenTweedeExportNaTerugVanHetVerslagVraagtEnSchrijftOpnieuw)
+{
+    dialogen->Antwoorden = {QUrl::fromLocalFile(Doel(QStringLiteral("een.zodx"))),
+                            QUrl::fromLocalFile(Doel(QStringLiteral("twee.zodx")))};
+    Exporteer(QStringLiteral("zodx"));
+    ASSERT_EQ(hoofd->HuidigeExportStap(), Stap::Uitvoeren);
+    hoofd->exportVorigeCommand()->voerUit();
+    WachtOpEinde();
+    ASSERT_EQ(hoofd->HuidigeExportStap(), Stap::Selectie);
+
+    hoofd->exportVolgendeCommand()->voerUit();
+    WachtOpEinde();
+
+    EXPECT_EQ(hoofd->HuidigeExportStap(), Stap::Uitvoeren);
+    EXPECT_EQ(dialogen->Gevraagd.size(), 2u);
+    EXPECT_TRUE(QFile::exists(Doel(QStringLiteral("twee.zodx"))));
+    EXPECT_TRUE(hoofd->exportVerslag().contains(Doel(QStringLiteral("twee.zodx"))));
+}
+
+} // namespace
