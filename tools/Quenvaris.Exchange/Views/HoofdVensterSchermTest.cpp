@@ -1,0 +1,251 @@
+#include "Views/HoofdVenster.h"
+
+#include "Views/testhulp/NepDialogen.h"
+
+#include "ViewModels/testhulp/HoofdVoorTests.h"
+
+#include "testhulp/ProgrammaSessieVoorTests.h"
+#include "testhulp/Schermafdruk.h"
+#include "testhulp/WeergaveVoorTests.h"
+
+#include "exporting/ExportBestandsSchrijver.h"
+#include "model/GeselecteerdeBronInhoud.h"
+#include "model/IExportFormaat.h"
+#include "testsupport/DoelDatabaseBouwer.h"
+#include "testsupport/QtPrinters.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+using namespace Quenvaris::Exchange;
+using namespace Quenvaris::Exchange::Test;
+using Kern::Test::DoelDatabaseBouwer;
+
+namespace {
+
+// The real window on a (virtual) screen, its dialogs answered by the test.
+class SchermHoofdVenster : public ::testing::Test {
+protected:
+    // Makes the window over the database and shows it; gives the time from
+    // the start of the view model to the window's first frame, in ms.
+    qint64 Toon(const QString& database)
+    {
+        QElapsedTimer klok;
+        klok.start();
+        hoofd = MaakHoofd(database);
+        venster = std::make_unique<HoofdVenster>(hoofd.get(), sessie.get());
+        auto bestanden = std::make_unique<NepBestandsDialogen>();
+        dialogen = bestanden.get();
+        venster->ZetBestandsDialogen(std::move(bestanden));
+        qint64 eersteBeeld = -1;
+        QObject::connect(venster.get(), &QQuickWindow::frameSwapped, venster.get(), [&] {
+            if (eersteBeeld < 0)
+                eersteBeeld = klok.elapsed();
+        });
+        venster->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(venster.get()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return eersteBeeld >= 0; }, 30000));
+        return eersteBeeld;
+    }
+
+    void TearDown() override
+    {
+        if (venster)
+            venster->close();
+        venster.reset();
+        hoofd.reset();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(opvanger.Waarschuwingen().isEmpty())
+            << opvanger.Waarschuwingen().join(QLatin1Char('\n')).toStdString();
+    }
+
+    Wizard::Test::WaarschuwingenOpvanger opvanger;
+    std::unique_ptr<Wizard::ProgrammaSessie> sessie = Wizard::ProgrammaSessieVoorTests::Maak();
+    std::unique_ptr<HoofdViewModel> hoofd;
+    std::unique_ptr<HoofdVenster> venster;
+    NepBestandsDialogen* dialogen = nullptr;
+};
+
+TEST_F(SchermHoofdVenster, ExporteertUitHetGetoondeVensterNaarHetGekozenBestand)
+{
+    DoelDatabaseBouwer bouwer;
+    bouwer.VulMetVoorbeelden();
+    bouwer.Sluit();
+    QTemporaryDir map;
+    const QString pad = QDir(map.path()).filePath(QStringLiteral("uit.zodx"));
+    const qint64 eersteBeeld = Toon(bouwer.Pad());
+    std::cout << "first frame with the sample database: " << eersteBeeld << " ms" << std::endl;
+    EXPECT_TRUE(venster->isVisible());
+    Wizard::Test::BewaarSchermafdruk(*venster, QStringLiteral("hoofdvenster-start"));
+
+    hoofd->KiesExporteren();
+    hoofd->KiesFormaat(QStringLiteral("zodx"));
+    hoofd->exportVolgendeCommand()->voerUit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hoofd->isExportSelectie() && !hoofd->exportVolgendeCommand()->bezig(); }));
+    Wizard::Test::BewaarSchermafdruk(*venster, QStringLiteral("hoofdvenster-selectie"));
+    dialogen->Antwoorden = {QUrl::fromLocalFile(pad)};
+    hoofd->exportVolgendeCommand()->voerUit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hoofd->isExportUitvoeren() && !hoofd->isExportBezig(); }, 10000));
+
+    EXPECT_TRUE(QFile::exists(pad));
+    EXPECT_TRUE(hoofd->exportVerslag().contains(pad)) << hoofd->exportVerslag().toStdString();
+    Wizard::Test::BewaarSchermafdruk(*venster, QStringLiteral("hoofdvenster-verslag"));
+}
+
+TEST_F(SchermHoofdVenster, HetEersteBeeldZonderDatabase)
+{
+    const qint64 eersteBeeld = Toon(QStringLiteral("/nergens/astrologie.db"));
+    std::cout << "first frame without a database: " << eersteBeeld << " ms" << std::endl;
+    EXPECT_GE(eersteBeeld, 0);
+}
+
+} // namespace
+
+namespace {
+
+// By hand, as it takes a while: QV_EERSTE_BEELD_PERSONEN=100000 gives the time
+// to the first frame over a database with that many persons.
+TEST_F(SchermHoofdVenster, HetEersteBeeldMetVeelPersonen)
+{
+    const int aantal = qEnvironmentVariableIntValue("QV_EERSTE_BEELD_PERSONEN");
+    if (aantal <= 0)
+        GTEST_SKIP() << "set QV_EERSTE_BEELD_PERSONEN to measure";
+    DoelDatabaseBouwer bouwer;
+    bouwer.VoerUit(QStringLiteral("BEGIN"));
+    const qint32 map = bouwer.VoegMapToe(QStringLiteral("Alle"));
+    for (int i = 0; i < aantal; ++i)
+        bouwer.VoegPersoonMetRadixToe(QStringLiteral("Persoon%1").arg(i), QStringLiteral("Achter"),
+                                      i % 2 ? std::optional<qint32>(map) : std::nullopt);
+    bouwer.VoerUit(QStringLiteral("COMMIT"));
+    bouwer.Sluit();
+
+    const qint64 eersteBeeld = Toon(bouwer.Pad());
+
+    std::cout << "first frame with " << aantal << " persons: " << eersteBeeld << " ms" << std::endl;
+    EXPECT_GE(eersteBeeld, 0);
+    EXPECT_EQ(hoofd->DatabaseToestandSoort(), HoofdViewModel::DatabaseSoort::Geladen);
+}
+
+} // namespace
+
+namespace {
+
+// By hand: QV_EXPORT_PERSONEN=100000 compares an export through the shown
+// window (command, save dialog, background write, report) with the writer
+// alone over the same selection.
+TEST_F(SchermHoofdVenster, EenExportDoorHetVensterNaastDeSchrijverAlleen)
+{
+    const int aantal = qEnvironmentVariableIntValue("QV_EXPORT_PERSONEN");
+    if (aantal <= 0)
+        GTEST_SKIP() << "set QV_EXPORT_PERSONEN to measure";
+    DoelDatabaseBouwer bouwer;
+    bouwer.VoerUit(QStringLiteral("BEGIN"));
+    for (int i = 0; i < aantal; ++i)
+        bouwer.VoegPersoonMetRadixToe(QStringLiteral("Persoon%1").arg(i), QStringLiteral("Achter"));
+    bouwer.VoerUit(QStringLiteral("COMMIT"));
+    bouwer.Sluit();
+    QTemporaryDir map;
+    Toon(bouwer.Pad());
+    hoofd->KiesExporteren();
+    hoofd->KiesFormaat(QStringLiteral("zodx"));
+    hoofd->exportVolgendeCommand()->voerUit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hoofd->isExportSelectie() && !hoofd->exportVolgendeCommand()->bezig(); }));
+
+    QElapsedTimer klok;
+    klok.start();
+    {
+        const auto formaat = hoofd->BouwFormaat();
+        const auto bron = hoofd->MaakExportBron();
+        Kern::ExportBestandsSchrijver::Schrijf(formaat.get(), bron.get(),
+                                               QDir(map.path()).filePath(QStringLiteral("alleen.zodx")), {});
+    }
+    const qint64 alleen = klok.elapsed();
+
+    dialogen->Antwoorden = {QUrl::fromLocalFile(QDir(map.path()).filePath(QStringLiteral("venster.zodx")))};
+    klok.restart();
+    hoofd->exportVolgendeCommand()->voerUit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hoofd->isExportUitvoeren() && !hoofd->isExportBezig(); }, 600000));
+    const qint64 venster = klok.elapsed();
+
+    std::cout << "export of " << aantal << " persons: writer alone " << alleen << " ms, through the window " << venster
+              << " ms, ratio " << static_cast<double>(venster) / static_cast<double>(std::max<qint64>(alleen, 1))
+              << std::endl;
+    EXPECT_EQ(QFileInfo(QDir(map.path()).filePath(QStringLiteral("alleen.zodx"))).size(),
+              QFileInfo(QDir(map.path()).filePath(QStringLiteral("venster.zodx"))).size());
+}
+
+} // namespace
+
+namespace {
+
+// The user's road through the real window and the real PIN dialog, by
+// keyboard: Tab to a protected folder's unlock button, Space, the PIN and
+// Enter in the dialog; then the export (its save dialog answered by the test)
+// takes the unlocked folder along.
+TEST_F(SchermHoofdVenster, OntgrendeltEenMapMetHetToetsenbordEnExporteertHem)
+{
+    DoelDatabaseBouwer bouwer;
+    const auto v = bouwer.VulMetVoorbeelden();
+    bouwer.Sluit();
+    QTemporaryDir map;
+    const QString pad = QDir(map.path()).filePath(QStringLiteral("uit.zodx"));
+    Toon(bouwer.Pad());
+    venster->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(venster.get()));
+    hoofd->KiesExporteren();
+    hoofd->KiesFormaat(QStringLiteral("zodx"));
+    hoofd->exportVolgendeCommand()->voerUit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hoofd->isExportSelectie() && !hoofd->exportVolgendeCommand()->bezig(); }));
+    hoofd->setEenSelectieGekozen(true);
+    auto* rij = Map(*hoofd, v.Beveiligd);
+    ASSERT_NE(rij, nullptr);
+    ASSERT_FALSE(rij->isToegankelijk());
+    const QString overgeslagen = QStringLiteral("'%1'").arg(rij->naam());
+
+    // The first unlock button in reading order is the protected folder's.
+    for (int stap = 0; stap < 200; ++stap) {
+        auto* focus = venster->activeFocusItem();
+        if (focus && focus->objectName() == QLatin1String("OntgrendelKnop"))
+            break;
+        QTest::keyClick(venster.get(), Qt::Key_Tab);
+    }
+    ASSERT_NE(venster->activeFocusItem(), nullptr);
+    ASSERT_EQ(venster->activeFocusItem()->objectName(), QStringLiteral("OntgrendelKnop"));
+    QTest::keyClick(venster.get(), Qt::Key_Space);
+
+    QQuickWindow* dialoog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (auto* w : QGuiApplication::topLevelWindows())
+            if (w->objectName() == QLatin1String("PincodeInvoerDialog") && w->isVisible())
+                dialoog = qobject_cast<QQuickWindow*>(w);
+        return dialoog != nullptr;
+    }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialoog));
+    Wizard::Test::BewaarSchermafdruk(*dialoog, QStringLiteral("hoofdvenster-pincodedialoog"));
+    for (const char cijfer : {'1', '2', '3', '4'})
+        QTest::keyClick(dialoog, cijfer);
+    QTest::keyClick(dialoog, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Map(*hoofd, v.Beveiligd)->isToegankelijk(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoog->isVisible(); }));
+
+    hoofd->setAllesExporteren(true);
+    dialogen->Antwoorden = {QUrl::fromLocalFile(pad)};
+    hoofd->exportVolgendeCommand()->voerUit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hoofd->isExportUitvoeren() && !hoofd->isExportBezig(); }, 10000));
+
+    EXPECT_TRUE(QFile::exists(pad));
+    EXPECT_TRUE(hoofd->exportVerslag().contains(pad));
+    EXPECT_FALSE(hoofd->exportVerslag().contains(overgeslagen)) << hoofd->exportVerslag().toStdString();
+    Wizard::Test::BewaarSchermafdruk(*venster, QStringLiteral("hoofdvenster-na-ontgrendelen"));
+}
+
+} // namespace
