@@ -66,3 +66,29 @@ function(qv_naast_programmas map)
     add_dependencies(${_programma} ${_eerste}_naast)
   endforeach()
 endfunction()
+
+# Registers a test program on the user interface. Most of its tests need no
+# screen: the offscreen platform serves them. The suites whose name begins with
+# "Scherm" drive real windows on a virtual X server and save screenshots of what
+# a user sees in the build's "schermafdrukken"; they run together as one test,
+# `<naam>.Scherm`, under one server.
+function(qv_gui_tests doel naam)
+  set(_schermafdrukken ${CMAKE_BINARY_DIR}/schermafdrukken)
+  gtest_discover_tests(${doel}
+    TEST_FILTER "-Scherm*"
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV_SCHERMAFDRUKKEN=${_schermafdrukken}"
+    DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  add_test(NAME ${naam}.Scherm
+    COMMAND xvfb-run -a --server-args=-screen\ 0\ 1280x1024x24
+            $<TARGET_FILE:${doel}> --gtest_filter=Scherm*
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  set(_omgeving "QT_QPA_PLATFORM=xcb;QV_SCHERMAFDRUKKEN=${_schermafdrukken}")
+  if(QV_SANITIZE)
+    # A real display brings in D-Bus and a GL driver that is unloaded at exit,
+    # whose own allocations the leak check reports; every other check stays.
+    list(APPEND _omgeving
+      "ASAN_OPTIONS=detect_leaks=0:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1")
+  endif()
+  set_tests_properties(${naam}.Scherm PROPERTIES ENVIRONMENT "${_omgeving}")
+endfunction()

@@ -14,24 +14,6 @@ using namespace Quenvaris::Exchange::Test;
 
 namespace {
 
-QPalette DonkerPalet()
-{
-    QPalette palet;
-    const QColor venster(0x2B, 0x2B, 0x2F);
-    palet.setColor(QPalette::Window, venster);
-    palet.setColor(QPalette::WindowText, Qt::white);
-    palet.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x22));
-    palet.setColor(QPalette::AlternateBase, venster);
-    palet.setColor(QPalette::Text, Qt::white);
-    palet.setColor(QPalette::Button, QColor(0x35, 0x35, 0x3A));
-    palet.setColor(QPalette::ButtonText, Qt::white);
-    palet.setColor(QPalette::PlaceholderText, QColor(0xA0, 0xA0, 0xA0));
-    palet.setColor(QPalette::Highlight, QColor(0x3D, 0x7E, 0xD6));
-    palet.setColor(QPalette::HighlightedText, Qt::white);
-    palet.setColor(QPalette::Link, QColor(0x8A, 0xB4, 0xF8));
-    return palet;
-}
-
 class SchermOntgrendelDialogen : public DialoogTest {
 protected:
     void TearDown() override
@@ -63,7 +45,7 @@ TEST_F(SchermOntgrendelDialogen, BewaartBeideDialogenPerTaalLichtEnDonker)
     for (const auto* taal : Kern::Taal::Alle()) {
         hoofd->KiesTaal(taal->TaalCode());
         for (const bool donker : {false, true}) {
-            QGuiApplication::setPalette(donker ? DonkerPalet() : m_licht);
+            QGuiApplication::setPalette(donker ? Wizard::Test::DonkerPalet() : m_licht);
             {
                 PincodeInvoerDialog dialoog(engine, *hoofd, *hoofd->ZoekBeveiligingsMap(v.Beveiligd), true);
                 dialoog.Controleer = [](qint32, std::optional<QString>) {

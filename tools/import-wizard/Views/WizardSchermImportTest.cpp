@@ -279,8 +279,11 @@ protected:
             auto* dit = ronde[i];
             const int gebiedVorig = Gebied(vorig), gebiedDit = Gebied(dit);
             const QRectF v = OngescrolldVlak(vorig), d = OngescrolldVlak(dit);
-            const bool verder = gebiedDit != gebiedVorig ? gebiedDit > gebiedVorig
-                                                         : d.top() >= v.bottom() - 2 || d.left() >= v.right() - 2;
+            // A text taller than its scrolling area reaches below what follows
+            // the area, so an item that starts lower also comes later.
+            const bool verder = gebiedDit != gebiedVorig
+                ? gebiedDit > gebiedVorig
+                : d.top() >= v.bottom() - 2 || d.top() > v.top() + 2 || d.left() >= v.right() - 2;
             if (!verder && ++terug > 1)
                 ADD_FAILURE() << Naam(dit).toStdString() << " komt na " << Naam(vorig).toStdString();
         }
