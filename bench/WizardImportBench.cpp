@@ -12,8 +12,9 @@
 //
 // BM_RapportOpslaan: saving the report of an import whose dry run holds N
 // notices in its plan file, every notice a line; beside it the same lines
-// written through the same atomic writer straight from the plan. Each side's
-// peak memory should not grow with N. Run one N per process:
+// written through the same atomic writer straight from the plan. What each
+// side's resident memory grows by while it saves (ons_groei_MiB, vloer_groei_MiB)
+// should not grow with N. Run one N per process:
 //   wizard_import_bench --benchmark_filter='BM_RapportOpslaan/1000000/'
 
 #include "ViewModels/ImportUitvoerAanvraag.h"
@@ -203,10 +204,12 @@ void BM_RapportOpslaan(benchmark::State& state)
             };
             const auto ons = [&] {
                 Meting meting;
+                const double begin = StatusMiB("VmRSS");
                 meting.Fasen.emplace_back("opslaan_s", Tijd([&] {
                     auto taak = stap.RapportOpslaanBewerkingAsync(pad);
                     WachtTot([&] { return taak.IsKlaar() && !wizard->isWerkBezig(); });
                 }));
+                meting.Los.emplace_back("groei_MiB", PiekMiB() - begin);
                 if (stap.heeftRapportOpslaanFout())
                     throw std::runtime_error(stap.rapportOpslaanFoutTekst().toStdString());
                 controleer();
@@ -214,6 +217,7 @@ void BM_RapportOpslaan(benchmark::State& state)
             };
             const auto vloer = [&] {
                 Meting meting;
+                const double begin = StatusMiB("VmRSS");
                 meting.Fasen.emplace_back("opslaan_s", Tijd([&] {
                     const QString kop = Wizard::ImportRapport::Regels(stap.BouwRapportKop(*stap.Verslag()));
                     const auto& teksten = Taal::Engels();
@@ -230,6 +234,7 @@ void BM_RapportOpslaan(benchmark::State& state)
                         },
                         {});
                 }));
+                meting.Los.emplace_back("groei_MiB", PiekMiB() - begin);
                 controleer();
                 return meting;
             };
