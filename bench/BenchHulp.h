@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -114,6 +115,12 @@ inline double Mediaan(std::vector<double> waarden)
 // the medians of the per-round ratios (ours / floor) of the wall clock and of
 // the processor time. Every round is also printed as it ends. A benchmark that
 // compares more than one job names each one's counters with a prefix.
+//
+// On a busy machine the side that runs second in a round can be slowed by what
+// the first one left behind (dirty pages being written, a cold cache), so the
+// ratio also comes balanced for that order: the geometric mean of the median
+// ratio of the rounds our side ran first and that of the rounds it ran second
+// (verhouding_volgorde); with one round only it is that round's ratio.
 inline void Vergelijk(benchmark::State& state, int rondes, const std::function<Meting()>& ons,
                       const std::function<Meting()>& vloer, const std::string& voorvoegsel = {})
 {
@@ -173,6 +180,12 @@ inline void Vergelijk(benchmark::State& state, int rondes, const std::function<M
     vat("ons", onze);
     vat("vloer", vloeren);
     state.counters[voorvoegsel + "verhouding"] = Mediaan(verhoudingen);
+    std::vector<double> onsEerst;
+    std::vector<double> vloerEerst;
+    for (std::size_t ronde = 0; ronde < verhoudingen.size(); ++ronde)
+        (ronde % 2 == 0 ? onsEerst : vloerEerst).push_back(verhoudingen[ronde]);
+    state.counters[voorvoegsel + "verhouding_volgorde"]
+        = vloerEerst.empty() ? Mediaan(onsEerst) : std::sqrt(Mediaan(onsEerst) * Mediaan(vloerEerst));
     state.counters[voorvoegsel + "verhouding_processor"] = Mediaan(processorVerhoudingen);
 }
 
