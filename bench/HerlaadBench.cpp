@@ -163,6 +163,6 @@ void BM_HerlaadDatabase(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_HerlaadDatabase)->Args({10'000, 5})->Args({100'000, 5})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_HerlaadDatabase)->Args({10'000, 6})->Args({100'000, 6})->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -181,8 +181,8 @@ void BM_HoofdKaartenEnAdvies(benchmark::State& state)
 }
 
 BENCHMARK(BM_HoofdZoeken)
-    ->Args({100'000, 5})
-    ->Args({1'000'000, 5})
+    ->Args({100'000, 6})
+    ->Args({1'000'000, 6})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -206,7 +206,7 @@ void BM_VragenstellerHerbouw(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_Vragensteller)->Args({10'000, 5})->Args({100'000, 5})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Vragensteller)->Args({10'000, 6})->Args({100'000, 6})->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK(BM_VragenstellerHerbouw)->Args({10'000, 5})->Args({100'000, 5})->Iterations(1)->Unit(benchmark::kSecond);
 

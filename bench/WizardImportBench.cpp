@@ -248,11 +248,11 @@ void BM_RapportOpslaan(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_WizardImport)->Args({10'000, 5})->Args({100'000, 5})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_WizardImport)->Args({10'000, 6})->Args({100'000, 6})->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK(BM_RapportOpslaan)
-    ->Args({100'000, 3})
-    ->Args({1'000'000, 3})
+    ->Args({100'000, 4})
+    ->Args({1'000'000, 4})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

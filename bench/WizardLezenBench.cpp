@@ -200,13 +200,13 @@ void BM_WizardVoorvertoning(benchmark::State& state)
 }
 
 BENCHMARK(BM_WizardLezen)
-    ->Args({10'000, 0, 5})
-    ->Args({100'000, 0, 5})
-    ->Args({10'000, 1, 5})
-    ->Args({100'000, 1, 5})
+    ->Args({10'000, 0, 6})
+    ->Args({100'000, 0, 6})
+    ->Args({10'000, 1, 6})
+    ->Args({100'000, 1, 6})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-BENCHMARK(BM_WizardVoorvertoning)->Args({10'000, 5})->Args({100'000, 5})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_WizardVoorvertoning)->Args({10'000, 6})->Args({100'000, 6})->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
