@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -112,9 +113,16 @@ inline double Mediaan(std::vector<double> waarden)
 // side first in the even rounds, and reports per side the median seconds, the
 // median of each phase, the median processor seconds and the highest peak, and
 // the medians of the per-round ratios (ours / floor) of the wall clock and of
-// the processor time. Every round is also printed as it ends.
+// the processor time. Every round is also printed as it ends. A benchmark that
+// compares more than one job names each one's counters with a prefix.
+//
+// On a busy machine the side that runs second in a round can be slowed by what
+// the first one left behind (dirty pages being written, a cold cache), so the
+// ratio also comes balanced for that order: the geometric mean of the median
+// ratio of the rounds our side ran first and that of the rounds it ran second
+// (verhouding_volgorde); with one round only it is that round's ratio.
 inline void Vergelijk(benchmark::State& state, int rondes, const std::function<Meting()>& ons,
-                      const std::function<Meting()>& vloer)
+                      const std::function<Meting()>& vloer, const std::string& voorvoegsel = {})
 {
     std::vector<Meting> onze;
     std::vector<Meting> vloeren;
@@ -141,15 +149,15 @@ inline void Vergelijk(benchmark::State& state, int rondes, const std::function<M
         verhoudingen.push_back(o.Seconden() / v.Seconden());
         processorVerhoudingen.push_back(o.Processor / v.Processor);
         std::fprintf(stderr,
-                     "  %lld ronde %d: ons %.3f s (processor %.3f s, %.0f MiB), vloer %.3f s (processor %.3f s,"
+                     "  %s%lld ronde %d: ons %.3f s (processor %.3f s, %.0f MiB), vloer %.3f s (processor %.3f s,"
                      " %.0f MiB), verhouding %.3f (processor %.3f)\n",
-                     static_cast<long long>(state.range(0)), ronde + 1, o.Seconden(), o.Processor, o.PiekMiB,
-                     v.Seconden(), v.Processor, v.PiekMiB, verhoudingen.back(), processorVerhoudingen.back());
+                     voorvoegsel.c_str(), static_cast<long long>(state.range(0)), ronde + 1, o.Seconden(), o.Processor,
+                     o.PiekMiB, v.Seconden(), v.Processor, v.PiekMiB, verhoudingen.back(), processorVerhoudingen.back());
         onze.push_back(std::move(o));
         vloeren.push_back(std::move(v));
     }
 
-    const auto vat = [&state](const char* kant, const std::vector<Meting>& metingen) {
+    const auto vat = [&state, &voorvoegsel](const char* kant, const std::vector<Meting>& metingen) {
         std::vector<double> totalen;
         std::map<std::string, std::vector<double>> fasen;
         std::vector<double> processor;
@@ -163,16 +171,22 @@ inline void Vergelijk(benchmark::State& state, int rondes, const std::function<M
                 fasen[naam].push_back(s);
             piek = std::max(piek, m.PiekMiB);
         }
-        state.counters[std::string(kant) + "_s"] = Mediaan(totalen);
+        state.counters[voorvoegsel + kant + "_s"] = Mediaan(totalen);
         for (const auto& [naam, waarden] : fasen)
-            state.counters[std::string(kant) + '_' + naam] = Mediaan(waarden);
-        state.counters[std::string(kant) + "_processor_s"] = Mediaan(processor);
-        state.counters[std::string(kant) + "_piek_MiB"] = piek;
+            state.counters[voorvoegsel + kant + '_' + naam] = Mediaan(waarden);
+        state.counters[voorvoegsel + kant + "_processor_s"] = Mediaan(processor);
+        state.counters[voorvoegsel + kant + "_piek_MiB"] = piek;
     };
     vat("ons", onze);
     vat("vloer", vloeren);
-    state.counters["verhouding"] = Mediaan(verhoudingen);
-    state.counters["verhouding_processor"] = Mediaan(processorVerhoudingen);
+    state.counters[voorvoegsel + "verhouding"] = Mediaan(verhoudingen);
+    std::vector<double> onsEerst;
+    std::vector<double> vloerEerst;
+    for (std::size_t ronde = 0; ronde < verhoudingen.size(); ++ronde)
+        (ronde % 2 == 0 ? onsEerst : vloerEerst).push_back(verhoudingen[ronde]);
+    state.counters[voorvoegsel + "verhouding_volgorde"]
+        = vloerEerst.empty() ? Mediaan(onsEerst) : std::sqrt(Mediaan(onsEerst) * Mediaan(vloerEerst));
+    state.counters[voorvoegsel + "verhouding_processor"] = Mediaan(processorVerhoudingen);
 }
 
 } // namespace Kern::Bench
