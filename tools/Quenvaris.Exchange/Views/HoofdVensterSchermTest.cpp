@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <memory>
 
 using namespace Quenvaris::Exchange;
 using namespace Quenvaris::Exchange::Test;
@@ -46,15 +47,17 @@ protected:
         auto bestanden = std::make_unique<NepBestandsDialogen>();
         dialogen = bestanden.get();
         venster->ZetBestandsDialogen(std::move(bestanden));
-        qint64 eersteBeeld = -1;
-        QObject::connect(venster.get(), &QQuickWindow::frameSwapped, venster.get(), [&] {
-            if (eersteBeeld < 0)
-                eersteBeeld = klok.elapsed();
+        // Later frames still call the handler after this returns: it owns
+        // what it writes.
+        auto eersteBeeld = std::make_shared<qint64>(-1);
+        QObject::connect(venster.get(), &QQuickWindow::frameSwapped, venster.get(), [eersteBeeld, klok] {
+            if (*eersteBeeld < 0)
+                *eersteBeeld = klok.elapsed();
         });
         venster->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(venster.get()));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return eersteBeeld >= 0; }, 30000));
-        return eersteBeeld;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return *eersteBeeld >= 0; }, 30000));
+        return *eersteBeeld;
     }
 
     void TearDown() override
