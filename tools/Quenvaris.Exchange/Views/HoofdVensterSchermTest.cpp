@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -225,7 +226,8 @@ TEST_F(SchermHoofdVenster, OntgrendeltEenMapMetHetToetsenbordEnExporteertHem)
     ASSERT_EQ(venster->activeFocusItem()->objectName(), QStringLiteral("OntgrendelKnop"));
     QTest::keyClick(venster.get(), Qt::Key_Space);
 
-    QQuickWindow* dialoog = nullptr;
+    // The dialog is deleted soon after it closes.
+    QPointer<QQuickWindow> dialoog;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         for (auto* w : QGuiApplication::topLevelWindows())
             if (w->objectName() == QLatin1String("PincodeInvoerDialog") && w->isVisible())
@@ -238,7 +240,7 @@ TEST_F(SchermHoofdVenster, OntgrendeltEenMapMetHetToetsenbordEnExporteertHem)
         QTest::keyClick(dialoog, cijfer);
     QTest::keyClick(dialoog, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Map(*hoofd, v.Beveiligd)->isToegankelijk(); }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoog->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoog || !dialoog->isVisible(); }));
 
     hoofd->setAllesExporteren(true);
     dialogen->Antwoorden = {QUrl::fromLocalFile(pad)};
