@@ -45,13 +45,17 @@ void AafOntleder::AafVelden::Zet(const QString& regel, qsizetype begin)
 {
     m_regel = regel;
     m_delen.clear();
-    const QStringView waarde = QStringView(m_regel).sliced(begin);
-    qsizetype veldBegin = 0;
+    const QStringView tekst(m_regel);
+    qsizetype veldBegin = begin;
     while (true) {
-        qsizetype komma = waarde.indexOf(u',', veldBegin);
-        const qsizetype eind = komma < 0 ? waarde.size() : komma;
-        const QStringView veld = waarde.sliced(veldBegin, eind - veldBegin).trimmed();
-        m_delen.emplace_back(veld.data() - m_regel.constData(), veld.size());
+        const qsizetype komma = tekst.indexOf(u',', veldBegin);
+        qsizetype eind = komma < 0 ? tekst.size() : komma;
+        // Trimmed as QString::trimmed does.
+        while (veldBegin < eind && TekstWit::IsWit(tekst[veldBegin]))
+            ++veldBegin;
+        while (eind > veldBegin && TekstWit::IsWit(tekst[eind - 1]))
+            --eind;
+        m_delen.emplace_back(veldBegin, eind - veldBegin);
         if (komma < 0)
             break;
         veldBegin = komma + 1;
