@@ -25,10 +25,10 @@ inline QByteArray AafRecord(qint32 n)
                          .arg(n % 503);
     record += QStringLiteral("#B93:*,%1%2%3,%4%5%6,%7,0\n")
                   .arg(n % 80)
-                  .arg(n % 3 ? u'n' : u's')
+                  .arg(QChar(n % 3 ? u'n' : u's'))
                   .arg(n % 60, 2, 10, QChar(u'0'))
                   .arg(n % 170)
-                  .arg(n % 2 ? u'e' : u'w')
+                  .arg(QChar(n % 2 ? u'e' : u'w'))
                   .arg((n * 7) % 60, 2, 10, QChar(u'0'))
                   .arg(n % 7 == 0 ? QStringLiteral("LMT") : QStringLiteral("%1he").arg(n % 3));
     if (n % 4 == 0)

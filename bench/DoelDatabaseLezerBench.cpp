@@ -172,8 +172,10 @@ void BM_DoelDatabaseLezer(benchmark::State& state)
 
         BeginPiek();
         const auto leesStart = std::chrono::steady_clock::now();
+        const double leesProcessorStart = ProcessorSeconden();
         auto inhoud = DoelDatabaseLezer(pad, map.path()).LeesPaginas();
         const double lezen = Seconden(leesStart);
+        const double lezenProcessor = ProcessorSeconden() - leesProcessorStart;
         const double leesPiek = PiekSindsBegin();
         if (inhoud->AantalPersonen() != aantal || inhoud->AantalHoroscopen() != 2LL * aantal)
             state.SkipWithError("the reader did not store every person and chart");
@@ -194,10 +196,13 @@ void BM_DoelDatabaseLezer(benchmark::State& state)
         state.counters["verhouding"] = lezen / lus;
         state.counters["werkbestand_vloer_s"] = werkbestand;
         // Processor time: on a shared machine the wall clock of one phase says little.
+        state.counters["lezer_processor_s"] = lezenProcessor;
         state.counters["kale_lus_processor_s"] = lusProcessor;
         state.counters["werkbestand_vloer_processor_s"] = werkbestandProcessor;
         state.counters["verhouding_werkbestand_lus_processor"] = werkbestandProcessor / lusProcessor;
         state.counters["verhouding_beide_vloeren"] = lezen / (lus + werkbestand);
+        state.counters["verhouding_beide_vloeren_processor"] =
+            lezenProcessor / (lusProcessor + werkbestandProcessor);
         state.counters["lezer_pers_per_s"] = static_cast<double>(aantal) / lezen;
         state.counters["piek_lezer_MiB"] = leesPiek;
         state.counters["piek_lus_MiB"] = lusPiek;

@@ -139,11 +139,30 @@ void JsonSchrijver::EindLijst()
 
 void JsonSchrijver::Naam(QStringView naam)
 {
-    VoorWaarde();
-    SchrijfTekst(naam);
-    m_uit += ':';
-    if (m_opmaak == JsonOpmaak::Ingesprongen)
-        m_uit += ' ';
+    // Every member of every record has a name: the separator, the line break,
+    // the name and the colon go into one room made at once rather than piece by piece.
+    const bool ingesprongen = m_opmaak == JsonOpmaak::Ingesprongen;
+    const qsizetype inspringing = 2 * static_cast<qsizetype>(m_diepte);
+    const qsizetype begin = m_uit.size();
+    m_uit.resize(begin + 1 + 2 + inspringing + 2 + 6 * naam.size() + 2);
+    char* uit = m_uit.data() + begin;
+    if (m_naNaam) {
+        m_naNaam = false;
+    } else {
+        if (m_naWaarde)
+            *uit++ = ',';
+        if (ingesprongen && m_diepte > 0) {
+            *uit++ = '\r';
+            *uit++ = '\n';
+            std::memset(uit, ' ', static_cast<std::size_t>(inspringing));
+            uit += inspringing;
+        }
+    }
+    uit = SchrijfTekstIn(uit, naam);
+    *uit++ = ':';
+    if (ingesprongen)
+        *uit++ = ' ';
+    m_uit.resize(uit - m_uit.constData());
     m_naWaarde = false;
     m_naNaam = true;
 }
@@ -249,7 +268,12 @@ void JsonSchrijver::SchrijfTekst(QStringView tekst)
     // and the quotes, then cut to what was used: a text costs no growth per byte.
     const qsizetype begin = m_uit.size();
     m_uit.resize(begin + 2 + 6 * tekst.size());
-    char* uit = m_uit.data() + begin;
+    char* uit = SchrijfTekstIn(m_uit.data() + begin, tekst);
+    m_uit.resize(uit - m_uit.constData());
+}
+
+char* JsonSchrijver::SchrijfTekstIn(char* uit, QStringView tekst)
+{
     const auto escape = [&uit](char16_t teken) {
         *uit++ = '\\';
         *uit++ = 'u';
@@ -302,7 +326,7 @@ void JsonSchrijver::SchrijfTekst(QStringView tekst)
         }
     }
     *uit++ = '"';
-    m_uit.resize(uit - m_uit.constData());
+    return uit;
 }
 
 QByteArray JsonSchrijver::KortsteVorm(double getal)

@@ -86,6 +86,9 @@ private:
     void NaWaarde();
     void Eind(char sluiter);
     void SchrijfTekst(QStringView tekst);
+    // The text in quotes with its escapes, written at uit, which has room for
+    // six bytes per UTF-16 unit and the quotes; gives the end.
+    static char* SchrijfTekstIn(char* uit, QStringView tekst);
     void NieuweRegel();
 
     JsonOpmaak m_opmaak;

@@ -15,15 +15,71 @@ namespace {
     // at least `cijfers` characters. Written straight into the text: times are
     // formatted for every stored record, and a temporary text per field costs
     // more than the formatting itself.
-    void VoegGetalToe(QString& doel, qint64 waarde, int cijfers)
+    char16_t* SchrijfGetal(char16_t* uit, qint64 waarde, int cijfers)
     {
         std::array<char, 24> buffer{};
         const auto einde = std::to_chars(buffer.data(), buffer.data() + buffer.size(), waarde).ptr;
         const auto lengte = static_cast<int>(einde - buffer.data());
         for (int i = lengte; i < cijfers; ++i)
-            doel += u'0';
+            *uit++ = u'0';
         for (const char* c = buffer.data(); c != einde; ++c)
-            doel += QLatin1Char(*c);
+            *uit++ = static_cast<char16_t>(*c);
+        return uit;
+    }
+
+    void VoegGetalToe(QString& doel, qint64 waarde, int cijfers)
+    {
+        std::array<char16_t, 32> buffer{};
+        const char16_t* einde = SchrijfGetal(buffer.data(), waarde, cijfers);
+        doel.append(QStringView(buffer.data(), einde));
+    }
+
+    // Room for the longest clock time with its fraction and an offset of any
+    // duration (a sign, twenty digits of hours and the minutes).
+    using KlokBuffer = std::array<char16_t, 64>;
+
+    // The clock time of tijd, written at uit; gives the end.
+    char16_t* SchrijfKlokTijd(char16_t* uit, const DatumTijd& tijd, TijdTekst::Fractie fractie)
+    {
+        uit = SchrijfGetal(uit, tijd.Jaar(), 4);
+        *uit++ = u'-';
+        uit = SchrijfGetal(uit, tijd.Maand(), 2);
+        *uit++ = u'-';
+        uit = SchrijfGetal(uit, tijd.Dag(), 2);
+        *uit++ = u'T';
+        uit = SchrijfGetal(uit, tijd.Uur(), 2);
+        *uit++ = u':';
+        uit = SchrijfGetal(uit, tijd.Minuut(), 2);
+        *uit++ = u':';
+        uit = SchrijfGetal(uit, tijd.Seconde(), 2);
+        const int fractieTicks = tijd.FractieTicks();
+        if (fractie == TijdTekst::Fractie::Geen || (fractie == TijdTekst::Fractie::Ingekort && fractieTicks == 0))
+            return uit;
+        char16_t* const punt = uit;
+        *uit++ = u'.';
+        uit = SchrijfGetal(uit, fractieTicks, 7);
+        if (fractie == TijdTekst::Fractie::Ingekort) {
+            while (uit > punt + 1 && uit[-1] == u'0')
+                --uit;
+        }
+        return uit;
+    }
+
+    // The offset as a sign, hours and minutes (+02:00), written at uit; gives the end.
+    char16_t* SchrijfAfwijking(char16_t* uit, Duur afwijking)
+    {
+        *uit++ = afwijking.Ticks() < 0 ? u'-' : u'+';
+        // Work on the magnitude in ticks: the most negative duration has no positive twin.
+        const quint64 grootte = afwijking.Ticks() < 0 ? 0 - static_cast<quint64>(afwijking.Ticks())
+                                                      : static_cast<quint64>(afwijking.Ticks());
+        uit = SchrijfGetal(uit, static_cast<qint64>(grootte / Duur::TicksPerUur), 2);
+        *uit++ = u':';
+        return SchrijfGetal(uit, static_cast<qint64>(grootte / Duur::TicksPerMinuut % 60), 2);
+    }
+
+    QString Tekst(const KlokBuffer& buffer, const char16_t* einde)
+    {
+        return QString(reinterpret_cast<const QChar*>(buffer.data()), einde - buffer.data());
     }
 
     void VoegFractieToe(QString& doel, int fractieTicks, TijdTekst::Fractie fractie)
@@ -214,21 +270,8 @@ namespace {
 
 QString TijdTekst::FormatteerKlokTijd(const DatumTijd& tijd, Fractie fractie)
 {
-    QString tekst;
-    tekst.reserve(28);
-    VoegGetalToe(tekst, tijd.Jaar(), 4);
-    tekst += u'-';
-    VoegGetalToe(tekst, tijd.Maand(), 2);
-    tekst += u'-';
-    VoegGetalToe(tekst, tijd.Dag(), 2);
-    tekst += u'T';
-    VoegGetalToe(tekst, tijd.Uur(), 2);
-    tekst += u':';
-    VoegGetalToe(tekst, tijd.Minuut(), 2);
-    tekst += u':';
-    VoegGetalToe(tekst, tijd.Seconde(), 2);
-    VoegFractieToe(tekst, tijd.FractieTicks(), fractie);
-    return tekst;
+    KlokBuffer buffer;
+    return Tekst(buffer, SchrijfKlokTijd(buffer.data(), tijd, fractie));
 }
 
 QString TijdTekst::FormatteerRondreis(const DatumTijd& tijd)
@@ -240,7 +283,9 @@ QString TijdTekst::FormatteerRondreis(const DatumTijd& tijd)
 
 QString TijdTekst::FormatteerRondreis(const Moment& moment)
 {
-    return FormatteerKlokTijd(moment.KlokTijd(), Fractie::Vast) + FormatteerAfwijking(moment.Afwijking());
+    KlokBuffer buffer;
+    char16_t* einde = SchrijfKlokTijd(buffer.data(), moment.KlokTijd(), Fractie::Vast);
+    return Tekst(buffer, SchrijfAfwijking(einde, moment.Afwijking()));
 }
 
 QString TijdTekst::FormatteerCompact(const DatumTijd& tijd)
@@ -252,19 +297,15 @@ QString TijdTekst::FormatteerCompact(const DatumTijd& tijd)
 
 QString TijdTekst::FormatteerCompact(const Moment& moment)
 {
-    return FormatteerKlokTijd(moment.KlokTijd(), Fractie::Ingekort) + FormatteerAfwijking(moment.Afwijking());
+    KlokBuffer buffer;
+    char16_t* einde = SchrijfKlokTijd(buffer.data(), moment.KlokTijd(), Fractie::Ingekort);
+    return Tekst(buffer, SchrijfAfwijking(einde, moment.Afwijking()));
 }
 
 QString TijdTekst::FormatteerAfwijking(Duur afwijking)
 {
-    QString tekst(afwijking.Ticks() < 0 ? u'-' : u'+');
-    // Work on the magnitude in ticks: the most negative duration has no positive twin.
-    const quint64 grootte = afwijking.Ticks() < 0 ? 0 - static_cast<quint64>(afwijking.Ticks())
-                                                  : static_cast<quint64>(afwijking.Ticks());
-    VoegGetalToe(tekst, static_cast<qint64>(grootte / Duur::TicksPerUur), 2);
-    tekst += u':';
-    VoegGetalToe(tekst, static_cast<qint64>(grootte / Duur::TicksPerMinuut % 60), 2);
-    return tekst;
+    KlokBuffer buffer;
+    return Tekst(buffer, SchrijfAfwijking(buffer.data(), afwijking));
 }
 
 QString TijdTekst::FormatteerDuur(Duur duur)

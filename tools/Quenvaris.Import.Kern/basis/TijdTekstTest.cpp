@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 using namespace Kern;
@@ -207,6 +208,11 @@ TEST(AfwijkingTekst, GeeftTekenUrenEnMinuten)
     EXPECT_EQ(TijdTekst::FormatteerAfwijking(Duur(-5, -30, 0)), QStringLiteral("-05:30"));
     EXPECT_EQ(TijdTekst::FormatteerAfwijking(Duur()), QStringLiteral("+00:00"));
     EXPECT_EQ(TijdTekst::FormatteerAfwijking(Duur::VanUren(-14)), QStringLiteral("-14:00"));
+    // The extremes have more hour digits than any clock offset: all of them are written.
+    EXPECT_EQ(TijdTekst::FormatteerAfwijking(Duur(std::numeric_limits<qint64>::min())),
+              QStringLiteral("-256204778:48"));
+    EXPECT_EQ(TijdTekst::FormatteerAfwijking(Duur(std::numeric_limits<qint64>::max())),
+              QStringLiteral("+256204778:48"));
 }
 
 } // namespace

@@ -22,8 +22,8 @@ const QString SchemaSql = QStringLiteral(
     "CREATE TABLE su1 (id INTEGER PRIMARY KEY);"
     "CREATE TABLE s (p INTEGER NOT NULL, v INTEGER NOT NULL, PRIMARY KEY (p, v)) WITHOUT ROWID;"
     "CREATE TABLE su5 (p INTEGER NOT NULL, v INTEGER NOT NULL, PRIMARY KEY (p, v)) WITHOUT ROWID;"
-    "CREATE TABLE melding (stroom INTEGER NOT NULL, volg INTEGER NOT NULL, soort INTEGER NOT NULL,"
-    " onderwerp TEXT, detail TEXT, persoon INTEGER, aanvulling TEXT, PRIMARY KEY (stroom, volg)) WITHOUT ROWID;"
+    "CREATE TABLE melding (plek INTEGER PRIMARY KEY, stroom INTEGER NOT NULL, volg INTEGER NOT NULL,"
+    " soort INTEGER NOT NULL, onderwerp TEXT, detail TEXT, persoon INTEGER, aanvulling TEXT);"
     "CREATE TABLE programma5b (volg INTEGER PRIMARY KEY, horoscoop INTEGER NOT NULL, label TEXT,"
     " persoon INTEGER NOT NULL, bronnen BLOB NOT NULL, ouders BLOB NOT NULL);"
     "CREATE TABLE persoon (volg INTEGER PRIMARY KEY, data BLOB NOT NULL, bron_id INTEGER NOT NULL,"
@@ -77,11 +77,22 @@ const QString ZoekKandidatenSql =
     KopKolommen + QStringLiteral("WHERE losse = 0 AND bruikbaar = 1 ORDER BY naam, bron_id");
 const QString EerstePersoonMetNaamSql =
     KopKolommen + QStringLiteral("WHERE naam_hash = $hash AND losse = 0 AND bruikbaar = 1 ORDER BY volg");
+// A notice's place in its table: its stream in the high bits, its number within
+// the stream below. A stream's rows lie together in order, and a stream's next
+// row is the table's last one while one stream is written at a time, which
+// SQLite appends without searching.
+constexpr int MeldingStroomBits = 40;
+
+qint64 MeldingPlek(int stroom, qint64 volg) noexcept
+{
+    return (qint64{stroom} << MeldingStroomBits) + volg;
+}
+
 // Bounded by the number of rows on disk when the stream's pass began, so that
 // notices moved to disk during the pass are not given twice.
 const QString MeldingenSql = QStringLiteral(
     "SELECT soort, onderwerp, detail, persoon, aanvulling FROM melding"
-    " WHERE stroom = $stroom AND volg < $tot ORDER BY volg");
+    " WHERE plek >= $van AND plek < $tot ORDER BY plek");
 const QString ProgrammasSql =
     QStringLiteral("SELECT horoscoop, label, persoon, bronnen, ouders FROM programma5b ORDER BY volg");
 const QString TeKoppelenSql = QStringLiteral("SELECT horoscoop, ouder1, ouder2 FROM dbkoppel ORDER BY volg");
@@ -177,8 +188,8 @@ WerkbestandOpslag::WerkbestandOpslag(const std::optional<QString>& pad, int meld
             Maak(QStringLiteral("INSERT OR IGNORE INTO s (p, v) VALUES ($p, $v)")),
             Maak(QStringLiteral("INSERT OR IGNORE INTO su5 (p, v) VALUES ($p, $v)")),
             Maak(QStringLiteral("SELECT 1 FROM s WHERE p = $p AND v = $v")),
-            Maak(QStringLiteral("INSERT INTO melding (stroom, volg, soort, onderwerp, detail, persoon, aanvulling)"
-                                " VALUES ($stroom, $volg, $soort, $onderwerp, $detail, $persoon, $aanvulling)")),
+            Maak(QStringLiteral("INSERT INTO melding (plek, stroom, volg, soort, onderwerp, detail, persoon, aanvulling)"
+                                " VALUES ($plek, $stroom, $volg, $soort, $onderwerp, $detail, $persoon, $aanvulling)")),
             Maak(QStringLiteral("INSERT INTO programma5b (horoscoop, label, persoon, bronnen, ouders)"
                                 " VALUES ($horoscoop, $label, $persoon, $bronnen, $ouders)")),
             Maak(QStringLiteral("INSERT INTO persoon (volg, data, bron_id, losse, naam_hash, naam, map_id, bruikbaar)"
@@ -681,7 +692,8 @@ void WerkbestandOpslag::ZetOpSchijf(int stroom)
     qint64& teller = m_opSchijf[static_cast<std::size_t>(stroom)];
     SqliteOpdracht& o = m_opdrachten->melding;
     for (const Melding& m : lijst) {
-        o.Bind("$stroom", stroom)
+        o.Bind("$plek", MeldingPlek(stroom, teller))
+            .Bind("$stroom", stroom)
             .Bind("$volg", teller)
             .Bind("$soort", static_cast<qint32>(m.Soort))
             .Bind("$onderwerp", m.Onderwerp)
@@ -725,7 +737,8 @@ Reeks<Melding> WerkbestandOpslag::AlleMeldingen()
                 stand->volgende = 0;
                 if (m_opSchijf[s] > 0) {
                     stand->schijf = Maak(MeldingenSql);
-                    stand->schijf->Bind("$stroom", stand->stroom).Bind("$tot", m_opSchijf[s]);
+                    stand->schijf->Bind("$van", MeldingPlek(stand->stroom, 0))
+                        .Bind("$tot", MeldingPlek(stand->stroom, m_opSchijf[s]));
                 }
             }
         });

@@ -11,6 +11,16 @@ namespace Kern {
 
 namespace {
 
+bool IsLeegVeld(QStringView veld) noexcept
+{
+    return veld.isEmpty() || veld == u"*";
+}
+
+std::optional<QString> AlsTekst(std::optional<QStringView> veld)
+{
+    return veld ? std::optional<QString>(veld->toString()) : std::nullopt;
+}
+
 Melding Nieuw(MeldingSoort soort, const QString& onderwerp, std::optional<QString> detail, qint32 n)
 {
     Melding melding;
@@ -31,9 +41,57 @@ bool IsZelfdeMinuut(const DatumTijd& lokaal, Duur afwijking, const DatumTijd& ut
 
 } // namespace
 
+void AafOntleder::AafVelden::Zet(const QString& regel, qsizetype begin)
+{
+    m_regel = regel;
+    m_delen.clear();
+    const QStringView tekst(m_regel);
+    qsizetype veldBegin = begin;
+    while (true) {
+        const qsizetype komma = tekst.indexOf(u',', veldBegin);
+        qsizetype eind = komma < 0 ? tekst.size() : komma;
+        // Trimmed as QString::trimmed does.
+        while (veldBegin < eind && TekstWit::IsWit(tekst[veldBegin]))
+            ++veldBegin;
+        while (eind > veldBegin && TekstWit::IsWit(tekst[eind - 1]))
+            --eind;
+        m_delen.emplace_back(veldBegin, eind - veldBegin);
+        if (komma < 0)
+            break;
+        veldBegin = komma + 1;
+    }
+}
+
+void AafOntleder::AafVelden::Wis()
+{
+    m_regel.clear();
+    m_delen.clear();
+}
+
+std::optional<QStringView> AafOntleder::AafVelden::Veld(qsizetype index) const
+{
+    if (index < 0 || index >= static_cast<qsizetype>(m_delen.size()))
+        return std::nullopt;
+    const auto [begin, lengte] = m_delen[static_cast<std::size_t>(index)];
+    const QStringView veld = QStringView(m_regel).sliced(begin, lengte);
+    if (IsLeegVeld(veld))
+        return std::nullopt;
+    return veld;
+}
+
 AafOntleder::AafRecord::AafRecord(qint32 nummer)
     : m_nummer(nummer)
 {
+}
+
+void AafOntleder::AafRecord::Begin(qint32 nummer)
+{
+    m_nummer = nummer;
+    m_a93.Wis();
+    m_b93.Wis();
+    m_notities.clear();
+    m_subrecords.clear();
+    m_inSubrecord = false;
 }
 
 bool AafOntleder::AafRecord::ProbeerSubrecord(QStringView sleutel)
@@ -56,8 +114,13 @@ bool AafOntleder::AafRecord::ProbeerSubrecord(QStringView sleutel)
 
 void AafOntleder::AafRecord::Voeg(const QString& sleutel, const QString& waarde)
 {
+    Voeg(sleutel, waarde, 0);
+}
+
+void AafOntleder::AafRecord::Voeg(QStringView sleutel, const QString& regel, qsizetype waardeBegin)
+{
     if (ProbeerSubrecord(sleutel)) {
-        m_subrecords.push_back(sleutel);
+        m_subrecords.push_back(sleutel.toString());
         m_inSubrecord = true;
         return;
     }
@@ -65,32 +128,38 @@ void AafOntleder::AafRecord::Voeg(const QString& sleutel, const QString& waarde)
     if (m_inSubrecord)
         return;
     if (sleutel == u"A93") {
-        m_a93 = Velden(waarde);
+        m_a93.Zet(regel, waardeBegin);
     } else if (sleutel == u"B93") {
-        m_b93 = Velden(waarde);
+        m_b93.Zet(regel, waardeBegin);
     } else if (sleutel == u"SRC" || sleutel == u"VIA" || sleutel == u"COM") {
-        const QString regel = waarde.trimmed();
-        if (!regel.isEmpty() && regel != u"*")
-            m_notities.push_back(regel);
+        const QStringView notitie = QStringView(regel).sliced(waardeBegin).trimmed();
+        if (IsLeegVeld(notitie))
+            return;
+        if (!m_notities.isEmpty())
+            m_notities += QStringLiteral("\r\n");
+        m_notities += notitie;
     }
 }
 
 QString AafOntleder::AafRecord::Weergavenaam() const
 {
-    QStringList delen;
-    for (const auto& deel : {Veld(m_a93, 1), Veld(m_a93, 0)}) {
-        if (deel && !TekstWit::Bijsnijden(*deel).isEmpty())
-            delen.append(*deel);
+    QString naam;
+    for (const auto& deel : {A93(1), A93(0)}) {
+        if (!deel || TekstWit::Bijsnijden(*deel).isEmpty())
+            continue;
+        if (!naam.isEmpty())
+            naam += u' ';
+        naam += *deel;
     }
-    if (delen.isEmpty())
+    if (naam.isEmpty())
         return QStringLiteral("AAF-record ") + QString::number(m_nummer);
-    return delen.join(u' ');
+    return naam;
 }
 
 std::optional<AafOntleder::AafRecord::Coordinaten> AafOntleder::AafRecord::LeesCoordinaten(bool& beideAanwezig) const
 {
-    const auto breedteTekst = Veld(m_b93, 1);
-    const auto lengteTekst = Veld(m_b93, 2);
+    const auto breedteTekst = B93(1);
+    const auto lengteTekst = B93(2);
     beideAanwezig = breedteTekst && lengteTekst;
     if (!beideAanwezig)
         return std::nullopt;
@@ -103,22 +172,24 @@ std::optional<AafOntleder::AafRecord::Coordinaten> AafOntleder::AafRecord::LeesC
 
 BronPersoon AafOntleder::AafRecord::NaarPersoon(std::vector<Melding>& meldingen) const
 {
-    const QString naam = Weergavenaam();
+    // Most records raise no notice, so the name they are told by is made on demand.
+    std::optional<QString> weergavenaam;
+    const auto naam = [&]() -> const QString& {
+        if (!weergavenaam)
+            weergavenaam = Weergavenaam();
+        return *weergavenaam;
+    };
     for (const QString& sleutel : m_subrecords)
-        meldingen.push_back(Nieuw(MeldingSoort::AafSubrecordOvergeslagen, naam, sleutel, m_nummer));
+        meldingen.push_back(Nieuw(MeldingSoort::AafSubrecordOvergeslagen, naam(), sleutel, m_nummer));
 
     BronPersoon persoon;
     persoon.Id = m_nummer;
-    persoon.Voornaam = Veld(m_a93, 1).value_or(QString());
-    persoon.Achternaam = Veld(m_a93, 0).value_or(QString());
-    persoon.GeboorteStad = Veld(m_a93, 5);
-    persoon.GeboorteLand = Veld(m_a93, 6);
-    if (!m_notities.empty()) {
-        QString notities = m_notities.front();
-        for (size_t i = 1; i < m_notities.size(); ++i)
-            notities += QStringLiteral("\r\n") + m_notities[i];
-        persoon.Notities = notities;
-    }
+    persoon.Voornaam = AlsTekst(A93(1)).value_or(QString());
+    persoon.Achternaam = AlsTekst(A93(0)).value_or(QString());
+    persoon.GeboorteStad = AlsTekst(A93(5));
+    persoon.GeboorteLand = AlsTekst(A93(6));
+    if (!m_notities.isEmpty())
+        persoon.Notities = m_notities;
 
     bool beideAanwezig = false;
     const auto coordinaten = LeesCoordinaten(beideAanwezig);
@@ -126,21 +197,21 @@ BronPersoon AafOntleder::AafRecord::NaarPersoon(std::vector<Melding>& meldingen)
         persoon.Breedtegraad = coordinaten->breedte;
         persoon.Lengtegraad = coordinaten->lengte;
     } else if (beideAanwezig) {
-        meldingen.push_back(Nieuw(MeldingSoort::OngeldigeCoordinaat, naam,
-                                  *Veld(m_b93, 1) + QStringLiteral(" / ") + *Veld(m_b93, 2), m_nummer));
+        meldingen.push_back(Nieuw(MeldingSoort::OngeldigeCoordinaat, naam(),
+                                  B93(1)->toString() + QStringLiteral(" / ") + B93(2)->toString(), m_nummer));
     }
 
     const auto juliaans = JuliaansMoment();
-    const auto datumTekst = Veld(m_a93, 3);
+    const auto datumTekst = A93(3);
     const auto datum = datumTekst ? AafWaarden::ProbeerDatum(*datumTekst) : std::nullopt;
-    const auto tijdTekst = Veld(m_a93, 4);
+    const auto tijdTekst = A93(4);
     const auto tijd = tijdTekst ? AafWaarden::ProbeerTijd(*tijdTekst) : std::nullopt;
     // 24:00 on the last day of 9999 lies beyond every moment: as unreadable as a bad date.
     const auto lokaal = datum ? KalenderDatum::MetTijd(*datum, tijd.value_or(Duur())) : std::nullopt;
-    const QString zomertijd = Veld(m_b93, 4).value_or(QStringLiteral("0"));
-    const auto zone = Veld(m_b93, 3);
+    const QStringView zomertijd = B93(4).value_or(u"0");
+    const auto zone = B93(3);
     const auto afwijking =
-        lokaal ? AafWaarden::Afwijking(zone.value_or(QString()), zomertijd,
+        lokaal ? AafWaarden::Afwijking(zone.value_or(QStringView()), zomertijd,
                                        coordinaten ? std::optional<double>(coordinaten->lengte) : std::nullopt)
                : std::nullopt;
 
@@ -154,19 +225,19 @@ BronPersoon AafOntleder::AafRecord::NaarPersoon(std::vector<Melding>& meldingen)
             return persoon;
         }
     } else if (!lokaal) {
-        meldingen.push_back(Nieuw(MeldingSoort::OnleesbaarMoment, naam, datumTekst, m_nummer));
+        meldingen.push_back(Nieuw(MeldingSoort::OnleesbaarMoment, naam(), AlsTekst(datumTekst), m_nummer));
         return persoon;
     } else if (!afwijking) {
         // A zone that reads beside a daylight flag that does not: the flag is what failed.
         const bool vlagOnbekend = !AafWaarden::IsGemiddeldePlaatselijkeTijd(zomertijd) && zone &&
                                   AafWaarden::ProbeerOffset(*zone) && !AafWaarden::ProbeerZomertijd(zomertijd);
         meldingen.push_back(
-            Nieuw(MeldingSoort::OnleesbaarMoment, naam, vlagOnbekend ? std::optional<QString>(zomertijd) : zone,
-                  m_nummer));
+            Nieuw(MeldingSoort::OnleesbaarMoment, naam(),
+                  vlagOnbekend ? std::optional<QString>(zomertijd.toString()) : AlsTekst(zone), m_nummer));
         return persoon;
     }
     if (AafWaarden::IsGemiddeldePlaatselijkeTijd(zomertijd)) {
-        meldingen.push_back(Nieuw(MeldingSoort::GemiddeldePlaatselijkeTijd, naam, std::nullopt, m_nummer));
+        meldingen.push_back(Nieuw(MeldingSoort::GemiddeldePlaatselijkeTijd, naam(), std::nullopt, m_nummer));
         KaartDetails details;
         details.IsLmt = true;
         persoon.RadixDetails = details;
@@ -179,7 +250,7 @@ BronPersoon AafOntleder::AafRecord::NaarPersoon(std::vector<Melding>& meldingen)
 
 std::optional<DatumTijd> AafOntleder::AafRecord::JuliaansMoment() const
 {
-    const auto dagTekst = Veld(m_b93, 0);
+    const auto dagTekst = B93(0);
     if (!dagTekst)
         return std::nullopt;
     const auto dag = GetalTekst::ProbeerDecimaal(*dagTekst);
@@ -196,46 +267,59 @@ void AafOntleder::Ontleed(const Reeks<QString>& regels, const std::function<void
     if (!meldingen)
         throw ArgumentNullFout(QStringLiteral("meldingen"));
     std::vector<Melding> lijst;
-    std::optional<AafRecord> open;
+    AafRecord record(0);
+    bool open = false;
     qint32 teller = 0;
     const auto sluit = [&] {
         if (!open)
             return;
-        const BronPersoon gelezen = open->NaarPersoon(lijst);
+        const BronPersoon gelezen = record.NaarPersoon(lijst);
         if (!lijst.empty()) {
             meldingen(lijst);
             lijst.clear();
         }
         persoon(gelezen);
-        open.reset();
+        open = false;
     };
-    QString sleutel;
-    QString waarde;
+    QStringView sleutel;
+    qsizetype waardeBegin = 0;
     for (const QString& regel : regels) {
-        if (!ProbeerChunk(regel, sleutel, waarde))
+        if (!ProbeerChunk(regel, sleutel, waardeBegin))
             continue;
         if (sleutel == u"A93") {
             sluit();
-            open.emplace(++teller);
+            record.Begin(++teller);
+            open = true;
         }
         if (open)
-            open->Voeg(sleutel, waarde);
+            record.Voeg(sleutel, regel, waardeBegin);
     }
     sluit();
 }
 
 bool AafOntleder::ProbeerChunk(const QString& regel, QString& sleutel, QString& waarde)
 {
+    QStringView kern;
+    qsizetype waardeBegin = 0;
+    if (!ProbeerChunk(regel, kern, waardeBegin))
+        return false;
+    sleutel = kern.toString();
+    waarde = regel.mid(waardeBegin);
+    return true;
+}
+
+bool AafOntleder::ProbeerChunk(QStringView regel, QStringView& sleutel, qsizetype& waardeBegin)
+{
     if (regel.size() < 2 || regel[0] != u'#')
         return false;
     const qsizetype dubbelePunt = regel.indexOf(u':', 1);
     if (dubbelePunt < 0)
         return false;
-    const QStringView kern = TekstWit::Bijsnijden(QStringView(regel).sliced(1, dubbelePunt - 1));
+    const QStringView kern = TekstWit::Bijsnijden(regel.sliced(1, dubbelePunt - 1));
     if (kern.isEmpty())
         return false;
-    sleutel = kern.toString();
-    waarde = regel.mid(dubbelePunt + 1);
+    sleutel = kern;
+    waardeBegin = dubbelePunt + 1;
     return true;
 }
 
@@ -252,7 +336,7 @@ std::optional<QString> AafOntleder::Veld(const QStringList& velden, qsizetype in
     if (index < 0 || index >= velden.size())
         return std::nullopt;
     const QString& veld = velden[index];
-    if (veld.isEmpty() || veld == u"*")
+    if (IsLeegVeld(veld))
         return std::nullopt;
     return veld;
 }

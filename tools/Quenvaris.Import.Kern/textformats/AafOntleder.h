@@ -19,13 +19,33 @@ namespace Kern {
 // of it cannot be used.
 class AafOntleder {
 public:
-    // One record being collected.
+    // The fields of an "A93" or "B93" value, read where they stand: the line is
+    // kept (shared, not copied) with the trimmed span of each field.
+    class AafVelden {
+    public:
+        // The value starts at `begin` in the line.
+        void Zet(const QString& regel, qsizetype begin);
+        void Wis();
+        // None when the field is absent, empty or "*".
+        std::optional<QStringView> Veld(qsizetype index) const;
+
+    private:
+        QString m_regel;
+        std::vector<std::pair<qsizetype, qsizetype>> m_delen;
+    };
+
+    // One record being collected. One record object serves every record in
+    // turn, so that its buffers are made once.
     class AafRecord {
     public:
         explicit AafRecord(qint32 nummer);
 
         qint32 Nummer() const noexcept { return m_nummer; }
+        // Starts the next record, forgetting everything of the one before.
+        void Begin(qint32 nummer);
         void Voeg(const QString& sleutel, const QString& waarde);
+        // The same, with the value starting at `waardeBegin` in the whole line.
+        void Voeg(QStringView sleutel, const QString& regel, qsizetype waardeBegin);
         // "sub", in any case, then one or more digits and right after them "_".
         static bool ProbeerSubrecord(QStringView sleutel);
         // The person, with the record's notices added to the list.
@@ -43,10 +63,14 @@ public:
         // The instant of the Julian day in "B93" field 0, in universal time.
         std::optional<DatumTijd> JuliaansMoment() const;
 
+        std::optional<QStringView> A93(qsizetype index) const { return m_a93.Veld(index); }
+        std::optional<QStringView> B93(qsizetype index) const { return m_b93.Veld(index); }
+
         qint32 m_nummer;
-        QStringList m_a93;
-        QStringList m_b93;
-        std::vector<QString> m_notities;
+        AafVelden m_a93;
+        AafVelden m_b93;
+        // The notes joined by CR LF as the person keeps them.
+        QString m_notities;
         std::vector<QString> m_subrecords;
         bool m_inSubrecord = false;
     };
@@ -58,6 +82,8 @@ public:
 
     // "#key:value" with a non-empty key; the value is kept as it stands.
     static bool ProbeerChunk(const QString& regel, QString& sleutel, QString& waarde);
+    // The same in place: the key and where the value begins in the line.
+    static bool ProbeerChunk(QStringView regel, QStringView& sleutel, qsizetype& waardeBegin);
     static QStringList Velden(const QString& waarde);
     // None when the field is absent, empty or "*".
     static std::optional<QString> Veld(const QStringList& velden, qsizetype index);

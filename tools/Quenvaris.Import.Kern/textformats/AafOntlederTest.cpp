@@ -163,6 +163,37 @@ TEST(AafOntleder, RecordsEnKleineLetters)
     EXPECT_EQ(uit.meldingen.at(0).Onderwerp, QStringLiteral("AAF-record 1"));
 }
 
+TEST(AafOntleder, VeldenVerliezenHunWitEnLegeVeldenTellenMee)
+{
+    const auto uit = Ontleed(QStringLiteral("#A93: Jansen ,\tPiet\u00A0, * , 15.3.1990 ,14:30,, NL \n"
+                                            "#B93:*, 52n22 ,4e54 ,1he,0"));
+    ASSERT_EQ(uit.personen.size(), 1u);
+    const BronPersoon& p = uit.personen[0];
+    EXPECT_EQ(p.Achternaam, QStringLiteral("Jansen"));
+    EXPECT_EQ(p.Voornaam, QStringLiteral("Piet"));
+    EXPECT_EQ(p.GeboorteStad, std::nullopt);
+    EXPECT_EQ(p.GeboorteLand, QStringLiteral("NL"));
+    EXPECT_EQ(p.LokaleGeboorteTijd, DatumTijd(1990, 3, 15, 14, 30));
+    ASSERT_TRUE(p.Breedtegraad);
+    EXPECT_NEAR(*p.Breedtegraad, 52 + 22 / 60.0, 1e-9);
+    EXPECT_TRUE(uit.meldingen.empty());
+}
+
+TEST(AafOntleder, EenRecordNeemtNietsOverVanHetVorige)
+{
+    const auto uit = Ontleed(a93 + QStringLiteral("#B93:*,52n22,4e54,1he,0\n#COM:eerste\n#A93:Twee"));
+    ASSERT_EQ(uit.personen.size(), 2u);
+    const BronPersoon& tweede = uit.personen[1];
+    EXPECT_EQ(tweede.Achternaam, QStringLiteral("Twee"));
+    EXPECT_EQ(tweede.Voornaam, QString());
+    EXPECT_EQ(tweede.GeboorteStad, std::nullopt);
+    EXPECT_EQ(tweede.Breedtegraad, std::nullopt);
+    EXPECT_EQ(tweede.Notities, std::nullopt);
+    EXPECT_EQ(tweede.LokaleGeboorteTijd, std::nullopt);
+    ASSERT_EQ(uit.meldingen.size(), 1u);
+    EXPECT_EQ(uit.meldingen[0].Onderwerp, QStringLiteral("Twee"));
+}
+
 TEST_P(AafRecordMeldingen, GeeftDeMeldingenEnTochEenPersoon)
 {
     const auto uit = Ontleed(GetParam().tekst);

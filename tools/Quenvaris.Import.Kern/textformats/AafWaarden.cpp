@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <limits>
 
 namespace Kern {
@@ -20,6 +21,41 @@ std::optional<int> Geheel(QStringView tekst, qint64 kleinste, qint64 grootste)
     if (!getal || *getal < kleinste || *getal > grootste)
         return std::nullopt;
     return static_cast<int>(*getal);
+}
+
+// The parts of the text between separators, in place; the count may exceed N,
+// and then the parts past N are not kept. An empty text is one empty part.
+template <std::size_t N, class IsScheiding>
+std::size_t DelenWaar(QStringView tekst, IsScheiding isScheiding, std::array<QStringView, N>& delen)
+{
+    std::size_t aantal = 0;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i <= tekst.size(); ++i) {
+        if (i < tekst.size() && !isScheiding(tekst[i]))
+            continue;
+        if (aantal < N)
+            delen[aantal] = tekst.sliced(begin, i - begin);
+        ++aantal;
+        begin = i + 1;
+    }
+    return aantal;
+}
+
+template <std::size_t N>
+std::size_t Delen(QStringView tekst, QChar scheiding, std::array<QStringView, N>& delen)
+{
+    return DelenWaar(tekst, [scheiding](QChar teken) { return teken == scheiding; }, delen);
+}
+
+// The first place of a letter given in lower case, in either case; -1 if none.
+qsizetype ZoekLetter(QStringView tekst, QChar eerste, QChar tweede)
+{
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar klein = tekst[i].toLower();
+        if (klein == eerste || klein == tweede)
+            return i;
+    }
+    return -1;
 }
 
 bool BegintMetTeken(QStringView tekst)
@@ -42,32 +78,35 @@ std::optional<qint64> MinutenEnSeconden(QStringView tekst)
 {
     if (tekst.isEmpty())
         return 0;
-    const auto delen = tekst.split(u':');
-    if (delen.size() > 2)
+    std::array<QStringView, 2> delen;
+    const std::size_t aantal = Delen(tekst, u':', delen);
+    if (aantal > 2)
         return std::nullopt;
     const auto minuten = Geheel(delen[0], 0, 59);
-    const auto seconden = delen.size() > 1 ? Geheel(delen[1], 0, 59) : std::optional<int>(0);
+    const auto seconden = aantal > 1 ? Geheel(delen[1], 0, 59) : std::optional<int>(0);
     if (!minuten || !seconden)
         return std::nullopt;
     return qint64{*minuten} * 60 + *seconden;
 }
 
-// The offset forms without "h", from a text in lower case.
-std::optional<Duur> OffsetZonderH(QStringView klein)
+// The offset forms without "h"; letters in either case.
+std::optional<Duur> OffsetZonderH(QStringView tekst)
 {
     // Other programs write the hours, optionally ":" minutes, and the direction
     // letter last (5:30E, 0W); without the letter a bare number tells no side.
-    if (klein.isEmpty() || (klein.back() != u'e' && klein.back() != u'w'))
+    const QChar laatste = tekst.isEmpty() ? QChar() : tekst.back().toLower();
+    if (laatste != u'e' && laatste != u'w')
         return std::nullopt;
-    const bool west = klein.back() == u'w';
-    const QStringView getal = klein.first(klein.size() - 1);
+    const bool west = laatste == u'w';
+    const QStringView getal = tekst.first(tekst.size() - 1);
     if (BegintMetTeken(getal))
         return std::nullopt;
-    const auto delen = getal.split(u':');
-    if (delen.size() > 2)
+    std::array<QStringView, 2> delen;
+    const std::size_t aantal = Delen(getal, u':', delen);
+    if (aantal > 2)
         return std::nullopt;
     const auto uren = Geheel(delen[0], 0, 14);
-    const auto minuten = delen.size() > 1 ? Geheel(delen[1], 0, 59) : std::optional<int>(0);
+    const auto minuten = aantal > 1 ? Geheel(delen[1], 0, 59) : std::optional<int>(0);
     if (!uren || !minuten)
         return std::nullopt;
     const Duur offset = Duur::VanMinuten(qint64{*uren} * 60 + *minuten);
@@ -78,8 +117,8 @@ std::optional<Duur> OffsetZonderH(QStringView klein)
 
 std::optional<DatumTijd> AafWaarden::ProbeerDatum(QStringView tekst)
 {
-    const auto delen = tekst.split(u'.');
-    if (delen.size() != 3)
+    std::array<QStringView, 3> delen;
+    if (Delen(tekst, u'.', delen) != 3)
         return std::nullopt;
     QStringView jaarTekst = delen[2];
     std::optional<bool> juliaans;
@@ -110,16 +149,18 @@ bool AafWaarden::IsVoorDeKalenderhervorming(int jaar, int maand, int dag) noexce
 
 std::optional<Duur> AafWaarden::ProbeerTijd(QStringView tekst)
 {
-    QString bewerkt = tekst.toString();
-    bewerkt.replace(u'h', u':');
-    if (bewerkt.endsWith(u':'))
-        bewerkt.chop(1);
-    const auto delen = QStringView(bewerkt).split(u':');
-    if (delen.size() > 3)
+    // "h" stands for ":" (14h30, 14h); one separator at the end is dropped.
+    const auto isScheiding = [](QChar teken) { return teken == u':' || teken == u'h'; };
+    QStringView kern = tekst;
+    if (!kern.isEmpty() && isScheiding(kern.back()))
+        kern.chop(1);
+    std::array<QStringView, 3> delen;
+    const std::size_t aantal = DelenWaar(kern, isScheiding, delen);
+    if (aantal > 3)
         return std::nullopt;
     const auto uren = Geheel(delen[0], 0, 24);
-    const auto minuten = delen.size() > 1 ? Geheel(delen[1], 0, 59) : std::optional<int>(0);
-    const auto seconden = delen.size() > 2 ? Geheel(delen[2], 0, 59) : std::optional<int>(0);
+    const auto minuten = aantal > 1 ? Geheel(delen[1], 0, 59) : std::optional<int>(0);
+    const auto seconden = aantal > 2 ? Geheel(delen[2], 0, 59) : std::optional<int>(0);
     if (!uren || !minuten || !seconden)
         return std::nullopt;
     return Duur::VanSeconden(qint64{*uren} * 3600 + *minuten * 60 + *seconden);
@@ -127,47 +168,40 @@ std::optional<Duur> AafWaarden::ProbeerTijd(QStringView tekst)
 
 std::optional<double> AafWaarden::ProbeerCoordinaat(QStringView tekst, QChar positief, QChar negatief, double grens)
 {
-    const QString klein = tekst.toString().toLower();
     positief = positief.toLower();
     negatief = negatief.toLower();
-    qsizetype letter = -1;
-    for (qsizetype i = 0; i < klein.size(); ++i) {
-        if (klein[i] == positief || klein[i] == negatief) {
-            letter = i;
-            break;
-        }
-    }
+    const qsizetype letter = ZoekLetter(tekst, positief, negatief);
     if (letter < 0) {
         // Only a plain zero may go without a letter (0, 0:00).
-        QString zonder = klein;
+        QString zonder = tekst.toString().toLower();
         zonder.remove(u':');
         const auto getal = GetalTekst::ProbeerDecimaal(zonder);
         return getal && *getal == 0 ? std::optional<double>(0.0) : std::nullopt;
     }
-    const auto graden = Geheel(QStringView(klein).first(letter), 0, 100000);
-    const auto rest = MinutenEnSeconden(QStringView(klein).sliced(letter + 1));
+    const auto graden = Geheel(tekst.first(letter), 0, 100000);
+    const auto rest = MinutenEnSeconden(tekst.sliced(letter + 1));
     if (!graden || !rest)
         return std::nullopt;
     const double waarde = *graden + static_cast<double>(*rest) / 3600.0;
     if (waarde > grens)
         return std::nullopt;
-    return klein[letter] == negatief ? -waarde : waarde;
+    return tekst[letter].toLower() == negatief ? -waarde : waarde;
 }
 
 std::optional<Duur> AafWaarden::ProbeerOffset(QStringView tekst)
 {
-    const QString klein = tekst.toString().toLower();
-    const qsizetype h = klein.indexOf(u'h');
+    const qsizetype h = ZoekLetter(tekst, u'h', u'h');
     if (h < 0)
-        return OffsetZonderH(klein);
-    const QStringView urenTekst = QStringView(klein).first(h);
+        return OffsetZonderH(tekst);
+    const QStringView urenTekst = tekst.first(h);
     if (BegintMetTeken(urenTekst))
         return std::nullopt;
     const auto uren = Geheel(urenTekst, 0, 14);
-    QStringView rest = QStringView(klein).sliced(h + 1);
+    QStringView rest = tekst.sliced(h + 1);
     bool west = false;
-    if (!rest.isEmpty() && (rest.front() == u'e' || rest.front() == u'w')) {
-        west = rest.front() == u'w';
+    const QChar richting = rest.isEmpty() ? QChar() : rest.front().toLower();
+    if (richting == u'e' || richting == u'w') {
+        west = richting == u'w';
         rest = rest.sliced(1);
     }
     const auto minutenEnSeconden = MinutenEnSeconden(rest);
