@@ -39,8 +39,9 @@ stap "sample home"
 database="$HOME/Documents/Quenvaris/astrologie.db"
 [ -f "$database" ] || faal "no sample database at $database"
 
+programmalog="$werk/programma.log"
 start() {
-  "$programma" >"$werk/programma.log" 2>&1 &
+  "$programma" >"$programmalog" 2>&1 &
   pid=$!
   stap "main window"
   venster=$(wacht_op_venster "$pid" "$titel") || faal "no window titled '$titel'"
@@ -152,3 +153,80 @@ leftovers=$(find "$werk/uit" -type f ! -name prive.aaf)
 [ -z "$leftovers" ] || faal "files left beside the export: $leftovers"
 
 echo "PASSED: export"
+
+# ---- the import of that file through the wizard, into a copy ----
+
+stap "end the first run"
+kill "$pid"
+wait "$pid" 2>/dev/null
+pid=""
+kopie="$werk/doel/kopie.db"
+mkdir -p "$werk/doel"
+cp "$database" "$kopie"
+personen() { sqlite3 -cmd ".timeout 5000" "$1" "SELECT count(*) FROM Personen WHERE Voornaam = 'Hanna' AND Achternaam = 'Geheim'"; }
+[ "$(personen "$kopie")" = 1 ] || faal "the copy does not hold the protected person once"
+
+start
+
+stap "import screen"
+# Four flags, the export button, the import button.
+toets Tab Tab Tab Tab Tab Tab space
+wacht_op_rust "$venster" || faal "the wizard did not settle"
+bewaar "$venster" "import-programma"
+
+stap "choose 'I don't know' as the source program"
+# Over the four programs, Back and the flags, then back from the flags over
+# Back to the last program.
+toets Tab Tab Tab Tab Tab Tab shift+Tab shift+Tab space
+wacht_op_rust "$venster"
+bewaar "$venster" "import-programma-gekozen"
+# Back, then Next.
+toets Tab Tab space
+wacht_op_rust "$venster" || faal "the source step did not settle"
+
+stap "choose the exported file"
+# The four flags, the path box, then Browse.
+toets Tab Tab Tab Tab Tab Tab space
+wacht_op_rust "$venster" "$bovenkant" || faal "the open dialog did not settle"
+bewaar "$venster" "import-bron-dialoog"
+# A file's path in the path bar opens it at once.
+toets ctrl+l ctrl+a
+typ "$werk/uit/prive.aaf"
+toets Return
+wacht_op_rust "$venster" || faal "the source step did not settle after the dialog"
+bewaar "$venster" "import-bron"
+
+stap "review"
+# No control has the focus after the dialog: the first flag, then back to Next.
+toets Tab shift+Tab space
+wacht_op_rust "$venster" || faal "the review step did not settle"
+bewaar "$venster" "import-analyse"
+
+stap "target step"
+toets space
+wacht_op_rust "$venster" || faal "the target step did not settle"
+
+stap "choose the copy as the target"
+# The four flags, the path box, then Browse.
+toets Tab Tab Tab Tab Tab Tab space
+wacht_op_rust "$venster" "$bovenkant" || faal "the open dialog did not settle"
+toets ctrl+l ctrl+a
+typ "$kopie"
+toets Return
+wacht_op_rust "$venster" || faal "the target step did not settle after the dialog"
+bewaar "$venster" "import-doel"
+
+stap "import"
+toets Tab shift+Tab space
+wacht_tot 30 eval '[ "$(personen "$kopie")" = 2 ]' || faal "the imported person did not reach the copy"
+wacht_op_rust "$venster" || faal "the report did not settle"
+bewaar "$venster" "import-verslag"
+
+stap "check the import"
+[ "$(personen "$database")" = 1 ] || faal "the import changed the program's own database"
+map=$(sqlite3 -cmd ".timeout 5000" "$kopie" "SELECT m.Naam FROM Personen p JOIN Mappen m ON m.Id = p.MapId
+                        WHERE p.Voornaam = 'Hanna' ORDER BY p.Id DESC LIMIT 1")
+case "$map" in AAF-import*) ;; *) faal "the imported person is in folder '$map', not in a new import folder" ;; esac
+[ -n "$(find "$werk/doel/backups" -name '*.db' 2>/dev/null)" ] || faal "no backup of the copy before the import"
+
+echo "PASSED: import"

@@ -7,6 +7,10 @@ schermafdrukken="${QV_SCHERMAFDRUKKEN:-}"
 
 faal() {
   echo "FAILED at step '$stap': $*" >&2
+  if [ -n "${programmalog:-}" ] && [ -s "$programmalog" ]; then
+    echo "the program wrote:" >&2
+    tail -n 40 "$programmalog" >&2
+  fi
   if [ -n "${venster:-}" ] && [ -n "$schermafdrukken" ]; then
     import -window "$venster" "$schermafdrukken/gebruiker-mislukt-${stap// /-}.png" 2>/dev/null || true
   fi
