@@ -75,7 +75,7 @@ protected:
         if (venster)
             venster->close();
         // A window held open by a running export closes by itself after it.
-        QTest::qWaitFor([&] { return !venster || !venster->isVisible(); }, 60000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !venster || !venster->isVisible(); }, 60000));
         venster.reset();
         hoofd.reset();
         QCoreApplication::processEvents();
