@@ -51,7 +51,7 @@ wacht_op_venster() {
     done
     return 1
   }
-  wacht_tot 30 zoek || return 1
+  wacht_tot 60 zoek || return 1
   echo "$gevonden"
 }
 
