@@ -22,9 +22,12 @@ QString AlsNaamFilter(const BestandsFilter& filter)
 
 std::optional<QString> LokaalPad(const QUrl& adres)
 {
-    if (!adres.isLocalFile())
+    // A name typed into Qt Quick's own save dialog comes back as the bare
+    // path of the file in the dialog's folder, without the file scheme.
+    const bool kaalPad = adres.scheme().isEmpty() && adres.host().isEmpty() && !adres.path().isEmpty();
+    if (!adres.isLocalFile() && !kaalPad)
         return std::nullopt;
-    const QString pad = adres.toLocalFile();
+    const QString pad = kaalPad ? adres.path() : adres.toLocalFile();
     if (pad.isEmpty() || !QFileInfo(pad).isAbsolute())
         return std::nullopt;
     return QDir::cleanPath(pad);

@@ -4,8 +4,10 @@
 
 #include "testsupport/QtPrinters.h"
 
+#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -90,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         PadGeval {"Netwerk", QUrl(QStringLiteral("sftp://server/uit.zodx")), std::nullopt},
         PadGeval {"Prullenbak", QUrl(QStringLiteral("trash:/uit.zodx")), std::nullopt},
         PadGeval {"Relatief", QUrl(QStringLiteral("file:uit.zodx")), std::nullopt},
+        PadGeval {"ZonderSchema", QUrl(QStringLiteral("/home/an/uit (1).zodx")), QStringLiteral("/home/an/uit (1).zodx")},
+        PadGeval {"ZonderSchemaRelatief", QUrl(QStringLiteral("an/uit.zodx")), std::nullopt},
         PadGeval {"Leeg", QUrl(), std::nullopt}),
     [](const auto& info) { return std::string(info.param.naam); });
 
@@ -159,6 +163,60 @@ TEST(EchteBestandsDialoog, EenOpenDialoogGaatMetZijnEigenaar)
 
     ASSERT_TRUE(taak.IsKlaar());
     EXPECT_EQ(taak.Neem(), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+// A name the user types into the real save dialog (the field, Enter, then the
+// accept button by Tab and Space) gives that file in the dialog's folder as a
+// local path, not a location that cannot be written.
+TEST(EchteBestandsDialoog, EenGetypteNaamGeeftHetBestandInDeMapVanDeDialoog)
+{
+    Wizard::Test::WaarschuwingenOpvanger opvanger;
+    QQmlEngine engine;
+    QQuickWindow venster;
+    venster.resize(800, 600);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+    auto dialogen = MaakBestandsDialogen(engine, venster);
+    BestandsDialoogOpties opties;
+    opties.soort = BestandsDialoogOpties::Soort::Opslaan;
+    opties.titel = QStringLiteral("Save export");
+    opties.filters = {{QStringLiteral("Quenvaris (.zodx)"), {QStringLiteral("*.zodx")}}};
+    opties.voorgesteldeNaam = QStringLiteral("quenvaris-export-20261215-1405.zodx");
+    opties.standaardExtensie = QStringLiteral("zodx");
+    auto taak = dialogen->Toon(opties);
+
+    QQuickItem* veld = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        veld = venster.findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
+        return veld && veld->isVisible();
+    }, 5000));
+    QObject* dialoog = nullptr;
+    for (auto* kind : venster.children())
+        if (kind->metaObject()->indexOfProperty("fileMode") >= 0)
+            dialoog = kind;
+    ASSERT_NE(dialoog, nullptr);
+    const QString map = dialoog->property("currentFolder").toUrl().toLocalFile();
+    ASSERT_FALSE(map.isEmpty());
+    veld->forceActiveFocus();
+    veld->setProperty("text", QString());
+    for (const char teken : std::string("getypt.zodx"))
+        QTest::keyClick(&venster, teken);
+    QTest::keyClick(&venster, Qt::Key_Return);
+    QTest::keyClick(&venster, Qt::Key_Tab);
+    QTest::keyClick(&venster, Qt::Key_Tab);
+    QTest::keyClick(&venster, Qt::Key_Space);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
+    const auto adres = taak.Neem();
+    ASSERT_TRUE(adres.has_value());
+    const auto pad = LokaalPad(*adres);
+    ASSERT_TRUE(pad.has_value()) << adres->toString().toStdString();
+    EXPECT_EQ(*pad, QDir::cleanPath(QDir(map).filePath(QStringLiteral("getypt.zodx"))));
+    venster.close();
 }
 
 } // namespace

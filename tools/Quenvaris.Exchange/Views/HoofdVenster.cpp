@@ -94,6 +94,8 @@ HoofdVenster::HoofdVenster(HoofdViewModel* model, const Wizard::ProgrammaSessie*
     : WizardHostVenster(model, sessie, ouder)
     , m_model(model)
 {
+    BouwFormaat = [this] { return m_model->BouwFormaat(); };
+    ToonTzdbMelding = [](QWindow* eigenaar) { Wizard::TzdbMelding::ToonVeilig(eigenaar); };
     setIcon(QIcon(QStringLiteral(":/Quenvaris/Exchange/uitwisselicoon.ico")));
     resize(860, 760);
     setMinimumSize(QSize(720, 560));
@@ -157,7 +159,13 @@ void HoofdVenster::showEvent(QShowEvent* gebeurtenis)
         return;
     m_getoond = true;
     // After the window is on the screen, so the notice can stand over it.
-    QMetaObject::invokeMethod(this, [this] { Wizard::TzdbMelding::ToonVeilig(this); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (ToonTzdbMelding)
+                ToonTzdbMelding(this);
+        },
+        Qt::QueuedConnection);
 }
 
 void HoofdVenster::ontgrendelMap(QObject* rij)
@@ -251,7 +259,7 @@ Taak<bool> HoofdVenster::UitvoerExport()
         return Taak<bool>::Klaar(true);
     }
     std::shared_ptr<Kern::IExportFormaat> formaat;
-    if (!VangSchrijfFout([&] { formaat = m_model->BouwFormaat(); },
+    if (!VangSchrijfFout([&] { formaat = BouwFormaat(); },
                          [&](const QString& bericht) { m_model->ToonFout(teksten->OpslaanMislukt(bericht)); }))
         return Taak<bool>::Klaar(true);
     if (!formaat) {

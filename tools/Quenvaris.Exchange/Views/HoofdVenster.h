@@ -17,6 +17,10 @@
 #include <memory>
 #include <optional>
 
+namespace Kern {
+class IExportFormaat;
+} // namespace Kern
+
 namespace Wizard {
 class ProgrammaSessie;
 class WizardViewModel;
@@ -49,6 +53,11 @@ public:
     }
     // The clock of the suggested export names; tests fix it.
     std::function<QDateTime()> Nu = [] { return QDateTime::currentDateTime(); };
+    // Builds the writer of the chosen format (the view model's by default);
+    // tests make it fail as a broken settings store would.
+    std::function<std::unique_ptr<Kern::IExportFormaat>()> BouwFormaat;
+    // Shows the time-zone notice over the window; tests count the calls.
+    std::function<void(QWindow*)> ToonTzdbMelding;
 
     // The unlock button of a folder row.
     Q_INVOKABLE void ontgrendelMap(QObject* rij);

@@ -7,6 +7,9 @@
 #include "testhulp/ProgrammaSessieVoorTests.h"
 #include "testhulp/WeergaveVoorTests.h"
 
+#include "basis/Fouten.h"
+#include "basis/Sqlite.h"
+#include "model/IExportFormaat.h"
 #include "testsupport/AlleenLezen.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/QtPrinters.h"
@@ -18,6 +21,8 @@
 #include <QTest>
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using namespace Quenvaris::Exchange;
 using namespace Quenvaris::Exchange::Test;
@@ -560,6 +565,77 @@ TEST_F(HoofdVensterTest, EenTweedeExportNaTerugVanHetVerslagVraagtEnSchrijftOpni
     EXPECT_EQ(dialogen->Gevraagd.size(), 2u);
     EXPECT_TRUE(QFile::exists(Doel(QStringLiteral("twee.zodx"))));
     EXPECT_TRUE(hoofd->exportVerslag().contains(Doel(QStringLiteral("twee.zodx"))));
+}
+
+} // namespace
+
+namespace {
+
+// A store that fails while the writer is built (the settings of the house
+// systems, the working file of a per-chart choice) ends the run with the
+// saving failure and its message as the report, before any dialog.
+struct BouwFoutGeval {
+    const char* naam;
+    std::function<void()> gooi;
+    QString bericht;
+};
+
+class FormaatBouwenFaalt : public HoofdVensterTest, public ::testing::WithParamInterface<BouwFoutGeval> {};
+
+TEST_P(FormaatBouwenFaalt, ToontOpslaanMisluktMetHetBericht)
+{
+    hoofd->KiesExporteren();
+    hoofd->KiesFormaat(QStringLiteral("zodx"));
+    venster->BouwFormaat = [gooi = GetParam().gooi]() -> std::unique_ptr<Kern::IExportFormaat> {
+        gooi();
+        return nullptr;
+    };
+
+    EXPECT_TRUE(WachtOp(venster->UitvoerExport()));
+
+    EXPECT_EQ(hoofd->exportVerslag(), Engels().OpslaanMislukt(GetParam().bericht));
+    EXPECT_TRUE(dialogen->Gevraagd.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fouten, FormaatBouwenFaalt,
+    ::testing::Values(
+        BouwFoutGeval {"InvoerUitvoer", [] { throw Kern::InOutFout(QStringLiteral("instellingen.json: I/O error")); },
+                       QStringLiteral("instellingen.json: I/O error")},
+        BouwFoutGeval {"Sqlite", [] { throw Kern::SqliteFout(11, 11, QStringLiteral("database disk image is malformed")); },
+                       QStringLiteral("database disk image is malformed")}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+// Any other failure is not the report's: it reaches the caller.
+TEST_F(HoofdVensterTest, EenAndereFoutBijHetBouwenBereiktDeAanroeper)
+{
+    hoofd->KiesExporteren();
+    hoofd->KiesFormaat(QStringLiteral("zodx"));
+    venster->BouwFormaat = []() -> std::unique_ptr<Kern::IExportFormaat> {
+        throw Kern::OngeldigeBewerkingFout(QStringLiteral("kapot"));
+    };
+
+    EXPECT_THROW(venster->UitvoerExport(), Kern::OngeldigeBewerkingFout);
+    EXPECT_EQ(hoofd->exportVerslag(), QString());
+}
+
+// The notice about the time-zone data belongs to the first showing only: a
+// window hidden and shown again does not bring it back.
+TEST_F(HoofdVensterTest, DeTijdzonemeldingKomtHoogstensEenKeer)
+{
+    std::vector<QWindow*> getoond;
+    venster->ToonTzdbMelding = [&](QWindow* eigenaar) { getoond.push_back(eigenaar); };
+
+    venster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(venster.get()));
+    QTest::qWait(20);
+    ASSERT_EQ(getoond, std::vector<QWindow*> {venster.get()});
+    venster->hide();
+    venster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(venster.get()));
+    QTest::qWait(20);
+
+    EXPECT_EQ(getoond.size(), 1u);
 }
 
 } // namespace

@@ -1,0 +1,109 @@
+# Shared steps of the scripted runs: the program is driven from outside, as a
+# user would, on the X display in DISPLAY, by keyboard through xdotool.
+# Sourced by the run scripts; every wait has a limit and a failure names its step.
+
+stap="begin"
+schermafdrukken="${QV_SCHERMAFDRUKKEN:-}"
+
+faal() {
+  echo "FAILED at step '$stap': $*" >&2
+  if [ -n "${programmalog:-}" ] && [ -s "$programmalog" ]; then
+    echo "the program wrote:" >&2
+    tail -n 40 "$programmalog" >&2
+  fi
+  if [ -n "${venster:-}" ] && [ -n "$schermafdrukken" ]; then
+    import -window "$venster" "$schermafdrukken/gebruiker-mislukt-${stap// /-}.png" 2>/dev/null || true
+  fi
+  exit 1
+}
+
+stap() {
+  stap="$1"
+  echo "-- $stap"
+}
+
+# Waits until the condition (a command) holds, at most $1 seconds.
+wacht_tot() {
+  local grens=$(($(date +%s%N) + $1 * 1000000000))
+  shift
+  until "$@"; do
+    [ "$(date +%s%N)" -lt "$grens" ] || return 1
+    sleep 0.1
+  done
+}
+
+# The visible windows of the process whose title is exactly $2, newest last.
+vensters_met_titel() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$2" ] && echo "$w"
+  done
+}
+
+# Waits for a visible window of the process with that title other than those
+# in $3 (a space-separated list), and prints it.
+wacht_op_venster() {
+  local pid=$1 titel=$2 behalve=" ${3:-} " gevonden=""
+  zoek() {
+    local w
+    for w in $(vensters_met_titel "$pid" "$titel"); do
+      case "$behalve" in *" $w "*) ;; *) gevonden=$w; return 0 ;; esac
+    done
+    return 1
+  }
+  wacht_tot 60 zoek || return 1
+  echo "$gevonden"
+}
+
+# A picture of the window's content, in $2.
+foto() {
+  import -window "$1" "$2" 2>/dev/null
+}
+
+# Waits until what the window shows has stopped changing (two pictures a
+# moment apart are the same), so the next keys reach the settled screen. A
+# second argument (WxH+X+Y) compares only that part: the running export's
+# progress bar never rests.
+wacht_op_rust() {
+  local w=$1 gebied=${2:-} a b
+  a=$(mktemp --suffix=.png) b=$(mktemp --suffix=.png)
+  kiek() {
+    foto "$w" "$1" || return 1
+    [ -z "$gebied" ] || mogrify -crop "$gebied" +repage "$1"
+  }
+  kiek "$a"
+  rustig() {
+    sleep 0.15
+    kiek "$b" || return 1
+    if [ "$(compare -metric AE "$a" "$b" null: 2>&1)" = "0" ]; then return 0; fi
+    cp "$b" "$a"
+    return 1
+  }
+  wacht_tot 20 rustig
+  local uitkomst=$?
+  rm -f "$a" "$b"
+  return $uitkomst
+}
+
+# Gives the window the keyboard and waits until it shows its first frame.
+focus() {
+  xdotool windowfocus --sync "$1" || return 1
+  wacht_op_rust "$1"
+}
+
+# Keys as xdotool names them, a short pause between them.
+toets() {
+  xdotool key --clearmodifiers --delay 40 "$@"
+}
+
+# Types text into the control that has the focus.
+typ() {
+  xdotool type --clearmodifiers --delay 20 -- "$1"
+}
+
+# Saves a picture of the window as gebruiker-$2.png with the test output.
+bewaar() {
+  [ -n "$schermafdrukken" ] || return 0
+  mkdir -p "$schermafdrukken"
+  foto "$1" "$schermafdrukken/gebruiker-$2.png" || faal "no picture of the window"
+}
