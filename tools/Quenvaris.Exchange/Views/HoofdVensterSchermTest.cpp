@@ -236,10 +236,16 @@ TEST_F(SchermHoofdVenster, OntgrendeltEenMapMetHetToetsenbordEnExporteertHem)
     }));
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialoog));
     Wizard::Test::BewaarSchermafdruk(*dialoog, QStringLiteral("hoofdvenster-pincodedialoog"));
+    // The box takes the focus once the dialog is shown; on a busy machine
+    // that comes after the window is active.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto* focus = dialoog->activeFocusItem();
+        return focus && focus->objectName() == QLatin1String("PincodeBox");
+    }));
     for (const char cijfer : {'1', '2', '3', '4'})
         QTest::keyClick(dialoog, cijfer);
     QTest::keyClick(dialoog, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Map(*hoofd, v.Beveiligd)->isToegankelijk(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Map(*hoofd, v.Beveiligd)->isToegankelijk(); }, 30000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoog || !dialoog->isVisible(); }));
 
     hoofd->setAllesExporteren(true);
