@@ -8,8 +8,9 @@
 // The floor is the source's own read (ZODX, AAF) or the text reader with the
 // same mapping (CSV), run on the calling thread. Prints both, their ratio, the
 // ratio of processor time, and each side's peak. Beside the preview's floor the
-// count of complete persons over what it read is timed too (vloer_tellen_s),
-// outside the ratio: it is the one pass the preview makes besides the read.
+// count of complete persons that the working file gives is timed too
+// (vloer_tellen_s), outside the ratio: it is the one step the preview makes
+// besides the read.
 //   wizard_lezen_bench --benchmark_filter='BM_WizardLezen/100000/0/'
 //   wizard_lezen_bench --benchmark_filter='BM_WizardVoorvertoning/100000/'
 
@@ -20,7 +21,6 @@
 
 #include "exchange/UitwisselLezer.h"
 #include "exporting/ExportBestandsSchrijver.h"
-#include "model/BronInhoudExtensies.h"
 #include "model/Werkbestand.h"
 #include "model/WerkbestandInhoud.h"
 #include "textformats/AafBron.h"
@@ -45,9 +45,6 @@ using namespace Kern;
 using namespace Kern::Bench;
 
 namespace {
-
-// The page size of the preview's count of complete persons.
-constexpr qint32 TelPagina = 1000;
 
 std::unique_ptr<Wizard::WizardViewModel> MaakWizard(Wizard::WizardViewModel::Bronnen bronnen)
 {
@@ -179,15 +176,14 @@ void BM_WizardVoorvertoning(benchmark::State& state)
                 }));
                 if (personen != aantal)
                     throw std::runtime_error("the reader did not read every row");
-                // What the preview does besides the read: one more pass that
-                // decodes every person to count the complete ones.
+                // What the preview does besides the read: the working file's
+                // count of the complete persons.
                 qint64 volledig = 0;
                 meting.Los.emplace_back("tellen_s", Tijd([&] {
-                    for (const auto& persoon : BronInhoudExtensies::AllePersonen(gelezen.get(), TelPagina))
-                        volledig += persoon.HeeftBruikbareGeboortegegevens() ? 1 : 0;
+                    volledig = dynamic_cast<const WerkbestandInhoud&>(*gelezen).TelBruikbarePersonen();
                 }));
                 if (volledig != aantal)
-                    throw std::runtime_error("the count pass did not count every row");
+                    throw std::runtime_error("the count did not count every row");
                 gelezen.reset();
                 return meting;
             };

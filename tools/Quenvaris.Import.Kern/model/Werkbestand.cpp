@@ -268,6 +268,11 @@ qint64 Werkbestand::TelLosseUurhoeken()
     return Betreed()->AantalLosseUurhoeken();
 }
 
+qint64 Werkbestand::TelBruikbarePersonen()
+{
+    return Betreed()->TelBruikbarePersonen();
+}
+
 std::vector<BronPersoon> Werkbestand::LosseUurhoeken(qint64 begin, int aantal)
 {
     return Betreed()->LosseUurhoeken(begin, aantal);

@@ -108,6 +108,7 @@ public:
                                          const std::function<bool(const PersoonKop&)>& filter,
                                          const AnnuleringsToken& token);
     qint64 TelLosseUurhoeken();
+    qint64 TelBruikbarePersonen();
     std::vector<BronPersoon> LosseUurhoeken(qint64 begin, int aantal);
     std::vector<PersoonKop> ZoekKandidaten(const QString& tekst, int max, const AnnuleringsToken& token);
     std::optional<PersoonKop> EerstePersoonMetNaam(const QString& naam);

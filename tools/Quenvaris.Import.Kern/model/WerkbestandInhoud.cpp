@@ -60,6 +60,11 @@ bool WerkbestandInhoud::StaatOpSchijf() const
     return true;
 }
 
+qint64 WerkbestandInhoud::TelBruikbarePersonen() const
+{
+    return m_bestand->TelBruikbarePersonen();
+}
+
 std::vector<BronPersoon> WerkbestandInhoud::Personen(qint64 begin, qint32 aantal) const
 {
     ControleerPagina(begin, aantal);

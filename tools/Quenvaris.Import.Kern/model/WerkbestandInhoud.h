@@ -24,6 +24,11 @@ public:
     // For callers that know the content is a working file's.
     Werkbestand& Bestand() const noexcept { return *m_bestand; }
 
+    // How many of the persons that Personen pages over, loose horary ones
+    // included, have usable birth data; counted by the file, without reading
+    // a single person.
+    qint64 TelBruikbarePersonen() const;
+
     // IBronInhoud
     std::vector<BronMap> Mappen() const override;
     qint64 AantalPersonen() const override;

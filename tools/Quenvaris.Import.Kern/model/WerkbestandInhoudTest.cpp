@@ -1,6 +1,7 @@
 #include "model/WerkbestandInhoud.h"
 
 #include "basis/Fouten.h"
+#include "model/BronInhoudExtensies.h"
 #include "testsupport/ArgumentFouten.h"
 #include "testsupport/BronVoorbeelden.h"
 #include "testsupport/QtPrinters.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -26,6 +28,34 @@ std::unique_ptr<WerkbestandInhoud> Inhoud(int personen, std::vector<BronMap> map
     bestand->MaakIndexen();
     return std::make_unique<WerkbestandInhoud>(std::move(bestand), std::move(mappen), ouders);
 }
+
+std::unique_ptr<WerkbestandInhoud> InhoudMet(const std::vector<BronPersoon>& personen)
+{
+    auto bestand = std::make_unique<Werkbestand>(std::nullopt, 1000, nullptr, 1024);
+    for (const auto& persoon : personen)
+        bestand->VoegPersoonToe(persoon);
+    bestand->MaakIndexen();
+    return std::make_unique<WerkbestandInhoud>(std::move(bestand), std::vector<BronMap>{}, false);
+}
+
+// What the count stands in for: a walk over every person, page by page.
+qint64 GeteldeBruikbaren(const IBronInhoud& inhoud, qint32 pagina)
+{
+    qint64 aantal = 0;
+    for (const auto& persoon : BronInhoudExtensies::AllePersonen(&inhoud, pagina))
+        aantal += persoon.LokaleGeboorteTijd && persoon.Breedtegraad && persoon.Lengtegraad ? 1 : 0;
+    return aantal;
+}
+
+struct BruikbaarGeval {
+    const char* naam;
+    bool losse;
+    std::function<void(BronPersoon&)> wijzig;
+    qint64 telt;
+};
+inline void PrintTo(const BruikbaarGeval& g, std::ostream* os) { *os << g.naam; }
+
+class WerkbestandInhoudBruikbaar : public testing::TestWithParam<BruikbaarGeval> {};
 
 struct PaginaGeval {
     const char* naam;
@@ -55,6 +85,55 @@ INSTANTIATE_TEST_SUITE_P(Geval, WerkbestandInhoudPagina,
                                          PaginaGeval{"AantalNegatief", 0, -5, "aantal"},
                                          PaginaGeval{"BeideFoutBeginEerst", -1, 0, "begin"}),
                          [](const auto& info) { return std::string(info.param.naam); });
+
+TEST_P(WerkbestandInhoudBruikbaar, TeltZoalsDeDoorloopOverAllePersonen)
+{
+    const auto& g = GetParam();
+    auto persoon = Kern::Test::Persoon(7, QStringLiteral("Midden"), true, g.losse);
+    g.wijzig(persoon);
+    auto inhoud = InhoudMet({Kern::Test::Persoon(1, QStringLiteral("Eerste")), persoon,
+                             Kern::Test::Persoon(9, QStringLiteral("Laatste"))});
+
+    EXPECT_EQ(inhoud->TelBruikbarePersonen(), 2 + g.telt);
+    EXPECT_EQ(inhoud->TelBruikbarePersonen(), GeteldeBruikbaren(*inhoud, 1000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, WerkbestandInhoudBruikbaar,
+    testing::Values(BruikbaarGeval{"Volledig", false, [](BronPersoon&) {}, 1},
+                    BruikbaarGeval{"ZonderTijd", false, [](BronPersoon& p) { p.LokaleGeboorteTijd.reset(); }, 0},
+                    BruikbaarGeval{"ZonderBreedte", false, [](BronPersoon& p) { p.Breedtegraad.reset(); }, 0},
+                    BruikbaarGeval{"ZonderLengte", false, [](BronPersoon& p) { p.Lengtegraad.reset(); }, 0},
+                    BruikbaarGeval{"ZonderAlles", false, [](BronPersoon& p) {
+                                       p.LokaleGeboorteTijd.reset();
+                                       p.Breedtegraad.reset();
+                                       p.Lengtegraad.reset();
+                                   }, 0},
+                    BruikbaarGeval{"LosseUurhoek", true, [](BronPersoon&) {}, 1},
+                    BruikbaarGeval{"LosseUurhoekZonderTijd", true,
+                                   [](BronPersoon& p) { p.LokaleGeboorteTijd.reset(); }, 0}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(WerkbestandInhoud, TeltBruikbarenOverVeelPaginasGelijkAanDeDoorloop)
+{
+    // Every third person lacks a coordinate and every fifth carries a loose
+    // horary chart, so both kinds fall on every page of the walk.
+    std::vector<BronPersoon> personen;
+    qint64 verwacht = 0;
+    for (qint32 id = 0; id < 2500; ++id) {
+        auto persoon = Kern::Test::Persoon(id, QStringLiteral("Persoon %1").arg(id), true, id % 5 == 0);
+        if (id % 3 == 0)
+            persoon.Lengtegraad.reset();
+        else
+            ++verwacht;
+        personen.push_back(std::move(persoon));
+    }
+    auto inhoud = InhoudMet(personen);
+
+    EXPECT_EQ(inhoud->TelBruikbarePersonen(), verwacht);
+    EXPECT_EQ(inhoud->TelBruikbarePersonen(), GeteldeBruikbaren(*inhoud, 97));
+    EXPECT_EQ(InhoudMet({})->TelBruikbarePersonen(), 0);
+}
 
 TEST(WerkbestandInhoud, GeeftDoorWatDeLezerGafEnStaatAltijdOpSchijf)
 {

@@ -63,6 +63,9 @@ const QString HoroscopenZonderPersoonSql = QStringLiteral("SELECT ") + Horoscoop
     QStringLiteral(" FROM horoscoop h WHERE NOT EXISTS"
                    " (SELECT 1 FROM persoon p WHERE p.bron_id = h.persoon_id AND p.losse = 0) ORDER BY h.volg");
 const QString IsEchtePersoonSql = QStringLiteral("SELECT 1 FROM persoon WHERE bron_id = $bron AND losse = 0 LIMIT 1");
+// Every person, the carriers of loose horary charts too, as a walk over the
+// pages of persons sees them.
+const QString BruikbarePersonenSql = QStringLiteral("SELECT COUNT(*) FROM persoon WHERE bruikbaar = 1");
 const QString LosseUurhoekenSql = QStringLiteral("SELECT data FROM persoon WHERE losse = 1 ORDER BY volg");
 const QString NaamHashesSql = QStringLiteral(
     "SELECT naam_hash FROM persoon WHERE naam_hash IS NOT NULL GROUP BY naam_hash HAVING COUNT(*) > 1");
@@ -541,6 +544,13 @@ std::vector<BronHoroscoop> WerkbestandOpslag::HoroscopenVan(qint32 persoonId)
 Reeks<BronHoroscoop> WerkbestandOpslag::HoroscopenZonderPersoon()
 {
     return Rijen<BronHoroscoop>(HoroscopenZonderPersoonSql, LeesHoroscoop);
+}
+
+qint64 WerkbestandOpslag::TelBruikbarePersonen()
+{
+    SqliteOpdracht o = Maak(BruikbarePersonenSql);
+    o.Stap();
+    return o.Geheel(0);
 }
 
 bool WerkbestandOpslag::IsEchtePersoon(qint32 id)

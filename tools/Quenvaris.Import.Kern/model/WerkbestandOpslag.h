@@ -90,6 +90,9 @@ public:
     qint64 AantalPersonen() const noexcept { return m_aantalPersonen; }
     qint64 AantalHoroscopen() const noexcept { return m_aantalHoroscopen; }
     qint64 AantalLosseUurhoeken() const noexcept { return m_aantalLosse; }
+    // The persons, loose horary ones included, with a birth moment and both
+    // coordinates.
+    qint64 TelBruikbarePersonen();
 
     // Person search.
     std::vector<PersoonKop> PersonenInMap(std::optional<qint32> mapId, qint64 begin, int aantal);

@@ -8,6 +8,8 @@
 #include "ViewModels/Stappen/VeldSoortKeuze.h"
 #include "testhulp/TekstPadVoorTests.h"
 
+#include "testsupport/BronVoorbeelden.h"
+#include "testsupport/LijstInhoud.h"
 #include "textformats/TekstBronLezer.h"
 #include "texts/Taal.h"
 
@@ -460,6 +462,30 @@ TEST_P(TekstLeesFouten, WijzenHetBestandAf)
 }
 INSTANTIATE_TEST_SUITE_P(Toewijzing, TekstLeesFouten, testing::ValuesIn(FoutGevallen),
                          [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(ToewijzingStap, EenVoorvertoningZonderWerkbestandTeltDePersonenZelf)
+{
+    TekstPad t;
+    ASSERT_TRUE(t.Start(t.Schrijf(u"p.csv"_qs, Personen)));
+    ASSERT_EQ(t.stap().TekstAantalGelezenPersonen, 2);
+    t.wizard->TekstLezer = [](Kern::Stroom*, const Kern::TekstToewijzing&, qint64, const Kern::AnnuleringsToken&,
+                              Kern::IVoortgang*) {
+        auto inhoud = std::make_unique<Kern::Test::LijstInhoud>();
+        auto zonderLengte = Kern::Test::Persoon(2, u"Zonder lengte"_qs);
+        zonderLengte.Lengtegraad.reset();
+        inhoud->PersonenLijst = {Kern::Test::Persoon(1, u"Anna"_qs), zonderLengte,
+                                 Kern::Test::Persoon(3, u"Zonder alles"_qs, false),
+                                 Kern::Test::Persoon(4, {}, true, true), Kern::Test::Persoon(5, u"Bert"_qs)};
+        // Fewer per page than the preview asks for: every page is counted.
+        inhoud->MaxPagina = 2;
+        return std::unique_ptr<Kern::IBronInhoud>(std::move(inhoud));
+    };
+    t.stap().StartTekstPreview();
+    ASSERT_TRUE(t.WachtOpRust());
+    EXPECT_EQ(t.stap().TekstAantalGelezenPersonen, 3);
+    EXPECT_EQ(t.stap().tekstPreviewSamenvatting(), t.wizard->Teksten().ToewijzingAantalPersonen(3));
+    EXPECT_TRUE(t.stap().TekstMeldingen().isEmpty());
+}
 
 TEST(ToewijzingStap, EenGeannuleerdeVoorvertoningToontNul)
 {

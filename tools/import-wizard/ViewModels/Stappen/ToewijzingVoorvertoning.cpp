@@ -180,12 +180,21 @@ Taak<Niets> ToewijzingStap::VerversTekstPreviewAsync()
             if (stand)
                 stand->ControleerOngewijzigd(pad, QStringLiteral("tekst"));
             VoorvertoningUitkomst uitkomst;
-            for (const auto& persoon : Kern::BronInhoudExtensies::AllePersonen(inhoud.get(), PaginaGrootte)) {
-                token.WerpAlsAangevraagd();
-                if (persoon.LokaleGeboorteTijd && persoon.Breedtegraad && persoon.Lengtegraad)
-                    ++uitkomst.Aantal;
+            token.WerpAlsAangevraagd();
+            auto* werkbestand = dynamic_cast<Kern::WerkbestandInhoud*>(inhoud.get());
+            if (werkbestand) {
+                // The working file keeps the flag per person: one count instead
+                // of decoding every person a second time.
+                uitkomst.Aantal = werkbestand->TelBruikbarePersonen();
+            } else {
+                for (const auto& persoon : Kern::BronInhoudExtensies::AllePersonen(inhoud.get(), PaginaGrootte)) {
+                    token.WerpAlsAangevraagd();
+                    if (persoon.HeeftBruikbareGeboortegegevens())
+                        ++uitkomst.Aantal;
+                }
             }
-            if (auto* werkbestand = dynamic_cast<Kern::WerkbestandInhoud*>(inhoud.get()))
+            token.WerpAlsAangevraagd();
+            if (werkbestand)
                 uitkomst.Groepen = Kern::MeldingSamenvatting::Groepeer(werkbestand->Bestand().AlleMeldingen(), token);
             return uitkomst;
         },
