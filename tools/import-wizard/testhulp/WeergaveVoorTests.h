@@ -4,6 +4,8 @@
 #include "ViewModels/WizardViewModel.h"
 #include "testhulp/WizardVoorTests.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -45,6 +47,21 @@ private:
     QtMessageHandler m_vorige;
     QStringList m_waarschuwingen;
 };
+
+// Deletes a view that a test loaded into a window of its own, and what it let
+// go of with deleteLater (the items of lists and repeaters whose model was
+// reset), while the window is still there to render one more frame. The scene
+// graph frees the texture of a deleted image at its next frame, and the
+// software renderer the tests run on never frees it once the window is gone.
+inline void VerwijderWeergave(std::unique_ptr<QQuickItem>& weergave, QQuickWindow& venster)
+{
+    weergave.reset();
+    // Deleting one object may release others with deleteLater.
+    for (int ronde = 0; ronde < 3; ++ronde)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (venster.isVisible())
+        venster.grabWindow();
+}
 
 // The view over one wizard in a window of its own.
 class WizardWeergaveTest : public ::testing::Test {
@@ -111,7 +128,7 @@ protected:
 
     void TearDown() override
     {
-        m_view.reset();
+        VerwijderWeergave(m_view, m_venster);
         QCoreApplication::processEvents();
         EXPECT_TRUE(m_opvanger.Waarschuwingen().isEmpty())
             << m_opvanger.Waarschuwingen().join(QLatin1Char('\n')).toStdString();

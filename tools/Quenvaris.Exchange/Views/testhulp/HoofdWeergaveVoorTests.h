@@ -52,7 +52,7 @@ protected:
 
     void TearDown() override
     {
-        m_view.reset();
+        Wizard::Test::VerwijderWeergave(m_view, m_venster);
         QCoreApplication::processEvents();
         QStringList onverwacht;
         for (const auto& waarschuwing : m_opvanger.Waarschuwingen())
