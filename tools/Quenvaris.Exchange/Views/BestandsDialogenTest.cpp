@@ -216,6 +216,9 @@ TEST(EchteBestandsDialoog, EenGetypteNaamGeeftHetBestandInDeMapVanDeDialoog)
     const auto pad = LokaalPad(*adres);
     ASSERT_TRUE(pad.has_value()) << adres->toString().toStdString();
     EXPECT_EQ(*pad, QDir::cleanPath(QDir(map).filePath(QStringLiteral("getypt.zodx"))));
+    // The dialog goes while the window can still free what it drew.
+    dialogen.reset();
+    Wizard::Test::RuimOpInVenster(venster);
     venster.close();
 }
 

@@ -78,6 +78,11 @@ protected:
 
     void TearDown() override
     {
+        // The view goes while the window can still free what it drew.
+        if (venster) {
+            delete venster->Weergave();
+            Wizard::Test::RuimOpInVenster(*venster);
+        }
         venster.reset();
         hoofd.reset();
         QCoreApplication::processEvents();

@@ -48,19 +48,26 @@ private:
     QStringList m_waarschuwingen;
 };
 
-// Deletes a view that a test loaded into a window of its own, and what it let
-// go of with deleteLater (the items of lists and repeaters whose model was
-// reset), while the window is still there to render one more frame. The scene
-// graph frees the texture of a deleted image at its next frame, and the
-// software renderer the tests run on never frees it once the window is gone.
-inline void VerwijderWeergave(std::unique_ptr<QQuickItem>& weergave, QQuickWindow& venster)
+// Deletes what a window's items let go of with deleteLater (the items of lists
+// and repeaters whose model was reset) while the window is still there, and
+// has it render one more frame. The scene graph frees the texture of a deleted
+// image at its next frame, and the software renderer the tests run on never
+// frees it once the window is gone.
+inline void RuimOpInVenster(QQuickWindow& venster)
 {
-    weergave.reset();
     // Deleting one object may release others with deleteLater.
     for (int ronde = 0; ronde < 3; ++ronde)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (venster.isVisible())
         venster.grabWindow();
+}
+
+// Deletes a view that a test loaded into a window of its own, and cleans up
+// after it as above.
+inline void VerwijderWeergave(std::unique_ptr<QQuickItem>& weergave, QQuickWindow& venster)
+{
+    weergave.reset();
+    RuimOpInVenster(venster);
 }
 
 // The view over one wizard in a window of its own.
