@@ -3,6 +3,7 @@
 #include "testhulp/WeergaveVoorTests.h"
 
 #include "testsupport/QtPrinters.h"
+#include "testsupport/Sanitizers.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -174,6 +175,12 @@ namespace {
 // local path, not a location that cannot be written.
 TEST(EchteBestandsDialoog, EenGetypteNaamGeeftHetBestandInDeMapVanDeDialoog)
 {
+    // The dialog's folder view leaves its file icons in the window's pop-up
+    // layer until the window goes, and the offscreen software renderer never
+    // frees a texture once its window is gone: the leak check would report
+    // the toolkit's icons, not this program's.
+    if (Kern::Test::ControleertLekken)
+        GTEST_SKIP() << "Not under the leak check: the toolkit's dialog leaves textures the renderer never frees.";
     Wizard::Test::WaarschuwingenOpvanger opvanger;
     QQmlEngine engine;
     QQuickWindow venster;

@@ -18,4 +18,18 @@ inline constexpr bool VangtSignalen = false;
 inline constexpr bool VangtSignalen = false;
 #endif
 
+// Whether the program ends with AddressSanitizer's leak check (it comes with
+// AddressSanitizer on Linux).
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool ControleertLekken = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool ControleertLekken = true;
+#else
+inline constexpr bool ControleertLekken = false;
+#endif
+#else
+inline constexpr bool ControleertLekken = false;
+#endif
+
 } // namespace Kern::Test
