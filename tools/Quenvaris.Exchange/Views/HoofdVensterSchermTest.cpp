@@ -183,8 +183,11 @@ TEST_F(SchermHoofdVenster, EenExportDoorHetVensterNaastDeSchrijverAlleen)
     std::cout << "export of " << aantal << " persons: writer alone " << alleen << " ms, through the window " << venster
               << " ms, ratio " << static_cast<double>(venster) / static_cast<double>(std::max<qint64>(alleen, 1))
               << std::endl;
-    EXPECT_EQ(QFileInfo(QDir(map.path()).filePath(QStringLiteral("alleen.zodx"))).size(),
-              QFileInfo(QDir(map.path()).filePath(QStringLiteral("venster.zodx"))).size());
+    // The same selection gives the same file, but for the moment of writing in
+    // its header.
+    EXPECT_NEAR(static_cast<double>(QFileInfo(QDir(map.path()).filePath(QStringLiteral("alleen.zodx"))).size()),
+                static_cast<double>(QFileInfo(QDir(map.path()).filePath(QStringLiteral("venster.zodx"))).size()),
+                64.0);
 }
 
 } // namespace
