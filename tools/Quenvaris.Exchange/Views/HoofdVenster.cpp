@@ -7,6 +7,7 @@
 
 #include "Host/TzdbMelding.h"
 #include "Host/VensterLinkOpener.h"
+#include "ViewModels/Kit/Grens.h"
 #include "ViewModels/Stappen/BronStap.h"
 #include "ViewModels/WizardViewModel.h"
 
@@ -173,16 +174,9 @@ void HoofdVenster::ontgrendelMap(QObject* rij)
     auto* map = qobject_cast<SelectieMapRij*>(rij);
     if (!map)
         return;
+    // Nothing awaits the loop: a failure stops at the boundary, traced.
     ToonOntgrendelDialoog(map->Id(), map->naam()).Dan(this, [](const Taak<Niets>& klaar) {
-        if (auto fout = klaar.Fout()) {
-            try {
-                std::rethrow_exception(fout);
-            } catch (const std::exception& f) {
-                Kern::Spoor::Fout(QStringLiteral("[Ontgrendelen] ") + QString::fromUtf8(f.what()));
-            } catch (...) {
-                Kern::Spoor::Fout(QStringLiteral("[Ontgrendelen] onbekende fout"));
-            }
-        }
+        Wizard::VangAf(klaar.Fout(), {});
     });
 }
 
