@@ -13,7 +13,8 @@
 // The third argument is the format: 0 the exchange format, 1 AAF. Between its
 // rounds the window goes back to the selection step (ons_terug_s, outside the
 // ratio); *_exporteren_processor_s is each side's processor time of the export
-// alone. Run one case per process:
+// alone, and ons_ui_processor_s the UI thread's share of it. Run one case per
+// process:
 //   hoofd_venster_bench --benchmark_filter='BM_HoofdExport/100000/6/0'
 //
 // BM_EersteBeeld: the time from the start of the view model to the window's
@@ -52,6 +53,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -180,6 +182,16 @@ bool ZelfdeBehalveMoment(const QString& a, const QString& b)
     return true;
 }
 
+// The processor time the calling thread has used so far, in seconds: on the
+// window's side, what the UI thread spends (the window, its frames, the
+// steps' continuations) apart from the write on the pool.
+double DraadProcessorSeconden()
+{
+    timespec tijd {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &tijd);
+    return static_cast<double>(tijd.tv_sec) + static_cast<double>(tijd.tv_nsec) / 1e9;
+}
+
 // Qt Quick Controls in the program's style, chosen before the first window
 // loads them.
 void ZetStijl()
@@ -237,6 +249,7 @@ void BM_HoofdExport(benchmark::State& state)
                 getoond->dialogen->Antwoorden = {pad};
                 Meting meting;
                 const double processor = ProcessorSeconden();
+                const double draad = DraadProcessorSeconden();
                 meting.Fasen.emplace_back("exporteren_s", Tijd([&] {
                     // The report is on the screen once a frame has been shown
                     // after it was set.
@@ -254,6 +267,7 @@ void BM_HoofdExport(benchmark::State& state)
                     QObject::disconnect(verbinding);
                 }));
                 meting.Los.emplace_back("exporteren_processor_s", ProcessorSeconden() - processor);
+                meting.Los.emplace_back("ui_processor_s", DraadProcessorSeconden() - draad);
                 if (!QFile::exists(pad) || !hoofd->exportVerslag().contains(pad))
                     throw std::runtime_error(hoofd->exportVerslag().toStdString());
                 // Back to the selection for the next round; what it costs
