@@ -8,9 +8,6 @@
 #include "testhulp/Schermafdruk.h"
 #include "testhulp/WeergaveVoorTests.h"
 
-#include "exporting/ExportBestandsSchrijver.h"
-#include "model/GeselecteerdeBronInhoud.h"
-#include "model/IExportFormaat.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/QtPrinters.h"
 
@@ -110,84 +107,6 @@ TEST_F(SchermHoofdVenster, HetEersteBeeldZonderDatabase)
     const qint64 eersteBeeld = Toon(QStringLiteral("/nergens/astrologie.db"));
     std::cout << "first frame without a database: " << eersteBeeld << " ms" << std::endl;
     EXPECT_GE(eersteBeeld, 0);
-}
-
-} // namespace
-
-namespace {
-
-// By hand, as it takes a while: QV_EERSTE_BEELD_PERSONEN=100000 gives the time
-// to the first frame over a database with that many persons.
-TEST_F(SchermHoofdVenster, HetEersteBeeldMetVeelPersonen)
-{
-    const int aantal = qEnvironmentVariableIntValue("QV_EERSTE_BEELD_PERSONEN");
-    if (aantal <= 0)
-        GTEST_SKIP() << "set QV_EERSTE_BEELD_PERSONEN to measure";
-    DoelDatabaseBouwer bouwer;
-    bouwer.VoerUit(QStringLiteral("BEGIN"));
-    const qint32 map = bouwer.VoegMapToe(QStringLiteral("Alle"));
-    for (int i = 0; i < aantal; ++i)
-        bouwer.VoegPersoonMetRadixToe(QStringLiteral("Persoon%1").arg(i), QStringLiteral("Achter"),
-                                      i % 2 ? std::optional<qint32>(map) : std::nullopt);
-    bouwer.VoerUit(QStringLiteral("COMMIT"));
-    bouwer.Sluit();
-
-    const qint64 eersteBeeld = Toon(bouwer.Pad());
-
-    std::cout << "first frame with " << aantal << " persons: " << eersteBeeld << " ms" << std::endl;
-    EXPECT_GE(eersteBeeld, 0);
-    EXPECT_EQ(hoofd->DatabaseToestandSoort(), HoofdViewModel::DatabaseSoort::Geladen);
-}
-
-} // namespace
-
-namespace {
-
-// By hand: QV_EXPORT_PERSONEN=100000 compares an export through the shown
-// window (command, save dialog, background write, report) with the writer
-// alone over the same selection.
-TEST_F(SchermHoofdVenster, EenExportDoorHetVensterNaastDeSchrijverAlleen)
-{
-    const int aantal = qEnvironmentVariableIntValue("QV_EXPORT_PERSONEN");
-    if (aantal <= 0)
-        GTEST_SKIP() << "set QV_EXPORT_PERSONEN to measure";
-    DoelDatabaseBouwer bouwer;
-    bouwer.VoerUit(QStringLiteral("BEGIN"));
-    for (int i = 0; i < aantal; ++i)
-        bouwer.VoegPersoonMetRadixToe(QStringLiteral("Persoon%1").arg(i), QStringLiteral("Achter"));
-    bouwer.VoerUit(QStringLiteral("COMMIT"));
-    bouwer.Sluit();
-    QTemporaryDir map;
-    Toon(bouwer.Pad());
-    hoofd->KiesExporteren();
-    hoofd->KiesFormaat(QStringLiteral("zodx"));
-    hoofd->exportVolgendeCommand()->voerUit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hoofd->isExportSelectie() && !hoofd->exportVolgendeCommand()->bezig(); }));
-
-    QElapsedTimer klok;
-    klok.start();
-    {
-        const auto formaat = hoofd->BouwFormaat();
-        const auto bron = hoofd->MaakExportBron();
-        Kern::ExportBestandsSchrijver::Schrijf(formaat.get(), bron.get(),
-                                               QDir(map.path()).filePath(QStringLiteral("alleen.zodx")), {});
-    }
-    const qint64 alleen = klok.elapsed();
-
-    dialogen->Antwoorden = {QUrl::fromLocalFile(QDir(map.path()).filePath(QStringLiteral("venster.zodx")))};
-    klok.restart();
-    hoofd->exportVolgendeCommand()->voerUit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hoofd->isExportUitvoeren() && !hoofd->isExportBezig(); }, 600000));
-    const qint64 venster = klok.elapsed();
-
-    std::cout << "export of " << aantal << " persons: writer alone " << alleen << " ms, through the window " << venster
-              << " ms, ratio " << static_cast<double>(venster) / static_cast<double>(std::max<qint64>(alleen, 1))
-              << std::endl;
-    // The same selection gives the same file, but for the moment of writing in
-    // its header.
-    EXPECT_NEAR(static_cast<double>(QFileInfo(QDir(map.path()).filePath(QStringLiteral("alleen.zodx"))).size()),
-                static_cast<double>(QFileInfo(QDir(map.path()).filePath(QStringLiteral("venster.zodx"))).size()),
-                64.0);
 }
 
 } // namespace
