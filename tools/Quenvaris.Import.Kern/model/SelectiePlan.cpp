@@ -34,6 +34,15 @@ namespace {
         return tekst;
     }
 
+    // The bits of the declared chart kinds.
+    quint32 BekendeSoorten()
+    {
+        quint32 bits = 0;
+        for (quint32 bit : SelectieIndex::SoortBits())
+            bits |= bit;
+        return bits;
+    }
+
     // ORs the kind columns from column eerste on into soorten.
     void LeesSoorten(const SqliteOpdracht& rij, int eerste, quint32& soorten)
     {
@@ -386,18 +395,17 @@ void SelectiePlan::Tel(SqliteVerbinding& verbinding)
     const QString keuzeJoin =
         m_alles ? QString() : QStringLiteral(" LEFT JOIN %1 k ON k.plaats = kk.eigenaar_plaats").arg(KeuzeTabel());
     {
+        // One row per kind: the drop-out test holds the folder lists, and written
+        // once per kind column SQLite would evaluate it that many times per chart.
         auto q = verbinding.Bereid(
-            QStringLiteral("SELECT COALESCE(SUM(v), 0)%1 FROM (SELECT CASE WHEN %2 THEN 1 ELSE 0 END AS v,"
-                           " kk.soort AS soort FROM %3 kk%4 WHERE %5)")
-                .arg(SoortKolommen([](const QString& b) {
-                         return QStringLiteral("COALESCE(MAX(CASE WHEN v = 0 THEN (1 << (soort & 31)) & %1 END), 0)")
-                             .arg(b);
-                     }),
-                     Vervallen(QStringLiteral("kk")), Index().KaartTabel(), keuzeJoin, eigenaarFilter));
-        q.Stap();
-        horoscopen -= q.Geheel(0);
-        LeesSoorten(q, 1, soorten);
-        q.Reset();
+            QStringLiteral("SELECT soort, SUM(v), MIN(v) FROM (SELECT CASE WHEN %1 THEN 1 ELSE 0 END AS v,"
+                           " kk.soort AS soort FROM %2 kk%3 WHERE %4) GROUP BY soort")
+                .arg(Vervallen(QStringLiteral("kk")), Index().KaartTabel(), keuzeJoin, eigenaarFilter));
+        while (q.Stap()) {
+            horoscopen -= q.Geheel(1);
+            if (q.Geheel(2) == 0)
+                soorten |= SelectieIndex::SoortBit(static_cast<BronHoroscoopSoort>(q.Geheel(0))) & BekendeSoorten();
+        }
     }
 
     m_aantalPersonen = personen;
