@@ -79,7 +79,8 @@ void SelectiePlan::Dispose()
     if (!m_levend.Leeft())
         return;
     m_levend.Beeindig();
-    const std::vector<SqliteOpdracht*> opdrachten{&m_staatOpdracht, &m_rangOpdracht, &m_plaatsenOpdracht};
+    const std::vector<SqliteOpdracht*> opdrachten{&m_staatOpdracht, &m_statenOpdracht, &m_rangOpdracht,
+                                                  &m_plaatsenOpdracht};
     const auto laatLos = [&] {
         for (SqliteOpdracht* opdracht : opdrachten)
             *opdracht = SqliteOpdracht();
@@ -426,33 +427,76 @@ void SelectiePlan::BouwRang(SqliteVerbinding& verbinding)
     m_rangGebouwd = true;
 }
 
+QString SelectiePlan::StaatKolommenSql() const
+{
+    // The state is decided by StaatVan, not by StaatSql: SQLite builds the
+    // folder lists of StaatSql into a temporary b-tree on every run of a
+    // statement, which for one lookup per chart costs several times the lookup
+    // itself.
+    return QStringLiteral("p.plaats, p.map_id, %1 FROM %2 sp JOIN %3 p ON p.plaats = sp.plaats%4")
+        .arg(m_alles ? QStringLiteral("NULL") : QStringLiteral("k.soort"), Index().PlaatsTabel(),
+             Index().PersoonTabel(), KeuzeJoin(QStringLiteral("p"), QStringLiteral("k")));
+}
+
+std::optional<PersoonStaat> SelectiePlan::LeesStaat(const SqliteOpdracht& rij, int eerste) const
+{
+    const std::optional<qint32> map =
+        rij.IsNull(eerste + 1) ? std::nullopt : std::optional<qint32>(static_cast<qint32>(rij.Geheel(eerste + 1)));
+    const std::optional<qint64> keuze =
+        rij.IsNull(eerste + 2) ? std::nullopt : std::optional<qint64>(rij.Geheel(eerste + 2));
+    return PersoonStaat{static_cast<qint32>(rij.Geheel(eerste)), map, StaatVan(map, keuze)};
+}
+
 std::optional<PersoonStaat> SelectiePlan::ProbeerStaat(qint32 persoonId)
 {
     return m_host->Voer([&](SqliteVerbinding& verbinding) -> std::optional<PersoonStaat> {
         ControleerBruikbaar();
-        if (!m_staatOpdracht.IsGeldig()) {
-            // The state is decided by StaatVan, not by StaatSql: SQLite builds
-            // the folder lists of StaatSql into a temporary b-tree on every run
-            // of a statement, which for one lookup per chart costs several
-            // times the lookup itself.
-            m_staatOpdracht = verbinding.Bereid(
-                QStringLiteral("SELECT p.plaats, p.map_id, %1 FROM %2 sp JOIN %3 p ON p.plaats = sp.plaats%4"
-                               " WHERE sp.id = $id")
-                    .arg(m_alles ? QStringLiteral("NULL") : QStringLiteral("k.soort"), Index().PlaatsTabel(),
-                         Index().PersoonTabel(), KeuzeJoin(QStringLiteral("p"), QStringLiteral("k"))));
-        }
+        if (!m_staatOpdracht.IsGeldig())
+            m_staatOpdracht = verbinding.Bereid(QStringLiteral("SELECT ") + StaatKolommenSql()
+                                                + QStringLiteral(" WHERE sp.id = $id"));
         m_staatOpdracht.Bind("$id", persoonId);
         std::optional<PersoonStaat> staat;
-        if (m_staatOpdracht.Stap()) {
-            const std::optional<qint32> map = m_staatOpdracht.IsNull(1)
-                ? std::nullopt
-                : std::optional<qint32>(static_cast<qint32>(m_staatOpdracht.Geheel(1)));
-            const std::optional<qint64> keuze =
-                m_staatOpdracht.IsNull(2) ? std::nullopt : std::optional<qint64>(m_staatOpdracht.Geheel(2));
-            staat = PersoonStaat{static_cast<qint32>(m_staatOpdracht.Geheel(0)), map, StaatVan(map, keuze)};
-        }
+        if (m_staatOpdracht.Stap())
+            staat = LeesStaat(m_staatOpdracht, 0);
         m_staatOpdracht.Reset();
         return staat;
+    });
+}
+
+std::vector<std::optional<PersoonStaat>> SelectiePlan::ProbeerStaten(const std::vector<qint32>& ids)
+{
+    // Ids this far apart or nearer share one range pass: a pass never reads more
+    // than this many index rows per id it was asked for.
+    constexpr qint64 MaxAfstand = 16;
+    return m_host->Voer([&](SqliteVerbinding& verbinding) {
+        ControleerBruikbaar();
+        if (!m_statenOpdracht.IsGeldig())
+            m_statenOpdracht = verbinding.Bereid(QStringLiteral("SELECT sp.id, ") + StaatKolommenSql()
+                                                 + QStringLiteral(" WHERE sp.id BETWEEN $van AND $tot ORDER BY sp.id"));
+        std::vector<std::optional<PersoonStaat>> staten(ids.size());
+        std::size_t begin = 0;
+        while (begin < ids.size()) {
+            std::size_t eind = begin + 1;
+            while (eind < ids.size() && static_cast<qint64>(ids[eind]) - ids[eind - 1] <= MaxAfstand)
+                ++eind;
+            m_statenOpdracht.Bind("$van", ids[begin]).Bind("$tot", ids[eind - 1]);
+            std::size_t i = begin;
+            try {
+                while (i < eind && m_statenOpdracht.Stap()) {
+                    const auto id = static_cast<qint32>(m_statenOpdracht.Geheel(0));
+                    while (i < eind && ids[i] < id)
+                        ++i;
+                    if (i < eind && ids[i] == id)
+                        staten[i++] = LeesStaat(m_statenOpdracht, 1);
+                }
+            } catch (...) {
+                m_statenOpdracht.Reset();
+                throw;
+            }
+            m_statenOpdracht.Reset();
+            begin = eind;
+        }
+        return staten;
     });
 }
 

@@ -72,6 +72,9 @@ public:
 
     // The state of the person with this id, or none when the id is not indexed.
     std::optional<PersoonStaat> ProbeerStaat(qint32 persoonId);
+    // ProbeerStaat for each of ids, which must be ascending and distinct, in
+    // their order: nearby ids are read together in one pass over the index.
+    std::vector<std::optional<PersoonStaat>> ProbeerStaten(const std::vector<qint32>& ids);
     // The index positions of the exported persons with ranks begin + 1 up to
     // begin + aantal, in export order (source order).
     std::vector<qint32> Plaatsen(qint64 begin, qint32 aantal);
@@ -111,6 +114,8 @@ private:
     void LeesMeegetrokken(SqliteVerbinding& verbinding, IBronInhoud& inhoud, qint32 max);
     void Tel(SqliteVerbinding& verbinding);
     void BouwRang(SqliteVerbinding& verbinding);
+    QString StaatKolommenSql() const;
+    std::optional<PersoonStaat> LeesStaat(const SqliteOpdracht& rij, int eerste) const;
 
     SelectieIndex* m_index;
     // The index's host, shared, and the index's token: the plan may outlive both
@@ -125,6 +130,7 @@ private:
     QString m_geblokkeerdLijst;
     QString m_gekozenLijst;
     SqliteOpdracht m_staatOpdracht;
+    SqliteOpdracht m_statenOpdracht;
     SqliteOpdracht m_rangOpdracht;
     SqliteOpdracht m_plaatsenOpdracht;
     std::vector<BronMap> m_mappen;

@@ -261,6 +261,36 @@ TEST_F(SelectiePlanTest, OpzoekenGeeftDezelfdeStaatAlsDeSql)
     }
 }
 
+// Read together, nearby ids share one pass over the index: each still gets the
+// state it gets alone, unknown ids and ids between known ones included.
+TEST_F(SelectiePlanTest, StatenSamenGelijkAanStatenApart)
+{
+    // Person 100 lies far beyond the others, so the ids form more than one pass.
+    inhoud.PersonenLijst.push_back(Persoon({.id = 100, .naam = "Ver", .mapId = 3}));
+    struct Geval {
+        const char* naam;
+        std::optional<BronSelectieOpdracht> opdracht;
+        std::vector<qint32> ids;
+    };
+    const std::vector<Geval> gevallen{
+        {"geen ids", std::nullopt, {}},
+        {"alles, een pass", std::nullopt, {10, 11, 12, 13, 14, 15, 16}},
+        {"alles, verre en onbekende", std::nullopt, {-5, 9, 12, 15, 17, 99, 100, 101, 5000}},
+        {"gekozen en meegetrokken", BronSelectieOpdracht{{}, {10, 11}, true}, {10, 11, 12, 14, 15, 16, 100}},
+        {"mappen en personen", BronSelectieOpdracht{{1, 3, 5}, {14}, false}, {10, 13, 14, 16, 99, 100}},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        auto plan = Plan(geval.opdracht);
+        std::vector<std::optional<PersoonStaat>> apart;
+        for (qint32 id : geval.ids)
+            apart.push_back(plan->ProbeerStaat(id));
+        EXPECT_EQ(plan->ProbeerStaten(geval.ids), apart);
+        plan.reset(); // a plan goes before its index
+        index.reset();
+    }
+}
+
 TEST_F(SelectiePlanTest, DuizendMeldingenBewarenEnAllesTellen)
 {
     for (qint32 i = 0; i < 1500; ++i)
