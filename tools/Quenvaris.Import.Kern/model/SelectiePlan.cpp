@@ -9,6 +9,8 @@
 #include "model/ToegangsMelding.h"
 #include "model/ToegangsOnderwerp.h"
 
+#include <limits>
+
 namespace Kern {
 
 namespace {
@@ -80,7 +82,7 @@ void SelectiePlan::Dispose()
         return;
     m_levend.Beeindig();
     const std::vector<SqliteOpdracht*> opdrachten{&m_staatOpdracht, &m_statenOpdracht, &m_rangOpdracht,
-                                                  &m_plaatsenOpdracht};
+                                                  &m_plaatsenOpdracht, &m_verderOpdracht};
     const auto laatLos = [&] {
         for (SqliteOpdracht* opdracht : opdrachten)
             *opdracht = SqliteOpdracht();
@@ -415,11 +417,19 @@ void SelectiePlan::Tel(SqliteVerbinding& verbinding)
     m_bruikbaar = bruikbaar;
 }
 
+void SelectiePlan::MaakRangTabel(SqliteVerbinding& verbinding)
+{
+    if (m_rangTabelGemaakt)
+        return;
+    MaakTabel(verbinding, RangTabel(), QStringLiteral("rang INTEGER PRIMARY KEY, plaats INTEGER NOT NULL UNIQUE"));
+    m_rangTabelGemaakt = true;
+}
+
 void SelectiePlan::BouwRang(SqliteVerbinding& verbinding)
 {
     if (m_rangGebouwd)
         return;
-    MaakTabel(verbinding, RangTabel(), QStringLiteral("rang INTEGER PRIMARY KEY, plaats INTEGER NOT NULL UNIQUE"));
+    MaakRangTabel(verbinding);
     // Export order is source order, whatever the order of the request.
     verbinding.VoerUit(QStringLiteral("INSERT INTO %1 (plaats) SELECT p.plaats FROM %2 WHERE %3 <> 0 ORDER BY p.plaats")
                            .arg(RangTabel(), PersoonVan(QStringLiteral("p"), QStringLiteral("k")),
@@ -504,6 +514,33 @@ std::vector<qint32> SelectiePlan::Plaatsen(qint64 begin, qint32 aantal)
 {
     return m_host->Voer([&](SqliteVerbinding& verbinding) {
         ControleerBruikbaar();
+        std::vector<qint32> plaatsen;
+        // Pages read in order, the way an export reads, go on from the position
+        // where the one before ended: the rank table that any other page needs
+        // costs a pass over every person.
+        const qint64 vorigeEind = m_vorigeBegin + static_cast<qint64>(m_vorigePlaatsen.size());
+        if (!m_rangGebouwd && (begin == 0 || (begin >= m_vorigeBegin && begin <= vorigeEind))) {
+            // Made though not filled: the plan's tables stay the same whichever
+            // way it is paged.
+            MaakRangTabel(verbinding);
+            const qint64 na = begin == 0 ? std::numeric_limits<qint64>::min()
+                : begin == m_vorigeBegin ? m_vorigeNa
+                                         : m_vorigePlaatsen[static_cast<std::size_t>(begin - m_vorigeBegin - 1)];
+            if (!m_verderOpdracht.IsGeldig()) {
+                m_verderOpdracht = verbinding.Bereid(
+                    QStringLiteral("SELECT p.plaats FROM %1 WHERE p.plaats > $na AND %2 <> 0"
+                                   " ORDER BY p.plaats LIMIT $aantal")
+                        .arg(PersoonVan(QStringLiteral("p"), QStringLiteral("k")),
+                             StaatSql(QStringLiteral("p"), QStringLiteral("k"))));
+            }
+            m_verderOpdracht.Bind("$na", na).Bind("$aantal", aantal);
+            while (m_verderOpdracht.Stap())
+                plaatsen.push_back(static_cast<qint32>(m_verderOpdracht.Geheel(0)));
+            m_vorigeBegin = begin;
+            m_vorigeNa = na;
+            m_vorigePlaatsen = plaatsen;
+            return plaatsen;
+        }
         BouwRang(verbinding);
         if (!m_plaatsenOpdracht.IsGeldig()) {
             m_plaatsenOpdracht = verbinding.Bereid(
@@ -511,7 +548,6 @@ std::vector<qint32> SelectiePlan::Plaatsen(qint64 begin, qint32 aantal)
                     .arg(RangTabel()));
         }
         m_plaatsenOpdracht.Bind("$begin", begin).Bind("$aantal", aantal);
-        std::vector<qint32> plaatsen;
         while (m_plaatsenOpdracht.Stap())
             plaatsen.push_back(static_cast<qint32>(m_plaatsenOpdracht.Geheel(0)));
         return plaatsen;

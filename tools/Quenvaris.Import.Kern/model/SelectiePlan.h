@@ -113,6 +113,7 @@ private:
                        QSet<qint32>& mappen);
     void LeesMeegetrokken(SqliteVerbinding& verbinding, IBronInhoud& inhoud, qint32 max);
     void Tel(SqliteVerbinding& verbinding);
+    void MaakRangTabel(SqliteVerbinding& verbinding);
     void BouwRang(SqliteVerbinding& verbinding);
     QString StaatKolommenSql() const;
     std::optional<PersoonStaat> LeesStaat(const SqliteOpdracht& rij, int eerste) const;
@@ -133,6 +134,7 @@ private:
     SqliteOpdracht m_statenOpdracht;
     SqliteOpdracht m_rangOpdracht;
     SqliteOpdracht m_plaatsenOpdracht;
+    SqliteOpdracht m_verderOpdracht;
     std::vector<BronMap> m_mappen;
     std::vector<MeegetrokkenRegel> m_meegetrokken;
     std::vector<Melding> m_meldingen;
@@ -142,7 +144,13 @@ private:
     qint64 m_aantalMeldingen = 0;
     quint32 m_soorten = 0;
     bool m_bruikbaar = false;
+    bool m_rangTabelGemaakt = false;
     bool m_rangGebouwd = false;
+    // The last page of positions read on from a position without the rank
+    // table: its first rank less one, the position it read on from, and itself.
+    qint64 m_vorigeBegin = 0;
+    qint64 m_vorigeNa = 0;
+    std::vector<qint32> m_vorigePlaatsen;
 };
 
 } // namespace Kern
