@@ -174,15 +174,21 @@ void SelectieIndex::VulUitWerkbestand(const AnnuleringsToken& token)
             verbinding.VoerUit(stap);
         }
         token.WerpAlsAangevraagd();
-        auto zonderPersoon = verbinding.Bereid(
-            QStringLiteral("SELECT t.aantal, t.soorten FROM %1 t"
-                           " WHERE NOT EXISTS (SELECT 1 FROM %2 sp WHERE sp.id = t.persoon)")
-                .arg(TelTabel(), PlaatsTabel()));
-        while (zonderPersoon.Stap()) {
-            m_horoscopenZonderPersoon += zonderPersoon.Geheel(0);
-            m_soortenZonderPersoon |= static_cast<quint32>(zonderPersoon.Geheel(1));
+        // Usually every chart has its person: then the totals add up and no
+        // lookup per owner is needed to find the charts without one.
+        const auto los = verbinding.GeheelVan(QStringLiteral("SELECT (SELECT TOTAL(aantal) FROM %1)"
+                                                             " - (SELECT TOTAL(horoscopen) FROM %2)")
+                                                  .arg(TelTabel(), PersoonTabel()));
+        if (los != 0) {
+            auto zonderPersoon = verbinding.Bereid(
+                QStringLiteral("SELECT t.aantal, t.soorten FROM %1 t"
+                               " WHERE NOT EXISTS (SELECT 1 FROM %2 sp WHERE sp.id = t.persoon)")
+                    .arg(TelTabel(), PlaatsTabel()));
+            while (zonderPersoon.Stap()) {
+                m_horoscopenZonderPersoon += zonderPersoon.Geheel(0);
+                m_soortenZonderPersoon |= static_cast<quint32>(zonderPersoon.Geheel(1));
+            }
         }
-        zonderPersoon = SqliteOpdracht();
         verbinding.VoerUitWanneerVrij(QStringLiteral("DROP TABLE IF EXISTS ") + TelTabel());
     });
 }
