@@ -6,6 +6,7 @@
 #include "model/ISelectieHost.h"
 #include "model/SelectiePlan.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Kern {
@@ -173,8 +174,11 @@ std::vector<BronHoroscoop> GeselecteerdeBronInhoud::Horoscopen(qint64 begin, qin
                 && m_onderzocht - m_innerPaginaBegin < static_cast<qint64>(m_innerPagina.size());
         };
         if (!inPagina()) {
+            m_paginaIds.clear();
+            m_paginaStaten.clear();
             m_innerPagina = m_inner->Horoscopen(m_onderzocht, Paginagrootte);
             m_innerPaginaBegin = m_onderzocht;
+            LeesPaginaStaten();
             if (m_innerPagina.empty())
                 break;
         }
@@ -253,9 +257,37 @@ std::function<void()> GeselecteerdeBronInhoud::ControleVoorReeks() const
     };
 }
 
+void GeselecteerdeBronInhoud::LeesPaginaStaten() const
+{
+    std::vector<qint32> ids;
+    const bool metOuders = !m_plan->Geblokkeerd().isEmpty();
+    ids.reserve(m_innerPagina.size() * (metOuders ? 3 : 1));
+    for (const BronHoroscoop& horoscoop : m_innerPagina) {
+        ids.push_back(horoscoop.PersoonId);
+        if (metOuders) {
+            for (const auto& ouder : {horoscoop.Ouder1, horoscoop.Ouder2}) {
+                if (ouder)
+                    ids.push_back(ouder->PersoonId);
+            }
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    m_paginaStaten = m_plan->ProbeerStaten(ids);
+    m_paginaIds = std::move(ids);
+}
+
+std::optional<PersoonStaat> GeselecteerdeBronInhoud::StaatVan(qint32 persoonId) const
+{
+    const auto plek = std::lower_bound(m_paginaIds.cbegin(), m_paginaIds.cend(), persoonId);
+    if (plek != m_paginaIds.cend() && *plek == persoonId)
+        return m_paginaStaten[static_cast<std::size_t>(plek - m_paginaIds.cbegin())];
+    return m_plan->ProbeerStaat(persoonId);
+}
+
 bool GeselecteerdeBronInhoud::GaatMee(const BronHoroscoop& horoscoop) const
 {
-    if (const std::optional<PersoonStaat> eigenaar = m_plan->ProbeerStaat(horoscoop.PersoonId)) {
+    if (const std::optional<PersoonStaat> eigenaar = StaatVan(horoscoop.PersoonId)) {
         // Pulled-in persons go along without their charts.
         if (eigenaar->Staat != 1)
             return false;
@@ -276,7 +308,7 @@ bool GeselecteerdeBronInhoud::IsVerdwenen(const std::optional<BronKaartVerwijzin
 {
     if (!verwijzing)
         return false;
-    const std::optional<PersoonStaat> staat = m_plan->ProbeerStaat(verwijzing->PersoonId);
+    const std::optional<PersoonStaat> staat = StaatVan(verwijzing->PersoonId);
     return staat && staat->MapId && m_plan->Geblokkeerd().contains(*staat->MapId);
 }
 

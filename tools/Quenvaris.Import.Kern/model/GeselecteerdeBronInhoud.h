@@ -3,6 +3,7 @@
 #include "basis/Levensteken.h"
 #include "model/IBronInhoud.h"
 #include "model/NaamVervanger.h"
+#include "model/PersoonStaat.h"
 
 #include <functional>
 #include <memory>
@@ -59,6 +60,10 @@ private:
     // The same check for the sequences handed out, which may outlive this content.
     std::function<void()> ControleVoorReeks() const;
     bool GaatMee(const BronHoroscoop& horoscoop) const;
+    // The plan's state of a person, from the states read for the inner page when
+    // they hold the id.
+    std::optional<PersoonStaat> StaatVan(qint32 persoonId) const;
+    void LeesPaginaStaten() const;
     bool HeeftVerdwenenOuder(const BronHoroscoop& horoscoop) const;
     bool IsVerdwenen(const std::optional<BronKaartVerwijzing>& verwijzing) const;
     BronHoroscoop Pas(const BronHoroscoop& horoscoop) const;
@@ -83,6 +88,10 @@ private:
     // it leaves the rest for the next, which then need not read it again.
     mutable std::vector<BronHoroscoop> m_innerPagina;
     mutable qint64 m_innerPaginaBegin = 0;
+    // The states of the owners and parents of the inner page's charts, read in
+    // one go: a lookup per chart cost as much as reading the chart.
+    mutable std::vector<qint32> m_paginaIds;
+    mutable std::vector<std::optional<PersoonStaat>> m_paginaStaten;
     bool m_anonimiseer;
 };
 

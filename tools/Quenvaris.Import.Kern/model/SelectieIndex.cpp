@@ -146,23 +146,27 @@ void SelectieIndex::VulUitWerkbestand(const AnnuleringsToken& token)
                                            " THEN 1 << (k.soort & 31) ELSE 0 END AS bit FROM (%1) k")
                                 .arg(WerkbestandOpslag::SelectieKaarten());
     const QStringList stappen{
+        // The charts per owner id, counted in one pass that the working file's
+        // index gives in owner order; the kinds are single bits, so the sum of
+        // the distinct ones is their union. Joined to the persons as they go in
+        // rather than updated into them afterwards.
+        QStringLiteral("CREATE TABLE %1 (persoon INTEGER PRIMARY KEY, aantal INTEGER NOT NULL,"
+                       " soorten INTEGER NOT NULL);"
+                       "INSERT INTO %1 (persoon, aantal, soorten)"
+                       " SELECT persoon, COUNT(*), SUM(DISTINCT bit) FROM (%2) GROUP BY persoon")
+            .arg(TelTabel(), kaarten),
+        // A shared id points at its first person, which alone gets the id's charts.
+        QStringLiteral("INSERT OR IGNORE INTO %1 (id, plaats) SELECT id, plaats FROM (%2) ORDER BY plaats")
+            .arg(PlaatsTabel(), WerkbestandOpslag::SelectiePersonen()),
         QStringLiteral("INSERT INTO %1 (plaats, id, map_id, horoscopen, soorten, vlaggen)"
-                       " SELECT plaats, id, map_id, 0, 0, bruikbaar FROM (%2) ORDER BY plaats")
-            .arg(PersoonTabel(), WerkbestandOpslag::SelectiePersonen()),
-        // A shared id points at its first person.
-        QStringLiteral("INSERT OR IGNORE INTO %1 (id, plaats) SELECT id, plaats FROM %2 ORDER BY plaats")
-            .arg(PlaatsTabel(), PersoonTabel()),
+                       " SELECT p.plaats, p.id, p.map_id, COALESCE(t.aantal, 0), COALESCE(t.soorten, 0), p.bruikbaar"
+                       " FROM (%2) p LEFT JOIN %3 sp ON sp.id = p.id AND sp.plaats = p.plaats"
+                       " LEFT JOIN %4 t ON t.persoon = sp.id ORDER BY p.plaats")
+            .arg(PersoonTabel(), WerkbestandOpslag::SelectiePersonen(), PlaatsTabel(), TelTabel()),
         QStringLiteral("INSERT INTO %1 (i, persoon, volgnummer, soort, ouder1, ouder2)"
                        " SELECT ROW_NUMBER() OVER (ORDER BY volg) - 1, persoon, volgnummer, soort, ouder1, ouder2"
                        " FROM (%2) WHERE ouder1 IS NOT NULL OR ouder2 IS NOT NULL")
             .arg(KaartTabel(), WerkbestandOpslag::SelectieKaarten()),
-        // The kinds are single bits: the sum of the distinct ones is their union.
-        // Grouped by owner first, which the working file's index gives in order.
-        QStringLiteral("UPDATE %1 SET horoscopen = t.aantal, soorten = t.soorten FROM"
-                       " (SELECT sp.plaats AS plaats, g.aantal AS aantal, g.soorten AS soorten FROM"
-                       " (SELECT persoon, COUNT(*) AS aantal, SUM(DISTINCT bit) AS soorten FROM (%2) GROUP BY persoon) g"
-                       " JOIN %3 sp ON sp.id = g.persoon) t WHERE %1.plaats = t.plaats")
-            .arg(PersoonTabel(), kaarten, PlaatsTabel()),
     };
     m_host->Voer([&](SqliteVerbinding& verbinding) {
         for (const QString& stap : stappen) {
@@ -170,15 +174,22 @@ void SelectieIndex::VulUitWerkbestand(const AnnuleringsToken& token)
             verbinding.VoerUit(stap);
         }
         token.WerpAlsAangevraagd();
-        auto zonderPersoon = verbinding.Bereid(
-            QStringLiteral("SELECT COUNT(*), TOTAL(DISTINCT bit) FROM (%1) k"
-                           " WHERE NOT EXISTS (SELECT 1 FROM %2 sp WHERE sp.id = k.persoon)")
-                .arg(kaarten, PlaatsTabel()));
-        if (zonderPersoon.Stap()) {
-            m_horoscopenZonderPersoon = zonderPersoon.Geheel(0);
-            m_soortenZonderPersoon = static_cast<quint32>(zonderPersoon.Geheel(1));
+        // Usually every chart has its person: then the totals add up and no
+        // lookup per owner is needed to find the charts without one.
+        const auto los = verbinding.GeheelVan(QStringLiteral("SELECT (SELECT TOTAL(aantal) FROM %1)"
+                                                             " - (SELECT TOTAL(horoscopen) FROM %2)")
+                                                  .arg(TelTabel(), PersoonTabel()));
+        if (los != 0) {
+            auto zonderPersoon = verbinding.Bereid(
+                QStringLiteral("SELECT t.aantal, t.soorten FROM %1 t"
+                               " WHERE NOT EXISTS (SELECT 1 FROM %2 sp WHERE sp.id = t.persoon)")
+                    .arg(TelTabel(), PlaatsTabel()));
+            while (zonderPersoon.Stap()) {
+                m_horoscopenZonderPersoon += zonderPersoon.Geheel(0);
+                m_soortenZonderPersoon |= static_cast<quint32>(zonderPersoon.Geheel(1));
+            }
         }
-        zonderPersoon.Reset();
+        verbinding.VoerUitWanneerVrij(QStringLiteral("DROP TABLE IF EXISTS ") + TelTabel());
     });
 }
 
@@ -274,7 +285,7 @@ void SelectieIndex::Dispose()
             for (const QString& tabel : std::as_const(m_planTabellen))
                 verbinding.VoerUitWanneerVrij(QStringLiteral("DROP TABLE IF EXISTS ") + tabel);
             m_planTabellen.clear();
-            for (const QString& tabel : {MapTabel(), KaartTabel(), PlaatsTabel(), PersoonTabel()})
+            for (const QString& tabel : {MapTabel(), KaartTabel(), PlaatsTabel(), PersoonTabel(), TelTabel()})
                 verbinding.VoerUitWanneerVrij(QStringLiteral("DROP TABLE IF EXISTS ") + tabel);
         });
     } catch (...) {

@@ -46,6 +46,8 @@ public:
     QString PlaatsTabel() const { return m_voorvoegsel + QStringLiteral("_plaats"); }
     QString KaartTabel() const { return m_voorvoegsel + QStringLiteral("_kaart"); }
     QString MapTabel() const { return m_voorvoegsel + QStringLiteral("_map"); }
+    // Charts per owner id while an index is built from a working file.
+    QString TelTabel() const { return m_voorvoegsel + QStringLiteral("_tel"); }
 
     // Persons per folder id, and those without folder.
     const QHash<qint32, qint32>& PersonenPerMap() const noexcept { return m_personenPerMap; }

@@ -9,6 +9,8 @@
 #include "model/ToegangsMelding.h"
 #include "model/ToegangsOnderwerp.h"
 
+#include <limits>
+
 namespace Kern {
 
 namespace {
@@ -32,6 +34,15 @@ namespace {
         for (quint32 bit : SelectieIndex::SoortBits())
             tekst += QStringLiteral(", ") + kolom(QString::number(bit));
         return tekst;
+    }
+
+    // The bits of the declared chart kinds.
+    quint32 BekendeSoorten()
+    {
+        quint32 bits = 0;
+        for (quint32 bit : SelectieIndex::SoortBits())
+            bits |= bit;
+        return bits;
     }
 
     // ORs the kind columns from column eerste on into soorten.
@@ -70,7 +81,8 @@ void SelectiePlan::Dispose()
     if (!m_levend.Leeft())
         return;
     m_levend.Beeindig();
-    const std::vector<SqliteOpdracht*> opdrachten{&m_staatOpdracht, &m_rangOpdracht, &m_plaatsenOpdracht};
+    const std::vector<SqliteOpdracht*> opdrachten{&m_staatOpdracht, &m_statenOpdracht, &m_rangOpdracht,
+                                                  &m_plaatsenOpdracht, &m_verderOpdracht};
     const auto laatLos = [&] {
         for (SqliteOpdracht* opdracht : opdrachten)
             *opdracht = SqliteOpdracht();
@@ -386,18 +398,17 @@ void SelectiePlan::Tel(SqliteVerbinding& verbinding)
     const QString keuzeJoin =
         m_alles ? QString() : QStringLiteral(" LEFT JOIN %1 k ON k.plaats = kk.eigenaar_plaats").arg(KeuzeTabel());
     {
+        // One row per kind: the drop-out test holds the folder lists, and written
+        // once per kind column SQLite would evaluate it that many times per chart.
         auto q = verbinding.Bereid(
-            QStringLiteral("SELECT COALESCE(SUM(v), 0)%1 FROM (SELECT CASE WHEN %2 THEN 1 ELSE 0 END AS v,"
-                           " kk.soort AS soort FROM %3 kk%4 WHERE %5)")
-                .arg(SoortKolommen([](const QString& b) {
-                         return QStringLiteral("COALESCE(MAX(CASE WHEN v = 0 THEN (1 << (soort & 31)) & %1 END), 0)")
-                             .arg(b);
-                     }),
-                     Vervallen(QStringLiteral("kk")), Index().KaartTabel(), keuzeJoin, eigenaarFilter));
-        q.Stap();
-        horoscopen -= q.Geheel(0);
-        LeesSoorten(q, 1, soorten);
-        q.Reset();
+            QStringLiteral("SELECT soort, SUM(v), MIN(v) FROM (SELECT CASE WHEN %1 THEN 1 ELSE 0 END AS v,"
+                           " kk.soort AS soort FROM %2 kk%3 WHERE %4) GROUP BY soort")
+                .arg(Vervallen(QStringLiteral("kk")), Index().KaartTabel(), keuzeJoin, eigenaarFilter));
+        while (q.Stap()) {
+            horoscopen -= q.Geheel(1);
+            if (q.Geheel(2) == 0)
+                soorten |= SelectieIndex::SoortBit(static_cast<BronHoroscoopSoort>(q.Geheel(0))) & BekendeSoorten();
+        }
     }
 
     m_aantalPersonen = personen;
@@ -406,11 +417,19 @@ void SelectiePlan::Tel(SqliteVerbinding& verbinding)
     m_bruikbaar = bruikbaar;
 }
 
+void SelectiePlan::MaakRangTabel(SqliteVerbinding& verbinding)
+{
+    if (m_rangTabelGemaakt)
+        return;
+    MaakTabel(verbinding, RangTabel(), QStringLiteral("rang INTEGER PRIMARY KEY, plaats INTEGER NOT NULL UNIQUE"));
+    m_rangTabelGemaakt = true;
+}
+
 void SelectiePlan::BouwRang(SqliteVerbinding& verbinding)
 {
     if (m_rangGebouwd)
         return;
-    MaakTabel(verbinding, RangTabel(), QStringLiteral("rang INTEGER PRIMARY KEY, plaats INTEGER NOT NULL UNIQUE"));
+    MaakRangTabel(verbinding);
     // Export order is source order, whatever the order of the request.
     verbinding.VoerUit(QStringLiteral("INSERT INTO %1 (plaats) SELECT p.plaats FROM %2 WHERE %3 <> 0 ORDER BY p.plaats")
                            .arg(RangTabel(), PersoonVan(QStringLiteral("p"), QStringLiteral("k")),
@@ -418,33 +437,76 @@ void SelectiePlan::BouwRang(SqliteVerbinding& verbinding)
     m_rangGebouwd = true;
 }
 
+QString SelectiePlan::StaatKolommenSql() const
+{
+    // The state is decided by StaatVan, not by StaatSql: SQLite builds the
+    // folder lists of StaatSql into a temporary b-tree on every run of a
+    // statement, which for one lookup per chart costs several times the lookup
+    // itself.
+    return QStringLiteral("p.plaats, p.map_id, %1 FROM %2 sp JOIN %3 p ON p.plaats = sp.plaats%4")
+        .arg(m_alles ? QStringLiteral("NULL") : QStringLiteral("k.soort"), Index().PlaatsTabel(),
+             Index().PersoonTabel(), KeuzeJoin(QStringLiteral("p"), QStringLiteral("k")));
+}
+
+std::optional<PersoonStaat> SelectiePlan::LeesStaat(const SqliteOpdracht& rij, int eerste) const
+{
+    const std::optional<qint32> map =
+        rij.IsNull(eerste + 1) ? std::nullopt : std::optional<qint32>(static_cast<qint32>(rij.Geheel(eerste + 1)));
+    const std::optional<qint64> keuze =
+        rij.IsNull(eerste + 2) ? std::nullopt : std::optional<qint64>(rij.Geheel(eerste + 2));
+    return PersoonStaat{static_cast<qint32>(rij.Geheel(eerste)), map, StaatVan(map, keuze)};
+}
+
 std::optional<PersoonStaat> SelectiePlan::ProbeerStaat(qint32 persoonId)
 {
     return m_host->Voer([&](SqliteVerbinding& verbinding) -> std::optional<PersoonStaat> {
         ControleerBruikbaar();
-        if (!m_staatOpdracht.IsGeldig()) {
-            // The state is decided by StaatVan, not by StaatSql: SQLite builds
-            // the folder lists of StaatSql into a temporary b-tree on every run
-            // of a statement, which for one lookup per chart costs several
-            // times the lookup itself.
-            m_staatOpdracht = verbinding.Bereid(
-                QStringLiteral("SELECT p.plaats, p.map_id, %1 FROM %2 sp JOIN %3 p ON p.plaats = sp.plaats%4"
-                               " WHERE sp.id = $id")
-                    .arg(m_alles ? QStringLiteral("NULL") : QStringLiteral("k.soort"), Index().PlaatsTabel(),
-                         Index().PersoonTabel(), KeuzeJoin(QStringLiteral("p"), QStringLiteral("k"))));
-        }
+        if (!m_staatOpdracht.IsGeldig())
+            m_staatOpdracht = verbinding.Bereid(QStringLiteral("SELECT ") + StaatKolommenSql()
+                                                + QStringLiteral(" WHERE sp.id = $id"));
         m_staatOpdracht.Bind("$id", persoonId);
         std::optional<PersoonStaat> staat;
-        if (m_staatOpdracht.Stap()) {
-            const std::optional<qint32> map = m_staatOpdracht.IsNull(1)
-                ? std::nullopt
-                : std::optional<qint32>(static_cast<qint32>(m_staatOpdracht.Geheel(1)));
-            const std::optional<qint64> keuze =
-                m_staatOpdracht.IsNull(2) ? std::nullopt : std::optional<qint64>(m_staatOpdracht.Geheel(2));
-            staat = PersoonStaat{static_cast<qint32>(m_staatOpdracht.Geheel(0)), map, StaatVan(map, keuze)};
-        }
+        if (m_staatOpdracht.Stap())
+            staat = LeesStaat(m_staatOpdracht, 0);
         m_staatOpdracht.Reset();
         return staat;
+    });
+}
+
+std::vector<std::optional<PersoonStaat>> SelectiePlan::ProbeerStaten(const std::vector<qint32>& ids)
+{
+    // Ids this far apart or nearer share one range pass: a pass never reads more
+    // than this many index rows per id it was asked for.
+    constexpr qint64 MaxAfstand = 16;
+    return m_host->Voer([&](SqliteVerbinding& verbinding) {
+        ControleerBruikbaar();
+        if (!m_statenOpdracht.IsGeldig())
+            m_statenOpdracht = verbinding.Bereid(QStringLiteral("SELECT sp.id, ") + StaatKolommenSql()
+                                                 + QStringLiteral(" WHERE sp.id BETWEEN $van AND $tot ORDER BY sp.id"));
+        std::vector<std::optional<PersoonStaat>> staten(ids.size());
+        std::size_t begin = 0;
+        while (begin < ids.size()) {
+            std::size_t eind = begin + 1;
+            while (eind < ids.size() && static_cast<qint64>(ids[eind]) - ids[eind - 1] <= MaxAfstand)
+                ++eind;
+            m_statenOpdracht.Bind("$van", ids[begin]).Bind("$tot", ids[eind - 1]);
+            std::size_t i = begin;
+            try {
+                while (i < eind && m_statenOpdracht.Stap()) {
+                    const auto id = static_cast<qint32>(m_statenOpdracht.Geheel(0));
+                    while (i < eind && ids[i] < id)
+                        ++i;
+                    if (i < eind && ids[i] == id)
+                        staten[i++] = LeesStaat(m_statenOpdracht, 1);
+                }
+            } catch (...) {
+                m_statenOpdracht.Reset();
+                throw;
+            }
+            m_statenOpdracht.Reset();
+            begin = eind;
+        }
+        return staten;
     });
 }
 
@@ -452,6 +514,33 @@ std::vector<qint32> SelectiePlan::Plaatsen(qint64 begin, qint32 aantal)
 {
     return m_host->Voer([&](SqliteVerbinding& verbinding) {
         ControleerBruikbaar();
+        std::vector<qint32> plaatsen;
+        // Pages read in order, the way an export reads, go on from the position
+        // where the one before ended: the rank table that any other page needs
+        // costs a pass over every person.
+        const qint64 vorigeEind = m_vorigeBegin + static_cast<qint64>(m_vorigePlaatsen.size());
+        if (!m_rangGebouwd && (begin == 0 || (begin >= m_vorigeBegin && begin <= vorigeEind))) {
+            // Made though not filled: the plan's tables stay the same whichever
+            // way it is paged.
+            MaakRangTabel(verbinding);
+            const qint64 na = begin == 0 ? std::numeric_limits<qint64>::min()
+                : begin == m_vorigeBegin ? m_vorigeNa
+                                         : m_vorigePlaatsen[static_cast<std::size_t>(begin - m_vorigeBegin - 1)];
+            if (!m_verderOpdracht.IsGeldig()) {
+                m_verderOpdracht = verbinding.Bereid(
+                    QStringLiteral("SELECT p.plaats FROM %1 WHERE p.plaats > $na AND %2 <> 0"
+                                   " ORDER BY p.plaats LIMIT $aantal")
+                        .arg(PersoonVan(QStringLiteral("p"), QStringLiteral("k")),
+                             StaatSql(QStringLiteral("p"), QStringLiteral("k"))));
+            }
+            m_verderOpdracht.Bind("$na", na).Bind("$aantal", aantal);
+            while (m_verderOpdracht.Stap())
+                plaatsen.push_back(static_cast<qint32>(m_verderOpdracht.Geheel(0)));
+            m_vorigeBegin = begin;
+            m_vorigeNa = na;
+            m_vorigePlaatsen = plaatsen;
+            return plaatsen;
+        }
         BouwRang(verbinding);
         if (!m_plaatsenOpdracht.IsGeldig()) {
             m_plaatsenOpdracht = verbinding.Bereid(
@@ -459,7 +548,6 @@ std::vector<qint32> SelectiePlan::Plaatsen(qint64 begin, qint32 aantal)
                     .arg(RangTabel()));
         }
         m_plaatsenOpdracht.Bind("$begin", begin).Bind("$aantal", aantal);
-        std::vector<qint32> plaatsen;
         while (m_plaatsenOpdracht.Stap())
             plaatsen.push_back(static_cast<qint32>(m_plaatsenOpdracht.Geheel(0)));
         return plaatsen;

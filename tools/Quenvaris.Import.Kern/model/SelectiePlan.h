@@ -72,6 +72,9 @@ public:
 
     // The state of the person with this id, or none when the id is not indexed.
     std::optional<PersoonStaat> ProbeerStaat(qint32 persoonId);
+    // ProbeerStaat for each of ids, which must be ascending and distinct, in
+    // their order: nearby ids are read together in one pass over the index.
+    std::vector<std::optional<PersoonStaat>> ProbeerStaten(const std::vector<qint32>& ids);
     // The index positions of the exported persons with ranks begin + 1 up to
     // begin + aantal, in export order (source order).
     std::vector<qint32> Plaatsen(qint64 begin, qint32 aantal);
@@ -110,7 +113,10 @@ private:
                        QSet<qint32>& mappen);
     void LeesMeegetrokken(SqliteVerbinding& verbinding, IBronInhoud& inhoud, qint32 max);
     void Tel(SqliteVerbinding& verbinding);
+    void MaakRangTabel(SqliteVerbinding& verbinding);
     void BouwRang(SqliteVerbinding& verbinding);
+    QString StaatKolommenSql() const;
+    std::optional<PersoonStaat> LeesStaat(const SqliteOpdracht& rij, int eerste) const;
 
     SelectieIndex* m_index;
     // The index's host, shared, and the index's token: the plan may outlive both
@@ -125,8 +131,10 @@ private:
     QString m_geblokkeerdLijst;
     QString m_gekozenLijst;
     SqliteOpdracht m_staatOpdracht;
+    SqliteOpdracht m_statenOpdracht;
     SqliteOpdracht m_rangOpdracht;
     SqliteOpdracht m_plaatsenOpdracht;
+    SqliteOpdracht m_verderOpdracht;
     std::vector<BronMap> m_mappen;
     std::vector<MeegetrokkenRegel> m_meegetrokken;
     std::vector<Melding> m_meldingen;
@@ -136,7 +144,13 @@ private:
     qint64 m_aantalMeldingen = 0;
     quint32 m_soorten = 0;
     bool m_bruikbaar = false;
+    bool m_rangTabelGemaakt = false;
     bool m_rangGebouwd = false;
+    // The last page of positions read on from a position without the rank
+    // table: its first rank less one, the position it read on from, and itself.
+    qint64 m_vorigeBegin = 0;
+    qint64 m_vorigeNa = 0;
+    std::vector<qint32> m_vorigePlaatsen;
 };
 
 } // namespace Kern

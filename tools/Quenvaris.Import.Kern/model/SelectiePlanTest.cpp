@@ -226,6 +226,37 @@ TEST_F(SelectiePlanTest, ExportvolgordeIsDeBronvolgorde)
     EXPECT_EQ(plan->ProbeerStaat(10), (PersoonStaat{0, 1, 0}));
 }
 
+// Pages read on from where the last one ended skip the rank table; pages out of
+// that order use it. Every page is the same either way.
+TEST_F(SelectiePlanTest, PaginasInVolgordeGelijkAanPaginasUitDeRangen)
+{
+    using Pagina = std::pair<qint64, qint32>;
+    struct Geval {
+        const char* naam;
+        std::optional<BronSelectieOpdracht> opdracht;
+        std::vector<Pagina> paginas;
+    };
+    const std::vector<Geval> gevallen{
+        {"op volgorde", std::nullopt, {{0, 2}, {2, 2}, {4, 2}, {6, 2}}},
+        {"korter verder", std::nullopt, {{0, 3}, {1, 2}, {3, 5}}},
+        {"dezelfde opnieuw", BronSelectieOpdracht{{}, {16, 11, 14}, false}, {{0, 2}, {0, 2}, {2, 1}}},
+        {"eerst midden", std::nullopt, {{2, 2}, {4, 2}, {0, 1}}},
+        {"sprong vooruit en terug", BronSelectieOpdracht{{1, 5}, {14}, true}, {{0, 1}, {3, 1}, {1, 1}, {2, 9}}},
+        {"opnieuw vanaf het begin", std::nullopt, {{0, 4}, {4, 4}, {0, 2}, {2, 9}}},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        auto plan = Plan(geval.opdracht);
+        auto uitRangen = Plan(geval.opdracht);
+        uitRangen->RangVan(10); // builds the rank table
+        for (const auto& [begin, aantal] : geval.paginas)
+            EXPECT_EQ(plan->Plaatsen(begin, aantal), uitRangen->Plaatsen(begin, aantal)) << begin;
+        plan.reset(); // a plan goes before its index
+        uitRangen.reset();
+        index.reset();
+    }
+}
+
 // A person's state is decided twice, in SQL for the counts and the export order
 // and in C++ for the lookup per person; both must agree for every kind of plan.
 TEST_F(SelectiePlanTest, OpzoekenGeeftDezelfdeStaatAlsDeSql)
@@ -256,6 +287,36 @@ TEST_F(SelectiePlanTest, OpzoekenGeeftDezelfdeStaatAlsDeSql)
             return staten;
         });
         EXPECT_EQ(Staten(*plan), volgensSql);
+        plan.reset(); // a plan goes before its index
+        index.reset();
+    }
+}
+
+// Read together, nearby ids share one pass over the index: each still gets the
+// state it gets alone, unknown ids and ids between known ones included.
+TEST_F(SelectiePlanTest, StatenSamenGelijkAanStatenApart)
+{
+    // Person 100 lies far beyond the others, so the ids form more than one pass.
+    inhoud.PersonenLijst.push_back(Persoon({.id = 100, .naam = "Ver", .mapId = 3}));
+    struct Geval {
+        const char* naam;
+        std::optional<BronSelectieOpdracht> opdracht;
+        std::vector<qint32> ids;
+    };
+    const std::vector<Geval> gevallen{
+        {"geen ids", std::nullopt, {}},
+        {"alles, een pass", std::nullopt, {10, 11, 12, 13, 14, 15, 16}},
+        {"alles, verre en onbekende", std::nullopt, {-5, 9, 12, 15, 17, 99, 100, 101, 5000}},
+        {"gekozen en meegetrokken", BronSelectieOpdracht{{}, {10, 11}, true}, {10, 11, 12, 14, 15, 16, 100}},
+        {"mappen en personen", BronSelectieOpdracht{{1, 3, 5}, {14}, false}, {10, 13, 14, 16, 99, 100}},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        auto plan = Plan(geval.opdracht);
+        std::vector<std::optional<PersoonStaat>> apart;
+        for (qint32 id : geval.ids)
+            apart.push_back(plan->ProbeerStaat(id));
+        EXPECT_EQ(plan->ProbeerStaten(geval.ids), apart);
         plan.reset(); // a plan goes before its index
         index.reset();
     }
