@@ -166,6 +166,26 @@ std::optional<qint32> GeheugenPlanOpslag::GrootsteVolgnummerVanEerste(qint32 per
     return grootste.value_or(0);
 }
 
+void GeheugenPlanOpslag::BewaarPlanning(qint64 positie, const GeplandePersoon& persoon)
+{
+    if (positie < 0 || (!m_planningen.empty() && positie <= m_planningen.back().first))
+        throw ArgumentBuitenBereikFout(QStringLiteral("positie"),
+                                       QStringLiteral("Een planning volgt op een eerdere positie."));
+    m_planningen.emplace_back(positie, persoon);
+}
+
+std::vector<GeplandePersoon> GeheugenPlanOpslag::Planningen(qint64 van, qint64 tot)
+{
+    const auto opPositie = [](const std::pair<qint64, GeplandePersoon>& planning, qint64 positie) {
+        return planning.first < positie;
+    };
+    std::vector<GeplandePersoon> personen;
+    auto it = std::lower_bound(m_planningen.begin(), m_planningen.end(), van, opPositie);
+    for (; it != m_planningen.end() && it->first < tot; ++it)
+        personen.push_back(it->second);
+    return personen;
+}
+
 void GeheugenPlanOpslag::VoegToewijzingToe(qint32 doelPersoonId, const GeplandeHoroscoop& kaart)
 {
     m_toewijzingen[doelPersoonId].push_back(kaart);

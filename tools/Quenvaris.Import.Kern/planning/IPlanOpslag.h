@@ -2,6 +2,7 @@
 
 #include "basis/Reeks.h"
 #include "model/GeplandeHoroscoop.h"
+#include "planning/GeplandePersoon.h"
 #include "planning/GeplandeUurhoekBijBestaande.h"
 #include "planning/OuderKaart.h"
 #include "planning/PlanStroom.h"
@@ -61,6 +62,15 @@ public:
     // stored largest number without parents and the valid parent charts of that
     // planning; 0 when there is neither; none when never planned.
     virtual std::optional<qint32> GrootsteVolgnummerVanEerste(qint32 persoonId) = 0;
+
+    // Keeps the planned person of the source's person at this position (from 0 in
+    // the source's order), so that the writer's passes read the dry run's plan
+    // back instead of reading and planning the source again. Positions rise from
+    // call to call; anything else is an ArgumentBuitenBereikFout ("positie").
+    virtual void BewaarPlanning(qint64 positie, const GeplandePersoon& persoon) = 0;
+    // The kept persons with a position from `van` up to but not including `tot`,
+    // in position order.
+    virtual std::vector<GeplandePersoon> Planningen(qint64 van, qint64 tot) = 0;
 
     // Loose horary charts assigned to a source person, in the order added.
     virtual void VoegToewijzingToe(qint32 doelPersoonId, const GeplandeHoroscoop& kaart) = 0;

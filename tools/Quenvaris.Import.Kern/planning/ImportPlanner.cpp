@@ -158,6 +158,8 @@ struct ImportPlanner::Loop {
     qint64 Afgeleid = 0;
     qint64 Berekend = 0;
     qint64 BijBestaande = 0;
+    // Where each page of the source that planned a person ends.
+    std::vector<qint64> PaginaEinden;
     bool VangnetGebruikt = false;
     QSet<qint32> VragenstellersUitImport;
     std::vector<NieuwePersoonPlan> NieuwePersonen;
@@ -286,6 +288,7 @@ std::unique_ptr<PlanDroogloop> ImportPlanner::Droogloop(const IBronInhoud* inhou
     gegevens.VragenstellersUitImport = std::move(loop.VragenstellersUitImport);
     gegevens.NieuwePersonen = std::move(loop.NieuwePersonen);
     gegevens.Tijdstip = m_tijdstip;
+    gegevens.PaginaEinden = std::move(loop.PaginaEinden);
     auto droogloop = std::make_unique<PlanDroogloop>(std::move(gegevens));
 
     qint64 meldingen = 0;
@@ -474,23 +477,24 @@ void ImportPlanner::PlanPersonen(const Context& ctx, Loop& loop, IVoortgang* voo
         if (pagina.empty())
             break;
         begin += static_cast<qint64>(pagina.size());
+        bool gepland = false;
         for (const BronPersoon& persoon : pagina) {
             ct.WerpAlsAangevraagd();
             ++gezien;
             if (persoon.IsLosseUurhoek)
                 continue;
             meldingen.clear();
-            const std::optional<GeplandePersoon> gepland = PlanPersoon(ctx, persoon, meldingen);
+            const std::optional<GeplandePersoon> planning = PlanPersoon(ctx, persoon, meldingen);
             for (const Melding& melding : meldingen)
                 loop.Opslag->VoegMelding(PlanStroom::Persoon, melding, -1);
-            if (!gepland)
+            if (!planning)
                 continue;
 
             nummers.assign(1, 0);
             ouderKaarten.clear();
             std::optional<qint32> grootsteZonderOuders;
-            for (std::size_t i = 0; i < gepland->Afgeleid.size(); ++i) {
-                const GeplandeHoroscoop& kaart = gepland->Afgeleid[i];
+            for (std::size_t i = 0; i < planning->Afgeleid.size(); ++i) {
+                const GeplandeHoroscoop& kaart = planning->Afgeleid[i];
                 nummers.push_back(kaart.Volgnummer);
                 if (kaart.Ouder1 || kaart.Ouder2) {
                     ouderKaarten.push_back(OuderKaartInvoer{static_cast<qint32>(i), kaart.Volgnummer,
@@ -504,9 +508,14 @@ void ImportPlanner::PlanPersonen(const Context& ctx, Loop& loop, IVoortgang* voo
             }
             loop.Opslag->VoegGeplandePersoonToe(persoon.Id, persoon.VolledigeNaam(), nummers, grootsteZonderOuders,
                                                 ouderKaarten);
-            loop.TelPersoon(gepland->MapIndex, ctx.VangnetIndex);
-            loop.Afgeleid += static_cast<qint64>(gepland->Afgeleid.size());
+            loop.Opslag->BewaarPlanning(gezien - 1, *planning);
+            gepland = true;
+            loop.TelPersoon(planning->MapIndex, ctx.VangnetIndex);
+            loop.Afgeleid += static_cast<qint64>(planning->Afgeleid.size());
         }
+        // The writer's pass gives the same pages.
+        if (gepland)
+            loop.PaginaEinden.push_back(begin);
         if (voortgang)
             voortgang->Meld(ImportVoortgang{ImportFase::Droogloop, VoortgangEenheid::Personen, gezien, totaal});
     }
@@ -983,42 +992,29 @@ Reeks<std::vector<GeplandePersoon>> ImportPlanner::SchrijfPas(const PlanDroogloo
         // Every note is created exactly as in the dry run.
         planner->m_tijdstip = droogloop->Tijdstip();
         struct Stand {
-            Context ctx;
             qint32 paginagrootte = 1000;
+            std::size_t pagina = 0;
             qint64 begin = 0;
             qint64 volgorde = 0;
-            bool bronKlaar = false;
             std::size_t nieuw = 0;
-            std::vector<Melding> weg;
         };
         auto stand = std::make_shared<Stand>();
-        stand->ctx = Context{droogloop->Inhoud(), &droogloop->Opties(), &droogloop->BronMapIndex(),
-                             droogloop->VangnetIndex(), droogloop->Tijdstip(), droogloop->Inhoud()->OudersExpliciet()};
         stand->paginagrootte = planner->Paginagrootte;
 
-        return [planner, droogloop, ct, stand]() -> std::optional<Pagina> {
+        return [droogloop, ct, stand]() -> std::optional<Pagina> {
             IPlanOpslag& opslag = droogloop->Opslag();
-            while (!stand->bronKlaar) {
+            // The dry run's pages of the source, with the persons it planned and kept.
+            const std::vector<qint64>& einden = droogloop->PaginaEinden();
+            while (stand->pagina < einden.size()) {
                 ct.WerpAlsAangevraagd();
-                const std::vector<BronPersoon> bron = stand->ctx.Inhoud->Personen(stand->begin, stand->paginagrootte);
-                if (bron.empty()) {
-                    stand->bronKlaar = true;
-                    break;
-                }
-                stand->begin += static_cast<qint64>(bron.size());
-                Pagina pagina;
-                for (const BronPersoon& persoon : bron) {
+                const qint64 tot = einden[stand->pagina++];
+                Pagina pagina = opslag.Planningen(stand->begin, tot);
+                stand->begin = tot;
+                for (GeplandePersoon& gepland : pagina) {
                     ct.WerpAlsAangevraagd();
-                    if (persoon.IsLosseUurhoek)
-                        continue;
-                    // The dry run stored these notices already.
-                    stand->weg.clear();
-                    std::optional<GeplandePersoon> gepland = planner->PlanPersoon(stand->ctx, persoon, stand->weg);
-                    if (!gepland)
-                        continue;
                     const qint64 volgorde = stand->volgorde++;
 
-                    const auto& afgeleid = gepland->Afgeleid;
+                    auto& afgeleid = gepland.Afgeleid;
                     bool ongeldig = false;
                     std::vector<bool> laten(afgeleid.size(), true);
                     for (std::size_t i = 0; i < afgeleid.size(); ++i) {
@@ -1032,16 +1028,15 @@ Reeks<std::vector<GeplandePersoon>> ImportPlanner::SchrijfPas(const PlanDroogloo
                         std::vector<GeplandeHoroscoop> geldig;
                         for (std::size_t i = 0; i < afgeleid.size(); ++i)
                             if (laten[i])
-                                geldig.push_back(afgeleid[i]);
-                        gepland->Afgeleid = std::move(geldig);
+                                geldig.push_back(std::move(afgeleid[i]));
+                        afgeleid = std::move(geldig);
                     }
                     // Only the first planning of an id receives its horary charts.
-                    if (droogloop->VragenstellersUitImport().contains(persoon.Id)
-                        && opslag.EerstGeplandeVolgorde(persoon.Id) == volgorde) {
-                        for (GeplandeHoroscoop& kaart : opslag.Toewijzingen(persoon.Id))
-                            gepland->Afgeleid.push_back(std::move(kaart));
+                    if (droogloop->VragenstellersUitImport().contains(gepland.BronId)
+                        && opslag.EerstGeplandeVolgorde(gepland.BronId) == volgorde) {
+                        for (GeplandeHoroscoop& kaart : opslag.Toewijzingen(gepland.BronId))
+                            afgeleid.push_back(std::move(kaart));
                     }
-                    pagina.push_back(std::move(*gepland));
                 }
                 if (!pagina.empty())
                     return pagina;

@@ -2,6 +2,7 @@
 
 #include "basis/Fouten.h"
 #include "planning/IPlanOpslag.h"
+#include "planning/GeplandePersoonVorm.h"
 #include "planning/PlanJsonContext.h"
 
 #include <QDir>
@@ -28,6 +29,7 @@ const QString SchemaSql = QStringLiteral(
     " naam TEXT NOT NULL, volgnummer INTEGER NOT NULL, label TEXT NOT NULL, o1p INTEGER, o1v INTEGER,"
     " o2p INTEGER, o2v INTEGER, zelf INTEGER NOT NULL, ongeldig INTEGER NOT NULL DEFAULT 0,"
     " PRIMARY KEY (volgorde, idx)) WITHOUT ROWID;"
+    "CREATE TABLE planning (positie INTEGER PRIMARY KEY, persoon BLOB NOT NULL);"
     "CREATE TABLE toewijzing (volg INTEGER PRIMARY KEY, doel INTEGER NOT NULL, kaart TEXT NOT NULL);"
     "CREATE INDEX toewijzing_doel ON toewijzing (doel, volg);"
     "CREATE TABLE bijbestaande (volg INTEGER PRIMARY KEY, data TEXT NOT NULL);"
@@ -110,7 +112,7 @@ private:
 
 } // namespace
 
-// The thirteen statements that write or look up single rows, made once and
+// The fifteen statements that write or look up single rows, made once and
 // reused.
 struct PlanSqlite::Opdrachten {
     SqliteOpdracht melding;
@@ -126,11 +128,14 @@ struct PlanSqlite::Opdrachten {
     SqliteOpdracht toewijzing;
     SqliteOpdracht bijBestaande;
     SqliteOpdracht nieuweKaart;
+    SqliteOpdracht planning;
+    SqliteOpdracht planningen;
 
     void Dispose() noexcept
     {
         for (SqliteOpdracht* o : {&melding, &gepland, &wisSleutels, &sleutel, &ouderKaart, &isGepland, &markeer,
-                                  &isOngeldig, &eerste, &grootste, &toewijzing, &bijBestaande, &nieuweKaart})
+                                  &isOngeldig, &eerste, &grootste, &toewijzing, &bijBestaande, &nieuweKaart, &planning,
+                                  &planningen})
             *o = SqliteOpdracht();
     }
 };
@@ -200,6 +205,9 @@ void PlanSqlite::Open()
         v.Bereid(QStringLiteral("INSERT INTO toewijzing (volg, doel, kaart) VALUES ($volg, $doel, $kaart)")),
         v.Bereid(QStringLiteral("INSERT INTO bijbestaande (volg, data) VALUES ($volg, $data)")),
         v.Bereid(QStringLiteral("INSERT INTO nieuwekaart (sleutel, volg, kaart) VALUES ($sleutel, $volg, $kaart)")),
+        v.Bereid(QStringLiteral("INSERT INTO planning (positie, persoon) VALUES ($positie, $persoon)")),
+        v.Bereid(QStringLiteral(
+            "SELECT persoon FROM planning WHERE positie >= $van AND positie < $tot ORDER BY positie")),
     });
 }
 
@@ -373,6 +381,32 @@ std::optional<qint32> PlanSqlite::GrootsteVolgnummerVanEerste(qint32 persoonId)
     if (!grootste)
         return start.value_or(0);
     return start ? std::max(*start, *grootste) : *grootste;
+}
+
+// ---- kept plannings ---------------------------------------------------------------
+
+void PlanSqlite::BewaarPlanning(qint64 positie, const GeplandePersoon& persoon)
+{
+    ControleerOpen();
+    if (positie <= m_laatstePositie)
+        throw ArgumentBuitenBereikFout(QStringLiteral("positie"),
+                                       QStringLiteral("Een planning volgt op een eerdere positie."));
+    SqliteOpdracht& o = m_opdrachten->planning;
+    o.Bind("$positie", positie).Bind("$persoon", GeplandePersoonVorm::Schrijf(persoon));
+    o.VoerUit();
+    m_laatstePositie = positie;
+}
+
+std::vector<GeplandePersoon> PlanSqlite::Planningen(qint64 van, qint64 tot)
+{
+    ControleerOpen();
+    SqliteOpdracht& o = m_opdrachten->planningen;
+    const Opzoeking opzoeking(o);
+    o.Bind("$van", van).Bind("$tot", tot);
+    std::vector<GeplandePersoon> personen;
+    while (o.Stap())
+        personen.push_back(GeplandePersoonVorm::Lees(o.BlobZonderKopie(0)));
+    return personen;
 }
 
 // ---- horary charts ---------------------------------------------------------------

@@ -99,6 +99,16 @@ std::optional<qint32> SqlitePlanOpslag::GrootsteVolgnummerVanEerste(qint32 perso
     return Betreed()->GrootsteVolgnummerVanEerste(persoonId);
 }
 
+void SqlitePlanOpslag::BewaarPlanning(qint64 positie, const GeplandePersoon& persoon)
+{
+    Betreed()->BewaarPlanning(positie, persoon);
+}
+
+std::vector<GeplandePersoon> SqlitePlanOpslag::Planningen(qint64 van, qint64 tot)
+{
+    return Betreed()->Planningen(van, tot);
+}
+
 void SqlitePlanOpslag::VoegToewijzingToe(qint32 doelPersoonId, const GeplandeHoroscoop& kaart)
 {
     Betreed()->VoegToewijzingToe(doelPersoonId, kaart);

@@ -43,6 +43,9 @@ public:
     std::optional<qint64> EerstGeplandeVolgorde(qint32 persoonId) override;
     std::optional<qint32> GrootsteVolgnummerVanEerste(qint32 persoonId) override;
 
+    void BewaarPlanning(qint64 positie, const GeplandePersoon& persoon) override;
+    std::vector<GeplandePersoon> Planningen(qint64 van, qint64 tot) override;
+
     void VoegToewijzingToe(qint32 doelPersoonId, const GeplandeHoroscoop& kaart) override;
     std::vector<GeplandeHoroscoop> Toewijzingen(qint32 doelPersoonId) override;
     void VoegBijBestaandeToe(const GeplandeUurhoekBijBestaande& uurhoek) override;
