@@ -166,24 +166,16 @@ std::optional<qint32> GeheugenPlanOpslag::GrootsteVolgnummerVanEerste(qint32 per
     return grootste.value_or(0);
 }
 
-void GeheugenPlanOpslag::BewaarPlanning(qint64 positie, const GeplandePersoon& persoon)
+void GeheugenPlanOpslag::BewaarPagina(const std::vector<GeplandePersoon>& pagina)
 {
-    if (positie < 0 || (!m_planningen.empty() && positie <= m_planningen.back().first))
-        throw ArgumentBuitenBereikFout(QStringLiteral("positie"),
-                                       QStringLiteral("Een planning volgt op een eerdere positie."));
-    m_planningen.emplace_back(positie, persoon);
+    m_paginas.push_back(pagina);
 }
 
-std::vector<GeplandePersoon> GeheugenPlanOpslag::Planningen(qint64 van, qint64 tot)
+std::optional<std::vector<GeplandePersoon>> GeheugenPlanOpslag::Pagina(qint64 nummer)
 {
-    const auto opPositie = [](const std::pair<qint64, GeplandePersoon>& planning, qint64 positie) {
-        return planning.first < positie;
-    };
-    std::vector<GeplandePersoon> personen;
-    auto it = std::lower_bound(m_planningen.begin(), m_planningen.end(), van, opPositie);
-    for (; it != m_planningen.end() && it->first < tot; ++it)
-        personen.push_back(it->second);
-    return personen;
+    if (nummer < 0 || nummer >= static_cast<qint64>(m_paginas.size()))
+        return std::nullopt;
+    return m_paginas[static_cast<std::size_t>(nummer)];
 }
 
 void GeheugenPlanOpslag::VoegToewijzingToe(qint32 doelPersoonId, const GeplandeHoroscoop& kaart)

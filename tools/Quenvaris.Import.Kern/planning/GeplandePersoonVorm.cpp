@@ -2,6 +2,7 @@
 
 #include "basis/Fouten.h"
 
+#include <QSysInfo>
 #include <QtEndian>
 
 #include <cstring>
@@ -37,8 +38,13 @@ public:
     void Tekst(const QString& tekst)
     {
         Getal(static_cast<qint32>(tekst.size()));
-        for (const QChar teken : tekst)
-            Getal(teken.unicode());
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+            // The text's own UTF-16 already is the form: one copy.
+            m_doel.append(reinterpret_cast<const char*>(tekst.utf16()), tekst.size() * 2);
+        } else {
+            for (const QChar teken : tekst)
+                Getal(teken.unicode());
+        }
     }
 
     // -1 for an absent text; the empty text stays apart from it.
@@ -142,9 +148,13 @@ public:
             return std::nullopt;
         const char* bytes = Neem(static_cast<qsizetype>(lengte) * 2);
         QString tekst(lengte, Qt::Uninitialized);
-        char16_t* doel = reinterpret_cast<char16_t*>(tekst.data());
-        for (qint32 i = 0; i < lengte; ++i)
-            doel[i] = qFromLittleEndian<char16_t>(bytes + 2 * static_cast<qsizetype>(i));
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+            std::memcpy(tekst.data(), bytes, static_cast<std::size_t>(lengte) * 2);
+        } else {
+            char16_t* doel = reinterpret_cast<char16_t*>(tekst.data());
+            for (qint32 i = 0; i < lengte; ++i)
+                doel[i] = qFromLittleEndian<char16_t>(bytes + 2 * static_cast<qsizetype>(i));
+        }
         return tekst;
     }
 
@@ -241,46 +251,57 @@ private:
 
 } // namespace
 
-QByteArray GeplandePersoonVorm::Schrijf(const GeplandePersoon& persoon)
+QByteArray GeplandePersoonVorm::Schrijf(std::span<const GeplandePersoon> personen)
 {
     QByteArray bytes;
-    bytes.reserve(512);
+    bytes.reserve(static_cast<qsizetype>(personen.size()) * 512 + 4);
     Schrijver s(bytes);
-    s.Getal(persoon.BronId);
-    s.Tekst(persoon.Voornaam);
-    s.Tekst(persoon.Tussenvoegsels);
-    s.Tekst(persoon.Achternaam);
-    s.Tekst(persoon.Notities);
-    s.Getal(persoon.MapIndex);
-    s.Getal(static_cast<quint8>(persoon.IsTijdOnbekend));
-    s.Horoscoop(persoon.Radix);
-    s.Getal(static_cast<qint32>(persoon.Afgeleid.size()));
-    for (const GeplandeHoroscoop& kaart : persoon.Afgeleid)
-        s.Horoscoop(kaart);
+    s.Getal(static_cast<qint32>(personen.size()));
+    for (const GeplandePersoon& persoon : personen) {
+        s.Getal(persoon.BronId);
+        s.Tekst(persoon.Voornaam);
+        s.Tekst(persoon.Tussenvoegsels);
+        s.Tekst(persoon.Achternaam);
+        s.Tekst(persoon.Notities);
+        s.Getal(persoon.MapIndex);
+        s.Getal(static_cast<quint8>(persoon.IsTijdOnbekend));
+        s.Horoscoop(persoon.Radix);
+        s.Getal(static_cast<qint32>(persoon.Afgeleid.size()));
+        for (const GeplandeHoroscoop& kaart : persoon.Afgeleid)
+            s.Horoscoop(kaart);
+    }
     return bytes;
 }
 
-GeplandePersoon GeplandePersoonVorm::Lees(QByteArrayView bytes)
+std::vector<GeplandePersoon> GeplandePersoonVorm::Lees(QByteArrayView bytes)
 {
     Lezer l(bytes);
-    GeplandePersoon persoon;
-    persoon.BronId = l.Getal<qint32>();
-    persoon.Voornaam = l.Tekst();
-    persoon.Tussenvoegsels = l.Tekst();
-    persoon.Achternaam = l.Tekst();
-    persoon.Notities = l.Tekst();
-    persoon.MapIndex = l.Getal<qint32>();
-    persoon.IsTijdOnbekend = l.Vlag();
-    persoon.Radix = l.Horoscoop();
     const auto aantal = l.Getal<qint32>();
     if (aantal < 0)
         Lezer::Onleesbaar();
-    persoon.Afgeleid.reserve(static_cast<std::size_t>(std::min<qint32>(aantal, 64)));
-    for (qint32 i = 0; i < aantal; ++i)
-        persoon.Afgeleid.push_back(l.Horoscoop());
+    std::vector<GeplandePersoon> personen;
+    personen.reserve(static_cast<std::size_t>(std::min<qint32>(aantal, 4096)));
+    for (qint32 n = 0; n < aantal; ++n) {
+        GeplandePersoon persoon;
+        persoon.BronId = l.Getal<qint32>();
+        persoon.Voornaam = l.Tekst();
+        persoon.Tussenvoegsels = l.Tekst();
+        persoon.Achternaam = l.Tekst();
+        persoon.Notities = l.Tekst();
+        persoon.MapIndex = l.Getal<qint32>();
+        persoon.IsTijdOnbekend = l.Vlag();
+        persoon.Radix = l.Horoscoop();
+        const auto kaarten = l.Getal<qint32>();
+        if (kaarten < 0)
+            Lezer::Onleesbaar();
+        persoon.Afgeleid.reserve(static_cast<std::size_t>(std::min<qint32>(kaarten, 64)));
+        for (qint32 i = 0; i < kaarten; ++i)
+            persoon.Afgeleid.push_back(l.Horoscoop());
+        personen.push_back(std::move(persoon));
+    }
     if (!l.IsOp())
         Lezer::Onleesbaar();
-    return persoon;
+    return personen;
 }
 
 } // namespace Kern

@@ -101,38 +101,46 @@ void VerwachtGelijk(const GeplandePersoon& a, const GeplandePersoon& b)
 
 } // namespace
 
-TEST(GeplandePersoonVormTest, EenPersoonKomtInAlleLedenTerug)
+std::vector<GeplandePersoon> Rondreis(const std::vector<GeplandePersoon>& personen)
 {
-    const GeplandePersoon persoon = Persoon();
-    const GeplandePersoon terug = GeplandePersoonVorm::Lees(GeplandePersoonVorm::Schrijf(persoon));
-    VerwachtGelijk(terug, persoon);
-    EXPECT_FALSE(terug.Tussenvoegsels);
-    ASSERT_TRUE(terug.Voornaam);
-    EXPECT_TRUE(terug.Voornaam->isEmpty());
-    ASSERT_TRUE(terug.Radix.Notities);
-    EXPECT_TRUE(terug.Radix.Notities->empty());
-    EXPECT_FALSE(terug.Afgeleid[1].Notities);
-    EXPECT_FALSE(terug.Afgeleid[1].HeersersOverrideVersie);
-    EXPECT_TRUE(std::signbit(terug.Radix.Breedtegraad));
-    EXPECT_TRUE(std::isnan(terug.Radix.DirectieWaarde));
-    EXPECT_TRUE(terug.Afgeleid[0].MomentUtc.IsExactGelijk(persoon.Afgeleid[0].MomentUtc));
+    return GeplandePersoonVorm::Lees(GeplandePersoonVorm::Schrijf(personen));
 }
 
-TEST(GeplandePersoonVormTest, EenLegePersoonKomtLeegTerug)
+TEST(GeplandePersoonVormTest, EenPaginaKomtInAlleLedenTerug)
 {
-    VerwachtGelijk(GeplandePersoonVorm::Lees(GeplandePersoonVorm::Schrijf(GeplandePersoon{})), GeplandePersoon{});
+    GeplandePersoon tweede = Persoon();
+    tweede.BronId = 9;
+    tweede.Afgeleid.clear();
+    const std::vector<GeplandePersoon> pagina{Persoon(), GeplandePersoon{}, tweede};
+    const std::vector<GeplandePersoon> terug = Rondreis(pagina);
+    ASSERT_EQ(terug.size(), 3u);
+    for (std::size_t i = 0; i < pagina.size(); ++i)
+        VerwachtGelijk(terug[i], pagina[i]);
+    const GeplandePersoon& persoon = terug[0];
+    EXPECT_FALSE(persoon.Tussenvoegsels);
+    ASSERT_TRUE(persoon.Voornaam);
+    EXPECT_TRUE(persoon.Voornaam->isEmpty());
+    ASSERT_TRUE(persoon.Radix.Notities);
+    EXPECT_TRUE(persoon.Radix.Notities->empty());
+    EXPECT_FALSE(persoon.Afgeleid[1].Notities);
+    EXPECT_FALSE(persoon.Afgeleid[1].HeersersOverrideVersie);
+    EXPECT_TRUE(std::signbit(persoon.Radix.Breedtegraad));
+    EXPECT_TRUE(std::isnan(persoon.Radix.DirectieWaarde));
+    EXPECT_TRUE(persoon.Afgeleid[0].MomentUtc.IsExactGelijk(pagina[0].Afgeleid[0].MomentUtc));
+    EXPECT_TRUE(Rondreis({}).empty());
 }
 
 // Whatever byte the form ends at, reading it fails instead of making up the rest.
 TEST(GeplandePersoonVormTest, ElkAfgebrokenBeginWordtGeweigerd)
 {
-    const QByteArray bytes = GeplandePersoonVorm::Schrijf(Persoon());
+    const std::vector<GeplandePersoon> pagina{Persoon(), Persoon()};
+    const QByteArray bytes = GeplandePersoonVorm::Schrijf(pagina);
     for (qsizetype lengte = 0; lengte < bytes.size(); ++lengte)
         EXPECT_THROW(GeplandePersoonVorm::Lees(QByteArrayView(bytes).first(lengte)), FormaatFout) << lengte;
 }
 
-TEST(GeplandePersoonVormTest, BytesNaDePersoonWordenGeweigerd)
+TEST(GeplandePersoonVormTest, BytesNaDeLaatstePersoonWordenGeweigerd)
 {
-    const QByteArray bytes = GeplandePersoonVorm::Schrijf(Persoon()) + '\0';
-    EXPECT_THROW(GeplandePersoonVorm::Lees(bytes), FormaatFout);
+    const std::vector<GeplandePersoon> pagina{Persoon()};
+    EXPECT_THROW(GeplandePersoonVorm::Lees(GeplandePersoonVorm::Schrijf(pagina) + '\0'), FormaatFout);
 }

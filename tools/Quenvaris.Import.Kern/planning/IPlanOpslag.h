@@ -63,14 +63,15 @@ public:
     // planning; 0 when there is neither; none when never planned.
     virtual std::optional<qint32> GrootsteVolgnummerVanEerste(qint32 persoonId) = 0;
 
-    // Keeps the planned person of the source's person at this position (from 0 in
-    // the source's order), so that the writer's passes read the dry run's plan
-    // back instead of reading and planning the source again. Positions rise from
-    // call to call; anything else is an ArgumentBuitenBereikFout ("positie").
-    virtual void BewaarPlanning(qint64 positie, const GeplandePersoon& persoon) = 0;
-    // The kept persons with a position from `van` up to but not including `tot`,
-    // in position order.
-    virtual std::vector<GeplandePersoon> Planningen(qint64 van, qint64 tot) = 0;
+    // Keeps one page of the dry run's planned persons, so that the writer's
+    // passes read the plan back instead of reading and planning the source
+    // again. The pages are numbered from 0 in the order kept. A store that keeps
+    // no persons (a stand-in of a test that never plans) refuses with
+    // OngeldigeBewerkingFout, so that no person is lost unseen.
+    virtual void BewaarPagina(const std::vector<GeplandePersoon>& pagina);
+    // The kept page with this number; none past the last one or below 0.
+    // OngeldigeBewerkingFout from a store that keeps none.
+    virtual std::optional<std::vector<GeplandePersoon>> Pagina(qint64 nummer);
 
     // Loose horary charts assigned to a source person, in the order added.
     virtual void VoegToewijzingToe(qint32 doelPersoonId, const GeplandeHoroscoop& kaart) = 0;

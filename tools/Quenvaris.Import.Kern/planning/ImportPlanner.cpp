@@ -158,8 +158,8 @@ struct ImportPlanner::Loop {
     qint64 Afgeleid = 0;
     qint64 Berekend = 0;
     qint64 BijBestaande = 0;
-    // Where each page of the source that planned a person ends.
-    std::vector<qint64> PaginaEinden;
+    // ValideerOuders marked a chart invalid.
+    bool KaartenOngeldig = false;
     bool VangnetGebruikt = false;
     QSet<qint32> VragenstellersUitImport;
     std::vector<NieuwePersoonPlan> NieuwePersonen;
@@ -288,7 +288,7 @@ std::unique_ptr<PlanDroogloop> ImportPlanner::Droogloop(const IBronInhoud* inhou
     gegevens.VragenstellersUitImport = std::move(loop.VragenstellersUitImport);
     gegevens.NieuwePersonen = std::move(loop.NieuwePersonen);
     gegevens.Tijdstip = m_tijdstip;
-    gegevens.PaginaEinden = std::move(loop.PaginaEinden);
+    gegevens.KaartenOngeldig = loop.KaartenOngeldig;
     auto droogloop = std::make_unique<PlanDroogloop>(std::move(gegevens));
 
     qint64 meldingen = 0;
@@ -470,6 +470,7 @@ void ImportPlanner::PlanPersonen(const Context& ctx, Loop& loop, IVoortgang* voo
     std::vector<Melding> meldingen;
     std::vector<qint32> nummers;
     std::vector<OuderKaartInvoer> ouderKaarten;
+    std::vector<GeplandePersoon> bewaren;
     qint64 begin = 0;
     qint64 gezien = 0;
     while (true) {
@@ -477,7 +478,7 @@ void ImportPlanner::PlanPersonen(const Context& ctx, Loop& loop, IVoortgang* voo
         if (pagina.empty())
             break;
         begin += static_cast<qint64>(pagina.size());
-        bool gepland = false;
+        bewaren.clear();
         for (const BronPersoon& persoon : pagina) {
             ct.WerpAlsAangevraagd();
             ++gezien;
@@ -508,14 +509,13 @@ void ImportPlanner::PlanPersonen(const Context& ctx, Loop& loop, IVoortgang* voo
             }
             loop.Opslag->VoegGeplandePersoonToe(persoon.Id, persoon.VolledigeNaam(), nummers, grootsteZonderOuders,
                                                 ouderKaarten);
-            loop.Opslag->BewaarPlanning(gezien - 1, *planning);
-            gepland = true;
+            bewaren.push_back(*planning);
             loop.TelPersoon(planning->MapIndex, ctx.VangnetIndex);
             loop.Afgeleid += static_cast<qint64>(planning->Afgeleid.size());
         }
         // The writer's pass gives the same pages.
-        if (gepland)
-            loop.PaginaEinden.push_back(begin);
+        if (!bewaren.empty())
+            loop.Opslag->BewaarPagina(bewaren);
         if (voortgang)
             voortgang->Meld(ImportVoortgang{ImportFase::Droogloop, VoortgangEenheid::Personen, gezien, totaal});
     }
@@ -539,6 +539,7 @@ void ImportPlanner::ValideerOuders(Loop& loop, const AnnuleringsToken& ct)
     }
     // Marked after the walk: one level deep, a chart whose parent is itself
     // invalid but planned stays.
+    loop.KaartenOngeldig = !ongeldig.empty();
     for (const OuderKaart& kaart : ongeldig) {
         opslag.MarkeerOngeldig(kaart.Volgorde, kaart.Kaart.Index);
         --loop.Afgeleid;
@@ -993,8 +994,8 @@ Reeks<std::vector<GeplandePersoon>> ImportPlanner::SchrijfPas(const PlanDroogloo
         planner->m_tijdstip = droogloop->Tijdstip();
         struct Stand {
             qint32 paginagrootte = 1000;
-            std::size_t pagina = 0;
-            qint64 begin = 0;
+            qint64 pagina = 0;
+            bool bronKlaar = false;
             qint64 volgorde = 0;
             std::size_t nieuw = 0;
         };
@@ -1004,20 +1005,22 @@ Reeks<std::vector<GeplandePersoon>> ImportPlanner::SchrijfPas(const PlanDroogloo
         return [droogloop, ct, stand]() -> std::optional<Pagina> {
             IPlanOpslag& opslag = droogloop->Opslag();
             // The dry run's pages of the source, with the persons it planned and kept.
-            const std::vector<qint64>& einden = droogloop->PaginaEinden();
-            while (stand->pagina < einden.size()) {
+            while (!stand->bronKlaar) {
                 ct.WerpAlsAangevraagd();
-                const qint64 tot = einden[stand->pagina++];
-                Pagina pagina = opslag.Planningen(stand->begin, tot);
-                stand->begin = tot;
-                for (GeplandePersoon& gepland : pagina) {
+                std::optional<Pagina> pagina = opslag.Pagina(stand->pagina++);
+                if (!pagina) {
+                    stand->bronKlaar = true;
+                    break;
+                }
+                for (GeplandePersoon& gepland : *pagina) {
                     ct.WerpAlsAangevraagd();
                     const qint64 volgorde = stand->volgorde++;
 
                     auto& afgeleid = gepland.Afgeleid;
                     bool ongeldig = false;
                     std::vector<bool> laten(afgeleid.size(), true);
-                    for (std::size_t i = 0; i < afgeleid.size(); ++i) {
+                    // Most dry runs mark no chart invalid: then nothing needs looking up.
+                    for (std::size_t i = 0; i < afgeleid.size() && droogloop->KaartenOngeldig(); ++i) {
                         if ((afgeleid[i].Ouder1 || afgeleid[i].Ouder2)
                             && opslag.IsOngeldig(volgorde, static_cast<qint32>(i))) {
                             laten[i] = false;
@@ -1038,8 +1041,8 @@ Reeks<std::vector<GeplandePersoon>> ImportPlanner::SchrijfPas(const PlanDroogloo
                             afgeleid.push_back(std::move(kaart));
                     }
                 }
-                if (!pagina.empty())
-                    return pagina;
+                if (!pagina->empty())
+                    return std::move(*pagina);
             }
 
             const std::vector<NieuwePersoonPlan>& nieuwe = droogloop->NieuwePersonen();

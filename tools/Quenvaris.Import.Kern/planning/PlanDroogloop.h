@@ -52,9 +52,8 @@ public:
         std::vector<NieuwePersoonPlan> NieuwePersonen;
         // The clock reading fixed at the start; the writer's pass uses it too.
         Moment Tijdstip;
-        // The position in the source after each of the dry run's pages that
-        // planned a person: the writer's pass gives the same pages.
-        std::vector<qint64> PaginaEinden;
+        // The dry run marked a chart invalid for its parents.
+        bool KaartenOngeldig = false;
     };
 
     explicit PlanDroogloop(Gegevens gegevens);
@@ -73,7 +72,7 @@ public:
     const QSet<qint32>& VragenstellersUitImport() const noexcept { return m_gegevens.VragenstellersUitImport; }
     const std::vector<NieuwePersoonPlan>& NieuwePersonen() const noexcept { return m_gegevens.NieuwePersonen; }
     const Moment& Tijdstip() const noexcept { return m_gegevens.Tijdstip; }
-    const std::vector<qint64>& PaginaEinden() const noexcept { return m_gegevens.PaginaEinden; }
+    bool KaartenOngeldig() const noexcept { return m_gegevens.KaartenOngeldig; }
 
     // The writer's pages: the planner's writer's pass over this dry run, which
     // reads back the persons the dry run kept in its plan store.

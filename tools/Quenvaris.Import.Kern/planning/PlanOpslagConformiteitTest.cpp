@@ -318,7 +318,7 @@ TEST_P(PlanOpslagConformiteitTest, ToewijzingenEnNieuweKaartenPerSleutelInVolgor
     EXPECT_TRUE(O().NieuweKaarten(2).empty());
 }
 
-TEST_P(PlanOpslagConformiteitTest, BewaardePlanningenPerBereikVanPosities)
+TEST_P(PlanOpslagConformiteitTest, BewaardePaginasKomenPerNummerTerug)
 {
     const auto persoon = [](qint32 id) {
         GeplandePersoon p;
@@ -328,43 +328,28 @@ TEST_P(PlanOpslagConformiteitTest, BewaardePlanningenPerBereikVanPosities)
         p.Afgeleid = {Kaart(1, "een"), Kaart(2, "twee")};
         return p;
     };
-    O().BewaarPlanning(0, persoon(10));
-    O().BewaarPlanning(2, persoon(12));
-    O().BewaarPlanning(5, persoon(15));
-    O().BewaarPlanning(6, persoon(16));
+    EXPECT_FALSE(O().Pagina(0));
+    O().BewaarPagina({persoon(10), persoon(12)});
+    O().BewaarPagina({persoon(15)});
+    O().BewaarPagina({});
 
-    const auto ids = [](const std::vector<GeplandePersoon>& personen) {
+    const auto ids = [](const std::optional<std::vector<GeplandePersoon>>& pagina) {
         std::vector<qint32> uit;
-        for (const GeplandePersoon& p : personen)
+        for (const GeplandePersoon& p : pagina.value())
             uit.push_back(p.BronId);
         return uit;
     };
-    EXPECT_EQ(ids(O().Planningen(0, 7)), (std::vector<qint32>{10, 12, 15, 16}));
-    EXPECT_EQ(ids(O().Planningen(1, 6)), (std::vector<qint32>{12, 15}));
-    EXPECT_EQ(ids(O().Planningen(3, 5)), (std::vector<qint32>{}));
-    EXPECT_EQ(ids(O().Planningen(6, 100)), (std::vector<qint32>{16}));
-    EXPECT_EQ(ids(O().Planningen(7, 100)), (std::vector<qint32>{}));
+    EXPECT_EQ(ids(O().Pagina(0)), (std::vector<qint32>{10, 12}));
+    EXPECT_EQ(ids(O().Pagina(1)), (std::vector<qint32>{15}));
+    EXPECT_EQ(ids(O().Pagina(2)), (std::vector<qint32>{}));
+    EXPECT_FALSE(O().Pagina(3));
+    EXPECT_FALSE(O().Pagina(-1));
 
-    const auto gelezen = O().Planningen(2, 3);
-    ASSERT_EQ(gelezen.size(), 1u);
-    EXPECT_EQ(gelezen[0].Achternaam, QStringLiteral("P12"));
-    VerwachtGelijk(gelezen[0].Radix, Kaart(0, "radix"));
-    ASSERT_EQ(gelezen[0].Afgeleid.size(), 2u);
-    VerwachtGelijk(gelezen[0].Afgeleid[1], Kaart(2, "twee"));
-}
-
-TEST_P(PlanOpslagConformiteitTest, EenPlanningOpEenEerderePositieWordtGeweigerd)
-{
-    GeplandePersoon p;
-    p.BronId = 1;
-    O().BewaarPlanning(3, p);
-    for (const qint64 positie : {qint64{3}, qint64{2}, qint64{-1}}) {
-        p.BronId = static_cast<qint32>(positie);
-        EXPECT_THROW(O().BewaarPlanning(positie, p), ArgumentBuitenBereikFout) << positie;
-    }
-    const auto gelezen = O().Planningen(-10, 10);
-    ASSERT_EQ(gelezen.size(), 1u);
-    EXPECT_EQ(gelezen[0].BronId, 1);
+    const auto gelezen = O().Pagina(0).value();
+    EXPECT_EQ(gelezen[1].Achternaam, QStringLiteral("P12"));
+    VerwachtGelijk(gelezen[1].Radix, Kaart(0, "radix"));
+    ASSERT_EQ(gelezen[1].Afgeleid.size(), 2u);
+    VerwachtGelijk(gelezen[1].Afgeleid[1], Kaart(2, "twee"));
 }
 
 TEST_P(PlanOpslagConformiteitTest, EenKaartKomtMetAlleLedenTerug)

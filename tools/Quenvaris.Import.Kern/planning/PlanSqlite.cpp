@@ -29,7 +29,7 @@ const QString SchemaSql = QStringLiteral(
     " naam TEXT NOT NULL, volgnummer INTEGER NOT NULL, label TEXT NOT NULL, o1p INTEGER, o1v INTEGER,"
     " o2p INTEGER, o2v INTEGER, zelf INTEGER NOT NULL, ongeldig INTEGER NOT NULL DEFAULT 0,"
     " PRIMARY KEY (volgorde, idx)) WITHOUT ROWID;"
-    "CREATE TABLE planning (positie INTEGER PRIMARY KEY, persoon BLOB NOT NULL);"
+    "CREATE TABLE pagina (nummer INTEGER PRIMARY KEY, personen BLOB NOT NULL);"
     "CREATE TABLE toewijzing (volg INTEGER PRIMARY KEY, doel INTEGER NOT NULL, kaart TEXT NOT NULL);"
     "CREATE INDEX toewijzing_doel ON toewijzing (doel, volg);"
     "CREATE TABLE bijbestaande (volg INTEGER PRIMARY KEY, data TEXT NOT NULL);"
@@ -128,14 +128,14 @@ struct PlanSqlite::Opdrachten {
     SqliteOpdracht toewijzing;
     SqliteOpdracht bijBestaande;
     SqliteOpdracht nieuweKaart;
-    SqliteOpdracht planning;
-    SqliteOpdracht planningen;
+    SqliteOpdracht pagina;
+    SqliteOpdracht paginaLezen;
 
     void Dispose() noexcept
     {
         for (SqliteOpdracht* o : {&melding, &gepland, &wisSleutels, &sleutel, &ouderKaart, &isGepland, &markeer,
-                                  &isOngeldig, &eerste, &grootste, &toewijzing, &bijBestaande, &nieuweKaart, &planning,
-                                  &planningen})
+                                  &isOngeldig, &eerste, &grootste, &toewijzing, &bijBestaande, &nieuweKaart, &pagina,
+                                  &paginaLezen})
             *o = SqliteOpdracht();
     }
 };
@@ -205,9 +205,8 @@ void PlanSqlite::Open()
         v.Bereid(QStringLiteral("INSERT INTO toewijzing (volg, doel, kaart) VALUES ($volg, $doel, $kaart)")),
         v.Bereid(QStringLiteral("INSERT INTO bijbestaande (volg, data) VALUES ($volg, $data)")),
         v.Bereid(QStringLiteral("INSERT INTO nieuwekaart (sleutel, volg, kaart) VALUES ($sleutel, $volg, $kaart)")),
-        v.Bereid(QStringLiteral("INSERT INTO planning (positie, persoon) VALUES ($positie, $persoon)")),
-        v.Bereid(QStringLiteral(
-            "SELECT persoon FROM planning WHERE positie >= $van AND positie < $tot ORDER BY positie")),
+        v.Bereid(QStringLiteral("INSERT INTO pagina (nummer, personen) VALUES ($nummer, $personen)")),
+        v.Bereid(QStringLiteral("SELECT personen FROM pagina WHERE nummer = $nummer")),
     });
 }
 
@@ -383,30 +382,26 @@ std::optional<qint32> PlanSqlite::GrootsteVolgnummerVanEerste(qint32 persoonId)
     return start ? std::max(*start, *grootste) : *grootste;
 }
 
-// ---- kept plannings ---------------------------------------------------------------
+// ---- kept pages ------------------------------------------------------------------
 
-void PlanSqlite::BewaarPlanning(qint64 positie, const GeplandePersoon& persoon)
+void PlanSqlite::BewaarPagina(const std::vector<GeplandePersoon>& pagina)
 {
     ControleerOpen();
-    if (positie <= m_laatstePositie)
-        throw ArgumentBuitenBereikFout(QStringLiteral("positie"),
-                                       QStringLiteral("Een planning volgt op een eerdere positie."));
-    SqliteOpdracht& o = m_opdrachten->planning;
-    o.Bind("$positie", positie).Bind("$persoon", GeplandePersoonVorm::Schrijf(persoon));
+    SqliteOpdracht& o = m_opdrachten->pagina;
+    o.Bind("$nummer", m_paginas).Bind("$personen", GeplandePersoonVorm::Schrijf(pagina));
     o.VoerUit();
-    m_laatstePositie = positie;
+    ++m_paginas;
 }
 
-std::vector<GeplandePersoon> PlanSqlite::Planningen(qint64 van, qint64 tot)
+std::optional<std::vector<GeplandePersoon>> PlanSqlite::Pagina(qint64 nummer)
 {
     ControleerOpen();
-    SqliteOpdracht& o = m_opdrachten->planningen;
+    SqliteOpdracht& o = m_opdrachten->paginaLezen;
     const Opzoeking opzoeking(o);
-    o.Bind("$van", van).Bind("$tot", tot);
-    std::vector<GeplandePersoon> personen;
-    while (o.Stap())
-        personen.push_back(GeplandePersoonVorm::Lees(o.BlobZonderKopie(0)));
-    return personen;
+    o.Bind("$nummer", nummer);
+    if (!o.Stap())
+        return std::nullopt;
+    return GeplandePersoonVorm::Lees(o.BlobZonderKopie(0));
 }
 
 // ---- horary charts ---------------------------------------------------------------

@@ -59,8 +59,8 @@ public:
     bool IsOngeldig(qint64 volgorde, qint32 index);
     std::optional<qint64> EerstGeplandeVolgorde(qint32 persoonId);
     std::optional<qint32> GrootsteVolgnummerVanEerste(qint32 persoonId);
-    void BewaarPlanning(qint64 positie, const GeplandePersoon& persoon);
-    std::vector<GeplandePersoon> Planningen(qint64 van, qint64 tot);
+    void BewaarPagina(const std::vector<GeplandePersoon>& pagina);
+    std::optional<std::vector<GeplandePersoon>> Pagina(qint64 nummer);
     void VoegToewijzingToe(qint32 doelPersoonId, const GeplandeHoroscoop& kaart);
     std::vector<GeplandeHoroscoop> Toewijzingen(qint32 doelPersoonId);
     void VoegBijBestaandeToe(const GeplandeUurhoekBijBestaande& uurhoek);
@@ -99,8 +99,7 @@ private:
     qint64 m_toewijzing = 0;
     qint64 m_bijBestaande = 0;
     QHash<qint32, qint64> m_perSleutel;
-    // The position of the latest kept planning; -1 before the first.
-    qint64 m_laatstePositie = -1;
+    qint64 m_paginas = 0;
 };
 
 } // namespace Kern

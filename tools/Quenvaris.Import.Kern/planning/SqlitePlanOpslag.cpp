@@ -99,14 +99,14 @@ std::optional<qint32> SqlitePlanOpslag::GrootsteVolgnummerVanEerste(qint32 perso
     return Betreed()->GrootsteVolgnummerVanEerste(persoonId);
 }
 
-void SqlitePlanOpslag::BewaarPlanning(qint64 positie, const GeplandePersoon& persoon)
+void SqlitePlanOpslag::BewaarPagina(const std::vector<GeplandePersoon>& pagina)
 {
-    Betreed()->BewaarPlanning(positie, persoon);
+    Betreed()->BewaarPagina(pagina);
 }
 
-std::vector<GeplandePersoon> SqlitePlanOpslag::Planningen(qint64 van, qint64 tot)
+std::optional<std::vector<GeplandePersoon>> SqlitePlanOpslag::Pagina(qint64 nummer)
 {
-    return Betreed()->Planningen(van, tot);
+    return Betreed()->Pagina(nummer);
 }
 
 void SqlitePlanOpslag::VoegToewijzingToe(qint32 doelPersoonId, const GeplandeHoroscoop& kaart)

@@ -43,8 +43,8 @@ public:
     std::optional<qint64> EerstGeplandeVolgorde(qint32 persoonId) override;
     std::optional<qint32> GrootsteVolgnummerVanEerste(qint32 persoonId) override;
 
-    void BewaarPlanning(qint64 positie, const GeplandePersoon& persoon) override;
-    std::vector<GeplandePersoon> Planningen(qint64 van, qint64 tot) override;
+    void BewaarPagina(const std::vector<GeplandePersoon>& pagina) override;
+    std::optional<std::vector<GeplandePersoon>> Pagina(qint64 nummer) override;
 
     void VoegToewijzingToe(qint32 doelPersoonId, const GeplandeHoroscoop& kaart) override;
     std::vector<GeplandeHoroscoop> Toewijzingen(qint32 doelPersoonId) override;
