@@ -93,7 +93,7 @@ void BM_ImportUitvoerder(benchmark::State& state)
 
     for (auto _ : state) {
         Bench::Vergelijk(
-            state, 3,
+            state, 6,
             [&] {
                 QDir(QFileInfo(ons).path()).removeRecursively();
                 // The target exists, empty, so that the backup is part of the run.

@@ -166,6 +166,18 @@ std::optional<qint32> GeheugenPlanOpslag::GrootsteVolgnummerVanEerste(qint32 per
     return grootste.value_or(0);
 }
 
+void GeheugenPlanOpslag::BewaarPagina(const std::vector<GeplandePersoon>& pagina)
+{
+    m_paginas.push_back(pagina);
+}
+
+std::optional<std::vector<GeplandePersoon>> GeheugenPlanOpslag::Pagina(qint64 nummer)
+{
+    if (nummer < 0 || nummer >= static_cast<qint64>(m_paginas.size()))
+        return std::nullopt;
+    return m_paginas[static_cast<std::size_t>(nummer)];
+}
+
 void GeheugenPlanOpslag::VoegToewijzingToe(qint32 doelPersoonId, const GeplandeHoroscoop& kaart)
 {
     m_toewijzingen[doelPersoonId].push_back(kaart);

@@ -29,6 +29,9 @@ public:
     std::optional<qint64> EerstGeplandeVolgorde(qint32 persoonId) override;
     std::optional<qint32> GrootsteVolgnummerVanEerste(qint32 persoonId) override;
 
+    void BewaarPagina(const std::vector<GeplandePersoon>& pagina) override;
+    std::optional<std::vector<GeplandePersoon>> Pagina(qint64 nummer) override;
+
     void VoegToewijzingToe(qint32 doelPersoonId, const GeplandeHoroscoop& kaart) override;
     std::vector<GeplandeHoroscoop> Toewijzingen(qint32 doelPersoonId) override;
     void VoegBijBestaandeToe(const GeplandeUurhoekBijBestaande& uurhoek) override;
@@ -72,6 +75,7 @@ private:
     QHash<qint32, Volgnummers> m_sleutels;
     std::vector<OpgeslagenOuderKaart> m_ouderKaarten;
     QHash<qint64, Reeksdeel> m_ouderKaartenPerVolgorde;
+    std::vector<std::vector<GeplandePersoon>> m_paginas;
     QHash<qint32, std::vector<GeplandeHoroscoop>> m_toewijzingen;
     std::vector<GeplandeUurhoekBijBestaande> m_bijBestaande;
     QHash<qint32, std::vector<GeplandeHoroscoop>> m_nieuweKaarten;

@@ -2,6 +2,7 @@
 
 #include "basis/Reeks.h"
 #include "model/GeplandeHoroscoop.h"
+#include "planning/GeplandePersoon.h"
 #include "planning/GeplandeUurhoekBijBestaande.h"
 #include "planning/OuderKaart.h"
 #include "planning/PlanStroom.h"
@@ -61,6 +62,16 @@ public:
     // stored largest number without parents and the valid parent charts of that
     // planning; 0 when there is neither; none when never planned.
     virtual std::optional<qint32> GrootsteVolgnummerVanEerste(qint32 persoonId) = 0;
+
+    // Keeps one page of the dry run's planned persons, so that the writer's
+    // passes read the plan back instead of reading and planning the source
+    // again. The pages are numbered from 0 in the order kept. A store that keeps
+    // no persons (a stand-in of a test that never plans) refuses with
+    // OngeldigeBewerkingFout, so that no person is lost unseen.
+    virtual void BewaarPagina(const std::vector<GeplandePersoon>& pagina);
+    // The kept page with this number; none past the last one or below 0.
+    // OngeldigeBewerkingFout from a store that keeps none.
+    virtual std::optional<std::vector<GeplandePersoon>> Pagina(qint64 nummer);
 
     // Loose horary charts assigned to a source person, in the order added.
     virtual void VoegToewijzingToe(qint32 doelPersoonId, const GeplandeHoroscoop& kaart) = 0;

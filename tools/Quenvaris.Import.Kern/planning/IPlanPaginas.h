@@ -19,8 +19,8 @@ public:
 
     virtual const std::vector<GeplandeMap>& Mappen() const = 0;
     virtual IPlanOpslag& Opslag() const = 0;
-    // The planned persons in pages of at most 1000. Every call plans again and
-    // yields the same persons in the same order with the same chart numbers, so
+    // The planned persons in pages of at most 1000. Every call yields the same
+    // persons in the same order with the same chart numbers, so
     // the writer may make as many passes as it needs.
     virtual Reeks<std::vector<GeplandePersoon>> Paginas(const AnnuleringsToken& token) const = 0;
     // How many persons the pages hold (the dry run's count), the total of the

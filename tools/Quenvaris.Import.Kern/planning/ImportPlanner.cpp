@@ -158,6 +158,8 @@ struct ImportPlanner::Loop {
     qint64 Afgeleid = 0;
     qint64 Berekend = 0;
     qint64 BijBestaande = 0;
+    // ValideerOuders marked a chart invalid.
+    bool KaartenOngeldig = false;
     bool VangnetGebruikt = false;
     QSet<qint32> VragenstellersUitImport;
     std::vector<NieuwePersoonPlan> NieuwePersonen;
@@ -286,6 +288,7 @@ std::unique_ptr<PlanDroogloop> ImportPlanner::Droogloop(const IBronInhoud* inhou
     gegevens.VragenstellersUitImport = std::move(loop.VragenstellersUitImport);
     gegevens.NieuwePersonen = std::move(loop.NieuwePersonen);
     gegevens.Tijdstip = m_tijdstip;
+    gegevens.KaartenOngeldig = loop.KaartenOngeldig;
     auto droogloop = std::make_unique<PlanDroogloop>(std::move(gegevens));
 
     qint64 meldingen = 0;
@@ -467,6 +470,7 @@ void ImportPlanner::PlanPersonen(const Context& ctx, Loop& loop, IVoortgang* voo
     std::vector<Melding> meldingen;
     std::vector<qint32> nummers;
     std::vector<OuderKaartInvoer> ouderKaarten;
+    std::vector<GeplandePersoon> bewaren;
     qint64 begin = 0;
     qint64 gezien = 0;
     while (true) {
@@ -474,23 +478,24 @@ void ImportPlanner::PlanPersonen(const Context& ctx, Loop& loop, IVoortgang* voo
         if (pagina.empty())
             break;
         begin += static_cast<qint64>(pagina.size());
+        bewaren.clear();
         for (const BronPersoon& persoon : pagina) {
             ct.WerpAlsAangevraagd();
             ++gezien;
             if (persoon.IsLosseUurhoek)
                 continue;
             meldingen.clear();
-            const std::optional<GeplandePersoon> gepland = PlanPersoon(ctx, persoon, meldingen);
+            const std::optional<GeplandePersoon> planning = PlanPersoon(ctx, persoon, meldingen);
             for (const Melding& melding : meldingen)
                 loop.Opslag->VoegMelding(PlanStroom::Persoon, melding, -1);
-            if (!gepland)
+            if (!planning)
                 continue;
 
             nummers.assign(1, 0);
             ouderKaarten.clear();
             std::optional<qint32> grootsteZonderOuders;
-            for (std::size_t i = 0; i < gepland->Afgeleid.size(); ++i) {
-                const GeplandeHoroscoop& kaart = gepland->Afgeleid[i];
+            for (std::size_t i = 0; i < planning->Afgeleid.size(); ++i) {
+                const GeplandeHoroscoop& kaart = planning->Afgeleid[i];
                 nummers.push_back(kaart.Volgnummer);
                 if (kaart.Ouder1 || kaart.Ouder2) {
                     ouderKaarten.push_back(OuderKaartInvoer{static_cast<qint32>(i), kaart.Volgnummer,
@@ -504,9 +509,13 @@ void ImportPlanner::PlanPersonen(const Context& ctx, Loop& loop, IVoortgang* voo
             }
             loop.Opslag->VoegGeplandePersoonToe(persoon.Id, persoon.VolledigeNaam(), nummers, grootsteZonderOuders,
                                                 ouderKaarten);
-            loop.TelPersoon(gepland->MapIndex, ctx.VangnetIndex);
-            loop.Afgeleid += static_cast<qint64>(gepland->Afgeleid.size());
+            bewaren.push_back(*planning);
+            loop.TelPersoon(planning->MapIndex, ctx.VangnetIndex);
+            loop.Afgeleid += static_cast<qint64>(planning->Afgeleid.size());
         }
+        // The writer's pass gives the same pages.
+        if (!bewaren.empty())
+            loop.Opslag->BewaarPagina(bewaren);
         if (voortgang)
             voortgang->Meld(ImportVoortgang{ImportFase::Droogloop, VoortgangEenheid::Personen, gezien, totaal});
     }
@@ -530,6 +539,7 @@ void ImportPlanner::ValideerOuders(Loop& loop, const AnnuleringsToken& ct)
     }
     // Marked after the walk: one level deep, a chart whose parent is itself
     // invalid but planned stays.
+    loop.KaartenOngeldig = !ongeldig.empty();
     for (const OuderKaart& kaart : ongeldig) {
         opslag.MarkeerOngeldig(kaart.Volgorde, kaart.Kaart.Index);
         --loop.Afgeleid;
@@ -983,45 +993,34 @@ Reeks<std::vector<GeplandePersoon>> ImportPlanner::SchrijfPas(const PlanDroogloo
         // Every note is created exactly as in the dry run.
         planner->m_tijdstip = droogloop->Tijdstip();
         struct Stand {
-            Context ctx;
             qint32 paginagrootte = 1000;
-            qint64 begin = 0;
-            qint64 volgorde = 0;
+            qint64 pagina = 0;
             bool bronKlaar = false;
+            qint64 volgorde = 0;
             std::size_t nieuw = 0;
-            std::vector<Melding> weg;
         };
         auto stand = std::make_shared<Stand>();
-        stand->ctx = Context{droogloop->Inhoud(), &droogloop->Opties(), &droogloop->BronMapIndex(),
-                             droogloop->VangnetIndex(), droogloop->Tijdstip(), droogloop->Inhoud()->OudersExpliciet()};
         stand->paginagrootte = planner->Paginagrootte;
 
-        return [planner, droogloop, ct, stand]() -> std::optional<Pagina> {
+        return [droogloop, ct, stand]() -> std::optional<Pagina> {
             IPlanOpslag& opslag = droogloop->Opslag();
+            // The dry run's pages of the source, with the persons it planned and kept.
             while (!stand->bronKlaar) {
                 ct.WerpAlsAangevraagd();
-                const std::vector<BronPersoon> bron = stand->ctx.Inhoud->Personen(stand->begin, stand->paginagrootte);
-                if (bron.empty()) {
+                std::optional<Pagina> pagina = opslag.Pagina(stand->pagina++);
+                if (!pagina) {
                     stand->bronKlaar = true;
                     break;
                 }
-                stand->begin += static_cast<qint64>(bron.size());
-                Pagina pagina;
-                for (const BronPersoon& persoon : bron) {
+                for (GeplandePersoon& gepland : *pagina) {
                     ct.WerpAlsAangevraagd();
-                    if (persoon.IsLosseUurhoek)
-                        continue;
-                    // The dry run stored these notices already.
-                    stand->weg.clear();
-                    std::optional<GeplandePersoon> gepland = planner->PlanPersoon(stand->ctx, persoon, stand->weg);
-                    if (!gepland)
-                        continue;
                     const qint64 volgorde = stand->volgorde++;
 
-                    const auto& afgeleid = gepland->Afgeleid;
+                    auto& afgeleid = gepland.Afgeleid;
                     bool ongeldig = false;
                     std::vector<bool> laten(afgeleid.size(), true);
-                    for (std::size_t i = 0; i < afgeleid.size(); ++i) {
+                    // Most dry runs mark no chart invalid: then nothing needs looking up.
+                    for (std::size_t i = 0; i < afgeleid.size() && droogloop->KaartenOngeldig(); ++i) {
                         if ((afgeleid[i].Ouder1 || afgeleid[i].Ouder2)
                             && opslag.IsOngeldig(volgorde, static_cast<qint32>(i))) {
                             laten[i] = false;
@@ -1032,19 +1031,18 @@ Reeks<std::vector<GeplandePersoon>> ImportPlanner::SchrijfPas(const PlanDroogloo
                         std::vector<GeplandeHoroscoop> geldig;
                         for (std::size_t i = 0; i < afgeleid.size(); ++i)
                             if (laten[i])
-                                geldig.push_back(afgeleid[i]);
-                        gepland->Afgeleid = std::move(geldig);
+                                geldig.push_back(std::move(afgeleid[i]));
+                        afgeleid = std::move(geldig);
                     }
                     // Only the first planning of an id receives its horary charts.
-                    if (droogloop->VragenstellersUitImport().contains(persoon.Id)
-                        && opslag.EerstGeplandeVolgorde(persoon.Id) == volgorde) {
-                        for (GeplandeHoroscoop& kaart : opslag.Toewijzingen(persoon.Id))
-                            gepland->Afgeleid.push_back(std::move(kaart));
+                    if (droogloop->VragenstellersUitImport().contains(gepland.BronId)
+                        && opslag.EerstGeplandeVolgorde(gepland.BronId) == volgorde) {
+                        for (GeplandeHoroscoop& kaart : opslag.Toewijzingen(gepland.BronId))
+                            afgeleid.push_back(std::move(kaart));
                     }
-                    pagina.push_back(std::move(*gepland));
                 }
-                if (!pagina.empty())
-                    return pagina;
+                if (!pagina->empty())
+                    return std::move(*pagina);
             }
 
             const std::vector<NieuwePersoonPlan>& nieuwe = droogloop->NieuwePersonen();

@@ -29,9 +29,10 @@ namespace Kern {
 // Turns a loaded source into a plan for the main program's database without
 // writing anything. The dry run decides folders, persons, charts, moments,
 // places and zones, loose horary charts and querents, raises a notice for every
-// decision and keeps in its plan store only what the writer's pass needs; the
-// writer's pass plans every page again with the same rules and the same clock
-// reading, so that what the dry run showed is exactly what is written.
+// decision and keeps in its plan store what the writer's pass needs, the planned
+// persons among it; the writer's pass reads those back rather than reading and
+// planning the source again, so that what the dry run showed is exactly what is
+// written.
 //
 // Held in a std::shared_ptr (the dry run refers back to it). One dry run or one
 // writer's pass at a time; no locks.

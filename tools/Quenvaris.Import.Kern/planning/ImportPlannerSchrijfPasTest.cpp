@@ -268,3 +268,43 @@ TEST(ImportPlannerSchrijfPas, TellingIsWatDeSchrijfpasOplevert)
         }
     }
 }
+
+// The writer's pass reads the persons the dry run kept, not the source: its
+// pages are the dry run's pages of the source, less the persons not planned,
+// also where the source cut a page short.
+TEST(ImportPlannerSchrijfPas, GeeftDePaginasVanDeDroogloopZonderDeBronTeLezen)
+{
+    WerkRoot root;
+    struct Geval {
+        qint32 maxPagina;
+        std::vector<std::vector<qint32>> paginas;
+    };
+    for (const Geval& geval : {Geval{1000, {{1}, {3, 4}}}, Geval{1, {{1}, {3}, {4}}}}) {
+        for (const qint64 drempel : {qint64{1'000'000}, qint64{-1}}) {
+            SCOPED_TRACE(testing::Message() << geval.maxPagina << " " << drempel);
+            SchijfLijstInhoud inhoud;
+            BronPersoon zonder = NlPersoon(2, QStringLiteral("Zonder"));
+            zonder.Lengtegraad.reset();
+            BronPersoon ook = NlPersoon(5, QStringLiteral("Ook zonder"));
+            ook.LokaleGeboorteTijd.reset();
+            inhoud.PersonenLijst = {NlPersoon(1, QStringLiteral("Jan")), zonder, NlPersoon(3, QStringLiteral("Piet")),
+                                    NlPersoon(4, QStringLiteral("Kees")), ook};
+            inhoud.MaxPagina = geval.maxPagina;
+            auto planner = VastePlanner();
+            planner->PlanbestandDrempel = drempel;
+            planner->PlanbestandRoot = root.Pad();
+            planner->Paginagrootte = 2;
+            const auto d = planner->Droogloop(&inhoud, {}, {}, Vandaag, nullptr, {});
+            inhoud.PersonenOpgehaald.clear();
+
+            std::vector<std::vector<qint32>> paginas;
+            for (const auto& pagina : d->Paginas({})) {
+                paginas.emplace_back();
+                for (const GeplandePersoon& p : pagina)
+                    paginas.back().push_back(p.BronId);
+            }
+            EXPECT_EQ(paginas, geval.paginas);
+            EXPECT_TRUE(inhoud.PersonenOpgehaald.empty());
+        }
+    }
+}

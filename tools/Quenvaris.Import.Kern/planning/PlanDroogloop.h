@@ -33,7 +33,7 @@ public:
     // What the planner hands over; nothing but the folders (through
     // ZetNieuwePincodes) changes afterwards.
     struct Gegevens {
-        // The planner that made the dry run; it re-plans the source for the writer.
+        // The planner that made the dry run; it pages the kept plan for the writer.
         std::shared_ptr<ImportPlanner> Planner;
         // The loaded source; not owned, it must outlive the dry run.
         const IBronInhoud* Inhoud = nullptr;
@@ -52,6 +52,8 @@ public:
         std::vector<NieuwePersoonPlan> NieuwePersonen;
         // The clock reading fixed at the start; the writer's pass uses it too.
         Moment Tijdstip;
+        // The dry run marked a chart invalid for its parents.
+        bool KaartenOngeldig = false;
     };
 
     explicit PlanDroogloop(Gegevens gegevens);
@@ -70,8 +72,10 @@ public:
     const QSet<qint32>& VragenstellersUitImport() const noexcept { return m_gegevens.VragenstellersUitImport; }
     const std::vector<NieuwePersoonPlan>& NieuwePersonen() const noexcept { return m_gegevens.NieuwePersonen; }
     const Moment& Tijdstip() const noexcept { return m_gegevens.Tijdstip; }
+    bool KaartenOngeldig() const noexcept { return m_gegevens.KaartenOngeldig; }
 
-    // The writer's pages: the planner's writer's pass over this dry run.
+    // The writer's pages: the planner's writer's pass over this dry run, which
+    // reads back the persons the dry run kept in its plan store.
     Reeks<std::vector<GeplandePersoon>> Paginas(const AnnuleringsToken& token) const override;
     // The planned source persons and querents of the counts; 0 before they are set.
     qint64 AantalPersonen() const override { return m_telling ? m_telling->AantalPersonen : 0; }

@@ -318,6 +318,40 @@ TEST_P(PlanOpslagConformiteitTest, ToewijzingenEnNieuweKaartenPerSleutelInVolgor
     EXPECT_TRUE(O().NieuweKaarten(2).empty());
 }
 
+TEST_P(PlanOpslagConformiteitTest, BewaardePaginasKomenPerNummerTerug)
+{
+    const auto persoon = [](qint32 id) {
+        GeplandePersoon p;
+        p.BronId = id;
+        p.Achternaam = QStringLiteral("P%1").arg(id);
+        p.Radix = Kaart(0, "radix");
+        p.Afgeleid = {Kaart(1, "een"), Kaart(2, "twee")};
+        return p;
+    };
+    EXPECT_FALSE(O().Pagina(0));
+    O().BewaarPagina({persoon(10), persoon(12)});
+    O().BewaarPagina({persoon(15)});
+    O().BewaarPagina({});
+
+    const auto ids = [](const std::optional<std::vector<GeplandePersoon>>& pagina) {
+        std::vector<qint32> uit;
+        for (const GeplandePersoon& p : pagina.value())
+            uit.push_back(p.BronId);
+        return uit;
+    };
+    EXPECT_EQ(ids(O().Pagina(0)), (std::vector<qint32>{10, 12}));
+    EXPECT_EQ(ids(O().Pagina(1)), (std::vector<qint32>{15}));
+    EXPECT_EQ(ids(O().Pagina(2)), (std::vector<qint32>{}));
+    EXPECT_FALSE(O().Pagina(3));
+    EXPECT_FALSE(O().Pagina(-1));
+
+    const auto gelezen = O().Pagina(0).value();
+    EXPECT_EQ(gelezen[1].Achternaam, QStringLiteral("P12"));
+    VerwachtGelijk(gelezen[1].Radix, Kaart(0, "radix"));
+    ASSERT_EQ(gelezen[1].Afgeleid.size(), 2u);
+    VerwachtGelijk(gelezen[1].Afgeleid[1], Kaart(2, "twee"));
+}
+
 TEST_P(PlanOpslagConformiteitTest, EenKaartKomtMetAlleLedenTerug)
 {
     GeplandeHoroscoop vol;

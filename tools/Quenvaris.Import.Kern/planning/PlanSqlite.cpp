@@ -2,6 +2,7 @@
 
 #include "basis/Fouten.h"
 #include "planning/IPlanOpslag.h"
+#include "planning/GeplandePersoonVorm.h"
 #include "planning/PlanJsonContext.h"
 
 #include <QDir>
@@ -28,6 +29,7 @@ const QString SchemaSql = QStringLiteral(
     " naam TEXT NOT NULL, volgnummer INTEGER NOT NULL, label TEXT NOT NULL, o1p INTEGER, o1v INTEGER,"
     " o2p INTEGER, o2v INTEGER, zelf INTEGER NOT NULL, ongeldig INTEGER NOT NULL DEFAULT 0,"
     " PRIMARY KEY (volgorde, idx)) WITHOUT ROWID;"
+    "CREATE TABLE pagina (nummer INTEGER PRIMARY KEY, personen BLOB NOT NULL);"
     "CREATE TABLE toewijzing (volg INTEGER PRIMARY KEY, doel INTEGER NOT NULL, kaart TEXT NOT NULL);"
     "CREATE INDEX toewijzing_doel ON toewijzing (doel, volg);"
     "CREATE TABLE bijbestaande (volg INTEGER PRIMARY KEY, data TEXT NOT NULL);"
@@ -110,7 +112,7 @@ private:
 
 } // namespace
 
-// The thirteen statements that write or look up single rows, made once and
+// The fifteen statements that write or look up single rows, made once and
 // reused.
 struct PlanSqlite::Opdrachten {
     SqliteOpdracht melding;
@@ -126,11 +128,14 @@ struct PlanSqlite::Opdrachten {
     SqliteOpdracht toewijzing;
     SqliteOpdracht bijBestaande;
     SqliteOpdracht nieuweKaart;
+    SqliteOpdracht pagina;
+    SqliteOpdracht paginaLezen;
 
     void Dispose() noexcept
     {
         for (SqliteOpdracht* o : {&melding, &gepland, &wisSleutels, &sleutel, &ouderKaart, &isGepland, &markeer,
-                                  &isOngeldig, &eerste, &grootste, &toewijzing, &bijBestaande, &nieuweKaart})
+                                  &isOngeldig, &eerste, &grootste, &toewijzing, &bijBestaande, &nieuweKaart, &pagina,
+                                  &paginaLezen})
             *o = SqliteOpdracht();
     }
 };
@@ -200,6 +205,8 @@ void PlanSqlite::Open()
         v.Bereid(QStringLiteral("INSERT INTO toewijzing (volg, doel, kaart) VALUES ($volg, $doel, $kaart)")),
         v.Bereid(QStringLiteral("INSERT INTO bijbestaande (volg, data) VALUES ($volg, $data)")),
         v.Bereid(QStringLiteral("INSERT INTO nieuwekaart (sleutel, volg, kaart) VALUES ($sleutel, $volg, $kaart)")),
+        v.Bereid(QStringLiteral("INSERT INTO pagina (nummer, personen) VALUES ($nummer, $personen)")),
+        v.Bereid(QStringLiteral("SELECT personen FROM pagina WHERE nummer = $nummer")),
     });
 }
 
@@ -373,6 +380,28 @@ std::optional<qint32> PlanSqlite::GrootsteVolgnummerVanEerste(qint32 persoonId)
     if (!grootste)
         return start.value_or(0);
     return start ? std::max(*start, *grootste) : *grootste;
+}
+
+// ---- kept pages ------------------------------------------------------------------
+
+void PlanSqlite::BewaarPagina(const std::vector<GeplandePersoon>& pagina)
+{
+    ControleerOpen();
+    SqliteOpdracht& o = m_opdrachten->pagina;
+    o.Bind("$nummer", m_paginas).Bind("$personen", GeplandePersoonVorm::Schrijf(pagina));
+    o.VoerUit();
+    ++m_paginas;
+}
+
+std::optional<std::vector<GeplandePersoon>> PlanSqlite::Pagina(qint64 nummer)
+{
+    ControleerOpen();
+    SqliteOpdracht& o = m_opdrachten->paginaLezen;
+    const Opzoeking opzoeking(o);
+    o.Bind("$nummer", nummer);
+    if (!o.Stap())
+        return std::nullopt;
+    return GeplandePersoonVorm::Lees(o.BlobZonderKopie(0));
 }
 
 // ---- horary charts ---------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "basis/Sqlite.h"
 #include "model/GeplandeHoroscoop.h"
 #include "model/Werkmap.h"
+#include "planning/GeplandePersoon.h"
 #include "planning/GeplandeUurhoekBijBestaande.h"
 #include "planning/OuderKaart.h"
 #include "planning/PlanStroom.h"
@@ -58,6 +59,8 @@ public:
     bool IsOngeldig(qint64 volgorde, qint32 index);
     std::optional<qint64> EerstGeplandeVolgorde(qint32 persoonId);
     std::optional<qint32> GrootsteVolgnummerVanEerste(qint32 persoonId);
+    void BewaarPagina(const std::vector<GeplandePersoon>& pagina);
+    std::optional<std::vector<GeplandePersoon>> Pagina(qint64 nummer);
     void VoegToewijzingToe(qint32 doelPersoonId, const GeplandeHoroscoop& kaart);
     std::vector<GeplandeHoroscoop> Toewijzingen(qint32 doelPersoonId);
     void VoegBijBestaandeToe(const GeplandeUurhoekBijBestaande& uurhoek);
@@ -96,6 +99,7 @@ private:
     qint64 m_toewijzing = 0;
     qint64 m_bijBestaande = 0;
     QHash<qint32, qint64> m_perSleutel;
+    qint64 m_paginas = 0;
 };
 
 } // namespace Kern

@@ -99,6 +99,16 @@ std::optional<qint32> SqlitePlanOpslag::GrootsteVolgnummerVanEerste(qint32 perso
     return Betreed()->GrootsteVolgnummerVanEerste(persoonId);
 }
 
+void SqlitePlanOpslag::BewaarPagina(const std::vector<GeplandePersoon>& pagina)
+{
+    Betreed()->BewaarPagina(pagina);
+}
+
+std::optional<std::vector<GeplandePersoon>> SqlitePlanOpslag::Pagina(qint64 nummer)
+{
+    return Betreed()->Pagina(nummer);
+}
+
 void SqlitePlanOpslag::VoegToewijzingToe(qint32 doelPersoonId, const GeplandeHoroscoop& kaart)
 {
     Betreed()->VoegToewijzingToe(doelPersoonId, kaart);

@@ -43,6 +43,9 @@ public:
     std::optional<qint64> EerstGeplandeVolgorde(qint32 persoonId) override;
     std::optional<qint32> GrootsteVolgnummerVanEerste(qint32 persoonId) override;
 
+    void BewaarPagina(const std::vector<GeplandePersoon>& pagina) override;
+    std::optional<std::vector<GeplandePersoon>> Pagina(qint64 nummer) override;
+
     void VoegToewijzingToe(qint32 doelPersoonId, const GeplandeHoroscoop& kaart) override;
     std::vector<GeplandeHoroscoop> Toewijzingen(qint32 doelPersoonId) override;
     void VoegBijBestaandeToe(const GeplandeUurhoekBijBestaande& uurhoek) override;
