@@ -1,13 +1,16 @@
 // Reads a main-program database of N persons, each with a natal chart and two
 // derived charts that name it as parent (every tenth natal chart with a note),
-// into a working file, beside two floors in the same run: a bare loop that steps
-// the same SELECTs on the same kind of connection and decodes nothing, and the
-// working file's own share (the same persons and charts, already built, stored
-// through the same calls the reader makes, links resolved and indexes made).
-// The sum of both floors is what the reader cannot avoid; the ratio against it
-// shows what the reader's own decoding costs. Prints the times, both ratios and
-// the peak memory of each phase. Run one N per process, largest last:
-//   doel_lezer_bench --benchmark_filter='BM_DoelDatabaseLezer/1000000'
+// into a working file, beside its floor in the same process, alternating round
+// by round: a bare loop that steps the same SELECTs on the same kind of
+// connection and decodes nothing, plus the working file's own share (the same
+// persons and charts, already built, stored through the same calls the reader
+// makes, links resolved and indexes made). The sum of both is what the reader
+// cannot avoid; the ratio against it shows what the reader's own decoding
+// costs. Prints every round, the medians of both sides and of each floor,
+// the median ratio in wall-clock and processor time, the ratio balanced for
+// the order the sides ran in, and each side's peak, which should stay flat as
+// N grows. Run one N per process, largest last:
+//   doel_lezer_bench --benchmark_filter='BM_DoelDatabaseLezer/1000000/'
 
 #include "basis/Sqlite.h"
 #include "database/DatabaseAanmaker.h"
@@ -24,36 +27,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
+#include <stdexcept>
 #include <string>
 
 using namespace Kern;
-using Kern::Bench::PiekMiB;
-using Kern::Bench::ProcessorSeconden;
-using Kern::Bench::Seconden;
+using namespace Kern::Bench;
 
 namespace {
 
 constexpr int AantalMappen = Kern::Bench::DoelMappen;
-
-// Starts a new peak of the resident set (Linux: clear_refs 5 resets VmHWM).
-void BeginPiek()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-// The resident peak since BeginPiek, in MiB; the process's peak where the
-// system keeps no other.
-double PiekSindsBegin()
-{
-    std::ifstream status("/proc/self/status");
-    std::string regel;
-    while (std::getline(status, regel)) {
-        if (regel.rfind("VmHWM:", 0) == 0)
-            return std::stod(regel.substr(6)) / 1024.0;
-    }
-    return PiekMiB();
-}
 
 // The floor: the reader's queries on the same kind of connection, stepped to
 // their ends with the persons and charts merged as the reader merges them, and
@@ -153,67 +135,51 @@ qint64 WerkbestandVloer(const QString& root, qint32 aantal)
 void BM_DoelDatabaseLezer(benchmark::State& state)
 {
     const auto aantal = static_cast<qint32>(state.range(0));
+    const auto rondes = static_cast<int>(state.range(1));
     QTemporaryDir map;
     const QString pad = QDir(map.path()).filePath(QStringLiteral("astrologie.db"));
     const auto bouwStart = std::chrono::steady_clock::now();
     Kern::Bench::BouwDoelDatabase(pad, aantal);
-    state.counters["bouwen_s"] = Seconden(bouwStart);
+    const double bouwen = Seconden(bouwStart);
 
     for (auto _ : state) {
-        BeginPiek();
-        const auto lusStart = std::chrono::steady_clock::now();
-        const double lusProcessorStart = ProcessorSeconden();
-        const qint64 rijen = KaleLus(pad);
-        const double lus = Seconden(lusStart);
-        const double lusProcessor = ProcessorSeconden() - lusProcessorStart;
-        const double lusPiek = PiekSindsBegin();
-        if (rijen != static_cast<qint64>(aantal) * 4 + AantalMappen + aantal / 10)
-            state.SkipWithError("the bare loop did not see every row");
-
-        BeginPiek();
-        const auto leesStart = std::chrono::steady_clock::now();
-        const double leesProcessorStart = ProcessorSeconden();
-        auto inhoud = DoelDatabaseLezer(pad, map.path()).LeesPaginas();
-        const double lezen = Seconden(leesStart);
-        const double lezenProcessor = ProcessorSeconden() - leesProcessorStart;
-        const double leesPiek = PiekSindsBegin();
-        if (inhoud->AantalPersonen() != aantal || inhoud->AantalHoroscopen() != 2LL * aantal)
-            state.SkipWithError("the reader did not store every person and chart");
-        inhoud.reset();
-
-        BeginPiek();
-        const auto vloerStart = std::chrono::steady_clock::now();
-        const double vloerProcessorStart = ProcessorSeconden();
-        const qint64 opgeslagen = WerkbestandVloer(map.path(), aantal);
-        const double werkbestand = Seconden(vloerStart);
-        const double werkbestandProcessor = ProcessorSeconden() - vloerProcessorStart;
-        const double werkbestandPiek = PiekSindsBegin();
-        if (opgeslagen != 3LL * aantal)
-            state.SkipWithError("the working-file floor did not store every person and chart");
-
-        state.counters["lezer_s"] = lezen;
-        state.counters["kale_lus_s"] = lus;
-        state.counters["verhouding"] = lezen / lus;
-        state.counters["werkbestand_vloer_s"] = werkbestand;
-        // Processor time: on a shared machine the wall clock of one phase says little.
-        state.counters["lezer_processor_s"] = lezenProcessor;
-        state.counters["kale_lus_processor_s"] = lusProcessor;
-        state.counters["werkbestand_vloer_processor_s"] = werkbestandProcessor;
-        state.counters["verhouding_werkbestand_lus_processor"] = werkbestandProcessor / lusProcessor;
-        state.counters["verhouding_beide_vloeren"] = lezen / (lus + werkbestand);
-        state.counters["verhouding_beide_vloeren_processor"] =
-            lezenProcessor / (lusProcessor + werkbestandProcessor);
-        state.counters["lezer_pers_per_s"] = static_cast<double>(aantal) / lezen;
-        state.counters["piek_lezer_MiB"] = leesPiek;
-        state.counters["piek_lus_MiB"] = lusPiek;
-        state.counters["piek_werkbestand_MiB"] = werkbestandPiek;
+        const auto ons = [&] {
+            Meting meting;
+            meting.Fasen.emplace_back("lezen_s", Tijd([&] {
+                const auto inhoud = DoelDatabaseLezer(pad, map.path()).LeesPaginas();
+                if (inhoud->AantalPersonen() != aantal || inhoud->AantalHoroscopen() != 2LL * aantal)
+                    throw std::runtime_error("the reader did not store every person and chart");
+            }));
+            return meting;
+        };
+        const auto vloer = [&] {
+            Meting meting;
+            meting.Fasen.emplace_back("kale_lus_s", Tijd([&] {
+                if (KaleLus(pad) != static_cast<qint64>(aantal) * 4 + AantalMappen + aantal / 10)
+                    throw std::runtime_error("the bare loop did not see every row");
+            }));
+            meting.Fasen.emplace_back("werkbestand_s", Tijd([&] {
+                if (WerkbestandVloer(map.path(), aantal) != 3LL * aantal)
+                    throw std::runtime_error("the working-file floor did not store every person and chart");
+            }));
+            return meting;
+        };
+        try {
+            Vergelijk(state, rondes, ons, vloer);
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+        state.counters["bouwen_s"] = bouwen;
+        state.counters["ons_pers_per_s"] = static_cast<double>(aantal) / state.counters["ons_s"];
     }
 }
 
+// Five rounds at every size: one round swings by a fifth from run to run.
 BENCHMARK(BM_DoelDatabaseLezer)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
+    ->Args({10'000, 5})
+    ->Args({100'000, 5})
+    ->Args({1'000'000, 5})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
