@@ -106,8 +106,6 @@ qint64 WerkbestandVloer(const QString& root, qint32 aantal)
         persoon.Achternaam = QStringLiteral("Achternaam%1").arg(id % 7919);
         persoon.MapId = id % (AantalMappen + 1) == 0 ? std::nullopt : std::optional<qint32>(id % (AantalMappen + 1));
         persoon.LokaleGeboorteTijd = DatumTijd(1950 + id % 50, 5, 1 + id % 28, 14, 30, 0);
-        if (id % 10 == 0)
-            bestand->MarkeerKaartMetNotities(radix);
         bestand->VoegPersoonToe(persoon);
         bestand->ZetKaartVerwijzing(radix, BronKaartVerwijzing{id, 0});
         for (qint32 volgnummer = 1; volgnummer <= 2; ++volgnummer) {
