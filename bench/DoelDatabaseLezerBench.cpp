@@ -15,7 +15,9 @@
 #include "basis/Sqlite.h"
 #include "database/DatabaseAanmaker.h"
 #include "database/DoelDatabaseLezer.h"
+#include "basis/TijdTekst.h"
 #include "model/Werkbestand.h"
+#include "model/WerkbestandInhoud.h"
 
 #include <QDir>
 #include <QSet>
@@ -26,7 +28,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -83,40 +87,150 @@ qint64 KaleLus(const QString& pad)
     return rijen;
 }
 
+// The persons and charts the reader builds from the database BouwDoelDatabase
+// makes, field for field (the first round checks that they match what it read):
+// the natal chart's zone, place and label in the person's details, every tenth
+// natal chart's note, the derived charts' moments and details. Person n was born
+// at 14:30 in summer time, which Amsterdam kept from 1977 on; before, 13:30 in
+// winter time.
+class VloerRecords {
+public:
+    VloerRecords()
+    {
+        m_persoon.Breedtegraad = 52.37;
+        m_persoon.Lengtegraad = 4.89;
+        m_persoon.GeboorteStad = QStringLiteral("Amsterdam");
+        m_radixDetails.TijdzoneId = QStringLiteral("Europe/Amsterdam");
+        m_radixDetails.Hoogte = 0.0;
+        m_radixDetails.RadixLabel = QStringLiteral("Radix");
+        m_notities = std::make_shared<const std::vector<BronNotitie>>(std::vector<BronNotitie>{BronNotitie{
+            QStringLiteral("Notitie"), QStringLiteral("Eerste indruk"),
+            *TijdTekst::ProbeerMomentSoepel(u"2026-03-01T09:15:02.0000000+00:00"), std::nullopt}});
+        m_kaart.Breedtegraad = 52.37;
+        m_kaart.Lengtegraad = 4.89;
+        m_kaart.Stad = QStringLiteral("Amsterdam");
+        m_zonnereturn = *TijdTekst::ProbeerMomentSoepel(u"2024-05-17T08:12:00.0000000+00:00");
+    }
+
+    const BronPersoon& Persoon(qint32 id)
+    {
+        const qint32 jaar = 1950 + id % 50;
+        const int zomertijd = jaar >= 1977 ? 1 : 0;
+        m_persoon.Id = id;
+        m_persoon.Voornaam = QStringLiteral("Voornaam%1").arg(id % 997);
+        m_persoon.Achternaam = QStringLiteral("Achternaam%1").arg(id % 7919);
+        m_persoon.MapId = id % (AantalMappen + 1) == 0 ? std::nullopt : std::optional<qint32>(id % (AantalMappen + 1));
+        m_persoon.LokaleGeboorteTijd = DatumTijd(jaar, 5, 1 + id % 28, 13 + zomertijd, 30, 0);
+        m_persoon.Afwijking = Duur((1 + zomertijd) * Duur::TicksPerUur);
+        m_radixDetails.Notities = id % 10 == 0 ? m_notities : nullptr;
+        m_persoon.RadixDetails = m_radixDetails;
+        return m_persoon;
+    }
+
+    // Call after Persoon(id): the progression takes the birth moment.
+    const BronHoroscoop& Kaart(qint32 id, qint32 volgnummer)
+    {
+        KaartDetails details;
+        details.TijdzoneId = QStringLiteral("Europe/Amsterdam");
+        details.Hoogte = 0.0;
+        m_kaart.PersoonId = id;
+        m_kaart.Volgnummer = volgnummer;
+        if (volgnummer == 1) {
+            m_kaart.Soort = BronHoroscoopSoort::Solaar;
+            m_kaart.Label = QStringLiteral("Zonnereturn 2024");
+            m_kaart.Jaar = 2024;
+            m_kaart.LokaalMoment = DatumTijd(2024, 5, 17, 10, 12, 0);
+            m_kaart.MomentUtc = m_zonnereturn;
+        } else {
+            m_kaart.Soort = BronHoroscoopSoort::SecundaireDirecties;
+            m_kaart.Label = QStringLiteral("Progressie");
+            m_kaart.Jaar = std::nullopt;
+            m_kaart.LokaalMoment = m_persoon.LokaleGeboorteTijd;
+            // The moment as the database holds it: 14:30 at +02:00, every year.
+            m_kaart.MomentUtc = Moment(DatumTijd(m_persoon.LokaleGeboorteTijd->Jaar(), 5,
+                                                 m_persoon.LokaleGeboorteTijd->Dag(), 14, 30, 0),
+                                       Duur(2 * Duur::TicksPerUur));
+            details.DirectieWaarde = 30.5;
+        }
+        m_kaart.Details = details;
+        return m_kaart;
+    }
+
+private:
+    BronPersoon m_persoon;
+    KaartDetails m_radixDetails;
+    BronNotitieLijst m_notities;
+    BronHoroscoop m_kaart;
+    Moment m_zonnereturn;
+};
+
+// Records compare their notes by the list they share; these compare the notes
+// themselves.
+bool GelijkeNotities(const std::optional<KaartDetails>& a, const std::optional<KaartDetails>& b)
+{
+    const auto notities = [](const std::optional<KaartDetails>& d) {
+        return d && d->Notities ? *d->Notities : std::vector<BronNotitie>{};
+    };
+    return notities(a) == notities(b);
+}
+
+template <class Record, class Details>
+bool GelijkeInhoud(Record a, Record b, Details Record::*details)
+{
+    if (!GelijkeNotities(a.*details, b.*details))
+        return false;
+    if (a.*details)
+        (a.*details)->Notities = nullptr;
+    if (b.*details)
+        (b.*details)->Notities = nullptr;
+    return a == b;
+}
+
+bool GelijkeInhoud(const BronPersoon& a, const BronPersoon& b)
+{
+    return GelijkeInhoud(a, b, &BronPersoon::RadixDetails);
+}
+
+bool GelijkeInhoud(const BronHoroscoop& a, const BronHoroscoop& b)
+{
+    return GelijkeInhoud(a, b, &BronHoroscoop::Details);
+}
+
+// Throws when the first persons and charts the reader stored differ from what
+// the floor builds, so that the floor cannot drift from what it stands for.
+void ControleerVloerRecords(Werkbestand& gelezen, qint32 aantal)
+{
+    const int n = std::min<qint32>(aantal, 60);
+    VloerRecords records;
+    const auto personen = gelezen.PersonenPagina(0, n);
+    const auto kaarten = gelezen.HoroscopenPagina(0, 2 * n);
+    for (qint32 i = 0; i < n; ++i) {
+        if (!GelijkeInhoud(personen.at(i), records.Persoon(i + 1)))
+            throw std::runtime_error("the floor builds another person than the reader");
+        for (qint32 volgnummer = 1; volgnummer <= 2; ++volgnummer) {
+            BronHoroscoop kaart = records.Kaart(i + 1, volgnummer);
+            kaart.Ouder1 = BronKaartVerwijzing{i + 1, 0};
+            if (!GelijkeInhoud(kaarten.at(2 * i + volgnummer - 1), kaart))
+                throw std::runtime_error("the floor builds another chart than the reader");
+        }
+    }
+}
+
 // The working file's share of the reader's work: the persons and charts the
-// reader would build from the database above, built here without reading or
+// reader builds from the database above, built here without reading or
 // decoding anything, stored with the same calls in the same order, the parent
 // links resolved as the reader resolves them, and the indexes made.
 qint64 WerkbestandVloer(const QString& root, qint32 aantal)
 {
     auto bestand = Werkbestand::InMap(root, Werkbestand::StandaardMeldingDrempel);
-    BronPersoon persoon;
-    persoon.Afwijking = Duur(2 * Duur::TicksPerUur);
-    persoon.Breedtegraad = 52.37;
-    persoon.Lengtegraad = 4.89;
-    persoon.GeboorteStad = QStringLiteral("Amsterdam");
-    BronHoroscoop kaart;
-    kaart.Breedtegraad = 52.37;
-    kaart.Lengtegraad = 4.89;
-    kaart.Stad = QStringLiteral("Amsterdam");
+    VloerRecords records;
     for (qint32 id = 1; id <= aantal; ++id) {
         const qint32 radix = 3 * id - 2;
-        persoon.Id = id;
-        persoon.Voornaam = QStringLiteral("Voornaam%1").arg(id % 997);
-        persoon.Achternaam = QStringLiteral("Achternaam%1").arg(id % 7919);
-        persoon.MapId = id % (AantalMappen + 1) == 0 ? std::nullopt : std::optional<qint32>(id % (AantalMappen + 1));
-        persoon.LokaleGeboorteTijd = DatumTijd(1950 + id % 50, 5, 1 + id % 28, 14, 30, 0);
-        bestand->VoegPersoonToe(persoon);
+        bestand->VoegPersoonToe(records.Persoon(id));
         bestand->ZetKaartVerwijzing(radix, BronKaartVerwijzing{id, 0});
         for (qint32 volgnummer = 1; volgnummer <= 2; ++volgnummer) {
-            kaart.PersoonId = id;
-            kaart.Volgnummer = volgnummer;
-            kaart.Soort = volgnummer == 1 ? BronHoroscoopSoort::Solaar : BronHoroscoopSoort::SecundaireDirecties;
-            kaart.Label = volgnummer == 1 ? QStringLiteral("Zonnereturn 2024") : QStringLiteral("Progressie");
-            kaart.Jaar = volgnummer == 1 ? std::optional<qint32>(2024) : std::nullopt;
-            kaart.LokaalMoment = DatumTijd(2024, 5, 17, 10, 12, 0);
             bestand->ZetKaartVerwijzing(radix + volgnummer, BronKaartVerwijzing{id, volgnummer});
-            const qint64 plaats = bestand->VoegHoroscoopToe(kaart);
+            const qint64 plaats = bestand->VoegHoroscoopToe(records.Kaart(id, volgnummer));
             bestand->VoegTeKoppelenToe(plaats, radix, std::nullopt);
         }
     }
@@ -140,6 +254,7 @@ void BM_DoelDatabaseLezer(benchmark::State& state)
     Kern::Bench::BouwDoelDatabase(pad, aantal);
     const double bouwen = Seconden(bouwStart);
 
+    bool gecontroleerd = false;
     for (auto _ : state) {
         const auto ons = [&] {
             Meting meting;
@@ -147,6 +262,10 @@ void BM_DoelDatabaseLezer(benchmark::State& state)
                 const auto inhoud = DoelDatabaseLezer(pad, map.path()).LeesPaginas();
                 if (inhoud->AantalPersonen() != aantal || inhoud->AantalHoroscopen() != 2LL * aantal)
                     throw std::runtime_error("the reader did not store every person and chart");
+                if (!gecontroleerd) {
+                    ControleerVloerRecords(inhoud->Bestand(), aantal);
+                    gecontroleerd = true;
+                }
             }));
             return meting;
         };
