@@ -430,7 +430,7 @@ namespace {
                 if (!std::isfinite(lengtegraad))
                     return alsUtc;
                 afwijking = ZodxTijdHelper::LmtAfwijking(lengtegraad);
-            } else if (const auto zone = Zone(zoneId)) {
+            } else if (const Tijdzone* zone = Zone(zoneId)) {
                 const Duur inZone = zone->AfwijkingOp(utc);
                 afwijking = Duur(inZone.Ticks() - inZone.Ticks() % Duur::TicksPerSeconde);
             } else {
@@ -445,16 +445,24 @@ namespace {
             }
         }
 
-        std::optional<Tijdzone> Zone(const QString& id)
+        // The zone of that id, or null when the time-zone database does not know it.
+        const Tijdzone* Zone(const QString& id)
         {
+            // The charts of one database mostly share a zone: the last one found
+            // is kept at hand, so that a run of them costs one comparison.
+            if (m_laatsteZone && m_laatsteZone->Id() == id)
+                return &*m_laatsteZone;
             // The time-zone database keeps only the zones it knows; unknown ids
             // are remembered here so that each is looked up once per read.
             if (m_onbekendeZones.contains(id))
-                return std::nullopt;
+                return nullptr;
             auto zone = m_zones->Zone(id);
-            if (!zone)
+            if (!zone) {
                 m_onbekendeZones.insert(id);
-            return zone;
+                return nullptr;
+            }
+            m_laatsteZone = std::move(zone);
+            return &*m_laatsteZone;
         }
 
         // The season point of a tropical ingress whose Sun lies within half a
@@ -525,6 +533,7 @@ namespace {
         AnnuleringsToken m_token;
         std::shared_ptr<const TijdzoneProvider> m_zones;
         QSet<QString> m_onbekendeZones;
+        std::optional<Tijdzone> m_laatsteZone;
         std::unique_ptr<MomentBepaler> m_bepaler;
         SqliteOpdracht m_notities;
         std::vector<qint32> m_kaartenMetNotities;
