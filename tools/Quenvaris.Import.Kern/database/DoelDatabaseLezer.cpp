@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -230,13 +231,23 @@ namespace {
         }
 
     private:
+        // The ids of the charts that have notes, sorted, so that a chart without
+        // notes costs one search in memory instead of a query. Four bytes per
+        // chart with notes: a tenth of a chart list of a million persons is
+        // still well under a megabyte.
         void VulKaartenMetNotities()
         {
             auto opdracht = m_db.Bereid(KaartenMetNotitiesSql);
             while (opdracht.Stap()) {
                 m_token.WerpAlsAangevraagd();
-                m_bestand.MarkeerKaartMetNotities(static_cast<qint32>(opdracht.Geheel(0)));
+                m_kaartenMetNotities.push_back(static_cast<qint32>(opdracht.Geheel(0)));
             }
+            std::sort(m_kaartenMetNotities.begin(), m_kaartenMetNotities.end());
+        }
+
+        bool HeeftNotities(qint32 kaartId) const
+        {
+            return std::binary_search(m_kaartenMetNotities.begin(), m_kaartenMetNotities.end(), kaartId);
         }
 
         void VerwerkPersoon(const SqliteOpdracht& rij, RijenPerPersoon& kaarten)
@@ -251,11 +262,10 @@ namespace {
             persoon.MapId = OptioneelGeheel(rij, 4);
             persoon.Notities = rij.Tekst(5);
             persoon.TijdOnbekend = rij.Geheel(6) != 0;
-            const QString naam = PersoonsNaam::Volledig(persoon.Voornaam, persoon.Tussenvoegsels, persoon.Achternaam);
             kaarten.NeemVan(id64, m_rijen);
 
             m_meldingen.clear();
-            if (const auto radixId = BouwPersoon(persoon, naam)) {
+            if (const auto radixId = BouwPersoon(persoon)) {
                 m_bestand.VoegPersoonToe(persoon);
                 m_bestand.ZetKaartVerwijzing(*radixId, BronKaartVerwijzing{id, 0});
                 BewaarAfgeleide(id);
@@ -266,8 +276,12 @@ namespace {
 
         // Completes the person from the first natal row; gives that row's id, or
         // none when the person has no readable natal chart.
-        std::optional<qint32> BouwPersoon(BronPersoon& persoon, const QString& naam)
+        std::optional<qint32> BouwPersoon(BronPersoon& persoon)
         {
+            // The full name is only the subject of a notice; most persons get none.
+            const auto naam = [&persoon] {
+                return PersoonsNaam::Volledig(persoon.Voornaam, persoon.Tussenvoegsels, persoon.Achternaam);
+            };
             const HoroscoopRij* radix = nullptr;
             QStringList andere;
             for (const HoroscoopRij& rij : m_rijen) {
@@ -280,16 +294,16 @@ namespace {
             }
             if (!radix) {
                 m_meldingen.push_back(
-                    MaakMelding(MeldingSoort::PersoonZonderGeboortegegevens, naam, std::nullopt, persoon.Id));
+                    MaakMelding(MeldingSoort::PersoonZonderGeboortegegevens, naam(), std::nullopt, persoon.Id));
                 return std::nullopt;
             }
             if (!andere.isEmpty())
-                m_meldingen.push_back(MaakMelding(MeldingSoort::SpookrecordOvergeslagen, naam,
+                m_meldingen.push_back(MaakMelding(MeldingSoort::SpookrecordOvergeslagen, naam(),
                                                   andere.join(QStringLiteral(", ")), persoon.Id));
             const auto moment = TijdTekst::ProbeerMomentSoepel(radix->GeboorteTijdUtc);
             if (!moment) {
                 m_meldingen.push_back(
-                    MaakMelding(MeldingSoort::OnleesbaarMoment, naam, radix->GeboorteTijdUtc, persoon.Id));
+                    MaakMelding(MeldingSoort::OnleesbaarMoment, naam(), radix->GeboorteTijdUtc, persoon.Id));
                 return std::nullopt;
             }
             const LokaleTijd lokaal = NaarLokaal(*moment, radix->TijdzoneId, radix->Longitude, naam, persoon.Id);
@@ -322,7 +336,7 @@ namespace {
                         MaakMelding(MeldingSoort::OnleesbaarMoment, rij.Label, rij.GeboorteTijdUtc, persoonId));
                     continue;
                 }
-                const LokaleTijd lokaal = NaarLokaal(*moment, rij.TijdzoneId, rij.Longitude, rij.Label, persoonId);
+                const LokaleTijd lokaal = NaarLokaal(*moment, rij.TijdzoneId, rij.Longitude, [&rij] { return rij.Label; }, persoonId);
 
                 BronHoroscoop horoscoop;
                 horoscoop.PersoonId = persoonId;
@@ -362,7 +376,7 @@ namespace {
                 details.DirectieMethode = rij.DirectieMethode;
             details.HeersersOverrideJson = rij.HeersersOverrideJson;
             details.HeersersOverrideVersie = rij.HeersersOverrideVersie;
-            if (m_bestand.HeeftNotities(rij.Id))
+            if (HeeftNotities(rij.Id))
                 details.Notities = LeesNotities(rij.Id);
             details.RadixLabel = radixLabel;
             details.ZodiacSysteem = rij.ZodiacSystemeem;
@@ -402,8 +416,10 @@ namespace {
         // The local clock reading of a chart and its offset: local mean time of the
         // longitude when the chart has no zone, else the zone's time. A zone that is
         // not known, or a local time outside the calendar, leaves UTC.
+        // onderwerp gives the subject of the notice of an unknown zone.
+        template <class Onderwerp>
         LokaleTijd NaarLokaal(const Moment& moment, const QString& zoneId, double lengtegraad,
-                              const QString& onderwerp, qint32 persoonId)
+                              const Onderwerp& onderwerp, qint32 persoonId)
         {
             const DatumTijd utc = moment.UtcTijd().MetSoort(DatumTijdSoort::Ongespecificeerd);
             const LokaleTijd alsUtc{utc, Duur()};
@@ -414,12 +430,12 @@ namespace {
                 if (!std::isfinite(lengtegraad))
                     return alsUtc;
                 afwijking = ZodxTijdHelper::LmtAfwijking(lengtegraad);
-            } else if (const auto zone = Zone(zoneId)) {
+            } else if (const Tijdzone* zone = Zone(zoneId)) {
                 const Duur inZone = zone->AfwijkingOp(utc);
                 afwijking = Duur(inZone.Ticks() - inZone.Ticks() % Duur::TicksPerSeconde);
             } else {
                 m_meldingen.push_back(
-                    MaakMelding(MeldingSoort::TijdzoneNietGevonden, onderwerp, QStringLiteral("UTC"), persoonId));
+                    MaakMelding(MeldingSoort::TijdzoneNietGevonden, onderwerp(), QStringLiteral("UTC"), persoonId));
                 return alsUtc;
             }
             try {
@@ -429,16 +445,24 @@ namespace {
             }
         }
 
-        std::optional<Tijdzone> Zone(const QString& id)
+        // The zone of that id, or null when the time-zone database does not know it.
+        const Tijdzone* Zone(const QString& id)
         {
+            // The charts of one database mostly share a zone: the last one found
+            // is kept at hand, so that a run of them costs one comparison.
+            if (m_laatsteZone && m_laatsteZone->Id() == id)
+                return &*m_laatsteZone;
             // The time-zone database keeps only the zones it knows; unknown ids
             // are remembered here so that each is looked up once per read.
             if (m_onbekendeZones.contains(id))
-                return std::nullopt;
+                return nullptr;
             auto zone = m_zones->Zone(id);
-            if (!zone)
+            if (!zone) {
                 m_onbekendeZones.insert(id);
-            return zone;
+                return nullptr;
+            }
+            m_laatsteZone = std::move(zone);
+            return &*m_laatsteZone;
         }
 
         // The season point of a tropical ingress whose Sun lies within half a
@@ -509,8 +533,10 @@ namespace {
         AnnuleringsToken m_token;
         std::shared_ptr<const TijdzoneProvider> m_zones;
         QSet<QString> m_onbekendeZones;
+        std::optional<Tijdzone> m_laatsteZone;
         std::unique_ptr<MomentBepaler> m_bepaler;
         SqliteOpdracht m_notities;
+        std::vector<qint32> m_kaartenMetNotities;
         // The chart rows and notices of the person at hand, reused from person to person.
         std::vector<HoroscoopRij> m_rijen;
         std::vector<Melding> m_meldingen;

@@ -351,6 +351,38 @@ TEST_F(LezerTest, OnbekendeZoneGeeftUtcMetMelding)
     EXPECT_EQ(kaarten[1].LokaalMoment, DatumTijd(2020, 5, 17, 12, 0));
 }
 
+TEST_F(LezerTest, ElkeKaartKrijgtDeTijdVanZijnEigenZone)
+{
+    // Zones that follow one another, come back after another zone and after an
+    // unknown one: each chart keeps the zone it names.
+    const qint32 p = db.VoegPersoonMetRadixToe(QStringLiteral("Reiziger"));
+    const struct {
+        const char* zone;
+        DatumTijd lokaal;
+    } gevallen[] = {
+        {"Europe/Amsterdam", DatumTijd(2020, 5, 17, 14, 0)}, {"America/New_York", DatumTijd(2020, 5, 17, 8, 0)},
+        {"America/New_York", DatumTijd(2020, 5, 17, 8, 0)},  {"Europe/Amsterdam", DatumTijd(2020, 5, 17, 14, 0)},
+        {"Mars/Olympus", DatumTijd(2020, 5, 17, 12, 0)},     {"Asia/Kolkata", DatumTijd(2020, 5, 17, 17, 30)},
+        {"Mars/Olympus", DatumTijd(2020, 5, 17, 12, 0)},     {"Europe/Amsterdam", DatumTijd(2020, 5, 17, 14, 0)},
+    };
+    for (const auto& geval : gevallen) {
+        Kaart kaart = Afgeleide(QStringLiteral("Transit"), QString::fromLatin1(geval.zone));
+        kaart.TijdzoneId = QString::fromLatin1(geval.zone);
+        db.VoegKaartToe(p, kaart);
+    }
+
+    const auto inhoud = Lees();
+    const auto kaarten = inhoud->HoroscopenVan(p);
+    ASSERT_EQ(kaarten.size(), std::size(gevallen));
+    for (std::size_t i = 0; i < kaarten.size(); ++i) {
+        EXPECT_EQ(kaarten[i].LokaalMoment, gevallen[i].lokaal) << gevallen[i].zone << " (chart " << i + 1 << ")";
+        EXPECT_EQ(kaarten[i].Details->TijdzoneId, QString::fromLatin1(gevallen[i].zone)) << i + 1;
+    }
+    EXPECT_EQ(MeldingenVan(*inhoud),
+              Teksten({M(MeldingSoort::TijdzoneNietGevonden, QStringLiteral("Mars/Olympus"), QStringLiteral("UTC"), p),
+                       M(MeldingSoort::TijdzoneNietGevonden, QStringLiteral("Mars/Olympus"), QStringLiteral("UTC"), p)}));
+}
+
 TEST_F(LezerTest, OnleesbaarMomentSlaatDeKaartOver)
 {
     const qint32 goed = db.VoegPersoonToe(QStringLiteral("Goed"));
