@@ -19,14 +19,4 @@ void IPlanOpslag::ControleerIndexen(std::span<const OuderKaartInvoer> ouderKaart
         throw ArgumentFout(QStringLiteral("ouderKaarten"), QStringLiteral("Twee ouderkaarten hebben dezelfde index."));
 }
 
-void IPlanOpslag::BewaarPagina(const std::vector<GeplandePersoon>&)
-{
-    throw OngeldigeBewerkingFout(QStringLiteral("Deze planopslag bewaart geen geplande personen."));
-}
-
-std::optional<std::vector<GeplandePersoon>> IPlanOpslag::Pagina(qint64)
-{
-    throw OngeldigeBewerkingFout(QStringLiteral("Deze planopslag bewaart geen geplande personen."));
-}
-
 } // namespace Kern

@@ -65,13 +65,10 @@ public:
 
     // Keeps one page of the dry run's planned persons, so that the writer's
     // passes read the plan back instead of reading and planning the source
-    // again. The pages are numbered from 0 in the order kept. A store that keeps
-    // no persons (a stand-in of a test that never plans) refuses with
-    // OngeldigeBewerkingFout, so that no person is lost unseen.
-    virtual void BewaarPagina(const std::vector<GeplandePersoon>& pagina);
+    // again. The pages are numbered from 0 in the order kept.
+    virtual void BewaarPagina(const std::vector<GeplandePersoon>& pagina) = 0;
     // The kept page with this number; none past the last one or below 0.
-    // OngeldigeBewerkingFout from a store that keeps none.
-    virtual std::optional<std::vector<GeplandePersoon>> Pagina(qint64 nummer);
+    virtual std::optional<std::vector<GeplandePersoon>> Pagina(qint64 nummer) = 0;
 
     // Loose horary charts assigned to a source person, in the order added.
     virtual void VoegToewijzingToe(qint32 doelPersoonId, const GeplandeHoroscoop& kaart) = 0;

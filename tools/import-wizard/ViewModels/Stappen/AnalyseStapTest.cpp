@@ -77,6 +77,8 @@ public:
     {
         return m_binnen.GrootsteVolgnummerVanEerste(p);
     }
+    void BewaarPagina(const std::vector<Kern::GeplandePersoon>& p) override { m_binnen.BewaarPagina(p); }
+    std::optional<std::vector<Kern::GeplandePersoon>> Pagina(qint64 n) override { return m_binnen.Pagina(n); }
     void VoegToewijzingToe(qint32 d, const Kern::GeplandeHoroscoop& k) override { m_binnen.VoegToewijzingToe(d, k); }
     std::vector<Kern::GeplandeHoroscoop> Toewijzingen(qint32 d) override { return m_binnen.Toewijzingen(d); }
     void VoegBijBestaandeToe(const Kern::GeplandeUurhoekBijBestaande& u) override { m_binnen.VoegBijBestaandeToe(u); }
