@@ -226,6 +226,8 @@ qint64 WerkbestandVloer(const QString& root, qint32 aantal)
     VloerRecords records;
     for (qint32 id = 1; id <= aantal; ++id) {
         const qint32 radix = 3 * id - 2;
+        if (id % 10 == 0)
+            bestand->MarkeerKaartMetNotities(radix);
         bestand->VoegPersoonToe(records.Persoon(id));
         bestand->ZetKaartVerwijzing(radix, BronKaartVerwijzing{id, 0});
         for (qint32 volgnummer = 1; volgnummer <= 2; ++volgnummer) {

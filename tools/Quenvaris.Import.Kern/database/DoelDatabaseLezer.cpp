@@ -231,16 +231,19 @@ namespace {
         }
 
     private:
-        // The ids of the charts that have notes, sorted, so that a chart without
-        // notes costs one search in memory instead of a query. Four bytes per
-        // chart with notes: a tenth of a chart list of a million persons is
-        // still well under a megabyte.
+        // The ids of the charts that have notes go into the working file, and
+        // also into a sorted list here, so that a chart without notes costs one
+        // search in memory instead of a query. Four bytes per chart with notes:
+        // a tenth of a chart list of a million persons is still well under a
+        // megabyte.
         void VulKaartenMetNotities()
         {
             auto opdracht = m_db.Bereid(KaartenMetNotitiesSql);
             while (opdracht.Stap()) {
                 m_token.WerpAlsAangevraagd();
-                m_kaartenMetNotities.push_back(static_cast<qint32>(opdracht.Geheel(0)));
+                const auto kaartId = static_cast<qint32>(opdracht.Geheel(0));
+                m_bestand.MarkeerKaartMetNotities(kaartId);
+                m_kaartenMetNotities.push_back(kaartId);
             }
             std::sort(m_kaartenMetNotities.begin(), m_kaartenMetNotities.end());
         }
