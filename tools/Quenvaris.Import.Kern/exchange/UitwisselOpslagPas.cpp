@@ -25,10 +25,12 @@ namespace {
 
     constexpr qsizetype Buffer = 65'536;
 
-    // The elements read since the last flush of one array.
+    // The elements read since the last flush of one array, side by side in
+    // one buffer that keeps its room from page to page.
     struct Pagina {
-        std::vector<QByteArray> elementen;
-        qint64 bytes = 0;
+        QByteArray bytes;
+        // Where each element ends in `bytes`.
+        std::vector<qsizetype> einden;
         // Elements of the array flushed before this page.
         qint64 eerdere = 0;
         int aantal = 0;
@@ -59,21 +61,27 @@ namespace {
         return fout.Bericht();
     }
 
-    // The records of one page, in order; every record that cannot be read
-    // becomes one notice instead. Each element is parsed on its own, so only
-    // one record's tree is alive at a time.
+    // Adds the records of one page to `records`, in order; every record that
+    // cannot be read becomes one notice instead. Each element is parsed on its
+    // own, so only one record's tree is alive at a time.
     template <class T>
-    std::vector<T> LeesRecords(const std::vector<QByteArray>& elementen, const RecordRegels<T>& regels,
-                               std::vector<Melding>& e1, std::vector<Melding>& e2, qint64 eerdere,
-                               qint64& geparseerd)
+    void LeesRecords(const Pagina& pagina, const RecordRegels<T>& regels,
+                     std::vector<Melding>& e1, std::vector<Melding>& e2, qint64 eerdere, qint64& geparseerd,
+                     std::vector<T>& records)
     {
-        std::vector<T> records;
         const QString arrayNaam = QString::fromLatin1(regels.arrayNaam);
-        records.reserve(elementen.size());
-        for (size_t i = 0; i < elementen.size(); ++i) {
+        if (records.empty())
+            records.reserve(pagina.einden.size());
+        qsizetype begin = 0;
+        for (size_t i = 0; i < pagina.einden.size(); ++i) {
+            const qsizetype einde = pagina.einden[i];
+            const QByteArrayView eigen = QByteArrayView(pagina.bytes).sliced(begin, einde - begin);
+            begin = einde;
             const QString pad = arrayNaam + u'[' + QString::number(eerdere + static_cast<qint64>(i)) + u']';
             try {
-                QByteArray bron = elementen[i];
+                QByteArrayView bron = eigen;
+                // Holds the record when sanitising rewrote it.
+                QByteArray herschreven;
                 JsonWaarde element = JsonWaarde::Lees(bron);
                 if (element.Type() != JsonWaarde::Soort::Object) {
                     e1.push_back(Onleesbaar(pad, QStringLiteral("geen object")));
@@ -85,7 +93,8 @@ namespace {
                 if (gewijzigd || sanering.Gewijzigd) {
                     JsonSchrijver schrijver;
                     schrijver.Waarde(element);
-                    bron = schrijver.Uitvoer();
+                    herschreven = schrijver.Uitvoer();
+                    bron = herschreven;
                     element = JsonWaarde::Lees(bron);
                 }
                 if (const auto nullPad = ZodxRecordControle::ZoekOngeldigeNull(element, pad, arrayNaam)) {
@@ -123,7 +132,6 @@ namespace {
                 e1.push_back(Onleesbaar(pad, FoutDetail(fout)));
             }
         }
-        return records;
     }
 
     // Reads one array in pages; `spoel` takes every full page and the rest.
@@ -134,9 +142,9 @@ namespace {
             ZodxArrayLezer::LeesElementen(
                 [&](qint64 offset) { return controle.Open(offset); }, begin,
                 [&](QByteArrayView element) {
-                    pagina.elementen.emplace_back(element.data(), element.size());
-                    pagina.bytes += element.size();
-                    if (budget.IsVol(static_cast<qsizetype>(pagina.elementen.size()), pagina.bytes))
+                    pagina.bytes.append(element);
+                    pagina.einden.push_back(pagina.bytes.size());
+                    if (budget.IsVol(static_cast<qsizetype>(pagina.einden.size()), pagina.bytes.size()))
                         spoel(pagina);
                 },
                 Buffer, Buffer);
@@ -144,21 +152,24 @@ namespace {
         // A change noticed while the last block was completed.
         controle.WerpOnthouden();
         spoel(pagina);
+        // The page's room is not needed once its array is read.
+        pagina.bytes = QByteArray();
+        pagina.einden = {};
     }
 
-    // Parses the page and hands back its records; the page is emptied.
+    // Parses the page and adds its records to `records`; the page is emptied.
     template <class T>
-    std::vector<T> LeesPagina(Pagina& pagina, const RecordRegels<T>& regels, UitwisselVerwerking& verwerking,
-                              const AnnuleringsToken& annulering, qint64& geparseerd)
+    void LeesPagina(Pagina& pagina, const RecordRegels<T>& regels, UitwisselVerwerking& verwerking,
+                    const AnnuleringsToken& annulering, qint64& geparseerd, std::vector<T>& records)
     {
         annulering.WerpAlsAangevraagd();
-        std::vector<T> records = LeesRecords(pagina.elementen, regels, verwerking.Lijst(MeldingStroom::E1),
-                                             verwerking.Lijst(MeldingStroom::E2), pagina.eerdere, geparseerd);
-        pagina.eerdere += static_cast<qint64>(pagina.elementen.size());
-        pagina.elementen.clear();
-        pagina.bytes = 0;
+        LeesRecords(pagina, regels, verwerking.Lijst(MeldingStroom::E1),
+                    verwerking.Lijst(MeldingStroom::E2), pagina.eerdere, geparseerd, records);
+        pagina.eerdere += static_cast<qint64>(pagina.einden.size());
+        pagina.einden.clear();
+        // Unlike clear(), keeps the buffer's room for the next page.
+        pagina.bytes.resize(0);
         ++pagina.aantal;
-        return records;
     }
 
 } // namespace
@@ -222,12 +233,9 @@ std::vector<BronMap> UitwisselOpslagPas::LeesInOpslag(const UitwisselLezer& leze
     Pagina mapPagina;
     if (kop.MappenBegin >= 0) {
         LeesArray(controle, kop.MappenBegin, mapBudget, mapPagina, [&](Pagina& pagina) {
-            if (pagina.elementen.empty())
+            if (pagina.einden.empty())
                 return;
-            std::vector<ZodxFolder> records =
-                LeesPagina(pagina, mapRegels, verwerking, annulering, statistiek.GeparseerdeRecords);
-            mappen.insert(mappen.end(), std::make_move_iterator(records.begin()),
-                          std::make_move_iterator(records.end()));
+            LeesPagina(pagina, mapRegels, verwerking, annulering, statistiek.GeparseerdeRecords, mappen);
             verwerking.Spoel();
         });
     }
@@ -235,13 +243,16 @@ std::vector<BronMap> UitwisselOpslagPas::LeesInOpslag(const UitwisselLezer& leze
     mappen = {};
 
     Pagina subjectPagina;
+    // One vector serves every page: freeing a page's worth of records at once
+    // makes the allocator sweep all its small free blocks each time.
+    std::vector<ZodxSubject> subjects;
     if (kop.SubjectsBegin >= 0) {
         LeesArray(controle, kop.SubjectsBegin, subjectBudget, subjectPagina, [&](Pagina& pagina) {
-            if (pagina.elementen.empty())
+            if (pagina.einden.empty())
                 return;
-            const std::vector<ZodxSubject> records =
-                LeesPagina(pagina, subjectRegels, verwerking, annulering, statistiek.GeparseerdeRecords);
-            verwerking.Pagina(records);
+            LeesPagina(pagina, subjectRegels, verwerking, annulering, statistiek.GeparseerdeRecords, subjects);
+            verwerking.Pagina(subjects);
+            subjects.clear();
             melder.Meld(pagina.eerdere);
         });
     }
