@@ -25,12 +25,10 @@ namespace {
 
     constexpr qsizetype Buffer = 65'536;
 
-    // The elements read since the last flush of one array, side by side in
-    // one buffer that keeps its room from page to page.
+    // The elements read since the last flush of one array.
     struct Pagina {
-        QByteArray bytes;
-        // Where each element ends in `bytes`.
-        std::vector<qsizetype> einden;
+        int elementen = 0;
+        qint64 bytes = 0;
         // Elements of the array flushed before this page.
         qint64 eerdere = 0;
         int aantal = 0;
@@ -61,115 +59,106 @@ namespace {
         return fout.Bericht();
     }
 
-    // Adds the records of one page to `records`, in order; every record that
-    // cannot be read becomes one notice instead. Each element is parsed on its
-    // own, so only one record's tree is alive at a time.
+    // Adds the record of one element to `records`; a record that cannot be
+    // read becomes one notice instead. `element` is the tree of the element's
+    // bytes `eigen`; only one record's tree is alive at a time.
     template <class T>
-    void LeesRecords(const Pagina& pagina, const RecordRegels<T>& regels,
-                     std::vector<Melding>& e1, std::vector<Melding>& e2, qint64 eerdere, qint64& geparseerd,
-                     std::vector<T>& records)
+    void LeesRecord(QByteArrayView eigen, JsonWaarde element, const RecordRegels<T>& regels,
+                    const QString& arrayNaam, const QString& pad, std::vector<Melding>& e1, std::vector<Melding>& e2, qint64& geparseerd, std::vector<T>& records)
     {
-        const QString arrayNaam = QString::fromLatin1(regels.arrayNaam);
-        if (records.empty())
-            records.reserve(pagina.einden.size());
-        qsizetype begin = 0;
-        for (size_t i = 0; i < pagina.einden.size(); ++i) {
-            const qsizetype einde = pagina.einden[i];
-            const QByteArrayView eigen = QByteArrayView(pagina.bytes).sliced(begin, einde - begin);
-            begin = einde;
-            const QString pad = arrayNaam + u'[' + QString::number(eerdere + static_cast<qint64>(i)) + u']';
-            try {
-                QByteArrayView bron = eigen;
-                // Holds the record when sanitising rewrote it.
-                QByteArray herschreven;
-                JsonWaarde element = JsonWaarde::Lees(bron);
-                if (element.Type() != JsonWaarde::Soort::Object) {
-                    e1.push_back(Onleesbaar(pad, QStringLiteral("geen object")));
-                    continue;
-                }
-                ++geparseerd;
-                bool gewijzigd = regels.vervanging && regels.vervanging(element);
-                const ZodxSanering sanering = regels.sanering(element);
-                if (gewijzigd || sanering.Gewijzigd) {
-                    JsonSchrijver schrijver;
-                    schrijver.Waarde(element);
-                    herschreven = schrijver.Uitvoer();
-                    bron = herschreven;
-                    element = JsonWaarde::Lees(bron);
-                }
-                if (const auto nullPad = ZodxRecordControle::ZoekOngeldigeNull(element, pad, arrayNaam)) {
-                    e1.push_back(Onleesbaar(pad, *nullPad + QStringLiteral(" is null")));
-                    continue;
-                }
-                std::optional<QStringView> ontbreekt;
-                for (const QStringView naam : regels.verplicht) {
-                    if (element.Lid(naam) == nullptr) {
-                        ontbreekt = naam;
-                        break;
-                    }
-                }
-                const ZodxVoorbewerkingResultaat<T> resultaat = regels.voorbewerking(element, pad, sanering);
-                std::optional<T> record = resultaat.Lees(element, bron);
-                if (ontbreekt) {
-                    // Read all the same, so that a record that is broken as well
-                    // is reported for that, not for the missing member.
-                    e2.push_back(Onleesbaar(pad, u'\u2018' + ontbreekt->toString() + u'\u2019'
-                                                     + QStringLiteral(" ontbreekt")));
-                    continue;
-                }
-                if (!record) {
-                    e1.push_back(Onleesbaar(pad, QStringLiteral("null")));
-                    continue;
-                }
-                if (regels.weigering) {
-                    if (const auto reden = regels.weigering(*record)) {
-                        e1.push_back(Onleesbaar(pad, *reden));
-                        continue;
-                    }
-                }
-                records.push_back(std::move(*record));
-            } catch (const JsonFout& fout) {
-                e1.push_back(Onleesbaar(pad, FoutDetail(fout)));
+        try {
+            QByteArrayView bron = eigen;
+            // Holds the record when sanitising rewrote it.
+            QByteArray herschreven;
+            if (element.Type() != JsonWaarde::Soort::Object) {
+                e1.push_back(Onleesbaar(pad, QStringLiteral("geen object")));
+                return;
             }
+            ++geparseerd;
+            bool gewijzigd = regels.vervanging && regels.vervanging(element);
+            const ZodxSanering sanering = regels.sanering(element);
+            if (gewijzigd || sanering.Gewijzigd) {
+                JsonSchrijver schrijver;
+                schrijver.Waarde(element);
+                herschreven = schrijver.Uitvoer();
+                bron = herschreven;
+                element = JsonWaarde::Lees(bron);
+            }
+            if (const auto nullPad = ZodxRecordControle::ZoekOngeldigeNull(element, pad, arrayNaam)) {
+                e1.push_back(Onleesbaar(pad, *nullPad + QStringLiteral(" is null")));
+                return;
+            }
+            std::optional<QStringView> ontbreekt;
+            for (const QStringView naam : regels.verplicht) {
+                if (element.Lid(naam) == nullptr) {
+                    ontbreekt = naam;
+                    break;
+                }
+            }
+            const ZodxVoorbewerkingResultaat<T> resultaat = regels.voorbewerking(element, pad, sanering);
+            std::optional<T> record = resultaat.Lees(element, bron);
+            if (ontbreekt) {
+                // Read all the same, so that a record that is broken as well
+                // is reported for that, not for the missing member.
+                e2.push_back(Onleesbaar(pad, u'\u2018' + ontbreekt->toString() + u'\u2019'
+                                                 + QStringLiteral(" ontbreekt")));
+                return;
+            }
+            if (!record) {
+                e1.push_back(Onleesbaar(pad, QStringLiteral("null")));
+                return;
+            }
+            if (regels.weigering) {
+                if (const auto reden = regels.weigering(*record)) {
+                    e1.push_back(Onleesbaar(pad, *reden));
+                    return;
+                }
+            }
+            records.push_back(std::move(*record));
+        } catch (const JsonFout& fout) {
+            e1.push_back(Onleesbaar(pad, FoutDetail(fout)));
         }
     }
 
-    // Reads one array in pages; `spoel` takes every full page and the rest.
+    // Reads one array in pages: each element becomes a record (or a notice)
+    // as it comes, and `spoel` takes the records of every full page and of the
+    // rest. Cancellation is checked before each page.
+    template <class T>
     void LeesArray(ZodxBronControle& controle, qint64 begin, const UitwisselOpslagPas::PaginaBudget& budget,
-                   Pagina& pagina, const std::function<void(Pagina&)>& spoel)
+                   Pagina& pagina, const RecordRegels<T>& regels, UitwisselVerwerking& verwerking,
+                   const AnnuleringsToken& annulering, qint64& geparseerd, std::vector<T>& records,
+                   const std::function<void(Pagina&)>& spoel)
     {
+        const QString arrayNaam = QString::fromLatin1(regels.arrayNaam);
+        const auto sluit = [&] {
+            if (pagina.elementen == 0)
+                return;
+            pagina.eerdere += pagina.elementen;
+            pagina.elementen = 0;
+            pagina.bytes = 0;
+            ++pagina.aantal;
+            spoel(pagina);
+        };
         UitwisselLezer::LeesBron([&] {
-            ZodxArrayLezer::LeesElementen(
+            ZodxArrayLezer::LeesBomen(
                 [&](qint64 offset) { return controle.Open(offset); }, begin,
-                [&](QByteArrayView element) {
-                    pagina.bytes.append(element);
-                    pagina.einden.push_back(pagina.bytes.size());
-                    if (budget.IsVol(static_cast<qsizetype>(pagina.einden.size()), pagina.bytes.size()))
-                        spoel(pagina);
+                [&](QByteArrayView element, JsonWaarde boom) {
+                    if (pagina.elementen == 0)
+                        annulering.WerpAlsAangevraagd();
+                    const qint64 index = pagina.eerdere + pagina.elementen;
+                    const QString pad = arrayNaam + u'[' + QString::number(index) + u']';
+                    LeesRecord(element, std::move(boom), regels, arrayNaam, pad, verwerking.Lijst(MeldingStroom::E1),
+                               verwerking.Lijst(MeldingStroom::E2), geparseerd, records);
+                    ++pagina.elementen;
+                    pagina.bytes += element.size();
+                    if (budget.IsVol(pagina.elementen, pagina.bytes))
+                        sluit();
                 },
                 Buffer, Buffer);
         });
         // A change noticed while the last block was completed.
         controle.WerpOnthouden();
-        spoel(pagina);
-        // The page's room is not needed once its array is read.
-        pagina.bytes = QByteArray();
-        pagina.einden = {};
-    }
-
-    // Parses the page and adds its records to `records`; the page is emptied.
-    template <class T>
-    void LeesPagina(Pagina& pagina, const RecordRegels<T>& regels, UitwisselVerwerking& verwerking,
-                    const AnnuleringsToken& annulering, qint64& geparseerd, std::vector<T>& records)
-    {
-        annulering.WerpAlsAangevraagd();
-        LeesRecords(pagina, regels, verwerking.Lijst(MeldingStroom::E1),
-                    verwerking.Lijst(MeldingStroom::E2), pagina.eerdere, geparseerd, records);
-        pagina.eerdere += static_cast<qint64>(pagina.einden.size());
-        pagina.einden.clear();
-        // Unlike clear(), keeps the buffer's room for the next page.
-        pagina.bytes.resize(0);
-        ++pagina.aantal;
+        sluit();
     }
 
 } // namespace
@@ -232,12 +221,8 @@ std::vector<BronMap> UitwisselOpslagPas::LeesInOpslag(const UitwisselLezer& leze
     std::vector<ZodxFolder> mappen;
     Pagina mapPagina;
     if (kop.MappenBegin >= 0) {
-        LeesArray(controle, kop.MappenBegin, mapBudget, mapPagina, [&](Pagina& pagina) {
-            if (pagina.einden.empty())
-                return;
-            LeesPagina(pagina, mapRegels, verwerking, annulering, statistiek.GeparseerdeRecords, mappen);
-            verwerking.Spoel();
-        });
+        LeesArray(controle, kop.MappenBegin, mapBudget, mapPagina, mapRegels, verwerking, annulering,
+                  statistiek.GeparseerdeRecords, mappen, [&](Pagina&) { verwerking.Spoel(); });
     }
     verwerking.Mappen(mappen);
     mappen = {};
@@ -247,10 +232,8 @@ std::vector<BronMap> UitwisselOpslagPas::LeesInOpslag(const UitwisselLezer& leze
     // makes the allocator sweep all its small free blocks each time.
     std::vector<ZodxSubject> subjects;
     if (kop.SubjectsBegin >= 0) {
-        LeesArray(controle, kop.SubjectsBegin, subjectBudget, subjectPagina, [&](Pagina& pagina) {
-            if (pagina.einden.empty())
-                return;
-            LeesPagina(pagina, subjectRegels, verwerking, annulering, statistiek.GeparseerdeRecords, subjects);
+        LeesArray(controle, kop.SubjectsBegin, subjectBudget, subjectPagina, subjectRegels, verwerking, annulering,
+                  statistiek.GeparseerdeRecords, subjects, [&](Pagina& pagina) {
             verwerking.Pagina(subjects);
             subjects.clear();
             melder.Meld(pagina.eerdere);
