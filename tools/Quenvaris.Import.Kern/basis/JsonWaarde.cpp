@@ -416,9 +416,15 @@ const JsonWaarde* JsonWaarde::Lid(QStringView naam) const noexcept
 {
     if (m_soort != Soort::Object)
         return nullptr;
-    for (size_t i = m_namen.size(); i-- > 0;)
-        if (m_namen[i] == naam)
+    // Looked up for nearly every member of every record read: most names are
+    // told apart by their length, which costs no call into the string code.
+    const size_t bytes = static_cast<size_t>(naam.size()) * sizeof(QChar);
+    for (size_t i = m_namen.size(); i-- > 0;) {
+        const QString& kandidaat = m_namen[i];
+        if (kandidaat.size() == naam.size()
+            && (bytes == 0 || std::memcmp(kandidaat.constData(), naam.data(), bytes) == 0))
             return &m_elementen[i];
+    }
     return nullptr;
 }
 
