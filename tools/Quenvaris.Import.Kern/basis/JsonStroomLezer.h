@@ -48,6 +48,12 @@ public:
     // the call. Stops after the array's closing bracket.
     template <class F>
     void ElementenVanArray(F&& terugroep);
+    // As above; before an element reaches `terugroep`, `perToken(const
+    // JsonToken&, const char* elementBegin)` has seen each of its tokens in
+    // order, the first starting at elementBegin. An element that is not whole
+    // in the buffer yet is seen again from its first token once more bytes came.
+    template <class F, class T>
+    void ElementenVanArray(F&& terugroep, T&& perToken);
 
     // A UTF-8 byte-order mark was found and skipped.
     bool HadBom() const noexcept { return m_hadBom; }
@@ -116,6 +122,12 @@ void JsonStroomLezer::Loop(F&& terugroep)
 template <class F>
 void JsonStroomLezer::ElementenVanArray(F&& terugroep)
 {
+    ElementenVanArray(std::forward<F>(terugroep), [](const JsonToken&, const char*) {});
+}
+
+template <class F, class T>
+void JsonStroomLezer::ElementenVanArray(F&& terugroep, T&& perToken)
+{
     Begin();
     JsonToken token;
     bool inArray = false;
@@ -143,6 +155,7 @@ void JsonStroomLezer::ElementenVanArray(F&& terugroep)
                 return;
             }
             const char* elementBegin = token.ruw.data();
+            perToken(std::as_const(token), elementBegin);
             if (token.soort == JsonTokenSoort::BeginObject || token.soort == JsonTokenSoort::BeginLijst) {
                 // Take the element only when it is whole in the bytes at hand;
                 // otherwise go back to before it and read more.
@@ -150,6 +163,7 @@ void JsonStroomLezer::ElementenVanArray(F&& terugroep)
                 bool heel = false;
                 while (m_tokenizer.Volgende(m_buffer.get(), m_gevuld, positie, false, m_basis, token)
                        == JsonTokenizer::Stap::Token) {
+                    perToken(std::as_const(token), elementBegin);
                     if (token.diepte == diepte
                         && (token.soort == JsonTokenSoort::EindObject || token.soort == JsonTokenSoort::EindLijst)) {
                         heel = true;

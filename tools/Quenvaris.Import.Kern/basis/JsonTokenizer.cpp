@@ -200,8 +200,21 @@ JsonTokenizer::Stap JsonTokenizer::Volgende(const char* data, qsizetype lengte, 
     const auto* d = reinterpret_cast<const unsigned char*>(data);
     qsizetype i = positie;
     while (true) {
-        while (i < lengte && IsWit(d[i]))
+        while (i < lengte) {
+            // An indented text spends most of its white space in runs of
+            // spaces: those are passed eight at a time.
+            if (lengte - i >= 8) {
+                quint64 acht;
+                std::memcpy(&acht, d + i, 8);
+                if (acht == 0x2020202020202020ull) {
+                    i += 8;
+                    continue;
+                }
+            }
+            if (!IsWit(d[i]))
+                break;
             ++i;
+        }
         if (i == lengte) {
             positie = i;
             if (!laatste)

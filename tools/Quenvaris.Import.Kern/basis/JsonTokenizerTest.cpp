@@ -138,6 +138,24 @@ TEST(JsonTokenizer, GeeftBijElkBlokeindeDezelfdeFout)
     }
 }
 
+// Runs of spaces of every length around eight, with other white space among
+// them, split at every byte: each token keeps its offset.
+TEST(JsonTokenizer, SlaatWitVanElkeLengteOverOokOverBlokgrenzen)
+{
+    for (int n = 0; n <= 19; ++n) {
+        const QByteArray wit(n, ' ');
+        const QByteArray tekst = "[" + wit + "1" + wit + ",\n" + wit + "\t" + wit + "2\r\n" + wit + "]" + wit;
+        const qsizetype twee = 1 + n + 1 + n + 2 + n + 1 + n;
+        const std::vector<std::string> verwacht{
+            "[ 0/0 [", "getal " + std::to_string(1 + n) + "/1 1", "getal " + std::to_string(twee) + "/1 2",
+            "] " + std::to_string(twee + 1 + 2 + n) + "/0 ]"};
+        for (qsizetype splits = 0; splits <= tekst.size(); ++splits)
+            ASSERT_EQ(Tokens(tekst, splits), verwacht) << n << " spaties, blok tot " << splits;
+    }
+    EXPECT_EQ(Tokens("[" + QByteArray(17, ' ') + "x]").back(), "fout 18");
+    EXPECT_EQ(Tokens("[1" + QByteArray(16, ' ')).back(), "fout 18");
+}
+
 struct FoutGeval {
     const char* naam;
     QByteArray tekst;

@@ -267,6 +267,75 @@ JsonWaarde JsonWaarde::Lees(QByteArrayView utf8, JsonTokenizer::Opties opties)
     return Lezer(utf8, opties).LeesAlles();
 }
 
+// Follows Lezer::LeesWaarde token by token: a container waits on m_open until
+// its closing token moves its members into it.
+void JsonWaarde::Bouwer::Token(const JsonToken& token, const char* begin)
+{
+    if (token.ruw.data() == begin) {
+        m_waarden.clear();
+        m_namen.clear();
+        m_open.clear();
+    }
+    const qsizetype offset = token.ruw.data() - begin;
+    switch (token.soort) {
+    case JsonTokenSoort::Naam:
+        m_namen.push_back(namenCache.Naam(token));
+        return;
+    case JsonTokenSoort::EindObject:
+    case JsonTokenSoort::EindLijst: {
+        const Open open = m_open.back();
+        m_open.pop_back();
+        JsonWaarde& waarde = m_waarden[open.plaats];
+        if (token.soort == JsonTokenSoort::EindObject) {
+            waarde.m_namen.assign(
+                std::make_move_iterator(m_namen.begin() + static_cast<std::ptrdiff_t>(open.eersteNaam)),
+                std::make_move_iterator(m_namen.end()));
+            m_namen.resize(open.eersteNaam);
+        }
+        waarde.m_elementen.assign(
+            std::make_move_iterator(m_waarden.begin() + static_cast<std::ptrdiff_t>(open.eersteWaarde)),
+            std::make_move_iterator(m_waarden.end()));
+        m_waarden.resize(open.eersteWaarde);
+        m_waarden[open.plaats].m_bronEinde = offset + token.ruw.size();
+        return;
+    }
+    default:
+        break;
+    }
+    JsonWaarde& waarde = m_waarden.emplace_back();
+    waarde.m_bronBegin = offset;
+    waarde.m_bronEinde = offset + token.ruw.size();
+    switch (token.soort) {
+    case JsonTokenSoort::BeginObject:
+    case JsonTokenSoort::BeginLijst:
+        waarde.m_soort = token.soort == JsonTokenSoort::BeginObject ? Soort::Object : Soort::Lijst;
+        m_open.push_back(Open{m_waarden.size() - 1, m_waarden.size(), m_namen.size()});
+        break;
+    case JsonTokenSoort::Tekst:
+        waarde.m_soort = Soort::Tekst;
+        waarde.m_tekst = token.Tekst();
+        break;
+    case JsonTokenSoort::Getal:
+        waarde.m_soort = Soort::Getal;
+        waarde.m_getal = token.ruw.toByteArray();
+        break;
+    case JsonTokenSoort::Waar:
+    case JsonTokenSoort::Onwaar:
+        waarde.m_soort = Soort::Waarheid;
+        waarde.m_waar = token.soort == JsonTokenSoort::Waar;
+        break;
+    default: // null
+        break;
+    }
+}
+
+JsonWaarde JsonWaarde::Bouwer::Neem()
+{
+    if (m_waarden.size() != 1 || !m_open.empty())
+        throw OngeldigeBewerkingFout(QStringLiteral("De waarde is nog niet af."));
+    return std::move(m_waarden.front());
+}
+
 JsonWaarde JsonWaarde::MaakWaarheid(bool waar)
 {
     JsonWaarde waarde;
@@ -347,9 +416,15 @@ const JsonWaarde* JsonWaarde::Lid(QStringView naam) const noexcept
 {
     if (m_soort != Soort::Object)
         return nullptr;
-    for (size_t i = m_namen.size(); i-- > 0;)
-        if (m_namen[i] == naam)
+    // Looked up for nearly every member of every record read: most names are
+    // told apart by their length, which costs no call into the string code.
+    const size_t bytes = static_cast<size_t>(naam.size()) * sizeof(QChar);
+    for (size_t i = m_namen.size(); i-- > 0;) {
+        const QString& kandidaat = m_namen[i];
+        if (kandidaat.size() == naam.size()
+            && (bytes == 0 || std::memcmp(kandidaat.constData(), naam.data(), bytes) == 0))
             return &m_elementen[i];
+    }
     return nullptr;
 }
 

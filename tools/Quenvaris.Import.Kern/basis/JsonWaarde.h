@@ -89,6 +89,9 @@ public:
     // Removes the element at `index` of a Lijst; the ones after it move up.
     void VerwijderElement(size_t index);
 
+    // Builds a value from the tokens of a reader that tokenizes it anyway.
+    class Bouwer;
+
 private:
     class Lezer;
 
@@ -103,6 +106,33 @@ private:
     std::vector<JsonWaarde> m_elementen;
     qsizetype m_bronBegin = -1;
     qsizetype m_bronEinde = -1;
+};
+
+// Makes the tree that JsonWaarde::Lees would make from a value's own bytes, out
+// of the tokens a tokenizer found in them, so that a reader that has to
+// tokenize the value anyway (to find where it ends) need not read it twice.
+// The tokens must be those of one well-formed value in order; the grammar is
+// the tokenizer's. Keeps its room from one value to the next.
+class JsonWaarde::Bouwer {
+public:
+    // Takes the next token of the value whose first byte is at `begin` (the
+    // offsets of the tree count from there); the value's first token starts
+    // afresh, also when the last value was left unfinished.
+    void Token(const JsonToken& token, const char* begin);
+    // The value, once its last token was taken.
+    JsonWaarde Neem();
+
+private:
+    // A container whose members are still being read.
+    struct Open {
+        size_t plaats;
+        size_t eersteWaarde;
+        size_t eersteNaam;
+    };
+
+    std::vector<JsonWaarde> m_waarden;
+    std::vector<QString> m_namen;
+    std::vector<Open> m_open;
 };
 
 } // namespace Kern

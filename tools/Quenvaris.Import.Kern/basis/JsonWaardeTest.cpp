@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -261,5 +262,36 @@ TEST(JsonWaarde, LeestGroteEnGenesteLijstenVolledig)
         EXPECT_EQ(JsonWaarde::Lees("[[],{}]").Elementen().size(), 2u);
     }
 }
+
+struct LidGeval {
+    const char* naam;
+    std::u16string gezocht;
+    // The number text of the member found; empty for none.
+    QByteArray waarde;
+};
+inline void PrintTo(const LidGeval& g, std::ostream* os) { *os << g.naam; }
+
+class JsonWaardeLid : public testing::TestWithParam<LidGeval> {};
+
+TEST_P(JsonWaardeLid, VindtAlleenDeNaamDieTekenVoorTekenGelijkIs)
+{
+    const auto w = JsonWaarde::Lees("{\"ab\":1,\"ac\":2,\"\":3,\"a\":4,\"\u00EBb\":5,\"ab\":6,\"abc\":7}");
+    const JsonWaarde* lid = w.Lid(GetParam().gezocht);
+    if (GetParam().waarde.isEmpty()) {
+        EXPECT_EQ(lid, nullptr);
+        return;
+    }
+    ASSERT_NE(lid, nullptr);
+    EXPECT_EQ(lid->GetalTekst(), GetParam().waarde);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, JsonWaardeLid,
+    testing::Values(LidGeval{"LaatsteVanEenHerhaaldeNaam", u"ab", "6"}, LidGeval{"ZelfdeLengteAnderTeken", u"ac", "2"},
+                    LidGeval{"LegeNaam", u"", "3"}, LidGeval{"KorterDanDeRest", u"a", "4"},
+                    LidGeval{"LangerDanDeRest", u"abc", "7"}, LidGeval{"NietAscii", u"\u00EBb", "5"},
+                    LidGeval{"HoofdletterTeltMee", u"AB", ""}, LidGeval{"Ontbreekt", u"ad", ""},
+                    LidGeval{"VoorvoegselVanEenNaam", u"abcd", ""}),
+    [](const auto& info) { return std::string(info.param.naam); });
 
 } // namespace

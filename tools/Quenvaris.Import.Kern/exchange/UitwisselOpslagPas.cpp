@@ -27,7 +27,7 @@ namespace {
 
     // The elements read since the last flush of one array.
     struct Pagina {
-        std::vector<QByteArray> elementen;
+        int elementen = 0;
         qint64 bytes = 0;
         // Elements of the array flushed before this page.
         qint64 eerdere = 0;
@@ -59,106 +59,106 @@ namespace {
         return fout.Bericht();
     }
 
-    // The records of one page, in order; every record that cannot be read
-    // becomes one notice instead. Each element is parsed on its own, so only
-    // one record's tree is alive at a time.
+    // Adds the record of one element to `records`; a record that cannot be
+    // read becomes one notice instead. `element` is the tree of the element's
+    // bytes `eigen`; only one record's tree is alive at a time.
     template <class T>
-    std::vector<T> LeesRecords(const std::vector<QByteArray>& elementen, const RecordRegels<T>& regels,
-                               std::vector<Melding>& e1, std::vector<Melding>& e2, qint64 eerdere,
-                               qint64& geparseerd)
+    void LeesRecord(QByteArrayView eigen, JsonWaarde element, const RecordRegels<T>& regels,
+                    const QString& arrayNaam, const QString& pad, std::vector<Melding>& e1, std::vector<Melding>& e2, qint64& geparseerd, std::vector<T>& records)
     {
-        std::vector<T> records;
-        const QString arrayNaam = QString::fromLatin1(regels.arrayNaam);
-        records.reserve(elementen.size());
-        for (size_t i = 0; i < elementen.size(); ++i) {
-            const QString pad = arrayNaam + u'[' + QString::number(eerdere + static_cast<qint64>(i)) + u']';
-            try {
-                QByteArray bron = elementen[i];
-                JsonWaarde element = JsonWaarde::Lees(bron);
-                if (element.Type() != JsonWaarde::Soort::Object) {
-                    e1.push_back(Onleesbaar(pad, QStringLiteral("geen object")));
-                    continue;
-                }
-                ++geparseerd;
-                bool gewijzigd = regels.vervanging && regels.vervanging(element);
-                const ZodxSanering sanering = regels.sanering(element);
-                if (gewijzigd || sanering.Gewijzigd) {
-                    JsonSchrijver schrijver;
-                    schrijver.Waarde(element);
-                    bron = schrijver.Uitvoer();
-                    element = JsonWaarde::Lees(bron);
-                }
-                if (const auto nullPad = ZodxRecordControle::ZoekOngeldigeNull(element, pad, arrayNaam)) {
-                    e1.push_back(Onleesbaar(pad, *nullPad + QStringLiteral(" is null")));
-                    continue;
-                }
-                std::optional<QStringView> ontbreekt;
-                for (const QStringView naam : regels.verplicht) {
-                    if (element.Lid(naam) == nullptr) {
-                        ontbreekt = naam;
-                        break;
-                    }
-                }
-                const ZodxVoorbewerkingResultaat<T> resultaat = regels.voorbewerking(element, pad, sanering);
-                std::optional<T> record = resultaat.Lees(element, bron);
-                if (ontbreekt) {
-                    // Read all the same, so that a record that is broken as well
-                    // is reported for that, not for the missing member.
-                    e2.push_back(Onleesbaar(pad, u'\u2018' + ontbreekt->toString() + u'\u2019'
-                                                     + QStringLiteral(" ontbreekt")));
-                    continue;
-                }
-                if (!record) {
-                    e1.push_back(Onleesbaar(pad, QStringLiteral("null")));
-                    continue;
-                }
-                if (regels.weigering) {
-                    if (const auto reden = regels.weigering(*record)) {
-                        e1.push_back(Onleesbaar(pad, *reden));
-                        continue;
-                    }
-                }
-                records.push_back(std::move(*record));
-            } catch (const JsonFout& fout) {
-                e1.push_back(Onleesbaar(pad, FoutDetail(fout)));
+        try {
+            QByteArrayView bron = eigen;
+            // Holds the record when sanitising rewrote it.
+            QByteArray herschreven;
+            if (element.Type() != JsonWaarde::Soort::Object) {
+                e1.push_back(Onleesbaar(pad, QStringLiteral("geen object")));
+                return;
             }
+            ++geparseerd;
+            bool gewijzigd = regels.vervanging && regels.vervanging(element);
+            const ZodxSanering sanering = regels.sanering(element);
+            if (gewijzigd || sanering.Gewijzigd) {
+                JsonSchrijver schrijver;
+                schrijver.Waarde(element);
+                herschreven = schrijver.Uitvoer();
+                bron = herschreven;
+                element = JsonWaarde::Lees(bron);
+            }
+            if (const auto nullPad = ZodxRecordControle::ZoekOngeldigeNull(element, pad, arrayNaam)) {
+                e1.push_back(Onleesbaar(pad, *nullPad + QStringLiteral(" is null")));
+                return;
+            }
+            std::optional<QStringView> ontbreekt;
+            for (const QStringView naam : regels.verplicht) {
+                if (element.Lid(naam) == nullptr) {
+                    ontbreekt = naam;
+                    break;
+                }
+            }
+            const ZodxVoorbewerkingResultaat<T> resultaat = regels.voorbewerking(element, pad, sanering);
+            std::optional<T> record = resultaat.Lees(element, bron);
+            if (ontbreekt) {
+                // Read all the same, so that a record that is broken as well
+                // is reported for that, not for the missing member.
+                e2.push_back(Onleesbaar(pad, u'\u2018' + ontbreekt->toString() + u'\u2019'
+                                                 + QStringLiteral(" ontbreekt")));
+                return;
+            }
+            if (!record) {
+                e1.push_back(Onleesbaar(pad, QStringLiteral("null")));
+                return;
+            }
+            if (regels.weigering) {
+                if (const auto reden = regels.weigering(*record)) {
+                    e1.push_back(Onleesbaar(pad, *reden));
+                    return;
+                }
+            }
+            records.push_back(std::move(*record));
+        } catch (const JsonFout& fout) {
+            e1.push_back(Onleesbaar(pad, FoutDetail(fout)));
         }
-        return records;
     }
 
-    // Reads one array in pages; `spoel` takes every full page and the rest.
+    // Reads one array in pages: each element becomes a record (or a notice)
+    // as it comes, and `spoel` takes the records of every full page and of the
+    // rest. Cancellation is checked before each page.
+    template <class T>
     void LeesArray(ZodxBronControle& controle, qint64 begin, const UitwisselOpslagPas::PaginaBudget& budget,
-                   Pagina& pagina, const std::function<void(Pagina&)>& spoel)
+                   Pagina& pagina, const RecordRegels<T>& regels, UitwisselVerwerking& verwerking,
+                   const AnnuleringsToken& annulering, qint64& geparseerd, std::vector<T>& records,
+                   const std::function<void(Pagina&)>& spoel)
     {
+        const QString arrayNaam = QString::fromLatin1(regels.arrayNaam);
+        const auto sluit = [&] {
+            if (pagina.elementen == 0)
+                return;
+            pagina.eerdere += pagina.elementen;
+            pagina.elementen = 0;
+            pagina.bytes = 0;
+            ++pagina.aantal;
+            spoel(pagina);
+        };
         UitwisselLezer::LeesBron([&] {
-            ZodxArrayLezer::LeesElementen(
+            ZodxArrayLezer::LeesBomen(
                 [&](qint64 offset) { return controle.Open(offset); }, begin,
-                [&](QByteArrayView element) {
-                    pagina.elementen.emplace_back(element.data(), element.size());
+                [&](QByteArrayView element, JsonWaarde boom) {
+                    if (pagina.elementen == 0)
+                        annulering.WerpAlsAangevraagd();
+                    const qint64 index = pagina.eerdere + pagina.elementen;
+                    const QString pad = arrayNaam + u'[' + QString::number(index) + u']';
+                    LeesRecord(element, std::move(boom), regels, arrayNaam, pad, verwerking.Lijst(MeldingStroom::E1),
+                               verwerking.Lijst(MeldingStroom::E2), geparseerd, records);
+                    ++pagina.elementen;
                     pagina.bytes += element.size();
-                    if (budget.IsVol(static_cast<qsizetype>(pagina.elementen.size()), pagina.bytes))
-                        spoel(pagina);
+                    if (budget.IsVol(pagina.elementen, pagina.bytes))
+                        sluit();
                 },
                 Buffer, Buffer);
         });
         // A change noticed while the last block was completed.
         controle.WerpOnthouden();
-        spoel(pagina);
-    }
-
-    // Parses the page and hands back its records; the page is emptied.
-    template <class T>
-    std::vector<T> LeesPagina(Pagina& pagina, const RecordRegels<T>& regels, UitwisselVerwerking& verwerking,
-                              const AnnuleringsToken& annulering, qint64& geparseerd)
-    {
-        annulering.WerpAlsAangevraagd();
-        std::vector<T> records = LeesRecords(pagina.elementen, regels, verwerking.Lijst(MeldingStroom::E1),
-                                             verwerking.Lijst(MeldingStroom::E2), pagina.eerdere, geparseerd);
-        pagina.eerdere += static_cast<qint64>(pagina.elementen.size());
-        pagina.elementen.clear();
-        pagina.bytes = 0;
-        ++pagina.aantal;
-        return records;
+        sluit();
     }
 
 } // namespace
@@ -221,27 +221,21 @@ std::vector<BronMap> UitwisselOpslagPas::LeesInOpslag(const UitwisselLezer& leze
     std::vector<ZodxFolder> mappen;
     Pagina mapPagina;
     if (kop.MappenBegin >= 0) {
-        LeesArray(controle, kop.MappenBegin, mapBudget, mapPagina, [&](Pagina& pagina) {
-            if (pagina.elementen.empty())
-                return;
-            std::vector<ZodxFolder> records =
-                LeesPagina(pagina, mapRegels, verwerking, annulering, statistiek.GeparseerdeRecords);
-            mappen.insert(mappen.end(), std::make_move_iterator(records.begin()),
-                          std::make_move_iterator(records.end()));
-            verwerking.Spoel();
-        });
+        LeesArray(controle, kop.MappenBegin, mapBudget, mapPagina, mapRegels, verwerking, annulering,
+                  statistiek.GeparseerdeRecords, mappen, [&](Pagina&) { verwerking.Spoel(); });
     }
     verwerking.Mappen(mappen);
     mappen = {};
 
     Pagina subjectPagina;
+    // One vector serves every page: freeing a page's worth of records at once
+    // makes the allocator sweep all its small free blocks each time.
+    std::vector<ZodxSubject> subjects;
     if (kop.SubjectsBegin >= 0) {
-        LeesArray(controle, kop.SubjectsBegin, subjectBudget, subjectPagina, [&](Pagina& pagina) {
-            if (pagina.elementen.empty())
-                return;
-            const std::vector<ZodxSubject> records =
-                LeesPagina(pagina, subjectRegels, verwerking, annulering, statistiek.GeparseerdeRecords);
-            verwerking.Pagina(records);
+        LeesArray(controle, kop.SubjectsBegin, subjectBudget, subjectPagina, subjectRegels, verwerking, annulering,
+                  statistiek.GeparseerdeRecords, subjects, [&](Pagina& pagina) {
+            verwerking.Pagina(subjects);
+            subjects.clear();
             melder.Meld(pagina.eerdere);
         });
     }

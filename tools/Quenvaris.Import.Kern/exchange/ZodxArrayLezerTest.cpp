@@ -1,6 +1,8 @@
 #include "basis/Fouten.h"
 #include "basis/GeheugenStroom.h"
 #include "basis/JsonFout.h"
+#include "basis/JsonSchrijver.h"
+#include "basis/JsonWaarde.h"
 #include "exchange/ZodxArrayLezer.h"
 #include "model/BronLeesFoutException.h"
 #include "testsupport/QtPrinters.h"
@@ -135,6 +137,63 @@ TEST(ZodxArrayLezer, PassesTheActionsOwnFailuresUnchanged)
                  JsonFout);
     EXPECT_THROW(Lees("[1,2]", 0, lezing, [](QByteArrayView) { throw GeannuleerdFout(); }), GeannuleerdFout);
     EXPECT_EQ(lezing.gesloten, 3);
+}
+
+// The trees of LeesBomen are those JsonWaarde::Lees makes of the same bytes,
+// also where the reading repaired an escape and in buffers that end inside an
+// element.
+TEST(ZodxArrayLezer, BuildsTheTreeOfEachElementFromItsBytes)
+{
+    const QByteArray tekst = R"({"subjects":[{"id":1,"name":"A\uD800","x":[{},-0.5e3]}, 2 ,"drie",[4,{"id":1,"id":2}]]})";
+    for (const qsizetype buffer : {qsizetype{16}, qsizetype{65'536}}) {
+        int gesloten = 0;
+        QList<QByteArray> elementen;
+        QList<QByteArray> bomen;
+        ZodxArrayLezer::LeesBomen(
+            [&](qint64 o) { return std::make_unique<BewaakteStroom>(tekst, o, gesloten); }, tekst.indexOf('['),
+            [&](QByteArrayView element, JsonWaarde boom) {
+                elementen.append(element.toByteArray());
+                const JsonWaarde gelezen = JsonWaarde::Lees(element);
+                EXPECT_EQ(boom.BronTekst(element), gelezen.BronTekst(element));
+                JsonSchrijver uitBoom;
+                uitBoom.Waarde(boom);
+                JsonSchrijver uitLees;
+                uitLees.Waarde(gelezen);
+                EXPECT_EQ(uitBoom.Uitvoer(), uitLees.Uitvoer());
+                bomen.append(uitBoom.Uitvoer());
+            },
+            8, buffer);
+        EXPECT_EQ(elementen, (QList<QByteArray>{R"({"id":1,"name":"A\uFFFD","x":[{},-0.5e3]})", "2", R"("drie")",
+                                                R"([4,{"id":1,"id":2}])"}))
+            << "buffer van " << buffer;
+        EXPECT_EQ(bomen.size(), 4);
+        EXPECT_EQ(gesloten, 1);
+    }
+}
+
+TEST(ZodxArrayLezer, TakesAMalformedArrayForAChangedFileAlsoWhenBuildingTrees)
+{
+    for (const QByteArray& tekst : {QByteArray("[\"a\",\"\xFF\"]"), QByteArray("[1,2]\xC3"), QByteArray("{\"a\":1}"),
+                                   QByteArray("[1,2"), QByteArray("[1,,2]")}) {
+        QString verwacht;
+        try {
+            Lezing lezing;
+            Lees(tekst, 0, lezing);
+        } catch (const BronLeesFoutException& fout) {
+            verwacht = fout.Bericht();
+        }
+        ASSERT_FALSE(verwacht.isEmpty()) << tekst.toStdString();
+        int gesloten = 0;
+        try {
+            ZodxArrayLezer::LeesBomen([&](qint64 o) { return std::make_unique<BewaakteStroom>(tekst, o, gesloten); },
+                                      0, [](QByteArrayView, JsonWaarde) {}, 8, 16);
+            ADD_FAILURE() << tekst.toStdString();
+        } catch (const BronLeesFoutException& fout) {
+            EXPECT_EQ(fout.Soort(), BronLeesFoutException::Gewijzigd);
+            EXPECT_EQ(fout.Bericht(), verwacht);
+        }
+        EXPECT_EQ(gesloten, 1);
+    }
 }
 
 } // namespace

@@ -1,0 +1,128 @@
+#include "basis/JsonStroomLezer.h"
+#include "basis/JsonWaarde.h"
+#include "testsupport/DruppelStroom.h"
+#include "testsupport/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Kern;
+
+namespace {
+
+// Everything a tree holds, each value with its place in the source, so that two
+// trees compare equal only when they are the same in every respect.
+std::string Beschrijf(const JsonWaarde& w)
+{
+    std::string uit = std::to_string(w.BronBegin()) + ".." + std::to_string(w.BronEinde()) + ":";
+    switch (w.Type()) {
+    case JsonWaarde::Soort::Null:
+        return uit + "null";
+    case JsonWaarde::Soort::Waarheid:
+        return uit + (w.Waar() ? "true" : "false");
+    case JsonWaarde::Soort::Getal:
+        return uit + "getal " + w.GetalTekst().toStdString();
+    case JsonWaarde::Soort::Tekst:
+        return uit + "tekst " + w.Tekst().toStdString();
+    case JsonWaarde::Soort::Object:
+        uit += "{";
+        for (size_t i = 0; i < w.Elementen().size(); ++i)
+            uit += w.Namen()[i].toStdString() + "=" + Beschrijf(w.Elementen()[i]) + ";";
+        return uit + "}";
+    case JsonWaarde::Soort::Lijst:
+        uit += "[";
+        for (const JsonWaarde& element : w.Elementen())
+            uit += Beschrijf(element) + ";";
+        return uit + "]";
+    }
+    return uit;
+}
+
+// Feeds the bouwer every token of `tekst`, which starts with its value.
+void Voer(JsonWaarde::Bouwer& bouwer, const QByteArray& tekst, int aantalTokens = -1)
+{
+    JsonTokenizer tokenizer;
+    JsonToken token;
+    qsizetype positie = 0;
+    while (aantalTokens-- != 0
+           && tokenizer.Volgende(tekst.constData(), tekst.size(), positie, true, 0, token)
+               == JsonTokenizer::Stap::Token)
+        bouwer.Token(token, tekst.constData());
+}
+
+struct BouwGeval {
+    const char* naam;
+    QByteArray tekst;
+};
+inline void PrintTo(const BouwGeval& g, std::ostream* os) { *os << g.naam; }
+
+class JsonWaardeBouwer : public testing::TestWithParam<BouwGeval> {};
+
+TEST_P(JsonWaardeBouwer, BouwtDezelfdeBoomAlsLees)
+{
+    const QByteArray& tekst = GetParam().tekst;
+    JsonWaarde::Bouwer bouwer;
+    Voer(bouwer, tekst);
+    EXPECT_EQ(Beschrijf(bouwer.Neem()), Beschrijf(JsonWaarde::Lees(tekst)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, JsonWaardeBouwer,
+    testing::Values(
+        BouwGeval{"Getal", "-0"}, BouwGeval{"Tekst", R"("a\"b\u00EBc")"}, BouwGeval{"Null", "null"},
+        BouwGeval{"Waar", "true"}, BouwGeval{"LeegObject", "{}"}, BouwGeval{"LegeLijst", "[ ]"},
+        BouwGeval{"Genest", R"({"a" : [1, "x" ,{"b":-0.5e3}], "c":{"d": null, "e": [[], {}]}, "f": false})"},
+        BouwGeval{"HerhaaldeNaam", R"({"a":1,"b":{"a":2},"a":[3]})"},
+        BouwGeval{"OntsnapteNaam", R"({"t\u0069me":"12:00","\"":"q"})"},
+        BouwGeval{"LijstVanObjecten", R"([{"x":1},{"x":2,"y":[true,null]},{}])"},
+        BouwGeval{"Unicode", "{\"naam\":\"Zo\xC3\xAB \xF0\x9F\x98\x80\"}"}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(JsonWaardeBouwerHerstart, BegintBijHetEersteTokenVanEenWaardeOpnieuw)
+{
+    JsonWaarde::Bouwer bouwer;
+    const QByteArray half = R"({"a":[1,{"b":2)";
+    const QByteArray heel = R"({"c":[3],"d":"e"})";
+    Voer(bouwer, half + "}]}", 7);
+    Voer(bouwer, heel);
+    EXPECT_EQ(Beschrijf(bouwer.Neem()), Beschrijf(JsonWaarde::Lees(heel)));
+    Voer(bouwer, "[4]");
+    EXPECT_EQ(Beschrijf(bouwer.Neem()), Beschrijf(JsonWaarde::Lees("[4]")));
+}
+
+TEST(JsonWaardeBouwerHerstart, WeigertEenWaardeDieNietAfIs)
+{
+    JsonWaarde::Bouwer bouwer;
+    Voer(bouwer, R"({"a":[1]})", 3);
+    EXPECT_THROW(bouwer.Neem(), OngeldigeBewerkingFout);
+}
+
+// The array reader hands its tokens to a bouwer; an element that is not whole
+// in the buffer is seen again from its start, so small buffers test the restart.
+TEST(ElementenVanArrayMetTokens, BouwtVoorElkElementDeBoomVanZijnBytes)
+{
+    const QByteArray groot = "{\"x\":\"" + QByteArray(300, 'y') + "\",\"z\":[1,2,{\"w\":null}]}";
+    const QByteArray tekst = " [1, \"a\" ,{\"b\": [2, {}], \"b\": -1e2}\r\n, []," + groot + ",{\"n\\u0061am\":\"\\u00EB\"},"
+        + groot + ", true] ";
+    std::vector<std::string> verwacht;
+    {
+        DruppelStroom stroom(tekst, 1000);
+        JsonStroomLezer lezer(stroom, 65536, false);
+        lezer.ElementenVanArray(
+            [&](QByteArrayView element) { verwacht.push_back(Beschrijf(JsonWaarde::Lees(element))); });
+    }
+    ASSERT_EQ(verwacht.size(), 8u);
+    for (qsizetype grootte = 16; grootte <= 64; ++grootte) {
+        DruppelStroom stroom(tekst, 5);
+        JsonStroomLezer lezer(stroom, grootte, false);
+        JsonWaarde::Bouwer bouwer;
+        std::vector<std::string> gebouwd;
+        lezer.ElementenVanArray([&](QByteArrayView) { gebouwd.push_back(Beschrijf(bouwer.Neem())); },
+                                [&](const JsonToken& token, const char* begin) { bouwer.Token(token, begin); });
+        ASSERT_EQ(gebouwd, verwacht) << "buffer van " << grootte;
+    }
+}
+
+} // namespace
