@@ -111,11 +111,14 @@ void SelectieIndex::Vul(IBronInhoud& inhoud, const AnnuleringsToken& token)
             return QStringLiteral("(SELECT p.map_id FROM %1 sp JOIN %2 p ON p.plaats = sp.plaats WHERE sp.id = %3.%4)")
                 .arg(PlaatsTabel(), PersoonTabel(), KaartTabel(), kolom);
         };
-        verbinding.VoerUit(
-            QStringLiteral("UPDATE %1 SET eigenaar_plaats = (SELECT sp.plaats FROM %2 sp WHERE sp.id = %1.persoon),"
-                           " eigenaar_map = %3, ouder1_map = %4, ouder2_map = %5;")
-                .arg(KaartTabel(), PlaatsTabel(), mapVan(QStringLiteral("persoon")), mapVan(QStringLiteral("ouder1")),
-                     mapVan(QStringLiteral("ouder2"))));
+        // The working file's charts got their owner and folders as they went in.
+        if (!uitKolommen) {
+            verbinding.VoerUit(
+                QStringLiteral("UPDATE %1 SET eigenaar_plaats = (SELECT sp.plaats FROM %2 sp WHERE sp.id = %1.persoon),"
+                               " eigenaar_map = %3, ouder1_map = %4, ouder2_map = %5;")
+                    .arg(KaartTabel(), PlaatsTabel(), mapVan(QStringLiteral("persoon")),
+                         mapVan(QStringLiteral("ouder1")), mapVan(QStringLiteral("ouder2"))));
+        }
         verbinding.VoerUit(
             QStringLiteral("CREATE TABLE %1 (map_id INTEGER, soorten INTEGER NOT NULL, aantal INTEGER NOT NULL,"
                            " horoscopen INTEGER NOT NULL, bruikbaar INTEGER NOT NULL);"
@@ -145,6 +148,11 @@ void SelectieIndex::VulUitWerkbestand(const AnnuleringsToken& token)
     const QString kaarten = QStringLiteral("SELECT k.*, CASE WHEN k.ouder1 IS NULL AND k.ouder2 IS NULL"
                                            " THEN 1 << (k.soort & 31) ELSE 0 END AS bit FROM (%1) k")
                                 .arg(WerkbestandOpslag::SelectieKaarten());
+    // The folder of the person behind an id, through the id lookup.
+    const auto mapVan = [&](const QString& id) {
+        return QStringLiteral("(SELECT p.map_id FROM %1 sp JOIN %2 p ON p.plaats = sp.plaats WHERE sp.id = %3)")
+            .arg(PlaatsTabel(), PersoonTabel(), id);
+    };
     const QStringList stappen{
         // The charts per owner id, counted in one pass that the working file's
         // index gives in owner order; the kinds are single bits, so the sum of
@@ -155,23 +163,39 @@ void SelectieIndex::VulUitWerkbestand(const AnnuleringsToken& token)
                        "INSERT INTO %1 (persoon, aantal, soorten)"
                        " SELECT persoon, COUNT(*), SUM(DISTINCT bit) FROM (%2) GROUP BY persoon")
             .arg(TelTabel(), kaarten),
-        // A shared id points at its first person, which alone gets the id's charts.
-        QStringLiteral("INSERT OR IGNORE INTO %1 (id, plaats) SELECT id, plaats FROM (%2) ORDER BY plaats")
-            .arg(PlaatsTabel(), WerkbestandOpslag::SelectiePersonen()),
+        // The working file's person rows are wide, so they are read once: the
+        // id lookup is made afterwards from the index's own narrow rows.
         QStringLiteral("INSERT INTO %1 (plaats, id, map_id, horoscopen, soorten, vlaggen)"
                        " SELECT p.plaats, p.id, p.map_id, COALESCE(t.aantal, 0), COALESCE(t.soorten, 0), p.bruikbaar"
-                       " FROM (%2) p LEFT JOIN %3 sp ON sp.id = p.id AND sp.plaats = p.plaats"
-                       " LEFT JOIN %4 t ON t.persoon = sp.id ORDER BY p.plaats")
-            .arg(PersoonTabel(), WerkbestandOpslag::SelectiePersonen(), PlaatsTabel(), TelTabel()),
-        QStringLiteral("INSERT INTO %1 (i, persoon, volgnummer, soort, ouder1, ouder2)"
-                       " SELECT ROW_NUMBER() OVER (ORDER BY volg) - 1, persoon, volgnummer, soort, ouder1, ouder2"
-                       " FROM (%2) WHERE ouder1 IS NOT NULL OR ouder2 IS NOT NULL")
-            .arg(KaartTabel(), WerkbestandOpslag::SelectieKaarten()),
+                       " FROM (%2) p LEFT JOIN %3 t ON t.persoon = p.id ORDER BY p.plaats")
+            .arg(PersoonTabel(), WerkbestandOpslag::SelectiePersonen(), TelTabel()),
+        // A shared id points at its first person.
+        QStringLiteral("INSERT OR IGNORE INTO %1 (id, plaats) SELECT id, plaats FROM %2 ORDER BY plaats")
+            .arg(PlaatsTabel(), PersoonTabel()),
+        // Only the first person of a shared id gets the id's charts.
+        QStringLiteral("UPDATE %1 SET horoscopen = 0, soorten = 0"
+                       " WHERE plaats <> (SELECT sp.plaats FROM %2 sp WHERE sp.id = %1.id)")
+            .arg(PersoonTabel(), PlaatsTabel()),
+        // The owner and the folders come along as the row goes in: an UPDATE
+        // afterwards would write every row twice.
+        QStringLiteral("INSERT INTO %1 (i, persoon, volgnummer, soort, ouder1, ouder2, eigenaar_plaats, eigenaar_map,"
+                       " ouder1_map, ouder2_map)"
+                       " SELECT ROW_NUMBER() OVER (ORDER BY k.volg) - 1, k.persoon, k.volgnummer, k.soort, k.ouder1,"
+                       " k.ouder2, (SELECT sp.plaats FROM %2 sp WHERE sp.id = k.persoon), %3, %4, %5"
+                       " FROM (%6) k WHERE k.ouder1 IS NOT NULL OR k.ouder2 IS NOT NULL")
+            .arg(KaartTabel(), PlaatsTabel(), mapVan(QStringLiteral("k.persoon")), mapVan(QStringLiteral("k.ouder1")),
+                 mapVan(QStringLiteral("k.ouder2")), WerkbestandOpslag::SelectieKaarten()),
     };
     m_host->Voer([&](SqliteVerbinding& verbinding) {
-        for (const QString& stap : stappen) {
+        qint64 personen = 0;
+        for (int stap = 0; stap < stappen.size(); ++stap) {
             token.WerpAlsAangevraagd();
-            verbinding.VoerUit(stap);
+            // Without shared ids every person leads its id: nothing to clear.
+            if (stap == 3 && verbinding.Wijzigingen() == personen)
+                continue;
+            verbinding.VoerUit(stappen[stap]);
+            if (stap == 1)
+                personen = verbinding.Wijzigingen();
         }
         token.WerpAlsAangevraagd();
         // Usually every chart has its person: then the totals add up and no
