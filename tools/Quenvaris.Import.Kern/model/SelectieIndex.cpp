@@ -7,7 +7,9 @@
 #include "model/IBronInhoud.h"
 #include "model/WerkbestandInhoud.h"
 
+#include <algorithm>
 #include <atomic>
+#include <map>
 
 namespace Kern {
 
@@ -119,23 +121,46 @@ void SelectieIndex::Vul(IBronInhoud& inhoud, const AnnuleringsToken& token)
                     .arg(KaartTabel(), PlaatsTabel(), mapVan(QStringLiteral("persoon")),
                          mapVan(QStringLiteral("ouder1")), mapVan(QStringLiteral("ouder2"))));
         }
-        verbinding.VoerUit(
-            QStringLiteral("CREATE TABLE %1 (map_id INTEGER, soorten INTEGER NOT NULL, aantal INTEGER NOT NULL,"
-                           " horoscopen INTEGER NOT NULL, bruikbaar INTEGER NOT NULL);"
-                           "INSERT INTO %1 (map_id, soorten, aantal, horoscopen, bruikbaar)"
-                           " SELECT map_id, soorten, COUNT(*), SUM(horoscopen), MAX(vlaggen & 1) FROM %2"
-                           " GROUP BY map_id, soorten;")
-                .arg(MapTabel(), PersoonTabel()));
-        if (!uitKolommen)
-            return;
-        // The folder totals hold the persons per folder already.
-        auto perMap = verbinding.Bereid(
-            QStringLiteral("SELECT map_id, SUM(aantal) FROM %1 GROUP BY map_id").arg(MapTabel()));
-        while (perMap.Stap()) {
-            if (perMap.IsNull(0))
-                m_personenZonderMap = static_cast<qint32>(perMap.Geheel(1));
+        verbinding.VoerUit(QStringLiteral("CREATE TABLE %1 (map_id INTEGER, soorten INTEGER NOT NULL,"
+                                          " aantal INTEGER NOT NULL, horoscopen INTEGER NOT NULL,"
+                                          " bruikbaar INTEGER NOT NULL)")
+                               .arg(MapTabel()));
+        // Totalled in one pass over the narrow person rows: a GROUP BY sorted
+        // every person first. The groups go in in the order it gave them.
+        struct Totaal {
+            qint64 aantal = 0;
+            qint64 horoscopen = 0;
+            qint64 bruikbaar = 0;
+        };
+        std::map<std::pair<std::optional<qint64>, qint64>, Totaal> totalen;
+        auto personen = verbinding.Bereid(
+            QStringLiteral("SELECT map_id, soorten, horoscopen, vlaggen & 1 FROM %1").arg(PersoonTabel()));
+        while (personen.Stap()) {
+            const std::optional<qint64> map = personen.IsNull(0) ? std::nullopt : std::optional(personen.Geheel(0));
+            Totaal& totaal = totalen[{map, personen.Geheel(1)}];
+            ++totaal.aantal;
+            totaal.horoscopen += personen.Geheel(2);
+            totaal.bruikbaar = std::max(totaal.bruikbaar, personen.Geheel(3));
+        }
+        personen = SqliteOpdracht();
+        auto invoegen = verbinding.Bereid(
+            QStringLiteral("INSERT INTO %1 (map_id, soorten, aantal, horoscopen, bruikbaar)"
+                           " VALUES ($map, $soorten, $aantal, $horoscopen, $bruikbaar)")
+                .arg(MapTabel()));
+        for (const auto& [sleutel, totaal] : totalen) {
+            invoegen.Bind("$map", sleutel.first)
+                .Bind("$soorten", sleutel.second)
+                .Bind("$aantal", totaal.aantal)
+                .Bind("$horoscopen", totaal.horoscopen)
+                .Bind("$bruikbaar", totaal.bruikbaar)
+                .VoerUit();
+            if (!uitKolommen)
+                continue;
+            // The folder totals hold the persons per folder already.
+            if (sleutel.first)
+                m_personenPerMap[static_cast<qint32>(*sleutel.first)] += static_cast<qint32>(totaal.aantal);
             else
-                m_personenPerMap.insert(static_cast<qint32>(perMap.Geheel(0)), static_cast<qint32>(perMap.Geheel(1)));
+                m_personenZonderMap += static_cast<qint32>(totaal.aantal);
         }
     });
 }
