@@ -179,14 +179,17 @@ void SelectieIndex::VulUitWerkbestand(const AnnuleringsToken& token)
             .arg(PlaatsTabel(), PersoonTabel(), id);
     };
     const QStringList stappen{
-        // The charts per owner id, counted in one pass that the working file's
-        // index gives in owner order; the kinds are single bits, so the sum of
-        // the distinct ones is their union. Joined to the persons as they go in
-        // rather than updated into them afterwards.
+        // The charts per owner id, counted in one pass over the charts in their
+        // stored order: a GROUP BY through the owner index looked up every chart
+        // row out of order, and SUM(DISTINCT) kept a set per owner, where OR-ing
+        // the single-bit kinds gives the same union. ("WHERE 1" tells SQLite the
+        // ON that follows is the upsert's, not a join's.) Joined to the persons
+        // as they go in rather than updated into them afterwards.
         QStringLiteral("CREATE TABLE %1 (persoon INTEGER PRIMARY KEY, aantal INTEGER NOT NULL,"
                        " soorten INTEGER NOT NULL);"
                        "INSERT INTO %1 (persoon, aantal, soorten)"
-                       " SELECT persoon, COUNT(*), SUM(DISTINCT bit) FROM (%2) GROUP BY persoon")
+                       " SELECT persoon, 1, bit FROM (%2) WHERE 1"
+                       " ON CONFLICT (persoon) DO UPDATE SET aantal = aantal + 1, soorten = soorten | excluded.soorten")
             .arg(TelTabel(), kaarten),
         // The working file's person rows are wide, so they are read once: the
         // id lookup is made afterwards from the index's own narrow rows.
