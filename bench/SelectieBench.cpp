@@ -5,8 +5,9 @@
 // by round, its floor: the same persons and charts of the same working file
 // through SQLite's C interface on the same connection, decided in memory. A plan
 // of half the folders with 1000 persons chosen one by one and their partners
-// pulled in is timed too but has no counterpart. Loading the working file, once
-// per size, is not part of either side.
+// pulled in is timed too but has no counterpart: it runs apart from the rounds,
+// so that neither the wall clock nor the processor time of our side holds it.
+// Loading the working file, once per size, is not part of either side.
 //   selectie_bench --benchmark_filter='BM_Selectie/1000000/'
 
 #include "model/BronOpslagJsonContext.h"
@@ -92,7 +93,7 @@ void Controleer(Aantallen& verwacht, qint64 personen, qint64 horoscopen)
         throw std::runtime_error("the two sides disagree on what the export holds");
 }
 
-Meting Ons(WerkbestandInhoud& inhoud, const MapToegankelijkheid& toegang, qint32 aantal, Aantallen& verwacht)
+Meting Ons(WerkbestandInhoud& inhoud, const MapToegankelijkheid& toegang, Aantallen& verwacht)
 {
     Meting meting;
     std::unique_ptr<SelectieIndex> index;
@@ -102,15 +103,6 @@ Meting Ons(WerkbestandInhoud& inhoud, const MapToegankelijkheid& toegang, qint32
     meting.Fasen.emplace_back("plan_alles_s",
                               Tijd([&] { alles = BronSelecteerder::Plan(&inhoud, index.get(), &toegang, {}); }));
 
-    BronSelectieOpdracht opdracht;
-    for (qint32 m = 0; m < AantalMappen / 2; ++m)
-        opdracht.MapIds.push_back(m);
-    for (qint32 i = 0; i < 1000; ++i)
-        opdracht.PersoonIds.push_back(static_cast<qint32>((static_cast<qint64>(i) * 7919 * 10 + 5) % aantal));
-    opdracht.TrekOudersMee = true;
-    std::unique_ptr<SelectiePlan> deel;
-    meting.Los.emplace_back("plan_deel_s",
-                            Tijd([&] { deel = BronSelecteerder::Plan(&inhoud, index.get(), &toegang, opdracht); }));
 
     qint64 personen = 0;
     qint64 horoscopen = 0;
@@ -133,14 +125,34 @@ Meting Ons(WerkbestandInhoud& inhoud, const MapToegankelijkheid& toegang, qint32
     }));
     if (personen != alles->AantalPersonen() || horoscopen != alles->AantalHoroscopen())
         throw std::runtime_error("the counts and the pages disagree");
-    if (deel->AantalPersonen() == 0 || deel->AantalMeegetrokken() == 0)
-        throw std::runtime_error("the partial plan took nothing");
     Controleer(verwacht, personen, horoscopen);
 
-    deel->Dispose();
     alles->Dispose();
     index->Dispose();
     return meting;
+}
+
+// The partial plan, once per round on an index of its own, in seconds: the
+// median of the rounds.
+double PlanDeel(WerkbestandInhoud& inhoud, const MapToegankelijkheid& toegang, qint32 aantal, int rondes)
+{
+    BronSelectieOpdracht opdracht;
+    for (qint32 m = 0; m < AantalMappen / 2; ++m)
+        opdracht.MapIds.push_back(m);
+    for (qint32 i = 0; i < 1000; ++i)
+        opdracht.PersoonIds.push_back(static_cast<qint32>((static_cast<qint64>(i) * 7919 * 10 + 5) % aantal));
+    opdracht.TrekOudersMee = true;
+    std::vector<double> tijden;
+    for (int ronde = 0; ronde < rondes; ++ronde) {
+        auto index = SelectieIndex::Bouw(&inhoud);
+        std::unique_ptr<SelectiePlan> deel;
+        tijden.push_back(Tijd([&] { deel = BronSelecteerder::Plan(&inhoud, index.get(), &toegang, opdracht); }));
+        if (deel->AantalPersonen() == 0 || deel->AantalMeegetrokken() == 0)
+            throw std::runtime_error("the partial plan took nothing");
+        deel->Dispose();
+        index->Dispose();
+    }
+    return Mediaan(tijden);
 }
 
 // The same export by the shortest path, on the working file's own connection:
@@ -245,8 +257,9 @@ void BM_Selectie(benchmark::State& state)
         Aantallen verwacht;
         try {
             Vergelijk(
-                state, rondes, [&] { return Ons(inhoud, toegang, aantal, verwacht); },
+                state, rondes, [&] { return Ons(inhoud, toegang, verwacht); },
                 [&] { return Vloer(inhoud, verwacht); });
+            state.counters["ons_plan_deel_s"] = PlanDeel(inhoud, toegang, aantal, rondes);
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
         }

@@ -7,7 +7,9 @@
 #include "model/IBronInhoud.h"
 #include "model/WerkbestandInhoud.h"
 
+#include <algorithm>
 #include <atomic>
+#include <map>
 
 namespace Kern {
 
@@ -111,28 +113,54 @@ void SelectieIndex::Vul(IBronInhoud& inhoud, const AnnuleringsToken& token)
             return QStringLiteral("(SELECT p.map_id FROM %1 sp JOIN %2 p ON p.plaats = sp.plaats WHERE sp.id = %3.%4)")
                 .arg(PlaatsTabel(), PersoonTabel(), KaartTabel(), kolom);
         };
-        verbinding.VoerUit(
-            QStringLiteral("UPDATE %1 SET eigenaar_plaats = (SELECT sp.plaats FROM %2 sp WHERE sp.id = %1.persoon),"
-                           " eigenaar_map = %3, ouder1_map = %4, ouder2_map = %5;")
-                .arg(KaartTabel(), PlaatsTabel(), mapVan(QStringLiteral("persoon")), mapVan(QStringLiteral("ouder1")),
-                     mapVan(QStringLiteral("ouder2"))));
-        verbinding.VoerUit(
-            QStringLiteral("CREATE TABLE %1 (map_id INTEGER, soorten INTEGER NOT NULL, aantal INTEGER NOT NULL,"
-                           " horoscopen INTEGER NOT NULL, bruikbaar INTEGER NOT NULL);"
-                           "INSERT INTO %1 (map_id, soorten, aantal, horoscopen, bruikbaar)"
-                           " SELECT map_id, soorten, COUNT(*), SUM(horoscopen), MAX(vlaggen & 1) FROM %2"
-                           " GROUP BY map_id, soorten;")
-                .arg(MapTabel(), PersoonTabel()));
-        if (!uitKolommen)
-            return;
-        // The folder totals hold the persons per folder already.
-        auto perMap = verbinding.Bereid(
-            QStringLiteral("SELECT map_id, SUM(aantal) FROM %1 GROUP BY map_id").arg(MapTabel()));
-        while (perMap.Stap()) {
-            if (perMap.IsNull(0))
-                m_personenZonderMap = static_cast<qint32>(perMap.Geheel(1));
+        // The working file's charts got their owner and folders as they went in.
+        if (!uitKolommen) {
+            verbinding.VoerUit(
+                QStringLiteral("UPDATE %1 SET eigenaar_plaats = (SELECT sp.plaats FROM %2 sp WHERE sp.id = %1.persoon),"
+                               " eigenaar_map = %3, ouder1_map = %4, ouder2_map = %5;")
+                    .arg(KaartTabel(), PlaatsTabel(), mapVan(QStringLiteral("persoon")),
+                         mapVan(QStringLiteral("ouder1")), mapVan(QStringLiteral("ouder2"))));
+        }
+        verbinding.VoerUit(QStringLiteral("CREATE TABLE %1 (map_id INTEGER, soorten INTEGER NOT NULL,"
+                                          " aantal INTEGER NOT NULL, horoscopen INTEGER NOT NULL,"
+                                          " bruikbaar INTEGER NOT NULL)")
+                               .arg(MapTabel()));
+        // Totalled in one pass over the narrow person rows: a GROUP BY sorted
+        // every person first. The groups go in in the order it gave them.
+        struct Totaal {
+            qint64 aantal = 0;
+            qint64 horoscopen = 0;
+            qint64 bruikbaar = 0;
+        };
+        std::map<std::pair<std::optional<qint64>, qint64>, Totaal> totalen;
+        auto personen = verbinding.Bereid(
+            QStringLiteral("SELECT map_id, soorten, horoscopen, vlaggen & 1 FROM %1").arg(PersoonTabel()));
+        while (personen.Stap()) {
+            const std::optional<qint64> map = personen.IsNull(0) ? std::nullopt : std::optional(personen.Geheel(0));
+            Totaal& totaal = totalen[{map, personen.Geheel(1)}];
+            ++totaal.aantal;
+            totaal.horoscopen += personen.Geheel(2);
+            totaal.bruikbaar = std::max(totaal.bruikbaar, personen.Geheel(3));
+        }
+        personen = SqliteOpdracht();
+        auto invoegen = verbinding.Bereid(
+            QStringLiteral("INSERT INTO %1 (map_id, soorten, aantal, horoscopen, bruikbaar)"
+                           " VALUES ($map, $soorten, $aantal, $horoscopen, $bruikbaar)")
+                .arg(MapTabel()));
+        for (const auto& [sleutel, totaal] : totalen) {
+            invoegen.Bind("$map", sleutel.first)
+                .Bind("$soorten", sleutel.second)
+                .Bind("$aantal", totaal.aantal)
+                .Bind("$horoscopen", totaal.horoscopen)
+                .Bind("$bruikbaar", totaal.bruikbaar)
+                .VoerUit();
+            if (!uitKolommen)
+                continue;
+            // The folder totals hold the persons per folder already.
+            if (sleutel.first)
+                m_personenPerMap[static_cast<qint32>(*sleutel.first)] += static_cast<qint32>(totaal.aantal);
             else
-                m_personenPerMap.insert(static_cast<qint32>(perMap.Geheel(0)), static_cast<qint32>(perMap.Geheel(1)));
+                m_personenZonderMap += static_cast<qint32>(totaal.aantal);
         }
     });
 }
@@ -145,33 +173,57 @@ void SelectieIndex::VulUitWerkbestand(const AnnuleringsToken& token)
     const QString kaarten = QStringLiteral("SELECT k.*, CASE WHEN k.ouder1 IS NULL AND k.ouder2 IS NULL"
                                            " THEN 1 << (k.soort & 31) ELSE 0 END AS bit FROM (%1) k")
                                 .arg(WerkbestandOpslag::SelectieKaarten());
+    // The folder of the person behind an id, through the id lookup.
+    const auto mapVan = [&](const QString& id) {
+        return QStringLiteral("(SELECT p.map_id FROM %1 sp JOIN %2 p ON p.plaats = sp.plaats WHERE sp.id = %3)")
+            .arg(PlaatsTabel(), PersoonTabel(), id);
+    };
     const QStringList stappen{
-        // The charts per owner id, counted in one pass that the working file's
-        // index gives in owner order; the kinds are single bits, so the sum of
-        // the distinct ones is their union. Joined to the persons as they go in
-        // rather than updated into them afterwards.
+        // The charts per owner id, counted in one pass over the charts in their
+        // stored order: a GROUP BY through the owner index looked up every chart
+        // row out of order, and SUM(DISTINCT) kept a set per owner, where OR-ing
+        // the single-bit kinds gives the same union. ("WHERE 1" tells SQLite the
+        // ON that follows is the upsert's, not a join's.) Joined to the persons
+        // as they go in rather than updated into them afterwards.
         QStringLiteral("CREATE TABLE %1 (persoon INTEGER PRIMARY KEY, aantal INTEGER NOT NULL,"
                        " soorten INTEGER NOT NULL);"
                        "INSERT INTO %1 (persoon, aantal, soorten)"
-                       " SELECT persoon, COUNT(*), SUM(DISTINCT bit) FROM (%2) GROUP BY persoon")
+                       " SELECT persoon, 1, bit FROM (%2) WHERE 1"
+                       " ON CONFLICT (persoon) DO UPDATE SET aantal = aantal + 1, soorten = soorten | excluded.soorten")
             .arg(TelTabel(), kaarten),
-        // A shared id points at its first person, which alone gets the id's charts.
-        QStringLiteral("INSERT OR IGNORE INTO %1 (id, plaats) SELECT id, plaats FROM (%2) ORDER BY plaats")
-            .arg(PlaatsTabel(), WerkbestandOpslag::SelectiePersonen()),
+        // The working file's person rows are wide, so they are read once: the
+        // id lookup is made afterwards from the index's own narrow rows.
         QStringLiteral("INSERT INTO %1 (plaats, id, map_id, horoscopen, soorten, vlaggen)"
                        " SELECT p.plaats, p.id, p.map_id, COALESCE(t.aantal, 0), COALESCE(t.soorten, 0), p.bruikbaar"
-                       " FROM (%2) p LEFT JOIN %3 sp ON sp.id = p.id AND sp.plaats = p.plaats"
-                       " LEFT JOIN %4 t ON t.persoon = sp.id ORDER BY p.plaats")
-            .arg(PersoonTabel(), WerkbestandOpslag::SelectiePersonen(), PlaatsTabel(), TelTabel()),
-        QStringLiteral("INSERT INTO %1 (i, persoon, volgnummer, soort, ouder1, ouder2)"
-                       " SELECT ROW_NUMBER() OVER (ORDER BY volg) - 1, persoon, volgnummer, soort, ouder1, ouder2"
-                       " FROM (%2) WHERE ouder1 IS NOT NULL OR ouder2 IS NOT NULL")
-            .arg(KaartTabel(), WerkbestandOpslag::SelectieKaarten()),
+                       " FROM (%2) p LEFT JOIN %3 t ON t.persoon = p.id ORDER BY p.plaats")
+            .arg(PersoonTabel(), WerkbestandOpslag::SelectiePersonen(), TelTabel()),
+        // A shared id points at its first person.
+        QStringLiteral("INSERT OR IGNORE INTO %1 (id, plaats) SELECT id, plaats FROM %2 ORDER BY plaats")
+            .arg(PlaatsTabel(), PersoonTabel()),
+        // Only the first person of a shared id gets the id's charts.
+        QStringLiteral("UPDATE %1 SET horoscopen = 0, soorten = 0"
+                       " WHERE plaats <> (SELECT sp.plaats FROM %2 sp WHERE sp.id = %1.id)")
+            .arg(PersoonTabel(), PlaatsTabel()),
+        // The owner and the folders come along as the row goes in: an UPDATE
+        // afterwards would write every row twice.
+        QStringLiteral("INSERT INTO %1 (i, persoon, volgnummer, soort, ouder1, ouder2, eigenaar_plaats, eigenaar_map,"
+                       " ouder1_map, ouder2_map)"
+                       " SELECT ROW_NUMBER() OVER (ORDER BY k.volg) - 1, k.persoon, k.volgnummer, k.soort, k.ouder1,"
+                       " k.ouder2, (SELECT sp.plaats FROM %2 sp WHERE sp.id = k.persoon), %3, %4, %5"
+                       " FROM (%6) k WHERE k.ouder1 IS NOT NULL OR k.ouder2 IS NOT NULL")
+            .arg(KaartTabel(), PlaatsTabel(), mapVan(QStringLiteral("k.persoon")), mapVan(QStringLiteral("k.ouder1")),
+                 mapVan(QStringLiteral("k.ouder2")), WerkbestandOpslag::SelectieKaarten()),
     };
     m_host->Voer([&](SqliteVerbinding& verbinding) {
-        for (const QString& stap : stappen) {
+        qint64 personen = 0;
+        for (int stap = 0; stap < stappen.size(); ++stap) {
             token.WerpAlsAangevraagd();
-            verbinding.VoerUit(stap);
+            // Without shared ids every person leads its id: nothing to clear.
+            if (stap == 3 && verbinding.Wijzigingen() == personen)
+                continue;
+            verbinding.VoerUit(stappen[stap]);
+            if (stap == 1)
+                personen = verbinding.Wijzigingen();
         }
         token.WerpAlsAangevraagd();
         // Usually every chart has its person: then the totals add up and no

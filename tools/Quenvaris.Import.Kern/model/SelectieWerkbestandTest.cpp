@@ -88,6 +88,7 @@ TEST(SelectieOpWerkbestand, IndexUitDeKolommenGelijkAanIndexUitDeRecords)
         Kern::Test::Horoscoop(102, 1, Solaar),                 // parents set afterwards
         Kern::Test::Horoscoop(103, 1, Synastrie, 100, 101),    // parents cleared afterwards
         Kern::Test::Horoscoop(105, 1, Composiet, 106, 101),    // replaced by a chart without parents
+        Kern::Test::Horoscoop(104, 3, Transit),                // a kind the owner has already
     };
 
     auto bestand = std::make_unique<Werkbestand>(std::nullopt, 1000, nullptr, 1024);
