@@ -203,7 +203,10 @@ wacht_op_rust "$venster" || faal "the review step did not settle"
 bewaar "$venster" "import-analyse"
 
 stap "target step"
-toets space
+# Next gives up the focus while its step's work runs, and whether that work
+# outlasted the settled screen depends on the machine: the first flag, then
+# back to Next, whichever it was.
+toets Tab shift+Tab space
 wacht_op_rust "$venster" || faal "the target step did not settle"
 
 stap "choose the copy as the target"
