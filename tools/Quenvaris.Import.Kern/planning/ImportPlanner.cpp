@@ -485,7 +485,7 @@ void ImportPlanner::PlanPersonen(const Context& ctx, Loop& loop, IVoortgang* voo
             if (persoon.IsLosseUurhoek)
                 continue;
             meldingen.clear();
-            const std::optional<GeplandePersoon> planning = PlanPersoon(ctx, persoon, meldingen);
+            std::optional<GeplandePersoon> planning = PlanPersoon(ctx, persoon, meldingen);
             for (const Melding& melding : meldingen)
                 loop.Opslag->VoegMelding(PlanStroom::Persoon, melding, -1);
             if (!planning)
@@ -509,9 +509,9 @@ void ImportPlanner::PlanPersonen(const Context& ctx, Loop& loop, IVoortgang* voo
             }
             loop.Opslag->VoegGeplandePersoonToe(persoon.Id, persoon.VolledigeNaam(), nummers, grootsteZonderOuders,
                                                 ouderKaarten);
-            bewaren.push_back(*planning);
             loop.TelPersoon(planning->MapIndex, ctx.VangnetIndex);
             loop.Afgeleid += static_cast<qint64>(planning->Afgeleid.size());
+            bewaren.push_back(std::move(*planning));
         }
         // The writer's pass gives the same pages.
         if (!bewaren.empty())
