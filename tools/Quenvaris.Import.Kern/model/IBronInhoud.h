@@ -9,6 +9,7 @@
 
 #include <QtGlobal>
 
+#include <span>
 #include <vector>
 
 namespace Kern {
@@ -44,6 +45,16 @@ public:
     virtual std::vector<BronHoroscoop> Horoscopen(qint64 begin, qint32 aantal) const = 0;
     // Every chart of that person id, in reading order.
     virtual std::vector<BronHoroscoop> HoroscopenVan(qint32 persoonId) const = 0;
+    // HoroscopenVan of each of those ids, at the same positions: a content
+    // that can read a page of persons' charts at once says so here.
+    virtual std::vector<std::vector<BronHoroscoop>> HoroscopenVanPersonen(std::span<const qint32> persoonIds) const
+    {
+        std::vector<std::vector<BronHoroscoop>> lijsten;
+        lijsten.reserve(persoonIds.size());
+        for (const qint32 id : persoonIds)
+            lijsten.push_back(HoroscopenVan(id));
+        return lijsten;
+    }
     // The charts whose person id names no real person, in reading order.
     virtual Reeks<BronHoroscoop> HoroscopenZonderPersoon() const = 0;
     // A person with that id exists and is not a loose horary carrier.

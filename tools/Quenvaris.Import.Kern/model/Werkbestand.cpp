@@ -224,6 +224,11 @@ std::vector<BronHoroscoop> Werkbestand::HoroscopenVan(qint32 persoonId)
     return Betreed()->HoroscopenVan(persoonId);
 }
 
+std::vector<std::vector<BronHoroscoop>> Werkbestand::HoroscopenVanPersonen(std::span<const qint32> persoonIds)
+{
+    return Betreed()->HoroscopenVanPersonen(persoonIds);
+}
+
 Reeks<BronHoroscoop> Werkbestand::HoroscopenZonderPersoon()
 {
     return Doorloop(&WerkbestandOpslag::HoroscopenZonderPersoon);

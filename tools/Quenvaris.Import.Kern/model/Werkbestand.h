@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <span>
 #include <vector>
 
 namespace Kern {
@@ -96,6 +97,8 @@ public:
     std::vector<BronPersoon> PersonenPagina(qint64 begin, int aantal);
     std::vector<BronHoroscoop> HoroscopenPagina(qint64 begin, int aantal);
     std::vector<BronHoroscoop> HoroscopenVan(qint32 persoonId);
+    // HoroscopenVan of each id, at the same positions, in one query.
+    std::vector<std::vector<BronHoroscoop>> HoroscopenVanPersonen(std::span<const qint32> persoonIds);
     Reeks<BronHoroscoop> HoroscopenZonderPersoon();
     bool IsEchtePersoon(qint32 id);
     Reeks<BronPersoon> LosseUurhoeken();

@@ -82,6 +82,12 @@ std::vector<BronHoroscoop> WerkbestandInhoud::HoroscopenVan(qint32 persoonId) co
     return m_bestand->HoroscopenVan(persoonId);
 }
 
+std::vector<std::vector<BronHoroscoop>>
+WerkbestandInhoud::HoroscopenVanPersonen(std::span<const qint32> persoonIds) const
+{
+    return m_bestand->HoroscopenVanPersonen(persoonIds);
+}
+
 Reeks<BronHoroscoop> WerkbestandInhoud::HoroscopenZonderPersoon() const
 {
     return m_bestand->HoroscopenZonderPersoon();

@@ -38,6 +38,7 @@ public:
     std::vector<BronPersoon> Personen(qint64 begin, qint32 aantal) const override;
     std::vector<BronHoroscoop> Horoscopen(qint64 begin, qint32 aantal) const override;
     std::vector<BronHoroscoop> HoroscopenVan(qint32 persoonId) const override;
+    std::vector<std::vector<BronHoroscoop>> HoroscopenVanPersonen(std::span<const qint32> persoonIds) const override;
     Reeks<BronHoroscoop> HoroscopenZonderPersoon() const override;
     bool IsEchtePersoon(qint32 id) const override;
     Reeks<MogelijkeDubbele> MogelijkeDubbelen() const override;

@@ -7,6 +7,7 @@
 #include "model/NaamDubbelen.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <utility>
 
@@ -59,6 +60,11 @@ const QString LosseUurhoekenPaginaSql = QStringLiteral(
     "SELECT data, length(data) FROM persoon WHERE losse = 1 ORDER BY volg LIMIT $aantal OFFSET $begin");
 const QString HoroscopenVanSql = QStringLiteral("SELECT ") + HoroscoopKolommen +
     QStringLiteral(" FROM horoscoop WHERE persoon_id = $persoon ORDER BY volg");
+// The ids come as one JSON array: one statement for a page of persons instead
+// of one per person; within a person the order is HoroscopenVanSql's.
+const QString HoroscopenVanPersonenSql = QStringLiteral("SELECT ") + HoroscoopKolommen
+    + QStringLiteral(", persoon_id FROM horoscoop WHERE persoon_id IN (SELECT value FROM json_each($ids))"
+                     " ORDER BY persoon_id, volg");
 const QString HoroscopenZonderPersoonSql = QStringLiteral("SELECT ") + HoroscoopKolommen +
     QStringLiteral(" FROM horoscoop h WHERE NOT EXISTS"
                    " (SELECT 1 FROM persoon p WHERE p.bron_id = h.persoon_id AND p.losse = 0) ORDER BY h.volg");
@@ -541,6 +547,44 @@ std::vector<BronHoroscoop> WerkbestandOpslag::HoroscopenVan(qint32 persoonId)
     return lijst;
 }
 
+std::vector<std::vector<BronHoroscoop>> WerkbestandOpslag::HoroscopenVanPersonen(std::span<const qint32> persoonIds)
+{
+    std::vector<std::vector<BronHoroscoop>> lijsten(persoonIds.size());
+    if (m_aantalHoroscopen == 0 || persoonIds.empty())
+        return lijsten;
+    // An id may come more than once; each of its places gets the charts.
+    QHash<qint32, std::vector<std::size_t>> plekken;
+    QByteArray ids("[");
+    for (std::size_t i = 0; i < persoonIds.size(); ++i) {
+        std::vector<std::size_t>& plek = plekken[persoonIds[i]];
+        if (plek.empty()) {
+            if (ids.size() > 1)
+                ids.append(',');
+            ids.append(QByteArray::number(persoonIds[i]));
+        }
+        plek.push_back(i);
+    }
+    ids.append(']');
+
+    if (!m_horoscopenVanPersonen)
+        m_horoscopenVanPersonen = Maak(HoroscopenVanPersonenSql);
+    SqliteOpdracht& o = *m_horoscopenVanPersonen;
+    o.Bind("$ids", QString::fromLatin1(ids));
+    try {
+        while (o.Stap()) {
+            const std::vector<std::size_t>& plek = plekken[static_cast<qint32>(o.Geheel(6))];
+            lijsten[plek.front()].push_back(LeesHoroscoop(o));
+            for (std::size_t i = 1; i < plek.size(); ++i)
+                lijsten[plek[i]].push_back(lijsten[plek.front()].back());
+        }
+    } catch (...) {
+        // As in HoroscopenVan: no pass may stay open on this connection.
+        o.Reset();
+        throw;
+    }
+    return lijsten;
+}
+
 Reeks<BronHoroscoop> WerkbestandOpslag::HoroscopenZonderPersoon()
 {
     return Rijen<BronHoroscoop>(HoroscopenZonderPersoonSql, LeesHoroscoop);
@@ -782,6 +826,7 @@ void WerkbestandOpslag::Sluit() noexcept
     if (m_opdrachten)
         m_opdrachten->Dispose();
     m_horoscopenVan.reset();
+    m_horoscopenVanPersonen.reset();
     m_personenPagina.reset();
     m_horoscopenPagina.reset();
     if (m_verbinding)

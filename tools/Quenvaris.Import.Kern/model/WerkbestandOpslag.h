@@ -83,6 +83,7 @@ public:
     std::vector<BronPersoon> LosseUurhoeken(qint64 begin, int aantal);
     Reeks<BronPersoon> LosseUurhoeken();
     std::vector<BronHoroscoop> HoroscopenVan(qint32 persoonId);
+    std::vector<std::vector<BronHoroscoop>> HoroscopenVanPersonen(std::span<const qint32> persoonIds);
     Reeks<BronHoroscoop> HoroscopenZonderPersoon();
     bool IsEchtePersoon(qint32 id);
     Reeks<MogelijkeDubbele> MogelijkeDubbelen();
@@ -162,6 +163,7 @@ private:
     std::unique_ptr<SqliteVerbinding> m_verbinding;
     std::unique_ptr<Opdrachten> m_opdrachten;
     std::optional<SqliteOpdracht> m_horoscopenVan;
+    std::optional<SqliteOpdracht> m_horoscopenVanPersonen;
     std::optional<SqliteOpdracht> m_personenPagina;
     std::optional<SqliteOpdracht> m_horoscopenPagina;
 

@@ -128,6 +128,31 @@ TEST_F(WerkbestandPaginas, GezetteOudersWinnenVanDeBlobOokAlsZeLeegZijn)
     EXPECT_EQ(m_opslag.HoroscopenZonderPersoon().NaarLijst(), (std::vector<BronHoroscoop>{verwacht, metOuders}));
 }
 
+// A page of persons read at once gives what one read per person gives: in the
+// ids' order, an id given twice in both places, a person without charts empty,
+// set parents over the blob's.
+TEST_F(WerkbestandPaginas, HoroscopenVanPersonenIsHoroscopenVanPerPlek)
+{
+    EXPECT_EQ(m_opslag.HoroscopenVanPersonen(std::vector<qint32>{1, 2}),
+              (std::vector<std::vector<BronHoroscoop>>{{}, {}}));
+    m_opslag.VoegHoroscoopToe(Horoscoop(3, 2));
+    m_opslag.VoegHoroscoopToe(Horoscoop(1, 1));
+    const qint64 gezet = m_opslag.VoegHoroscoopToe(Horoscoop(3, 1));
+    m_opslag.VoegHoroscoopToe(Horoscoop(-4, 1));
+    m_opslag.VoegHoroscoopToe(Horoscoop(3, 2));
+    m_opslag.ZetOuders(gezet, BronKaartVerwijzing{1, 1}, std::nullopt);
+    m_opslag.MaakIndexen();
+
+    const std::vector<qint32> ids{3, 7, -4, 1, 3};
+    std::vector<std::vector<BronHoroscoop>> perId;
+    for (const qint32 id : ids)
+        perId.push_back(m_opslag.HoroscopenVan(id));
+    EXPECT_EQ(m_opslag.HoroscopenVanPersonen(ids), perId);
+    EXPECT_EQ(perId[0].size(), 3u);
+    EXPECT_EQ(perId[0][1].Ouder1, (BronKaartVerwijzing{1, 1}));
+    EXPECT_TRUE(m_opslag.HoroscopenVanPersonen({}).empty());
+}
+
 TEST_F(WerkbestandPaginas, VervangenRaaktAlleenDeDataNietDeOuders)
 {
     const qint64 nr = m_opslag.VoegHoroscoopToe(Horoscoop(1, 1));

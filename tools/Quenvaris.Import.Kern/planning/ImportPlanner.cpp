@@ -471,6 +471,8 @@ void ImportPlanner::PlanPersonen(const Context& ctx, Loop& loop, IVoortgang* voo
     std::vector<qint32> nummers;
     std::vector<OuderKaartInvoer> ouderKaarten;
     std::vector<GeplandePersoon> bewaren;
+    std::vector<qint32> ids;
+    std::vector<std::vector<BronHoroscoop>> kaartenPerPersoon;
     qint64 begin = 0;
     qint64 gezien = 0;
     while (true) {
@@ -479,13 +481,27 @@ void ImportPlanner::PlanPersonen(const Context& ctx, Loop& loop, IVoortgang* voo
             break;
         begin += static_cast<qint64>(pagina.size());
         bewaren.clear();
+        // The page's charts in one read rather than one query per person.
+        ids.clear();
+        if (ctx.Opties->NeemAfgeleideHoroscopenMee) {
+            for (const BronPersoon& persoon : pagina)
+                if (!persoon.IsLosseUurhoek)
+                    ids.push_back(persoon.Id);
+        }
+        kaartenPerPersoon.clear();
+        if (!ids.empty())
+            kaartenPerPersoon = ctx.Inhoud->HoroscopenVanPersonen(ids);
+        std::size_t volgendeKaarten = 0;
         for (const BronPersoon& persoon : pagina) {
             ct.WerpAlsAangevraagd();
             ++gezien;
             if (persoon.IsLosseUurhoek)
                 continue;
             meldingen.clear();
-            const std::optional<GeplandePersoon> planning = PlanPersoon(ctx, persoon, meldingen);
+            std::vector<BronHoroscoop> kaarten;
+            if (ctx.Opties->NeemAfgeleideHoroscopenMee)
+                kaarten = std::move(kaartenPerPersoon[volgendeKaarten++]);
+            std::optional<GeplandePersoon> planning = PlanPersoon(ctx, persoon, std::move(kaarten), meldingen);
             for (const Melding& melding : meldingen)
                 loop.Opslag->VoegMelding(PlanStroom::Persoon, melding, -1);
             if (!planning)
@@ -509,9 +525,9 @@ void ImportPlanner::PlanPersonen(const Context& ctx, Loop& loop, IVoortgang* voo
             }
             loop.Opslag->VoegGeplandePersoonToe(persoon.Id, persoon.VolledigeNaam(), nummers, grootsteZonderOuders,
                                                 ouderKaarten);
-            bewaren.push_back(*planning);
             loop.TelPersoon(planning->MapIndex, ctx.VangnetIndex);
             loop.Afgeleid += static_cast<qint64>(planning->Afgeleid.size());
+            bewaren.push_back(std::move(*planning));
         }
         // The writer's pass gives the same pages.
         if (!bewaren.empty())
@@ -549,12 +565,9 @@ void ImportPlanner::ValideerOuders(Loop& loop, const AnnuleringsToken& ct)
 }
 
 std::optional<GeplandePersoon> ImportPlanner::PlanPersoon(const Context& ctx, const BronPersoon& persoon,
+                                                          std::vector<BronHoroscoop> kaarten,
                                                           std::vector<Melding>& meldingen)
 {
-    std::vector<BronHoroscoop> kaarten;
-    if (ctx.Opties->NeemAfgeleideHoroscopenMee)
-        kaarten = ctx.Inhoud->HoroscopenVan(persoon.Id);
-
     const std::optional<GeplandeHoroscoop> radix = PlanRadix(ctx, persoon, meldingen);
     if (!radix) {
         const auto importeerbaar = std::count_if(kaarten.begin(), kaarten.end(), [&](const BronHoroscoop& kaart) {

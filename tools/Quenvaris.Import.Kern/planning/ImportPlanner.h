@@ -87,6 +87,7 @@ private:
                           const ImportOpties& opties, const DatumTijd& datum) const;
 
     std::optional<GeplandePersoon> PlanPersoon(const Context& ctx, const BronPersoon& persoon,
+                                               std::vector<BronHoroscoop> kaarten,
                                                std::vector<Melding>& meldingen);
     std::optional<GeplandeHoroscoop> PlanRadix(const Context& ctx, const BronPersoon& persoon,
                                                std::vector<Melding>& meldingen) const;

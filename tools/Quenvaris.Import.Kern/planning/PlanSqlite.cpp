@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstring>
+
 namespace Kern {
 
 namespace {
@@ -23,8 +25,8 @@ const QString SchemaSql = QStringLiteral(
     "CREATE TABLE melding (stroom INTEGER NOT NULL, volg INTEGER NOT NULL, toegevoegd INTEGER NOT NULL,"
     " soort INTEGER NOT NULL, onderwerp TEXT, detail TEXT, persoon INTEGER, aanvulling TEXT,"
     " PRIMARY KEY (stroom, volg, toegevoegd)) WITHOUT ROWID;"
-    "CREATE TABLE gepland (bron_id INTEGER PRIMARY KEY, volgorde INTEGER NOT NULL, grootste_zonder INTEGER);"
-    "CREATE TABLE sleutel (p INTEGER NOT NULL, v INTEGER NOT NULL, PRIMARY KEY (p, v)) WITHOUT ROWID;"
+    "CREATE TABLE gepland (bron_id INTEGER PRIMARY KEY, volgorde INTEGER NOT NULL, grootste_zonder INTEGER,"
+    " volgnummers BLOB);"
     "CREATE TABLE ouderkaart (volgorde INTEGER NOT NULL, idx INTEGER NOT NULL, bron_id INTEGER NOT NULL,"
     " naam TEXT NOT NULL, volgnummer INTEGER NOT NULL, label TEXT NOT NULL, o1p INTEGER, o1v INTEGER,"
     " o2p INTEGER, o2v INTEGER, zelf INTEGER NOT NULL, ongeldig INTEGER NOT NULL DEFAULT 0,"
@@ -112,13 +114,11 @@ private:
 
 } // namespace
 
-// The fifteen statements that write or look up single rows, made once and
+// The thirteen statements that write or look up single rows, made once and
 // reused.
 struct PlanSqlite::Opdrachten {
     SqliteOpdracht melding;
     SqliteOpdracht gepland;
-    SqliteOpdracht wisSleutels;
-    SqliteOpdracht sleutel;
     SqliteOpdracht ouderKaart;
     SqliteOpdracht isGepland;
     SqliteOpdracht markeer;
@@ -133,7 +133,7 @@ struct PlanSqlite::Opdrachten {
 
     void Dispose() noexcept
     {
-        for (SqliteOpdracht* o : {&melding, &gepland, &wisSleutels, &sleutel, &ouderKaart, &isGepland, &markeer,
+        for (SqliteOpdracht* o : {&melding, &gepland, &ouderKaart, &isGepland, &markeer,
                                   &isOngeldig, &eerste, &grootste, &toewijzing, &bijBestaande, &nieuweKaart, &pagina,
                                   &paginaLezen})
             *o = SqliteOpdracht();
@@ -190,14 +190,14 @@ void PlanSqlite::Open()
         v.Bereid(QStringLiteral("INSERT INTO melding (stroom, volg, toegevoegd, soort, onderwerp, detail, persoon,"
                                 " aanvulling) VALUES ($stroom, $volg, $toegevoegd, $soort, $onderwerp, $detail,"
                                 " $persoon, $aanvulling)")),
-        v.Bereid(QStringLiteral("INSERT OR IGNORE INTO gepland (bron_id, volgorde, grootste_zonder)"
-                                " VALUES ($id, $volgorde, $grootste)")),
-        v.Bereid(QStringLiteral("DELETE FROM sleutel WHERE p = $p")),
-        v.Bereid(QStringLiteral("INSERT OR IGNORE INTO sleutel (p, v) VALUES ($p, $v)")),
+        // Planned again: the first row stays, the chart numbers come from this planning.
+        v.Bereid(QStringLiteral("INSERT INTO gepland (bron_id, volgorde, grootste_zonder, volgnummers)"
+                                " VALUES ($id, $volgorde, $grootste, $volgnummers)"
+                                " ON CONFLICT (bron_id) DO UPDATE SET volgnummers = excluded.volgnummers")),
         v.Bereid(QStringLiteral("INSERT INTO ouderkaart (volgorde, idx, bron_id, naam, volgnummer, label, o1p, o1v,"
                                 " o2p, o2v, zelf) VALUES ($volgorde, $idx, $id, $naam, $volgnummer, $label, $o1p,"
                                 " $o1v, $o2p, $o2v, $zelf)")),
-        v.Bereid(QStringLiteral("SELECT 1 FROM sleutel WHERE p = $p AND v = $v")),
+        v.Bereid(QStringLiteral("SELECT volgnummers FROM gepland WHERE bron_id = $p")),
         v.Bereid(QStringLiteral("UPDATE ouderkaart SET ongeldig = 1 WHERE volgorde = $volgorde AND idx = $idx")),
         v.Bereid(QStringLiteral("SELECT ongeldig FROM ouderkaart WHERE volgorde = $volgorde AND idx = $idx")),
         v.Bereid(QStringLiteral("SELECT volgorde, grootste_zonder FROM gepland WHERE bron_id = $id")),
@@ -271,21 +271,15 @@ qint64 PlanSqlite::VoegGeplandePersoonToe(qint32 bronId, const QString& naam, st
     IPlanOpslag::ControleerIndexen(ouderKaarten);
     const qint64 volgorde = m_planning++;
 
+    // The chart numbers as one blob beside the person: one row per person
+    // instead of one per chart, and only ever looked up by person.
     SqliteOpdracht& gepland = m_opdrachten->gepland;
-    gepland.Bind("$id", bronId).Bind("$volgorde", volgorde).Bind("$grootste", grootsteZonderOuders);
+    gepland.Bind("$id", bronId)
+        .Bind("$volgorde", volgorde)
+        .Bind("$grootste", grootsteZonderOuders)
+        .BindBlobZonderKopie("$volgnummers", QByteArrayView(reinterpret_cast<const char*>(volgnummers.data()),
+                                                             static_cast<qsizetype>(volgnummers.size_bytes())));
     gepland.VoerUit();
-    if (m_verbinding->Wijzigingen() == 0) {
-        // Planned before: the first row stays, the keys come from this planning.
-        SqliteOpdracht& wis = m_opdrachten->wisSleutels;
-        wis.Bind("$p", bronId);
-        wis.VoerUit();
-    }
-
-    SqliteOpdracht& sleutel = m_opdrachten->sleutel;
-    for (const qint32 v : volgnummers) {
-        sleutel.Bind("$p", bronId).Bind("$v", v);
-        sleutel.VoerUit();
-    }
 
     SqliteOpdracht& ouder = m_opdrachten->ouderKaart;
     for (const OuderKaartInvoer& kaart : ouderKaarten) {
@@ -308,8 +302,17 @@ bool PlanSqlite::IsGepland(qint32 persoonId, qint32 volgnummer)
     ControleerOpen();
     SqliteOpdracht& o = m_opdrachten->isGepland;
     Opzoeking opzoeking(o);
-    o.Bind("$p", persoonId).Bind("$v", volgnummer);
-    return o.Stap();
+    o.Bind("$p", persoonId);
+    if (!o.Stap())
+        return false;
+    const QByteArray nummers = o.BlobZonderKopie(0);
+    for (qsizetype plek = 0; plek + qsizetype(sizeof(qint32)) <= nummers.size(); plek += sizeof(qint32)) {
+        qint32 nummer = 0;
+        std::memcpy(&nummer, nummers.constData() + plek, sizeof nummer);
+        if (nummer == volgnummer)
+            return true;
+    }
+    return false;
 }
 
 Reeks<OuderKaart> PlanSqlite::OuderKaarten()
