@@ -95,7 +95,7 @@ void BM_UitwisselLezer(benchmark::State& state)
 
 BENCHMARK(BM_UitwisselLezer)
     ->Args({10'000, 5})
-    ->Args({100'000, 3})
+    ->Args({100'000, 5})
     ->Args({1'000'000, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

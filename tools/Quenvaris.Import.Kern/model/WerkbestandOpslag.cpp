@@ -21,8 +21,10 @@ namespace {
 const QString SchemaSql = QStringLiteral(
     "BEGIN;"
     "CREATE TABLE su1 (id INTEGER PRIMARY KEY);"
-    "CREATE TABLE s (p INTEGER NOT NULL, v INTEGER NOT NULL, PRIMARY KEY (p, v)) WITHOUT ROWID;"
-    "CREATE TABLE su5 (p INTEGER NOT NULL, v INTEGER NOT NULL, PRIMARY KEY (p, v)) WITHOUT ROWID;"
+    // A key pair is stored as the one integer Sleutel() makes of it: SQLite
+    // finds and appends a row by its integer key faster than by two columns.
+    "CREATE TABLE s (k INTEGER PRIMARY KEY);"
+    "CREATE TABLE su5 (k INTEGER PRIMARY KEY);"
     "CREATE TABLE melding (plek INTEGER PRIMARY KEY, stroom INTEGER NOT NULL, volg INTEGER NOT NULL,"
     " soort INTEGER NOT NULL, onderwerp TEXT, detail TEXT, persoon INTEGER, aanvulling TEXT);"
     "CREATE TABLE programma5b (volg INTEGER PRIMARY KEY, horoscoop INTEGER NOT NULL, label TEXT,"
@@ -141,6 +143,13 @@ void BindKop(SqliteOpdracht& opdracht, const BronHoroscoop& horoscoop)
         .Bind("$ouder2", ouder(horoscoop.Ouder2));
 }
 
+// One integer per key pair, different for every pair: the subject id in the
+// high half, the bits of the sequence number in the low half.
+qint64 Sleutel(qint32 p, qint32 v) noexcept
+{
+    return static_cast<qint64>((static_cast<quint64>(static_cast<quint32>(p)) << 32) | static_cast<quint32>(v));
+}
+
 [[noreturn]] void EindeVanGegevens()
 {
     throw InOutFout(QStringLiteral("Onverwacht einde van de gegevens van een verwijzingslijst"));
@@ -194,9 +203,9 @@ WerkbestandOpslag::WerkbestandOpslag(const std::optional<QString>& pad, int meld
         Voer(SchemaSql);
         m_opdrachten = std::make_unique<Opdrachten>(Opdrachten{
             Maak(QStringLiteral("INSERT OR IGNORE INTO su1 (id) VALUES ($id)")),
-            Maak(QStringLiteral("INSERT OR IGNORE INTO s (p, v) VALUES ($p, $v)")),
-            Maak(QStringLiteral("INSERT OR IGNORE INTO su5 (p, v) VALUES ($p, $v)")),
-            Maak(QStringLiteral("SELECT 1 FROM s WHERE p = $p AND v = $v")),
+            Maak(QStringLiteral("INSERT OR IGNORE INTO s (k) VALUES ($k)")),
+            Maak(QStringLiteral("INSERT OR IGNORE INTO su5 (k) VALUES ($k)")),
+            Maak(QStringLiteral("SELECT 1 FROM s WHERE k = $k")),
             Maak(QStringLiteral("INSERT INTO melding (plek, stroom, volg, soort, onderwerp, detail, persoon, aanvulling)"
                                 " VALUES ($plek, $stroom, $volg, $soort, $onderwerp, $detail, $persoon, $aanvulling)")),
             Maak(QStringLiteral("INSERT INTO programma5b (horoscoop, label, persoon, bronnen, ouders)"
@@ -323,7 +332,7 @@ bool WerkbestandOpslag::VoegSubjectIdToe(qint32 id)
 
 void WerkbestandOpslag::VoegPaarToe(SqliteOpdracht& opdracht, qint32 p, qint32 v)
 {
-    opdracht.Bind("$p", p).Bind("$v", v);
+    opdracht.Bind("$k", Sleutel(p, v));
     opdracht.VoerUit();
 }
 
@@ -341,14 +350,14 @@ void WerkbestandOpslag::SluitSleutelsAf()
 {
     if (m_sleutelsAf)
         return;
-    Voer(QStringLiteral("DELETE FROM s WHERE EXISTS (SELECT 1 FROM su5 WHERE su5.p = s.p AND su5.v = s.v)"));
+    Voer(QStringLiteral("DELETE FROM s WHERE k IN (SELECT k FROM su5)"));
     m_sleutelsAf = true;
 }
 
 bool WerkbestandOpslag::IsBekend(qint32 p, qint32 v)
 {
     SqliteOpdracht& o = m_opdrachten->bekend;
-    o.Bind("$p", p).Bind("$v", v);
+    o.Bind("$k", Sleutel(p, v));
     const bool gevonden = o.Stap();
     o.Reset();
     return gevonden;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+#include <vector>
+
 using namespace Kern;
 
 namespace {
@@ -53,6 +57,27 @@ TEST_F(WerkbestandSleutels, AfsluitenHaaltDubbeleSleutelsWegEnDoetDaarnaNietsMee
     m_opslag.SluitSleutelsAf();
     EXPECT_TRUE(m_opslag.IsBekend(2, 1));
     EXPECT_EQ(Tel("s"), 2);
+}
+
+// Pairs that share bits once signs and the ends of the range come in must
+// still be told apart, and a duplicate must remove only its own pair.
+TEST_F(WerkbestandSleutels, SleutelsMetTekensEnUitersteWaardenBlijvenVerschillend)
+{
+    constexpr qint32 Min = std::numeric_limits<qint32>::min();
+    constexpr qint32 Max = std::numeric_limits<qint32>::max();
+    const std::vector<std::pair<qint32, qint32>> paren{{0, -1}, {-1, 0},  {-1, -1}, {1, -1},
+                                                       {Min, Max}, {Max, Min}, {Min, 0}, {0, Min}};
+    for (const auto& [p, v] : paren)
+        m_opslag.VoegOverlevendToe(p, v);
+    m_opslag.VoegDubbelToe(-1, -1);
+    m_opslag.SluitSleutelsAf();
+
+    for (const auto& [p, v] : paren)
+        EXPECT_EQ(m_opslag.IsBekend(p, v), !(p == -1 && v == -1)) << p << ", " << v;
+    for (const auto& [p, v] : std::vector<std::pair<qint32, qint32>>{{0, 0}, {-1, 1}, {Max, Max}, {Min, Min},
+                                                                     {0, Max}, {Max, 0}})
+        EXPECT_FALSE(m_opslag.IsBekend(p, v)) << p << ", " << v;
+    EXPECT_EQ(Tel("s"), 7);
 }
 
 TEST_F(WerkbestandSleutels, KaartVerwijzingVervangtEenEerdereVanDatId)
