@@ -421,7 +421,7 @@ struct SeizoensGeval {
     std::optional<qint32> punt;
 };
 
-inline void PrintTo(const SeizoensGeval& g, std::ostream* os) { *os << g.naam; }
+[[maybe_unused]] inline void PrintTo(const SeizoensGeval& g, std::ostream* os) { *os << g.naam; }
 
 TEST_F(LezerTest, IngresKrijgtHetSeizoenspuntBinnenEenHalveGraad)
 {

@@ -20,7 +20,7 @@ using namespace Kern;
 
 namespace {
 
-inline void PrintTo(const Melding& m, std::ostream* os) { *os << m.DiagnostischeTekst().toStdString(); }
+[[maybe_unused]] inline void PrintTo(const Melding& m, std::ostream* os) { *os << m.DiagnostischeTekst().toStdString(); }
 
 struct Winkel {
     const char* naam;
