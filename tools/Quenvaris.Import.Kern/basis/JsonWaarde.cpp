@@ -71,7 +71,7 @@ public:
             return token.Tekst();
         for (size_t i = Spreiding(inhoud);; i = (i + 1) % m_plaatsen.size()) {
             Plaats& plaats = m_plaatsen[i];
-            if (plaats.lengte == n && std::memcmp(plaats.bytes.data(), inhoud.data(), static_cast<size_t>(n)) == 0)
+            if (plaats.lengte == n && GelijkeBytes(plaats.bytes.data(), inhoud.data(), static_cast<size_t>(n)))
                 return plaats.naam;
             if (plaats.lengte == 0) {
                 if (m_bezet == m_plaatsen.size() / 2) {
@@ -94,17 +94,56 @@ private:
         QString naam;
     };
 
+    // The same as memcmp(a, b, n) == 0 for 0 < n <= LangsteNaam, in loads of a
+    // fixed width (overlapping at the end) instead of a call per member.
+    static bool GelijkeBytes(const char* a, const char* b, size_t n) noexcept
+    {
+        if (n >= 8) {
+            for (size_t i = 0; i + 8 < n; i += 8) {
+                if (Acht(a + i) != Acht(b + i))
+                    return false;
+            }
+            return Acht(a + n - 8) == Acht(b + n - 8);
+        }
+        if (n >= 4)
+            return Vier(a) == Vier(b) && Vier(a + n - 4) == Vier(b + n - 4);
+        return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
+    }
+
+    static quint64 Acht(const char* p) noexcept
+    {
+        quint64 waarde;
+        std::memcpy(&waarde, p, 8);
+        return waarde;
+    }
+
+    static quint32 Vier(const char* p) noexcept
+    {
+        quint32 waarde;
+        std::memcpy(&waarde, p, 4);
+        return waarde;
+    }
+
     // Length, first and last bytes: enough to tell names apart, and cheap.
     size_t Spreiding(QByteArrayView inhoud) const noexcept
     {
         const auto n = static_cast<size_t>(inhoud.size());
         quint64 begin = 0;
         quint64 einde = 0;
+        // Loads of a fixed width only: a copy of a variable length is a call,
+        // and reading its result back stalls on the bytes just stored.
         if (n >= 8) {
             std::memcpy(&begin, inhoud.data(), 8);
             std::memcpy(&einde, inhoud.data() + n - 8, 8);
+        } else if (n >= 4) {
+            quint32 vier = 0;
+            std::memcpy(&vier, inhoud.data(), 4);
+            begin = vier;
+            std::memcpy(&vier, inhoud.data() + n - 4, 4);
+            einde = vier;
         } else {
-            std::memcpy(&begin, inhoud.data(), n);
+            const auto* d = reinterpret_cast<const unsigned char*>(inhoud.data());
+            begin = d[0] | (quint64{d[n / 2]} << 8) | (quint64{d[n - 1]} << 16);
         }
         const quint64 h = (begin * 0x9E3779B97F4A7C15ull) ^ ((einde + n) * 0xC2B2AE3D27D4EB4Full);
         return static_cast<size_t>(h >> 55) % m_plaatsen.size();
@@ -267,13 +306,15 @@ JsonWaarde JsonWaarde::Lees(QByteArrayView utf8, JsonTokenizer::Opties opties)
     return Lezer(utf8, opties).LeesAlles();
 }
 
-// Follows Lezer::LeesWaarde token by token: a container waits on m_open until
-// its closing token moves its members into it.
 void JsonWaarde::Bouwer::Token(const JsonToken& token, const char* begin)
 {
     if (token.ruw.data() == begin) {
-        m_waarden.clear();
+        m_knopen.clear();
         m_namen.clear();
+        m_tekens.clear();
+        m_teksten.clear();
+        m_cijfers.clear();
+        m_getallen.clear();
         m_open.clear();
     }
     const qsizetype offset = token.ruw.data() - begin;
@@ -282,58 +323,157 @@ void JsonWaarde::Bouwer::Token(const JsonToken& token, const char* begin)
         m_namen.push_back(namenCache.Naam(token));
         return;
     case JsonTokenSoort::EindObject:
-    case JsonTokenSoort::EindLijst: {
-        const Open open = m_open.back();
+    case JsonTokenSoort::EindLijst:
+        m_knopen[m_open.back()].bronEinde = offset + token.ruw.size();
         m_open.pop_back();
-        JsonWaarde& waarde = m_waarden[open.plaats];
-        if (token.soort == JsonTokenSoort::EindObject) {
-            waarde.m_namen.assign(
-                std::make_move_iterator(m_namen.begin() + static_cast<std::ptrdiff_t>(open.eersteNaam)),
-                std::make_move_iterator(m_namen.end()));
-            m_namen.resize(open.eersteNaam);
-        }
-        waarde.m_elementen.assign(
-            std::make_move_iterator(m_waarden.begin() + static_cast<std::ptrdiff_t>(open.eersteWaarde)),
-            std::make_move_iterator(m_waarden.end()));
-        m_waarden.resize(open.eersteWaarde);
-        m_waarden[open.plaats].m_bronEinde = offset + token.ruw.size();
         return;
-    }
     default:
         break;
     }
-    JsonWaarde& waarde = m_waarden.emplace_back();
-    waarde.m_bronBegin = offset;
-    waarde.m_bronEinde = offset + token.ruw.size();
+    if (!m_open.empty())
+        ++m_knopen[m_open.back()].aantal;
+    // Filled where it stands: a note put together aside and then copied in
+    // whole makes the processor wait for its own stores.
+    Knoop& knoop = m_knopen.emplace_back();
+    knoop.bronBegin = offset;
+    knoop.bronEinde = offset + token.ruw.size();
     switch (token.soort) {
     case JsonTokenSoort::BeginObject:
     case JsonTokenSoort::BeginLijst:
-        waarde.m_soort = token.soort == JsonTokenSoort::BeginObject ? Soort::Object : Soort::Lijst;
-        m_open.push_back(Open{m_waarden.size() - 1, m_waarden.size(), m_namen.size()});
+        knoop.soort = token.soort == JsonTokenSoort::BeginObject ? Soort::Object : Soort::Lijst;
+        m_open.push_back(m_knopen.size() - 1);
         break;
     case JsonTokenSoort::Tekst:
-        waarde.m_soort = Soort::Tekst;
-        waarde.m_tekst = token.Tekst();
+        knoop.soort = Soort::Tekst;
+        VoegTekstToe(token);
         break;
-    case JsonTokenSoort::Getal:
-        waarde.m_soort = Soort::Getal;
-        waarde.m_getal = token.ruw.toByteArray();
+    case JsonTokenSoort::Getal: {
+        knoop.soort = Soort::Getal;
+        const auto begin = static_cast<qsizetype>(m_cijfers.size());
+        m_cijfers.insert(m_cijfers.end(), token.ruw.begin(), token.ruw.end());
+        m_cijfers.push_back('\0');
+        m_getallen.push_back(Stuk{begin, token.ruw.size()});
         break;
+    }
     case JsonTokenSoort::Waar:
     case JsonTokenSoort::Onwaar:
-        waarde.m_soort = Soort::Waarheid;
-        waarde.m_waar = token.soort == JsonTokenSoort::Waar;
+        knoop.soort = Soort::Waarheid;
+        knoop.waar = token.soort == JsonTokenSoort::Waar;
         break;
     default: // null
         break;
     }
 }
 
+// Adds the decoded text of a Tekst token to m_tekens, as JsonToken::Tekst
+// decodes it.
+void JsonWaarde::Bouwer::VoegTekstToe(const JsonToken& token)
+{
+    const QByteArrayView inhoud = token.Inhoud();
+    const size_t begin = m_tekens.size();
+    const auto n = static_cast<size_t>(inhoud.size());
+    if (!token.escapes) {
+        // Most texts are plain ASCII: each byte is its own character, which
+        // costs no decoder. Any other byte sends the text the long way.
+        m_tekens.resize(begin + n + 1);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(inhoud.data());
+        char16_t* doel = m_tekens.data() + begin;
+        unsigned char alle = 0;
+        for (size_t i = 0; i < n; ++i) {
+            alle |= bytes[i];
+            doel[i] = bytes[i];
+        }
+        if (alle < 0x80) {
+            doel[n] = u'\0';
+            m_teksten.push_back(Stuk{static_cast<qsizetype>(begin), inhoud.size()});
+            return;
+        }
+        m_tekens.resize(begin);
+    }
+    const QString tekst = token.Tekst();
+    m_tekens.insert(m_tekens.end(), tekst.utf16(), tekst.utf16() + tekst.size());
+    m_tekens.push_back(u'\0');
+    m_teksten.push_back(Stuk{static_cast<qsizetype>(begin), tekst.size()});
+}
+
+// Takes the next note and what waits for it; a container's members follow
+// its own note, each one whole before the next.
+void JsonWaarde::Bouwer::Vul(JsonWaarde& waarde)
+{
+    const Knoop& knoop = m_knopen[m_volgendeKnoop++];
+    waarde.m_soort = knoop.soort;
+    waarde.m_bronBegin = knoop.bronBegin;
+    waarde.m_bronEinde = knoop.bronEinde;
+    switch (knoop.soort) {
+    case Soort::Object:
+        waarde.m_namen.reserve(knoop.aantal);
+        waarde.m_elementen.resize(knoop.aantal);
+        for (JsonWaarde& lid : waarde.m_elementen) {
+            waarde.m_namen.push_back(std::move(m_namen[m_volgendeNaam++]));
+            Vul(lid);
+        }
+        break;
+    case Soort::Lijst:
+        waarde.m_elementen.resize(knoop.aantal);
+        for (JsonWaarde& element : waarde.m_elementen)
+            Vul(element);
+        break;
+    case Soort::Tekst: {
+        const Stuk& stuk = m_teksten[m_volgendeTekst++];
+        if (stuk.lengte == 0) {
+            waarde.m_tekst = QString(qsizetype{0}, Qt::Uninitialized); // empty, not null
+            break;
+        }
+        QString::DataPointer deel = m_tekstBlok.data_ptr(); // a copy: one more reference
+        deel.ptr += stuk.begin;
+        deel.size = stuk.lengte;
+        waarde.m_tekst = QString(std::move(deel));
+        break;
+    }
+    case Soort::Getal: {
+        const Stuk& stuk = m_getallen[m_volgendGetal++];
+        QByteArray::DataPointer deel = m_getalBlok.data_ptr(); // a copy: one more reference
+        deel.ptr += stuk.begin;
+        deel.size = stuk.lengte;
+        waarde.m_getal = QByteArray(std::move(deel));
+        break;
+    }
+    case Soort::Waarheid:
+        waarde.m_waar = knoop.waar;
+        break;
+    case Soort::Null:
+        break;
+    }
+}
+
 JsonWaarde JsonWaarde::Bouwer::Neem()
 {
-    if (m_waarden.size() != 1 || !m_open.empty())
+    if (m_knopen.empty() || !m_open.empty())
         throw OngeldigeBewerkingFout(QStringLiteral("De waarde is nog niet af."));
-    return std::move(m_waarden.front());
+    m_volgendeKnoop = m_volgendeNaam = m_volgendeTekst = m_volgendGetal = 0;
+    // All texts of the value share one block and all numbers another, each
+    // a string of its own over its part, ended by its own zero as a string
+    // is: two allocations per value instead of one per text and number. A
+    // block is freed with the last string over it; changing a string that
+    // shares its block copies it first, as for any shared string.
+    m_tekstBlok = QString();
+    if (!m_tekens.empty()) {
+        m_tekstBlok = QString(static_cast<qsizetype>(m_tekens.size()), Qt::Uninitialized);
+        std::copy(m_tekens.cbegin(), m_tekens.cend(), m_tekstBlok.data());
+    }
+    m_getalBlok = QByteArray();
+    if (!m_cijfers.empty()) {
+        m_getalBlok = QByteArray(static_cast<qsizetype>(m_cijfers.size()), Qt::Uninitialized);
+        std::copy(m_cijfers.cbegin(), m_cijfers.cend(), m_getalBlok.data());
+    }
+    JsonWaarde waarde;
+    Vul(waarde);
+    // The blocks belong to the tree's strings now; and what was handed on is
+    // not handed on twice.
+    m_tekstBlok = QString();
+    m_getalBlok = QByteArray();
+    m_knopen.clear();
+    return waarde;
 }
 
 JsonWaarde JsonWaarde::MaakWaarheid(bool waar)

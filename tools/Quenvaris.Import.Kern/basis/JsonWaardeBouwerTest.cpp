@@ -25,7 +25,7 @@ std::string Beschrijf(const JsonWaarde& w)
     case JsonWaarde::Soort::Getal:
         return uit + "getal " + w.GetalTekst().toStdString();
     case JsonWaarde::Soort::Tekst:
-        return uit + "tekst " + w.Tekst().toStdString();
+        return uit + (w.Tekst().isNull() ? "null-tekst" : "tekst " + w.Tekst().toStdString());
     case JsonWaarde::Soort::Object:
         uit += "{";
         for (size_t i = 0; i < w.Elementen().size(); ++i)
@@ -77,8 +77,52 @@ INSTANTIATE_TEST_SUITE_P(
         BouwGeval{"HerhaaldeNaam", R"({"a":1,"b":{"a":2},"a":[3]})"},
         BouwGeval{"OntsnapteNaam", R"({"t\u0069me":"12:00","\"":"q"})"},
         BouwGeval{"LijstVanObjecten", R"([{"x":1},{"x":2,"y":[true,null]},{}])"},
-        BouwGeval{"Unicode", "{\"naam\":\"Zo\xC3\xAB \xF0\x9F\x98\x80\"}"}),
+        BouwGeval{"Unicode", "{\"naam\":\"Zo\xC3\xAB \xF0\x9F\x98\x80\"}"},
+        BouwGeval{"LegeTekst", R"(["", {"a":""}, ""])"},
+        // Plain ASCII texts beside texts with escapes and other bytes, and the
+        // last byte of ASCII beside the first beyond it.
+        BouwGeval{"GemengdeTeksten", "[\"abc\", \"Zo\xC3\xAB\", \"a\\nb\", \"\", \"\x7F\", \"\xC2\x80\", \"x\\u00EBy\", \"z\"]"},
+        BouwGeval{"VeleGetallen", R"([0, -0, 1.5e-3, {"a": 12345678901234567890, "b": [7, -2E+2]}, 3])"}),
     [](const auto& info) { return std::string(info.param.naam); });
+
+// The texts and numbers of one tree share their storage; each must still act
+// as a string of its own, also once the tree and the bouwer moved on.
+TEST(JsonWaardeBouwerOpslag, TekstenEnGetallenBlijvenHeelNaDeBoom)
+{
+    JsonWaarde::Bouwer bouwer;
+    QString eerste;
+    QString tweede;
+    QByteArray getal;
+    {
+        Voer(bouwer, R"(["alfa", "b\u00E9ta", 12.5, "gamma"])");
+        const JsonWaarde boom = bouwer.Neem();
+        eerste = boom.Elementen()[0].Tekst();
+        tweede = boom.Elementen()[3].Tekst();
+        getal = boom.Elementen()[2].GetalTekst();
+        EXPECT_EQ(boom.Elementen()[1].Tekst(), QString::fromUtf8("b\xC3\xA9ta"));
+    }
+    Voer(bouwer, R"(["XXXXXXXXXXXXXXXXXXXX", 99999])");
+    EXPECT_EQ(bouwer.Neem().Elementen()[0].Tekst(), QStringLiteral("XXXXXXXXXXXXXXXXXXXX"));
+
+    EXPECT_EQ(eerste, QStringLiteral("alfa"));
+    EXPECT_EQ(tweede, QStringLiteral("gamma"));
+    EXPECT_EQ(getal, QByteArray("12.5"));
+    // Ended by a zero as every string is, for callers that read up to it.
+    EXPECT_EQ(eerste.utf16()[eerste.size()], u'\0');
+    EXPECT_EQ(getal.constData()[getal.size()], '\0');
+
+    // Changing one leaves the others as they were, while they share storage
+    // and once it is the last one left.
+    eerste[0] = u'A';
+    eerste.append(QStringLiteral("-een-lange-staart"));
+    EXPECT_EQ(tweede, QStringLiteral("gamma"));
+    tweede.append(QString(200, u'g'));
+    tweede.prepend(u'<');
+    EXPECT_EQ(tweede, u'<' + QStringLiteral("gamma") + QString(200, u'g'));
+    EXPECT_EQ(eerste, QStringLiteral("Alfa-een-lange-staart"));
+    getal.append("e3");
+    EXPECT_EQ(getal, QByteArray("12.5e3"));
+}
 
 TEST(JsonWaardeBouwerHerstart, BegintBijHetEersteTokenVanEenWaardeOpnieuw)
 {
