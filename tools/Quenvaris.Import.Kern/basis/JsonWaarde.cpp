@@ -2,6 +2,7 @@
 
 #include "basis/Fouten.h"
 #include "basis/JsonFout.h"
+#include "basis/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -351,10 +352,10 @@ void JsonWaarde::Bouwer::Token(const JsonToken& token, const char* begin)
         break;
     case JsonTokenSoort::Getal: {
         knoop.soort = Soort::Getal;
-        const auto begin = static_cast<qsizetype>(m_cijfers.size());
+        const auto plaats = static_cast<qsizetype>(m_cijfers.size());
         m_cijfers.insert(m_cijfers.end(), token.ruw.begin(), token.ruw.end());
         m_cijfers.push_back('\0');
-        m_getallen.push_back(Stuk{begin, token.ruw.size()});
+        m_getallen.push_back(Stuk{plaats, token.ruw.size()});
         break;
     }
     case JsonTokenSoort::Waar:
@@ -374,20 +375,50 @@ void JsonWaarde::Bouwer::VoegTekstToe(const JsonToken& token)
     const QByteArrayView inhoud = token.Inhoud();
     const size_t begin = m_tekens.size();
     const auto n = static_cast<size_t>(inhoud.size());
-    if (!token.escapes) {
-        // Most texts are plain ASCII: each byte is its own character, which
-        // costs no decoder. Any other byte sends the text the long way.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(inhoud.data());
+    // Without escapes the text is its bytes decoded, straight into place: most
+    // are plain ASCII, each byte its own character. The decoder of QString
+    // drops a byte-order mark at the start, so such a text, any byte that is
+    // not sound UTF-8 (where the tokenizer was told not to judge it) and any
+    // escape take the long way, which gives the same text.
+    if (!token.escapes && !(n >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)) {
+        // UTF-16 never needs more units than UTF-8 needs bytes.
         m_tekens.resize(begin + n + 1);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(inhoud.data());
-        char16_t* doel = m_tekens.data() + begin;
-        unsigned char alle = 0;
-        for (size_t i = 0; i < n; ++i) {
-            alle |= bytes[i];
-            doel[i] = bytes[i];
+        char16_t* const eerste = m_tekens.data() + begin;
+        char16_t* doel = eerste;
+        const unsigned char* const einde = bytes + n;
+        const unsigned char* p = bytes;
+        bool gezond = true;
+        while (p != einde) {
+            // Eight ASCII bytes at a time where they come in runs.
+            if (einde - p >= 8 && (Acht(p) & 0x8080808080808080ull) == 0) {
+                for (int i = 0; i < 8; ++i)
+                    doel[i] = p[i];
+                p += 8;
+                doel += 8;
+                continue;
+            }
+            if (*p < 0x80) {
+                *doel++ = *p++;
+                continue;
+            }
+            const Utf8::Sequentie sequentie = Utf8::LeesSequentie(p, einde);
+            if (sequentie.lengte <= 0) {
+                gezond = false;
+                break;
+            }
+            p += sequentie.lengte;
+            if (sequentie.punt >= 0x10000) {
+                *doel++ = QChar::highSurrogate(sequentie.punt);
+                *doel++ = QChar::lowSurrogate(sequentie.punt);
+            } else {
+                *doel++ = static_cast<char16_t>(sequentie.punt);
+            }
         }
-        if (alle < 0x80) {
-            doel[n] = u'\0';
-            m_teksten.push_back(Stuk{static_cast<qsizetype>(begin), inhoud.size()});
+        if (gezond) {
+            *doel++ = u'\0';
+            m_tekens.resize(static_cast<size_t>(doel - m_tekens.data()));
+            m_teksten.push_back(Stuk{static_cast<qsizetype>(begin), doel - 1 - eerste});
             return;
         }
         m_tekens.resize(begin);

@@ -41,9 +41,10 @@ std::string Beschrijf(const JsonWaarde& w)
 }
 
 // Feeds the bouwer every token of `tekst`, which starts with its value.
-void Voer(JsonWaarde::Bouwer& bouwer, const QByteArray& tekst, int aantalTokens = -1)
+void Voer(JsonWaarde::Bouwer& bouwer, const QByteArray& tekst, int aantalTokens = -1,
+          JsonTokenizer::Opties opties = {})
 {
-    JsonTokenizer tokenizer;
+    JsonTokenizer tokenizer(opties);
     JsonToken token;
     qsizetype positie = 0;
     while (aantalTokens-- != 0
@@ -82,7 +83,35 @@ INSTANTIATE_TEST_SUITE_P(
         // Plain ASCII texts beside texts with escapes and other bytes, and the
         // last byte of ASCII beside the first beyond it.
         BouwGeval{"GemengdeTeksten", "[\"abc\", \"Zo\xC3\xAB\", \"a\\nb\", \"\", \"\x7F\", \"\xC2\x80\", \"x\\u00EBy\", \"z\"]"},
+        BouwGeval{"NietAsciiVanElkeLengte",
+                  "[\"\xC3\xAB\", \"a\xE2\x82\xAC\", \"\xF0\x9F\x98\x80z\", \"\xEF\xBF\xBF\", \"x\xEF\xBB\xBF\"]"},
+        BouwGeval{"LangeGemengdeTeksten",
+                  "[\"abcdefghij\xC3\xABklmnopqrstu\", \"abc\xE2\x82\xAC" "defghijklmnop\", \"0123456789abcdef\"]"},
+        // The decoder of QString drops a byte-order mark that starts a text.
+        BouwGeval{"BytevolgordetekenVooraan", "[\"\xEF\xBB\xBF\", \"\xEF\xBB\xBF\xEF\xBB\xBF" "a\", \"\xEF\xBB\xBF\\n\"]"},
         BouwGeval{"VeleGetallen", R"([0, -0, 1.5e-3, {"a": 12345678901234567890, "b": [7, -2E+2]}, 3])"}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+// A reader whose bytes were judged elsewhere lets bytes through that are not
+// UTF-8; they must come out as JsonWaarde::Lees makes them with the same options.
+class JsonWaardeBouwerZonderUtf8Controle : public testing::TestWithParam<BouwGeval> {};
+
+TEST_P(JsonWaardeBouwerZonderUtf8Controle, BouwtDezelfdeBoomAlsLees)
+{
+    JsonTokenizer::Opties opties;
+    opties.controleerUtf8 = false;
+    const QByteArray& tekst = GetParam().tekst;
+    JsonWaarde::Bouwer bouwer;
+    Voer(bouwer, tekst, -1, opties);
+    EXPECT_EQ(Beschrijf(bouwer.Neem()), Beschrijf(JsonWaarde::Lees(tekst, opties)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, JsonWaardeBouwerZonderUtf8Controle,
+    testing::Values(BouwGeval{"AfgebrokenAanHetEind", "[\"a\xC3\"]"}, BouwGeval{"LosVervolgbyte", "[\"\x80\"]"},
+                    BouwGeval{"TeLangeVorm", "[\"\xC0\xAFx\"]"}, BouwGeval{"Surrogaat", "[\"\xED\xA0\x80\"]"},
+                    BouwGeval{"BovenHetBereik", "[\"\xF4\x90\x80\x80\"]"},
+                    BouwGeval{"OngeldigNaGeldig", "[\"\xC3\xAB\xFF" "b\", \"ok\"]"}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 // The texts and numbers of one tree share their storage; each must still act
