@@ -368,6 +368,29 @@ void JsonWaarde::Bouwer::Token(const JsonToken& token, const char* begin)
     }
 }
 
+namespace {
+
+int HexCijfer(unsigned char c) noexcept
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return c - 'A' + 10; // the tokenizer let only hexadecimal digits through
+}
+
+int Hex4(const unsigned char* p) noexcept
+{
+    return (HexCijfer(p[0]) << 12) | (HexCijfer(p[1]) << 8) | (HexCijfer(p[2]) << 4) | HexCijfer(p[3]);
+}
+
+bool IsBytevolgordeteken(const unsigned char* p, const unsigned char* einde) noexcept
+{
+    return einde - p >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF;
+}
+
+} // namespace
+
 // Adds the decoded text of a Tekst token to m_tekens, as JsonToken::Tekst
 // decodes it.
 void JsonWaarde::Bouwer::VoegTekstToe(const JsonToken& token)
@@ -376,26 +399,78 @@ void JsonWaarde::Bouwer::VoegTekstToe(const JsonToken& token)
     const size_t begin = m_tekens.size();
     const auto n = static_cast<size_t>(inhoud.size());
     const auto* bytes = reinterpret_cast<const unsigned char*>(inhoud.data());
-    // Without escapes the text is its bytes decoded, straight into place: most
-    // are plain ASCII, each byte its own character. The decoder of QString
-    // drops a byte-order mark at the start, so such a text, any byte that is
-    // not sound UTF-8 (where the tokenizer was told not to judge it) and any
-    // escape take the long way, which gives the same text.
-    if (!token.escapes && !(n >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)) {
-        // UTF-16 never needs more units than UTF-8 needs bytes.
+    const unsigned char* const einde = bytes + n;
+    // Decoded straight into place: most texts are plain ASCII, each byte its
+    // own character. Where JsonToken::Tekst would not give the same from the
+    // same rules, the text takes the long way through it: bytes that are not
+    // sound UTF-8 (where the tokenizer was told not to judge them), and a
+    // byte-order mark at the start of the text or right after an escape,
+    // which the decoder of QString drops there.
+    if (!IsBytevolgordeteken(bytes, einde)) {
+        // UTF-16 never needs more units than the bytes that make them.
         m_tekens.resize(begin + n + 1);
         char16_t* const eerste = m_tekens.data() + begin;
         char16_t* doel = eerste;
-        const unsigned char* const einde = bytes + n;
         const unsigned char* p = bytes;
         bool gezond = true;
         while (p != einde) {
-            // Eight ASCII bytes at a time where they come in runs.
-            if (einde - p >= 8 && (Acht(p) & 0x8080808080808080ull) == 0) {
-                for (int i = 0; i < 8; ++i)
-                    doel[i] = p[i];
-                p += 8;
-                doel += 8;
+            // Eight ASCII bytes without a backslash at a time where they come in runs.
+            if (einde - p >= 8) {
+                const quint64 acht = Acht(p);
+                const quint64 backslash = acht ^ 0x5C5C5C5C5C5C5C5Cull;
+                const bool heeftBackslash
+                    = ((backslash - 0x0101010101010101ull) & ~backslash & 0x8080808080808080ull) != 0;
+                if ((acht & 0x8080808080808080ull) == 0 && !heeftBackslash) {
+                    for (int i = 0; i < 8; ++i)
+                        doel[i] = p[i];
+                    p += 8;
+                    doel += 8;
+                    continue;
+                }
+            }
+            if (*p == '\\') {
+                const unsigned char soort = p[1];
+                p += 2;
+                if (soort == 'u') {
+                    const int punt = Hex4(p);
+                    p += 4;
+                    const bool hoog = punt >= 0xD800 && punt <= 0xDBFF;
+                    const int tweede = hoog && einde - p >= 6 && p[0] == '\\' && p[1] == 'u' ? Hex4(p + 2) : -1;
+                    if (tweede >= 0xDC00 && tweede <= 0xDFFF) {
+                        *doel++ = static_cast<char16_t>(punt);
+                        *doel++ = static_cast<char16_t>(tweede);
+                        p += 6;
+                    } else if (punt >= 0xD800 && punt <= 0xDFFF) {
+                        *doel++ = u'\uFFFD';
+                    } else {
+                        *doel++ = static_cast<char16_t>(punt);
+                    }
+                } else {
+                    switch (soort) {
+                    case 'b':
+                        *doel++ = u'\b';
+                        break;
+                    case 'f':
+                        *doel++ = u'\f';
+                        break;
+                    case 'n':
+                        *doel++ = u'\n';
+                        break;
+                    case 'r':
+                        *doel++ = u'\r';
+                        break;
+                    case 't':
+                        *doel++ = u'\t';
+                        break;
+                    default: // " \ and /
+                        *doel++ = soort;
+                        break;
+                    }
+                }
+                if (IsBytevolgordeteken(p, einde)) {
+                    gezond = false;
+                    break;
+                }
                 continue;
             }
             if (*p < 0x80) {
