@@ -2,6 +2,7 @@
 
 #include "basis/Fouten.h"
 #include "basis/JsonFout.h"
+#include "basis/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,38 @@
 namespace Kern {
 
 namespace {
+
+quint64 Acht(const void* p) noexcept
+{
+    quint64 waarde;
+    std::memcpy(&waarde, p, 8);
+    return waarde;
+}
+
+quint32 Vier(const void* p) noexcept
+{
+    quint32 waarde;
+    std::memcpy(&waarde, p, 4);
+    return waarde;
+}
+
+// The same as memcmp(a, b, n) == 0, for the short runs that member names are:
+// loads of a fixed width (overlapping at the end) cost less than a call.
+bool ZelfdeBytes(const char* a, const char* b, size_t n) noexcept
+{
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8) {
+            if (Acht(a + i) != Acht(b + i))
+                return false;
+        }
+        return Acht(a + n - 8) == Acht(b + n - 8);
+    }
+    if (n >= 4)
+        return Vier(a) == Vier(b) && Vier(a + n - 4) == Vier(b + n - 4);
+    if (n == 0)
+        return true;
+    return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
+}
 
 // Member names seen by any thread, kept for the life of the process and never
 // freed, so a QString over them needs no reference count: copying and dropping
@@ -71,7 +104,7 @@ public:
             return token.Tekst();
         for (size_t i = Spreiding(inhoud);; i = (i + 1) % m_plaatsen.size()) {
             Plaats& plaats = m_plaatsen[i];
-            if (plaats.lengte == n && std::memcmp(plaats.bytes.data(), inhoud.data(), static_cast<size_t>(n)) == 0)
+            if (plaats.lengte == n && ZelfdeBytes(plaats.bytes.data(), inhoud.data(), static_cast<size_t>(n)))
                 return plaats.naam;
             if (plaats.lengte == 0) {
                 if (m_bezet == m_plaatsen.size() / 2) {
@@ -100,11 +133,20 @@ private:
         const auto n = static_cast<size_t>(inhoud.size());
         quint64 begin = 0;
         quint64 einde = 0;
+        // Loads of a fixed width only: a copy of a variable length is a call,
+        // and reading its result back stalls on the bytes just stored.
         if (n >= 8) {
             std::memcpy(&begin, inhoud.data(), 8);
             std::memcpy(&einde, inhoud.data() + n - 8, 8);
+        } else if (n >= 4) {
+            quint32 vier = 0;
+            std::memcpy(&vier, inhoud.data(), 4);
+            begin = vier;
+            std::memcpy(&vier, inhoud.data() + n - 4, 4);
+            einde = vier;
         } else {
-            std::memcpy(&begin, inhoud.data(), n);
+            const auto* d = reinterpret_cast<const unsigned char*>(inhoud.data());
+            begin = d[0] | (quint64{d[n / 2]} << 8) | (quint64{d[n - 1]} << 16);
         }
         const quint64 h = (begin * 0x9E3779B97F4A7C15ull) ^ ((einde + n) * 0xC2B2AE3D27D4EB4Full);
         return static_cast<size_t>(h >> 55) % m_plaatsen.size();
@@ -267,13 +309,15 @@ JsonWaarde JsonWaarde::Lees(QByteArrayView utf8, JsonTokenizer::Opties opties)
     return Lezer(utf8, opties).LeesAlles();
 }
 
-// Follows Lezer::LeesWaarde token by token: a container waits on m_open until
-// its closing token moves its members into it.
 void JsonWaarde::Bouwer::Token(const JsonToken& token, const char* begin)
 {
     if (token.ruw.data() == begin) {
-        m_waarden.clear();
+        m_knopen.clear();
         m_namen.clear();
+        m_tekens.clear();
+        m_teksten.clear();
+        m_cijfers.clear();
+        m_getallen.clear();
         m_open.clear();
     }
     const qsizetype offset = token.ruw.data() - begin;
@@ -282,58 +326,262 @@ void JsonWaarde::Bouwer::Token(const JsonToken& token, const char* begin)
         m_namen.push_back(namenCache.Naam(token));
         return;
     case JsonTokenSoort::EindObject:
-    case JsonTokenSoort::EindLijst: {
-        const Open open = m_open.back();
+    case JsonTokenSoort::EindLijst:
+        m_knopen[m_open.back()].bronEinde = offset + token.ruw.size();
         m_open.pop_back();
-        JsonWaarde& waarde = m_waarden[open.plaats];
-        if (token.soort == JsonTokenSoort::EindObject) {
-            waarde.m_namen.assign(
-                std::make_move_iterator(m_namen.begin() + static_cast<std::ptrdiff_t>(open.eersteNaam)),
-                std::make_move_iterator(m_namen.end()));
-            m_namen.resize(open.eersteNaam);
-        }
-        waarde.m_elementen.assign(
-            std::make_move_iterator(m_waarden.begin() + static_cast<std::ptrdiff_t>(open.eersteWaarde)),
-            std::make_move_iterator(m_waarden.end()));
-        m_waarden.resize(open.eersteWaarde);
-        m_waarden[open.plaats].m_bronEinde = offset + token.ruw.size();
         return;
-    }
     default:
         break;
     }
-    JsonWaarde& waarde = m_waarden.emplace_back();
-    waarde.m_bronBegin = offset;
-    waarde.m_bronEinde = offset + token.ruw.size();
+    if (!m_open.empty())
+        ++m_knopen[m_open.back()].aantal;
+    // Filled where it stands: a note put together aside and then copied in
+    // whole makes the processor wait for its own stores.
+    Knoop& knoop = m_knopen.emplace_back();
+    knoop.bronBegin = offset;
+    knoop.bronEinde = offset + token.ruw.size();
     switch (token.soort) {
     case JsonTokenSoort::BeginObject:
     case JsonTokenSoort::BeginLijst:
-        waarde.m_soort = token.soort == JsonTokenSoort::BeginObject ? Soort::Object : Soort::Lijst;
-        m_open.push_back(Open{m_waarden.size() - 1, m_waarden.size(), m_namen.size()});
+        knoop.soort = token.soort == JsonTokenSoort::BeginObject ? Soort::Object : Soort::Lijst;
+        m_open.push_back(m_knopen.size() - 1);
         break;
     case JsonTokenSoort::Tekst:
-        waarde.m_soort = Soort::Tekst;
-        waarde.m_tekst = token.Tekst();
+        knoop.soort = Soort::Tekst;
+        VoegTekstToe(token);
         break;
-    case JsonTokenSoort::Getal:
-        waarde.m_soort = Soort::Getal;
-        waarde.m_getal = token.ruw.toByteArray();
+    case JsonTokenSoort::Getal: {
+        knoop.soort = Soort::Getal;
+        const auto plaats = static_cast<qsizetype>(m_cijfers.size());
+        m_cijfers.insert(m_cijfers.end(), token.ruw.begin(), token.ruw.end());
+        m_cijfers.push_back('\0');
+        m_getallen.push_back(Stuk{plaats, token.ruw.size()});
         break;
+    }
     case JsonTokenSoort::Waar:
     case JsonTokenSoort::Onwaar:
-        waarde.m_soort = Soort::Waarheid;
-        waarde.m_waar = token.soort == JsonTokenSoort::Waar;
+        knoop.soort = Soort::Waarheid;
+        knoop.waar = token.soort == JsonTokenSoort::Waar;
         break;
     default: // null
         break;
     }
 }
 
+namespace {
+
+int HexCijfer(unsigned char c) noexcept
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return c - 'A' + 10; // the tokenizer let only hexadecimal digits through
+}
+
+int Hex4(const unsigned char* p) noexcept
+{
+    return (HexCijfer(p[0]) << 12) | (HexCijfer(p[1]) << 8) | (HexCijfer(p[2]) << 4) | HexCijfer(p[3]);
+}
+
+bool IsBytevolgordeteken(const unsigned char* p, const unsigned char* einde) noexcept
+{
+    return einde - p >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF;
+}
+
+} // namespace
+
+// Adds the decoded text of a Tekst token to m_tekens, as JsonToken::Tekst
+// decodes it.
+void JsonWaarde::Bouwer::VoegTekstToe(const JsonToken& token)
+{
+    const QByteArrayView inhoud = token.Inhoud();
+    const size_t begin = m_tekens.size();
+    const auto n = static_cast<size_t>(inhoud.size());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(inhoud.data());
+    const unsigned char* const einde = bytes + n;
+    // Decoded straight into place: most texts are plain ASCII, each byte its
+    // own character. Where JsonToken::Tekst would not give the same from the
+    // same rules, the text takes the long way through it: bytes that are not
+    // sound UTF-8 (where the tokenizer was told not to judge them), and a
+    // byte-order mark at the start of the text or right after an escape,
+    // which the decoder of QString drops there.
+    if (!IsBytevolgordeteken(bytes, einde)) {
+        // UTF-16 never needs more units than the bytes that make them.
+        m_tekens.resize(begin + n + 1);
+        char16_t* const eerste = m_tekens.data() + begin;
+        char16_t* doel = eerste;
+        const unsigned char* p = bytes;
+        bool gezond = true;
+        while (p != einde) {
+            // Eight ASCII bytes without a backslash at a time where they come in runs.
+            if (einde - p >= 8) {
+                const quint64 acht = Acht(p);
+                const quint64 backslash = acht ^ 0x5C5C5C5C5C5C5C5Cull;
+                const bool heeftBackslash
+                    = ((backslash - 0x0101010101010101ull) & ~backslash & 0x8080808080808080ull) != 0;
+                if ((acht & 0x8080808080808080ull) == 0 && !heeftBackslash) {
+                    for (int i = 0; i < 8; ++i)
+                        doel[i] = p[i];
+                    p += 8;
+                    doel += 8;
+                    continue;
+                }
+            }
+            if (*p == '\\') {
+                const unsigned char soort = p[1];
+                p += 2;
+                if (soort == 'u') {
+                    const int punt = Hex4(p);
+                    p += 4;
+                    const bool hoog = punt >= 0xD800 && punt <= 0xDBFF;
+                    const int tweede = hoog && einde - p >= 6 && p[0] == '\\' && p[1] == 'u' ? Hex4(p + 2) : -1;
+                    if (tweede >= 0xDC00 && tweede <= 0xDFFF) {
+                        *doel++ = static_cast<char16_t>(punt);
+                        *doel++ = static_cast<char16_t>(tweede);
+                        p += 6;
+                    } else if (punt >= 0xD800 && punt <= 0xDFFF) {
+                        *doel++ = u'\uFFFD';
+                    } else {
+                        *doel++ = static_cast<char16_t>(punt);
+                    }
+                } else {
+                    switch (soort) {
+                    case 'b':
+                        *doel++ = u'\b';
+                        break;
+                    case 'f':
+                        *doel++ = u'\f';
+                        break;
+                    case 'n':
+                        *doel++ = u'\n';
+                        break;
+                    case 'r':
+                        *doel++ = u'\r';
+                        break;
+                    case 't':
+                        *doel++ = u'\t';
+                        break;
+                    default: // " \ and /
+                        *doel++ = soort;
+                        break;
+                    }
+                }
+                if (IsBytevolgordeteken(p, einde)) {
+                    gezond = false;
+                    break;
+                }
+                continue;
+            }
+            if (*p < 0x80) {
+                *doel++ = *p++;
+                continue;
+            }
+            const Utf8::Sequentie sequentie = Utf8::LeesSequentie(p, einde);
+            if (sequentie.lengte <= 0) {
+                gezond = false;
+                break;
+            }
+            p += sequentie.lengte;
+            if (sequentie.punt >= 0x10000) {
+                *doel++ = QChar::highSurrogate(sequentie.punt);
+                *doel++ = QChar::lowSurrogate(sequentie.punt);
+            } else {
+                *doel++ = static_cast<char16_t>(sequentie.punt);
+            }
+        }
+        if (gezond) {
+            *doel++ = u'\0';
+            m_tekens.resize(static_cast<size_t>(doel - m_tekens.data()));
+            m_teksten.push_back(Stuk{static_cast<qsizetype>(begin), doel - 1 - eerste});
+            return;
+        }
+        m_tekens.resize(begin);
+    }
+    const QString tekst = token.Tekst();
+    m_tekens.insert(m_tekens.end(), tekst.utf16(), tekst.utf16() + tekst.size());
+    m_tekens.push_back(u'\0');
+    m_teksten.push_back(Stuk{static_cast<qsizetype>(begin), tekst.size()});
+}
+
+// Takes the next note and what waits for it; a container's members follow
+// its own note, each one whole before the next.
+void JsonWaarde::Bouwer::Vul(JsonWaarde& waarde)
+{
+    const Knoop& knoop = m_knopen[m_volgendeKnoop++];
+    waarde.m_soort = knoop.soort;
+    waarde.m_bronBegin = knoop.bronBegin;
+    waarde.m_bronEinde = knoop.bronEinde;
+    switch (knoop.soort) {
+    case Soort::Object:
+        waarde.m_namen.reserve(knoop.aantal);
+        waarde.m_elementen.resize(knoop.aantal);
+        for (JsonWaarde& lid : waarde.m_elementen) {
+            waarde.m_namen.push_back(std::move(m_namen[m_volgendeNaam++]));
+            Vul(lid);
+        }
+        break;
+    case Soort::Lijst:
+        waarde.m_elementen.resize(knoop.aantal);
+        for (JsonWaarde& element : waarde.m_elementen)
+            Vul(element);
+        break;
+    case Soort::Tekst: {
+        const Stuk& stuk = m_teksten[m_volgendeTekst++];
+        if (stuk.lengte == 0) {
+            waarde.m_tekst = QString(qsizetype{0}, Qt::Uninitialized); // empty, not null
+            break;
+        }
+        QString::DataPointer deel = m_tekstBlok.data_ptr(); // a copy: one more reference
+        deel.ptr += stuk.begin;
+        deel.size = stuk.lengte;
+        waarde.m_tekst = QString(std::move(deel));
+        break;
+    }
+    case Soort::Getal: {
+        const Stuk& stuk = m_getallen[m_volgendGetal++];
+        QByteArray::DataPointer deel = m_getalBlok.data_ptr(); // a copy: one more reference
+        deel.ptr += stuk.begin;
+        deel.size = stuk.lengte;
+        waarde.m_getal = QByteArray(std::move(deel));
+        break;
+    }
+    case Soort::Waarheid:
+        waarde.m_waar = knoop.waar;
+        break;
+    case Soort::Null:
+        break;
+    }
+}
+
 JsonWaarde JsonWaarde::Bouwer::Neem()
 {
-    if (m_waarden.size() != 1 || !m_open.empty())
+    if (m_knopen.empty() || !m_open.empty())
         throw OngeldigeBewerkingFout(QStringLiteral("De waarde is nog niet af."));
-    return std::move(m_waarden.front());
+    m_volgendeKnoop = m_volgendeNaam = m_volgendeTekst = m_volgendGetal = 0;
+    // All texts of the value share one block and all numbers another, each
+    // a string of its own over its part, ended by its own zero as a string
+    // is: two allocations per value instead of one per text and number. A
+    // block is freed with the last string over it; changing a string that
+    // shares its block copies it first, as for any shared string.
+    m_tekstBlok = QString();
+    if (!m_tekens.empty()) {
+        m_tekstBlok = QString(static_cast<qsizetype>(m_tekens.size()), Qt::Uninitialized);
+        std::copy(m_tekens.cbegin(), m_tekens.cend(), m_tekstBlok.data());
+    }
+    m_getalBlok = QByteArray();
+    if (!m_cijfers.empty()) {
+        m_getalBlok = QByteArray(static_cast<qsizetype>(m_cijfers.size()), Qt::Uninitialized);
+        std::copy(m_cijfers.cbegin(), m_cijfers.cend(), m_getalBlok.data());
+    }
+    JsonWaarde waarde;
+    Vul(waarde);
+    // The blocks belong to the tree's strings now; and what was handed on is
+    // not handed on twice.
+    m_tekstBlok = QString();
+    m_getalBlok = QByteArray();
+    m_knopen.clear();
+    return waarde;
 }
 
 JsonWaarde JsonWaarde::MaakWaarheid(bool waar)
@@ -422,7 +670,8 @@ const JsonWaarde* JsonWaarde::Lid(QStringView naam) const noexcept
     for (size_t i = m_namen.size(); i-- > 0;) {
         const QString& kandidaat = m_namen[i];
         if (kandidaat.size() == naam.size()
-            && (bytes == 0 || std::memcmp(kandidaat.constData(), naam.data(), bytes) == 0))
+            && ZelfdeBytes(reinterpret_cast<const char*>(kandidaat.constData()),
+                           reinterpret_cast<const char*>(naam.data()), bytes))
             return &m_elementen[i];
     }
     return nullptr;

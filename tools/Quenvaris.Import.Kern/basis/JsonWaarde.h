@@ -35,7 +35,9 @@ public:
     static JsonWaarde Lees(QByteArrayView utf8, JsonTokenizer::Opties opties = {});
 
     // New values, not read from any text.
-    JsonWaarde() = default;
+    // Written out rather than defaulted: a defaulted one lets a vector that
+    // grows clear each whole new value before the members set themselves.
+    JsonWaarde() noexcept {}
     static JsonWaarde MaakWaarheid(bool waar);
     // `tekst` must be a JSON number, else ArgumentFout.
     static JsonWaarde MaakGetal(QByteArray tekst);
@@ -113,6 +115,10 @@ private:
 // tokenize the value anyway (to find where it ends) need not read it twice.
 // The tokens must be those of one well-formed value in order; the grammar is
 // the tokenizer's. Keeps its room from one value to the next.
+//
+// Each token leaves a small note; the tree is made only once the value is
+// complete, when every container's size is known, so each value is made where
+// it will stay instead of being moved there from a stack.
 class JsonWaarde::Bouwer {
 public:
     // Takes the next token of the value whose first byte is at `begin` (the
@@ -123,16 +129,43 @@ public:
     JsonWaarde Neem();
 
 private:
-    // A container whose members are still being read.
-    struct Open {
-        size_t plaats;
-        size_t eersteWaarde;
-        size_t eersteNaam;
+    // One value as its tokens described it, in the order they came. Its
+    // text, number or member names wait in the lists below, in that order too.
+    struct Knoop {
+        qsizetype bronBegin;
+        qsizetype bronEinde;
+        // For a container: its members or elements.
+        size_t aantal = 0;
+        Soort soort = Soort::Null;
+        bool waar = false;
     };
 
-    std::vector<JsonWaarde> m_waarden;
+    // Where one text or number lies in its block.
+    struct Stuk {
+        qsizetype begin;
+        qsizetype lengte;
+    };
+
+    void Vul(JsonWaarde& waarde);
+    void VoegTekstToe(const JsonToken& token);
+
+    std::vector<Knoop> m_knopen;
     std::vector<QString> m_namen;
-    std::vector<Open> m_open;
+    // The texts and numbers of the value, each followed by a terminating zero,
+    // until the value is complete and they move into one block each.
+    std::vector<char16_t> m_tekens;
+    std::vector<Stuk> m_teksten;
+    std::vector<char> m_cijfers;
+    std::vector<Stuk> m_getallen;
+    QString m_tekstBlok;
+    QByteArray m_getalBlok;
+    // The containers whose closing token has not come yet, by their place in m_knopen.
+    std::vector<size_t> m_open;
+    // Where Vul reads next.
+    size_t m_volgendeKnoop = 0;
+    size_t m_volgendeNaam = 0;
+    size_t m_volgendeTekst = 0;
+    size_t m_volgendGetal = 0;
 };
 
 } // namespace Kern

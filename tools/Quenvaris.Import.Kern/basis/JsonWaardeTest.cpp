@@ -275,7 +275,8 @@ class JsonWaardeLid : public testing::TestWithParam<LidGeval> {};
 
 TEST_P(JsonWaardeLid, VindtAlleenDeNaamDieTekenVoorTekenGelijkIs)
 {
-    const auto w = JsonWaarde::Lees("{\"ab\":1,\"ac\":2,\"\":3,\"a\":4,\"\u00EBb\":5,\"ab\":6,\"abc\":7}");
+    const auto w = JsonWaarde::Lees("{\"ab\":1,\"ac\":2,\"\":3,\"a\":4,\"\u00EBb\":5,\"ab\":6,\"abc\":7,"
+                                    "\"time\":8,\"timeZoneName\":9,\"abcdefghijklmnopq\":10}");
     const JsonWaarde* lid = w.Lid(GetParam().gezocht);
     if (GetParam().waarde.isEmpty()) {
         EXPECT_EQ(lid, nullptr);
@@ -291,7 +292,15 @@ INSTANTIATE_TEST_SUITE_P(
                     LidGeval{"LegeNaam", u"", "3"}, LidGeval{"KorterDanDeRest", u"a", "4"},
                     LidGeval{"LangerDanDeRest", u"abc", "7"}, LidGeval{"NietAscii", u"\u00EBb", "5"},
                     LidGeval{"HoofdletterTeltMee", u"AB", ""}, LidGeval{"Ontbreekt", u"ad", ""},
-                    LidGeval{"VoorvoegselVanEenNaam", u"abcd", ""}),
+                    LidGeval{"VoorvoegselVanEenNaam", u"abcd", ""}, LidGeval{"VierTekens", u"time", "8"},
+                    LidGeval{"VierTekensLaatsteAnders", u"timf", ""},
+                    LidGeval{"LangeNaam", u"timeZoneName", "9"},
+                    LidGeval{"LangeNaamEersteAnders", u"TimeZoneName", ""},
+                    LidGeval{"LangeNaamMiddenAnders", u"timeZoneNbme", ""},
+                    LidGeval{"LangeNaamLaatsteAnders", u"timeZoneNamf", ""},
+                    LidGeval{"ZeerLangeNaam", u"abcdefghijklmnopq", "10"},
+                    LidGeval{"ZeerLangeNaamTweedeBlokAnders", u"abcdefghiXklmnopq", ""},
+                    LidGeval{"ZeerLangeNaamLaatsteAnders", u"abcdefghijklmnopr", ""}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 } // namespace
