@@ -216,10 +216,12 @@ ZodxLedenlijst::ZodxLedenlijst(std::initializer_list<std::u16string_view> namen)
 
 ZodxLedenlijst::ZodxLedenlijst(std::vector<std::u16string> namen) : m_aantal(namen.size())
 {
-    for (size_t i = 0; i < namen.size(); ++i)
+    for (size_t i = 0; i < namen.size(); ++i) {
+        m_teksten.append(QString::fromStdU16String(namen[i]));
         m_namen.push_back({std::move(namen[i]), static_cast<int>(i)});
+    }
     std::stable_sort(m_namen.begin(), m_namen.end(),
-                     [](const Naam& a, const Naam& b) { return a.tekst.size() < b.tekst.size(); });
+                     [](const Gesorteerd& a, const Gesorteerd& b) { return a.tekst.size() < b.tekst.size(); });
     const size_t langste = m_namen.empty() ? 0 : m_namen.back().tekst.size();
     // m_begin[n] is the first name of length n or more.
     m_begin.assign(langste + 2, m_namen.size());
@@ -233,8 +235,10 @@ int ZodxLedenlijst::Index(QStringView naam) const noexcept
     const auto lengte = static_cast<size_t>(naam.size());
     if (lengte + 1 >= m_begin.size())
         return -1;
+    // Names of one length mostly differ in their first character.
     for (size_t i = m_begin[lengte]; i < m_begin[lengte + 1]; ++i)
-        if (std::memcmp(m_namen[i].tekst.data(), naam.utf16(), lengte * sizeof(char16_t)) == 0)
+        if ((lengte == 0 || m_namen[i].tekst[0] == naam.utf16()[0])
+            && std::memcmp(m_namen[i].tekst.data(), naam.utf16(), lengte * sizeof(char16_t)) == 0)
             return m_namen[i].index;
     return -1;
 }
@@ -326,12 +330,16 @@ bool ZodxRecordControle::HeeftLidVanVerkeerdType(const JsonWaarde& verwijzing)
 
 std::optional<QString> ZodxRecordControle::OntbrekendKaartVeld(const JsonWaarde& kaart)
 {
-    const JsonWaarde* volgnummer = Lid(kaart, u"sequence");
+    // Every chart of every subject passes here: each object's members are
+    // found in one pass.
+    static const ZodxLedenlijst kaartLeden{u"sequence", u"type", u"time", u"location"};
+    static const ZodxLedenlijst tijdLeden{u"utc", u"localTime", u"utcOffset"};
+    static const ZodxLedenlijst plaatsLeden{u"latitude", u"longitude"};
+    std::array<const JsonWaarde*, 4> leden;
+    kaartLeden.Zoek(kaart, leden);
+    const auto [volgnummer, type, tijd, plaats] = leden;
     const auto geheel = ZodxGetalTekst::ProbeerGeheel(volgnummer);
     const bool afgeleid = geheel && *geheel != 0;
-    const JsonWaarde* type = Lid(kaart, u"type");
-    const JsonWaarde* tijd = Lid(kaart, u"time");
-    const JsonWaarde* plaats = Lid(kaart, u"location");
     const std::optional<QString> typeTekst = TekstVan(type);
 
     if (!volgnummer)
@@ -342,14 +350,20 @@ std::optional<QString> ZodxRecordControle::OntbrekendKaartVeld(const JsonWaarde&
         return QStringLiteral("time");
     if (!plaats && !PlaatsOptioneel(afgeleid, typeTekst))
         return QStringLiteral("location");
-    if (tijd && tijd->Type() == Soort::Object)
-        for (const QStringView naam : {QStringView(u"utc"), QStringView(u"localTime"), QStringView(u"utcOffset")})
-            if (!Lid(*tijd, naam))
-                return QStringLiteral("time.") + naam.toString();
-    if (plaats && plaats->Type() == Soort::Object)
-        for (const QStringView naam : {QStringView(u"latitude"), QStringView(u"longitude")})
-            if (!Lid(*plaats, naam))
-                return QStringLiteral("location.") + naam.toString();
+    if (tijd && tijd->Type() == Soort::Object) {
+        std::array<const JsonWaarde*, 3> tijdWaarden;
+        tijdLeden.Zoek(*tijd, tijdWaarden);
+        for (size_t i = 0; i < tijdWaarden.size(); ++i)
+            if (!tijdWaarden[i])
+                return QStringLiteral("time.") + tijdLeden.Naam(i);
+    }
+    if (plaats && plaats->Type() == Soort::Object) {
+        std::array<const JsonWaarde*, 2> plaatsWaarden;
+        plaatsLeden.Zoek(*plaats, plaatsWaarden);
+        for (size_t i = 0; i < plaatsWaarden.size(); ++i)
+            if (!plaatsWaarden[i])
+                return QStringLiteral("location.") + plaatsLeden.Naam(i);
+    }
     return std::nullopt;
 }
 

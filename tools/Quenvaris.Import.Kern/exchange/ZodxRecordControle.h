@@ -30,6 +30,8 @@ public:
     explicit ZodxLedenlijst(std::vector<std::u16string> namen);
 
     size_t Aantal() const noexcept { return m_aantal; }
+    // The name at place `index` in the list as given.
+    const QString& Naam(size_t index) const { return m_teksten.at(static_cast<qsizetype>(index)); }
     // The place of `naam` in the list as given, compared exactly; -1 when it
     // is not there.
     int Index(QStringView naam) const noexcept;
@@ -39,15 +41,16 @@ public:
     void Zoek(const JsonWaarde& object, std::span<const JsonWaarde*> leden) const noexcept;
 
 private:
-    struct Naam {
+    struct Gesorteerd {
         std::u16string tekst;
         int index = 0;
     };
     // Grouped by length; m_begin[n] is the first of length n or more, so
     // only the few names of a member's length are compared.
-    std::vector<Naam> m_namen;
+    std::vector<Gesorteerd> m_namen;
     std::vector<size_t> m_begin;
     size_t m_aantal = 0;
+    QStringList m_teksten;
 };
 
 // The kinds of JSON object in a folder or subject record that the exchange

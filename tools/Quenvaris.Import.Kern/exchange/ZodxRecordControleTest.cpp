@@ -211,6 +211,8 @@ TEST(ZodxLedenlijst, VindtWatEenZoektochtPerNaamVindt)
     EXPECT_EQ(lijst.Index(u"time"), 0);
     EXPECT_EQ(lijst.Index(u""), 2);
     EXPECT_EQ(lijst.Index(u"label"), 5);
+    EXPECT_EQ(lijst.Naam(3), u"location");
+    EXPECT_EQ(lijst.Naam(2), u"");
     for (const QStringView naam : {u"tim", u"times", u"Time", u"tame", u"sequence", u"locations"})
         EXPECT_EQ(lijst.Index(naam), -1) << naam.toString().toStdString();
 
