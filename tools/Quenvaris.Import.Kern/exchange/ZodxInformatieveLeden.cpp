@@ -7,7 +7,6 @@
 #include "exchange/ZodxChartType.h"
 #include "exchange/ZodxGeslachten.h"
 #include "exchange/ZodxGetalTekst.h"
-#include "exchange/ZodxRecordControle.h"
 #include "exchange/ZodxRekenparameters.h"
 #include "exchange/ZodxTijdHelper.h"
 #include "exchange/ZodxTijdStandaarden.h"
@@ -16,12 +15,10 @@
 #include <QSet>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <span>
 #include <utility>
 
 namespace Kern {
@@ -111,94 +108,6 @@ const QSet<QString>& Rekenparameters()
     return sleutels;
 }
 
-// One object that the rules look at member by member: its members of `lijst`
-// are found in one pass, and again each time a rule adds or removes one,
-// instead of one search through all its members per rule. Names outside the
-// list are searched for as ever.
-class Leden {
-public:
-    Leden(JsonWaarde& object, const ZodxLedenlijst& lijst) : m_object(object), m_lijst(lijst)
-    {
-        Q_ASSERT(lijst.Aantal() <= MaxLeden);
-        Vernieuw();
-    }
-
-    const JsonWaarde* Lid(QStringView naam) const
-    {
-        const int index = m_lijst.Index(naam);
-        return index >= 0 ? m_leden[static_cast<size_t>(index)] : std::as_const(m_object).Lid(naam);
-    }
-    // The member to change, through the tree's changing accessor; the object
-    // keeps its members.
-    JsonWaarde* Wijzig(QStringView naam) { return m_object.Lid(naam); }
-    void VerwijderLid(QStringView naam)
-    {
-        m_object.VerwijderLid(naam);
-        Vernieuw();
-    }
-    void ZetLid(const QString& naam, JsonWaarde waarde)
-    {
-        m_object.ZetLid(naam, std::move(waarde));
-        Vernieuw();
-    }
-
-private:
-    static constexpr size_t MaxLeden = 16;
-
-    void Vernieuw() { m_lijst.Zoek(m_object, std::span(m_leden.data(), m_lijst.Aantal())); }
-
-    JsonWaarde& m_object;
-    const ZodxLedenlijst& m_lijst;
-    std::array<const JsonWaarde*, MaxLeden> m_leden{};
-};
-
-// The members the rules look at, per kind of object.
-const ZodxLedenlijst& SubjectLeden()
-{
-    static const ZodxLedenlijst lijst{u"kind",       u"displayName", u"sex",   u"givenName",  u"namePrefix",
-                                      u"familyName", u"folderId",    u"notes", u"extensions", u"charts"};
-    return lijst;
-}
-
-const ZodxLedenlijst& KaartLeden()
-{
-    static const ZodxLedenlijst lijst{u"sequence",   u"type",       u"label",    u"houseSystem",
-                                      u"lunarNode",  u"blackMoon",  u"extensions", u"modifierExtensions",
-                                      u"time",       u"location",   u"source",   u"parameters",
-                                      u"notes"};
-    return lijst;
-}
-
-const ZodxLedenlijst& TijdLeden()
-{
-    static const ZodxLedenlijst lijst{u"timeZone", u"standard", u"dstOffset", u"sourceCalendar"};
-    return lijst;
-}
-
-const ZodxLedenlijst& PlaatsLeden()
-{
-    static const ZodxLedenlijst lijst{u"altitude", u"countryCode", u"region", u"placeName", u"country"};
-    return lijst;
-}
-
-const ZodxLedenlijst& NotitieLeden()
-{
-    static const ZodxLedenlijst lijst{u"title", u"text", u"format", u"createdAt", u"updatedAt"};
-    return lijst;
-}
-
-const ZodxLedenlijst& BronLeden()
-{
-    static const ZodxLedenlijst lijst{u"rating", u"text", u"kind"};
-    return lijst;
-}
-
-const ZodxLedenlijst& MapLeden()
-{
-    static const ZodxLedenlijst lijst{u"name", u"parentId", u"protected"};
-    return lijst;
-}
-
 // ---- the rules for one member ----
 
 struct TekstRegel {
@@ -207,9 +116,9 @@ struct TekstRegel {
     bool meldAfwezig = false;
 };
 
-void Tekst(Leden& object, const QString& naam, const QString& pad, QStringList& lijst, TekstRegel regel = {})
+void Tekst(JsonWaarde& object, const QString& naam, const QString& pad, QStringList& lijst, TekstRegel regel = {})
 {
-    if (const JsonWaarde* waarde = object.Lid(naam)) {
+    if (const JsonWaarde* waarde = Lid(object, naam)) {
         if (IsTekst(*waarde) && (!regel.geldig || regel.geldig(waarde->Tekst())))
             return;
         object.VerwijderLid(naam);
@@ -228,16 +137,16 @@ void Tekst(Leden& object, const QString& naam, const QString& pad, QStringList& 
 
 // Removes and lists a present member that fails the test.
 template <class Test>
-void VerwijderTenzij(Leden& object, const QString& naam, const QString& pad, QStringList& lijst, Test test)
+void VerwijderTenzij(JsonWaarde& object, const QString& naam, const QString& pad, QStringList& lijst, Test test)
 {
-    const JsonWaarde* waarde = object.Lid(naam);
+    const JsonWaarde* waarde = Lid(object, naam);
     if (waarde && !test(*waarde)) {
         object.VerwijderLid(naam);
         lijst.append(pad);
     }
 }
 
-void GeheelOfNull(Leden& object, const QString& naam, QStringList& lijst)
+void GeheelOfNull(JsonWaarde& object, const QString& naam, QStringList& lijst)
 {
     VerwijderTenzij(object, naam, naam, lijst, [](const JsonWaarde& w) {
         return w.IsNull()
@@ -248,9 +157,9 @@ void GeheelOfNull(Leden& object, const QString& naam, QStringList& lijst)
 // Null entries go, each listed; "extensions" that is no object goes as a
 // whole, while a malformed "modifierExtensions" stays for the reader to
 // refuse the chart.
-void Uitbreidingen(Leden& object, const QString& naam, bool wijzigend, QStringList& lijst)
+void Uitbreidingen(JsonWaarde& object, const QString& naam, bool wijzigend, QStringList& lijst)
 {
-    const JsonWaarde* waarde = object.Lid(naam);
+    const JsonWaarde* waarde = Lid(object, naam);
     if (!waarde)
         return;
     if (waarde->Type() != Soort::Object) {
@@ -267,7 +176,7 @@ void Uitbreidingen(Leden& object, const QString& naam, bool wijzigend, QStringLi
             weg.append(sleutel);
     if (weg.isEmpty())
         return;
-    JsonWaarde& uitbreidingen = *object.Wijzig(naam);
+    JsonWaarde& uitbreidingen = *object.Lid(naam);
     for (const QString& sleutel : weg) {
         uitbreidingen.VerwijderLid(sleutel);
         lijst.append(naam + u'.' + sleutel);
@@ -276,10 +185,9 @@ void Uitbreidingen(Leden& object, const QString& naam, bool wijzigend, QStringLi
 
 // ---- records ----
 
-QStringList SaneerNotitie(JsonWaarde& notitieObject)
+QStringList SaneerNotitie(JsonWaarde& notitie)
 {
     QStringList lijst;
-    Leden notitie(notitieObject, NotitieLeden());
     // Literal texts: no text is built for a member that is only looked up.
     for (const QString& naam : {QStringLiteral("title"), QStringLiteral("text"), QStringLiteral("format")})
         Tekst(notitie, naam, naam, lijst);
@@ -288,22 +196,22 @@ QStringList SaneerNotitie(JsonWaarde& notitieObject)
     return lijst;
 }
 
-void SaneerBron(Leden& kaart, QStringList& lijst)
+void SaneerBron(JsonWaarde& kaart, QStringList& lijst)
 {
     const QString bronNaam = QStringLiteral("source");
-    const JsonWaarde* gelezen = kaart.Lid(bronNaam);
+    const JsonWaarde* gelezen = Lid(kaart, bronNaam);
     if (gelezen->Type() != Soort::Object) {
         kaart.VerwijderLid(bronNaam);
         lijst.append(bronNaam);
         return;
     }
-    Leden bron(*kaart.Wijzig(bronNaam), BronLeden());
+    JsonWaarde& bron = *kaart.Lid(bronNaam);
     VerwijderTenzij(bron, QStringLiteral("rating"), QStringLiteral("source.rating"), lijst, [](const JsonWaarde& w) {
         return IsTekst(w) && ZodxBronBeoordelingen::Waarden().contains(w.Tekst());
     });
     Tekst(bron, QStringLiteral("text"), QStringLiteral("source.text"), lijst);
     Tekst(bron, QStringLiteral("kind"), QStringLiteral("source.kind"), lijst);
-    if (!bron.Lid(u"rating") && !bron.Lid(u"text") && !bron.Lid(u"kind")) {
+    if (!Lid(bron, u"rating") && !Lid(bron, u"text") && !Lid(bron, u"kind")) {
         kaart.VerwijderLid(bronNaam);
         lijst.append(bronNaam);
     }
@@ -377,15 +285,14 @@ bool SaneerParameters(JsonWaarde& parameters, const std::optional<QString>& type
 }
 
 // Gives whether a change was made that no list shows.
-bool SaneerKaart(JsonWaarde& kaartObject, const std::optional<QString>& subjectSoort, QStringList& lijst,
+bool SaneerKaart(JsonWaarde& kaart, const std::optional<QString>& subjectSoort, QStringList& lijst,
                  QList<QStringList>& notitieLijsten)
 {
     bool gewijzigd = false;
-    Leden kaart(kaartObject, KaartLeden());
-    const auto volgnummer = ZodxGetalTekst::ProbeerGeheel(kaart.Lid(u"sequence"));
+    const auto volgnummer = ZodxGetalTekst::ProbeerGeheel(Lid(kaart, u"sequence"));
 
     std::optional<QString> type;
-    const JsonWaarde* typeWaarde = kaart.Lid(u"type");
+    const JsonWaarde* typeWaarde = Lid(kaart, u"type");
     if (volgnummer == 0) {
         // A natal chart has no type; one that is not even text would stop it
         // from being read.
@@ -400,7 +307,7 @@ bool SaneerKaart(JsonWaarde& kaartObject, const std::optional<QString>& subjectS
     if (type == u"life-event") {
         // The label says which event is meant, so it is the reader's to judge;
         // only a value that is no text at all goes, unlisted.
-        const JsonWaarde* label = kaart.Lid(u"label");
+        const JsonWaarde* label = Lid(kaart, u"label");
         if (label && label->Type() != Soort::Tekst) {
             kaart.VerwijderLid(u"label");
             gewijzigd = true;
@@ -415,8 +322,8 @@ bool SaneerKaart(JsonWaarde& kaartObject, const std::optional<QString>& subjectS
     Uitbreidingen(kaart, QStringLiteral("extensions"), false, lijst);
     Uitbreidingen(kaart, QStringLiteral("modifierExtensions"), true, lijst);
 
-    if (const JsonWaarde* tijd = kaart.Lid(u"time"); tijd && tijd->Type() == Soort::Object) {
-        Leden t(*kaart.Wijzig(u"time"), TijdLeden());
+    if (const JsonWaarde* tijd = Lid(kaart, u"time"); tijd && tijd->Type() == Soort::Object) {
+        JsonWaarde& t = *kaart.Lid(u"time");
         Tekst(t, QStringLiteral("timeZone"), QStringLiteral("time.timeZone"), lijst, {.meldAfwezig = true});
         Tekst(t, QStringLiteral("standard"), QStringLiteral("time.standard"), lijst);
         VerwijderTenzij(t, QStringLiteral("dstOffset"), QStringLiteral("time.dstOffset"), lijst,
@@ -425,8 +332,8 @@ bool SaneerKaart(JsonWaarde& kaartObject, const std::optional<QString>& subjectS
               {.geldig = &IsKalender});
     }
 
-    if (const JsonWaarde* plaats = kaart.Lid(u"location"); plaats && plaats->Type() == Soort::Object) {
-        Leden p(*kaart.Wijzig(u"location"), PlaatsLeden());
+    if (const JsonWaarde* plaats = Lid(kaart, u"location"); plaats && plaats->Type() == Soort::Object) {
+        JsonWaarde& p = *kaart.Lid(u"location");
         VerwijderTenzij(p, QStringLiteral("altitude"), QStringLiteral("location.altitude"), lijst, &IsGetal);
         Tekst(p, QStringLiteral("countryCode"), QStringLiteral("location.countryCode"), lijst,
               {.geldig = &IsLandcode});
@@ -435,13 +342,13 @@ bool SaneerKaart(JsonWaarde& kaartObject, const std::optional<QString>& subjectS
         Tekst(p, QStringLiteral("country"), QStringLiteral("location.country"), lijst);
     }
 
-    if (kaart.Lid(u"source"))
+    if (Lid(kaart, u"source"))
         SaneerBron(kaart, lijst);
 
-    if (const JsonWaarde* parameters = kaart.Lid(u"parameters"); parameters && parameters->Type() == Soort::Object)
-        gewijzigd = SaneerParameters(*kaart.Wijzig(u"parameters"), type, volgnummer, subjectSoort, lijst) || gewijzigd;
+    if (const JsonWaarde* parameters = Lid(kaart, u"parameters"); parameters && parameters->Type() == Soort::Object)
+        gewijzigd = SaneerParameters(*kaart.Lid(u"parameters"), type, volgnummer, subjectSoort, lijst) || gewijzigd;
 
-    if (const JsonWaarde* notities = kaart.Lid(u"notes")) {
+    if (const JsonWaarde* notities = Lid(kaart, u"notes")) {
         if (notities->Type() != Soort::Lijst) {
             kaart.VerwijderLid(u"notes");
             lijst.append(QStringLiteral("notes"));
@@ -453,7 +360,7 @@ bool SaneerKaart(JsonWaarde& kaartObject, const std::optional<QString>& subjectS
             if (notities->Elementen()[i].Type() != Soort::Object)
                 weg.push_back(i);
         if (!weg.empty() || !notities->Elementen().empty()) {
-            JsonWaarde& n = *kaart.Wijzig(u"notes");
+            JsonWaarde& n = *kaart.Lid(u"notes");
             for (const size_t i : weg) {
                 n.VerwijderElement(i);
                 lijst.append(QStringLiteral("notes[%1]").arg(i));
@@ -467,12 +374,11 @@ bool SaneerKaart(JsonWaarde& kaartObject, const std::optional<QString>& subjectS
 
 } // namespace
 
-ZodxSanering ZodxInformatieveLeden::SaneerMap(JsonWaarde& folderObject)
+ZodxSanering ZodxInformatieveLeden::SaneerMap(JsonWaarde& folder)
 {
     ZodxSanering sanering;
-    if (folderObject.Type() != Soort::Object)
+    if (folder.Type() != Soort::Object)
         return sanering;
-    Leden folder(folderObject, MapLeden());
     QStringList& lijst = sanering.GenegeerdeLeden;
     Tekst(folder, QStringLiteral("name"), QStringLiteral("name"), lijst, {.verplicht = true});
     GeheelOfNull(folder, QStringLiteral("parentId"), lijst);
@@ -482,12 +388,11 @@ ZodxSanering ZodxInformatieveLeden::SaneerMap(JsonWaarde& folderObject)
     return sanering;
 }
 
-ZodxSanering ZodxInformatieveLeden::SaneerSubject(JsonWaarde& subjectObject)
+ZodxSanering ZodxInformatieveLeden::SaneerSubject(JsonWaarde& subject)
 {
     ZodxSanering sanering;
-    if (subjectObject.Type() != Soort::Object)
+    if (subject.Type() != Soort::Object)
         return sanering;
-    Leden subject(subjectObject, SubjectLeden());
     QStringList& lijst = sanering.GenegeerdeLeden;
     Tekst(subject, QStringLiteral("kind"), QStringLiteral("kind"), lijst);
     Tekst(subject, QStringLiteral("displayName"), QStringLiteral("displayName"), lijst, {.verplicht = true});
@@ -502,11 +407,11 @@ ZodxSanering ZodxInformatieveLeden::SaneerSubject(JsonWaarde& subjectObject)
     Uitbreidingen(subject, QStringLiteral("extensions"), false, lijst);
 
     std::optional<QString> soort;
-    if (const JsonWaarde* kind = subject.Lid(u"kind"); kind && kind->Type() == Soort::Tekst)
+    if (const JsonWaarde* kind = Lid(subject, u"kind"); kind && kind->Type() == Soort::Tekst)
         soort = kind->Tekst();
 
     bool gewijzigd = false;
-    if (const JsonWaarde* kaarten = subject.Lid(u"charts"); kaarten && kaarten->Type() == Soort::Lijst) {
+    if (const JsonWaarde* kaarten = Lid(subject, u"charts"); kaarten && kaarten->Type() == Soort::Lijst) {
         // Only charts that are objects are touched, through the changing accessors.
         JsonWaarde* teWijzigen = nullptr;
         const auto aantal = static_cast<qsizetype>(kaarten->Elementen().size());
@@ -517,7 +422,7 @@ ZodxSanering ZodxInformatieveLeden::SaneerSubject(JsonWaarde& subjectObject)
             QList<QStringList> notitieLijsten;
             if (kaarten->Elementen()[i].Type() == Soort::Object) {
                 if (!teWijzigen)
-                    teWijzigen = subject.Wijzig(u"charts");
+                    teWijzigen = subject.Lid(u"charts");
                 gewijzigd = SaneerKaart(teWijzigen->Element(i), soort, kaartLijst, notitieLijsten) || gewijzigd;
             }
             sanering.GenegeerdPerKaart.append(std::move(kaartLijst));

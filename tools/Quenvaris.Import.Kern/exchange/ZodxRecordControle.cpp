@@ -10,7 +10,6 @@
 #include "exchange/ZodxSubject.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <array>
 #include <cstring>
 #include <string>
@@ -34,18 +33,41 @@ QSet<QString> Namen(const std::array<std::string_view, N>& namen)
     return set;
 }
 
-// The member names of one kind as a list: every member of every record is
-// looked up, and this needs no text to be built or hashed, only the few names
-// of the same length compared. The same names as the kind's set.
-template <size_t N>
-ZodxLedenlijst Namenlijst(const std::array<std::string_view, N>& namen)
-{
-    std::vector<std::u16string> teksten;
-    teksten.reserve(N);
-    for (const std::string_view naam : namen)
-        teksten.emplace_back(naam.begin(), naam.end());
-    return ZodxLedenlijst(std::move(teksten));
-}
+// The member names of one kind, grouped by length: every member of every
+// record is looked up, and this needs no text to be built or hashed, only the
+// few names of the same length compared. The same names as the kind's set.
+class Namenlijst {
+public:
+    template <size_t N>
+    explicit Namenlijst(const std::array<std::string_view, N>& namen)
+    {
+        for (const std::string_view naam : namen)
+            m_namen.emplace_back(naam.begin(), naam.end());
+        std::stable_sort(m_namen.begin(), m_namen.end(),
+                         [](const std::u16string& a, const std::u16string& b) { return a.size() < b.size(); });
+        const size_t langste = m_namen.empty() ? 0 : m_namen.back().size();
+        // m_begin[n] is the first name of length n or more.
+        m_begin.assign(langste + 2, m_namen.size());
+        for (size_t i = m_namen.size(); i-- > 0;)
+            for (size_t n = 0; n <= m_namen[i].size(); ++n)
+                m_begin[n] = i;
+    }
+
+    bool Bevat(QStringView naam) const noexcept
+    {
+        const auto lengte = static_cast<size_t>(naam.size());
+        if (lengte + 1 >= m_begin.size())
+            return false;
+        for (size_t i = m_begin[lengte]; i < m_begin[lengte + 1]; ++i)
+            if (std::memcmp(m_namen[i].data(), naam.utf16(), lengte * sizeof(char16_t)) == 0)
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<std::u16string> m_namen;
+    std::vector<size_t> m_begin;
+};
 
 // One value per kind of record with a fixed member list, each made from that
 // kind's member names.
@@ -104,16 +126,16 @@ struct PerSoort {
     T verwijzing;
 };
 
-const ZodxLedenlijst* LijstVan(ZodxRecordSoort soort)
+const Namenlijst* LijstVan(ZodxRecordSoort soort)
 {
-    static const PerSoort<ZodxLedenlijst> lijsten([](const auto& namen) { return Namenlijst(namen); });
+    static const PerSoort<Namenlijst> lijsten([](const auto& namen) { return Namenlijst(namen); });
     return lijsten.Van(soort);
 }
 
 bool IsBekend(ZodxRecordSoort soort, QStringView naam)
 {
-    const ZodxLedenlijst* lijst = LijstVan(soort);
-    return !lijst || lijst->Index(naam) >= 0;
+    const Namenlijst* lijst = LijstVan(soort);
+    return !lijst || lijst->Bevat(naam);
 }
 
 bool IsExtensies(QStringView naam)
@@ -209,55 +231,6 @@ std::optional<QString> ZoekNull(const JsonWaarde& waarde, const QString& begin, 
 
 } // namespace
 
-ZodxLedenlijst::ZodxLedenlijst(std::initializer_list<std::u16string_view> namen)
-    : ZodxLedenlijst(std::vector<std::u16string>(namen.begin(), namen.end()))
-{
-}
-
-ZodxLedenlijst::ZodxLedenlijst(std::vector<std::u16string> namen) : m_aantal(namen.size())
-{
-    for (size_t i = 0; i < namen.size(); ++i) {
-        m_teksten.append(QString::fromStdU16String(namen[i]));
-        m_namen.push_back({std::move(namen[i]), static_cast<int>(i)});
-    }
-    std::stable_sort(m_namen.begin(), m_namen.end(),
-                     [](const Gesorteerd& a, const Gesorteerd& b) { return a.tekst.size() < b.tekst.size(); });
-    const size_t langste = m_namen.empty() ? 0 : m_namen.back().tekst.size();
-    // m_begin[n] is the first name of length n or more.
-    m_begin.assign(langste + 2, m_namen.size());
-    for (size_t i = m_namen.size(); i-- > 0;)
-        for (size_t n = 0; n <= m_namen[i].tekst.size(); ++n)
-            m_begin[n] = i;
-}
-
-int ZodxLedenlijst::Index(QStringView naam) const noexcept
-{
-    const auto lengte = static_cast<size_t>(naam.size());
-    if (lengte + 1 >= m_begin.size())
-        return -1;
-    // Names of one length mostly differ in their first character.
-    for (size_t i = m_begin[lengte]; i < m_begin[lengte + 1]; ++i)
-        if ((lengte == 0 || m_namen[i].tekst[0] == naam.utf16()[0])
-            && std::memcmp(m_namen[i].tekst.data(), naam.utf16(), lengte * sizeof(char16_t)) == 0)
-            return m_namen[i].index;
-    return -1;
-}
-
-void ZodxLedenlijst::Zoek(const JsonWaarde& object, std::span<const JsonWaarde*> leden) const noexcept
-{
-    std::fill(leden.begin(), leden.end(), nullptr);
-    if (object.Type() != Soort::Object)
-        return;
-    const auto& namen = object.Namen();
-    const auto& waarden = object.Elementen();
-    // From the first member to the last, so that of equal names the last stays.
-    for (size_t i = 0; i < namen.size(); ++i) {
-        const int index = Index(namen[i]);
-        if (index >= 0 && static_cast<size_t>(index) < leden.size())
-            leden[static_cast<size_t>(index)] = &waarden[i];
-    }
-}
-
 const QSet<QString>* ZodxRecordControle::BekendeLeden(ZodxRecordSoort soort)
 {
     static const PerSoort<QSet<QString>> sets([](const auto& namen) { return Namen(namen); });
@@ -301,11 +274,11 @@ QStringList ZodxRecordControle::OnbekendeLedenVan(const JsonWaarde& object, Zodx
                                                   QStringView voorvoegsel)
 {
     QStringList onbekend;
-    const ZodxLedenlijst* bekend = LijstVan(soort);
+    const Namenlijst* bekend = LijstVan(soort);
     if (!bekend || object.Type() != Soort::Object)
         return onbekend;
     for (const QString& naam : object.Namen())
-        if (bekend->Index(naam) < 0)
+        if (!bekend->Bevat(naam))
             onbekend.append(voorvoegsel.toString() + naam);
     return onbekend;
 }
@@ -330,16 +303,12 @@ bool ZodxRecordControle::HeeftLidVanVerkeerdType(const JsonWaarde& verwijzing)
 
 std::optional<QString> ZodxRecordControle::OntbrekendKaartVeld(const JsonWaarde& kaart)
 {
-    // Every chart of every subject passes here: each object's members are
-    // found in one pass.
-    static const ZodxLedenlijst kaartLeden{u"sequence", u"type", u"time", u"location"};
-    static const ZodxLedenlijst tijdLeden{u"utc", u"localTime", u"utcOffset"};
-    static const ZodxLedenlijst plaatsLeden{u"latitude", u"longitude"};
-    std::array<const JsonWaarde*, 4> leden;
-    kaartLeden.Zoek(kaart, leden);
-    const auto [volgnummer, type, tijd, plaats] = leden;
+    const JsonWaarde* volgnummer = Lid(kaart, u"sequence");
     const auto geheel = ZodxGetalTekst::ProbeerGeheel(volgnummer);
     const bool afgeleid = geheel && *geheel != 0;
+    const JsonWaarde* type = Lid(kaart, u"type");
+    const JsonWaarde* tijd = Lid(kaart, u"time");
+    const JsonWaarde* plaats = Lid(kaart, u"location");
     const std::optional<QString> typeTekst = TekstVan(type);
 
     if (!volgnummer)
@@ -350,20 +319,14 @@ std::optional<QString> ZodxRecordControle::OntbrekendKaartVeld(const JsonWaarde&
         return QStringLiteral("time");
     if (!plaats && !PlaatsOptioneel(afgeleid, typeTekst))
         return QStringLiteral("location");
-    if (tijd && tijd->Type() == Soort::Object) {
-        std::array<const JsonWaarde*, 3> tijdWaarden;
-        tijdLeden.Zoek(*tijd, tijdWaarden);
-        for (size_t i = 0; i < tijdWaarden.size(); ++i)
-            if (!tijdWaarden[i])
-                return QStringLiteral("time.") + tijdLeden.Naam(i);
-    }
-    if (plaats && plaats->Type() == Soort::Object) {
-        std::array<const JsonWaarde*, 2> plaatsWaarden;
-        plaatsLeden.Zoek(*plaats, plaatsWaarden);
-        for (size_t i = 0; i < plaatsWaarden.size(); ++i)
-            if (!plaatsWaarden[i])
-                return QStringLiteral("location.") + plaatsLeden.Naam(i);
-    }
+    if (tijd && tijd->Type() == Soort::Object)
+        for (const QStringView naam : {QStringView(u"utc"), QStringView(u"localTime"), QStringView(u"utcOffset")})
+            if (!Lid(*tijd, naam))
+                return QStringLiteral("time.") + naam.toString();
+    if (plaats && plaats->Type() == Soort::Object)
+        for (const QStringView naam : {QStringView(u"latitude"), QStringView(u"longitude")})
+            if (!Lid(*plaats, naam))
+                return QStringLiteral("location.") + naam.toString();
     return std::nullopt;
 }
 

@@ -9,49 +9,13 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <initializer_list>
 #include <optional>
-#include <span>
-#include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace Kern {
 
 class JsonWaarde;
-
-// A fixed list of member names, and the members of an object found by it in
-// one pass: code that looks up many names of one object would otherwise compare
-// every member once per name.
-class ZodxLedenlijst {
-public:
-    explicit ZodxLedenlijst(std::initializer_list<std::u16string_view> namen);
-    explicit ZodxLedenlijst(std::vector<std::u16string> namen);
-
-    size_t Aantal() const noexcept { return m_aantal; }
-    // The name at place `index` in the list as given.
-    const QString& Naam(size_t index) const { return m_teksten.at(static_cast<qsizetype>(index)); }
-    // The place of `naam` in the list as given, compared exactly; -1 when it
-    // is not there.
-    int Index(QStringView naam) const noexcept;
-    // For each name of the list, at its place, the value of the object's last
-    // member of that name (as JsonWaarde::Lid finds it), or null; all null for
-    // a value that is no object. The values hold until the object changes.
-    void Zoek(const JsonWaarde& object, std::span<const JsonWaarde*> leden) const noexcept;
-
-private:
-    struct Gesorteerd {
-        std::u16string tekst;
-        int index = 0;
-    };
-    // Grouped by length; m_begin[n] is the first of length n or more, so
-    // only the few names of a member's length are compared.
-    std::vector<Gesorteerd> m_namen;
-    std::vector<size_t> m_begin;
-    size_t m_aantal = 0;
-    QStringList m_teksten;
-};
 
 // The kinds of JSON object in a folder or subject record that the exchange
 // reader knows the members of. Open stands for every other object: all its

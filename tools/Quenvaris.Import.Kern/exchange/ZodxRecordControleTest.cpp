@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-
 using namespace Kern;
 
 namespace {
@@ -198,34 +196,6 @@ TEST(ZodxRecordControle, BekendeLedenPerSoort)
     EXPECT_TRUE(ZodxRecordControle::OnbekendeLedenVan(JsonWaarde::Lees(R"({"x":1})"), ZodxRecordSoort::Open).isEmpty());
     EXPECT_EQ(ZodxRecordControle::KindRecord(ZodxRecordSoort::Kaart, u"parents"), ZodxRecordSoort::Verwijzing);
     EXPECT_EQ(ZodxRecordControle::KindRecord(ZodxRecordSoort::Subject, u"parents"), ZodxRecordSoort::Open);
-}
-
-// The members found in one pass are those a search per name finds: the last of
-// equal names, none for a name the object lacks or for a value that is no
-// object, and names of one length told apart by every character.
-TEST(ZodxLedenlijst, VindtWatEenZoektochtPerNaamVindt)
-{
-    const ZodxLedenlijst lijst{u"time", u"type", u"", u"location", u"notes", u"label"};
-    EXPECT_EQ(lijst.Aantal(), 6u);
-    EXPECT_EQ(lijst.Index(u"type"), 1);
-    EXPECT_EQ(lijst.Index(u"time"), 0);
-    EXPECT_EQ(lijst.Index(u""), 2);
-    EXPECT_EQ(lijst.Index(u"label"), 5);
-    EXPECT_EQ(lijst.Naam(3), u"location");
-    EXPECT_EQ(lijst.Naam(2), u"");
-    for (const QStringView naam : {u"tim", u"times", u"Time", u"tame", u"sequence", u"locations"})
-        EXPECT_EQ(lijst.Index(naam), -1) << naam.toString().toStdString();
-
-    for (const char* tekst : {R"({"type":"a","notes":[],"time":1,"x":2,"type":"b","":3,"label":null})",
-                              R"({"Type":1,"labels":2,"locatio":3})", R"({})", R"([1,2])", R"("time")"}) {
-        const JsonWaarde object = JsonWaarde::Lees(tekst);
-        std::array<const JsonWaarde*, 6> leden{};
-        leden.fill(&object);
-        lijst.Zoek(object, leden);
-        for (const QStringView naam : {u"time", u"type", u"", u"location", u"notes", u"label"})
-            EXPECT_EQ(leden[static_cast<size_t>(lijst.Index(naam))], object.Lid(naam))
-                << tekst << " " << naam.toString().toStdString();
-    }
 }
 
 // The members a kind knows are found without its set: every name of the set is

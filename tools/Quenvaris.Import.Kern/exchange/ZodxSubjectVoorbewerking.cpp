@@ -7,7 +7,6 @@
 #include "exchange/ZodxRecordControle.h"
 #include "exchange/ZodxTijdHelper.h"
 
-#include <array>
 #include <charconv>
 #include <iterator>
 #include <limits>
@@ -36,38 +35,17 @@ bool IsLijst(const JsonWaarde* waarde)
     return waarde && waarde->Type() == Soort::Lijst;
 }
 
-// The chart members the pre-processing looks at, by their place in KaartLeden.
-enum KaartLid : size_t { Volgnummer, Tijd, Ouders, Notities, Plaats, Bron, EigenAyanamsa, AantalKaartLeden };
-
-const ZodxLedenlijst& KaartLeden()
-{
-    static const ZodxLedenlijst lijst{u"sequence", u"time",   u"parents",       u"notes",
-                                      u"location", u"source", u"customAyanamsa"};
-    return lijst;
-}
-
 // A chart object that is copied only once the pre-processing is about to change
 // it: nearly every chart stays as it is, and copying its tree would cost more
 // than all its checks. Reads go through Kaart(), which is the copy once there
-// is one. The members of KaartLeden are found in one pass, again after each
-// change, rather than by a search through all members per look.
+// is one.
 class KaartWerk {
 public:
     explicit KaartWerk(const JsonWaarde& origineel) : m_origineel(origineel) {}
 
     const JsonWaarde& Kaart() const { return m_kopie ? *m_kopie : m_origineel; }
-    const JsonWaarde* Lid(KaartLid lid)
-    {
-        if (!m_gevonden) {
-            KaartLeden().Zoek(Kaart(), m_leden);
-            m_gevonden = true;
-        }
-        return m_leden[lid];
-    }
-    // What is found before a change does not hold after it.
     JsonWaarde& Wijzig()
     {
-        m_gevonden = false;
         if (!m_kopie)
             m_kopie.emplace(m_origineel);
         return *m_kopie;
@@ -77,15 +55,14 @@ public:
 private:
     const JsonWaarde& m_origineel;
     std::optional<JsonWaarde> m_kopie;
-    std::array<const JsonWaarde*, AantalKaartLeden> m_leden{};
-    bool m_gevonden = false;
 };
 
 // False when ZodxGetalTekst::NormaliseerGeheel is sure to leave the member as it
 // is (absent, no number, or a plain 32-bit integer already), so that the common
 // case needs no copy to change.
-bool KanNormaliseren(const JsonWaarde* lid)
+bool KanNormaliseren(const JsonWaarde& object, QStringView naam)
 {
+    const JsonWaarde* lid = Lid(object, naam);
     if (!lid || lid->Type() != Soort::Getal)
         return false;
     const QByteArray& tekst = lid->GetalTekst();
@@ -94,11 +71,10 @@ bool KanNormaliseren(const JsonWaarde* lid)
     return fout != std::errc() || einde != tekst.constData() + tekst.size();
 }
 
-bool KanNormaliseren(const JsonWaarde& object, QStringView naam)
+bool Normaliseer(KaartWerk& werk, QStringView naam)
 {
-    return KanNormaliseren(Lid(object, naam));
+    return KanNormaliseren(werk.Kaart(), naam) && ZodxGetalTekst::NormaliseerGeheel(werk.Wijzig(), naam);
 }
-
 
 // The path of a chart in the file (subjects[12].charts[1]), built only for a notice.
 QString KaartPad(const QString& recordPad, size_t index)
@@ -139,7 +115,7 @@ void ToetsTijdTekst(ZodxKaartVoorbewerking& kaart, QStringView naam, const QStri
 bool VerwijderOngeldigeVerwijzingen(KaartWerk& werk, ZodxKaartVoorbewerking& voorbewerking,
                                     const QString& recordPad, size_t kaartIndex)
 {
-    const JsonWaarde* ouders = werk.Lid(Ouders);
+    const JsonWaarde* ouders = Lid(werk.Kaart(), u"parents");
     if (!IsLijst(ouders))
         return false;
     std::vector<std::pair<size_t, QString>> weg;
@@ -185,9 +161,9 @@ void ZetPlaatsvervangendeUtc(KaartWerk& werk)
                                        JsonWaarde::MaakTekst(ZodxSubjectVoorbewerking::PlaatsvervangendeUtc()));
 }
 
-bool HeeftUtcTekst(KaartWerk& werk)
+bool HeeftUtcTekst(const JsonWaarde& kaart)
 {
-    const JsonWaarde* tijd = werk.Lid(Tijd);
+    const JsonWaarde* tijd = Lid(kaart, u"time");
     return IsObject(tijd) && TekstVan(Lid(*tijd, u"utc"));
 }
 
@@ -199,17 +175,15 @@ bool VoorbewerkKaart(KaartWerk& werk, ZodxKaartVoorbewerking& voorbewerking, con
     if (index < sanering.GenegeerdPerKaart.size())
         voorbewerking.GenegeerdeLeden = sanering.GenegeerdPerKaart[index];
 
-    bool gewijzigd = false;
-    if (KanNormaliseren(werk.Lid(Volgnummer)) && ZodxGetalTekst::NormaliseerGeheel(werk.Wijzig(), u"sequence"))
-        gewijzigd = true;
-    if (const JsonWaarde* tijd = werk.Lid(Tijd);
+    bool gewijzigd = Normaliseer(werk, u"sequence");
+    if (const JsonWaarde* tijd = Lid(werk.Kaart(), u"time");
         IsObject(tijd) && KanNormaliseren(*tijd, u"dstOffset")
         && ZodxGetalTekst::NormaliseerGeheel(*werk.Wijzig().Lid(u"time"), u"dstOffset"))
         gewijzigd = true;
-    if (IsLijst(werk.Lid(Ouders))) {
-        const size_t aantal = werk.Lid(Ouders)->Elementen().size();
+    if (IsLijst(Lid(werk.Kaart(), u"parents"))) {
+        const size_t aantal = Lid(werk.Kaart(), u"parents")->Elementen().size();
         for (size_t i = 0; i < aantal; ++i) {
-            const JsonWaarde& ouder = werk.Lid(Ouders)->Elementen()[i];
+            const JsonWaarde& ouder = Lid(werk.Kaart(), u"parents")->Elementen()[i];
             if (ouder.Type() != Soort::Object)
                 continue;
             const bool subject = ZodxGetalTekst::ProbeerGeheel(Lid(ouder, u"subject")).has_value();
@@ -234,14 +208,14 @@ bool VoorbewerkKaart(KaartWerk& werk, ZodxKaartVoorbewerking& voorbewerking, con
             voorbewerking.VolgnummerOntbreekt = true;
             gewijzigd = true;
         }
-        if (HeeftUtcTekst(werk)) {
+        if (HeeftUtcTekst(werk.Kaart())) {
             ZetPlaatsvervangendeUtc(werk);
             gewijzigd = true;
         }
         return gewijzigd;
     }
 
-    if (const JsonWaarde* tijd = werk.Lid(Tijd); IsObject(tijd)) {
+    if (const JsonWaarde* tijd = Lid(werk.Kaart(), u"time"); IsObject(tijd)) {
         const QStringView namen[] = {u"utc", u"localTime", u"utcOffset"};
         const JsonWaarde* const waarden[] = {Lid(*tijd, namen[0]), Lid(*tijd, namen[1]), Lid(*tijd, namen[2])};
         for (size_t i = 0; i < std::size(namen); ++i) {
@@ -267,13 +241,13 @@ bool VoorbewerkKaart(KaartWerk& werk, ZodxKaartVoorbewerking& voorbewerking, con
         gewijzigd = true;
     // No change after this point: the rest only looks.
     const JsonWaarde& kaart = werk.Kaart();
-    if (const JsonWaarde* ouders = werk.Lid(Ouders); IsLijst(ouders))
+    if (const JsonWaarde* ouders = Lid(kaart, u"parents"); IsLijst(ouders))
         for (const JsonWaarde& verwijzing : ouders->Elementen())
             voorbewerking.VerwijzingLeden.append(
                 verzamelOnbekend ? ZodxRecordControle::OnbekendeLedenVan(verwijzing, ZodxRecordSoort::Verwijzing)
                                  : QStringList());
 
-    if (const JsonWaarde* notities = werk.Lid(Notities); IsLijst(notities)) {
+    if (const JsonWaarde* notities = Lid(kaart, u"notes"); IsLijst(notities)) {
         const QList<QStringList> leeg;
         const QList<QStringList>& genegeerd =
             index < sanering.GenegeerdPerNotitie.size() ? sanering.GenegeerdPerNotitie[index] : leeg;
@@ -294,18 +268,18 @@ bool VoorbewerkKaart(KaartWerk& werk, ZodxKaartVoorbewerking& voorbewerking, con
     if (verzamelOnbekend) {
         QStringList onbekend = ZodxRecordControle::OnbekendeLedenVan(kaart, ZodxRecordSoort::Kaart);
         struct Deel {
-            KaartLid lid;
+            QStringView naam;
             QStringView voorvoegsel;
             ZodxRecordSoort soort;
         };
         const Deel delen[] = {
-            {Tijd, u"time.", ZodxRecordSoort::Tijd},
-            {Plaats, u"location.", ZodxRecordSoort::Plaats},
-            {Bron, u"source.", ZodxRecordSoort::Bron},
-            {EigenAyanamsa, u"customAyanamsa.", ZodxRecordSoort::EigenAyanamsa},
+            {u"time", u"time.", ZodxRecordSoort::Tijd},
+            {u"location", u"location.", ZodxRecordSoort::Plaats},
+            {u"source", u"source.", ZodxRecordSoort::Bron},
+            {u"customAyanamsa", u"customAyanamsa.", ZodxRecordSoort::EigenAyanamsa},
         };
-        for (const auto& [lid, voorvoegsel, soort] : delen)
-            if (const JsonWaarde* deel = werk.Lid(lid); IsObject(deel))
+        for (const auto& [naam, voorvoegsel, soort] : delen)
+            if (const JsonWaarde* deel = Lid(kaart, naam); IsObject(deel))
                 onbekend.append(ZodxRecordControle::OnbekendeLedenVan(*deel, soort, voorvoegsel));
         voorbewerking.OnbekendeLeden = onbekend;
     }
