@@ -7,6 +7,7 @@
 #include "exchange/ZodxChartType.h"
 #include "exchange/ZodxGeslachten.h"
 #include "exchange/ZodxGetalTekst.h"
+#include "exchange/ZodxRecordControle.h"
 #include "exchange/ZodxRekenparameters.h"
 #include "exchange/ZodxTijdHelper.h"
 #include "exchange/ZodxTijdStandaarden.h"
@@ -67,7 +68,7 @@ QString JsonTekst(const JsonWaarde& w)
 // container stood in its text, so they are used only to change something.
 const JsonWaarde* Lid(const JsonWaarde& object, QStringView naam)
 {
-    return object.Lid(naam);
+    return ZodxRecordControle::Lid(object, naam);
 }
 
 // ---- the validators ----

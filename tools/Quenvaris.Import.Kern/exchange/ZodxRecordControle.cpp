@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -20,8 +19,16 @@ namespace Kern {
 namespace {
 
 using Soort = JsonWaarde::Soort;
-using ZodxLeesHulp::Lid;
 using ZodxLeesHulp::TekstVan;
+
+// Member names are short: a loop in place beats a call to compare them.
+bool GelijkeTekens(const char16_t* a, const char16_t* b, size_t lengte) noexcept
+{
+    for (size_t i = 0; i < lengte; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
 
 template <size_t N>
 QSet<QString> Namen(const std::array<std::string_view, N>& namen)
@@ -59,7 +66,7 @@ public:
         if (lengte + 1 >= m_begin.size())
             return false;
         for (size_t i = m_begin[lengte]; i < m_begin[lengte + 1]; ++i)
-            if (std::memcmp(m_namen[i].data(), naam.utf16(), lengte * sizeof(char16_t)) == 0)
+            if (GelijkeTekens(m_namen[i].data(), naam.utf16(), lengte))
                 return true;
         return false;
     }
@@ -230,6 +237,21 @@ std::optional<QString> ZoekNull(const JsonWaarde& waarde, const QString& begin, 
 }
 
 } // namespace
+
+const JsonWaarde* ZodxRecordControle::Lid(const JsonWaarde& object, QStringView naam) noexcept
+{
+    if (object.Type() != Soort::Object)
+        return nullptr;
+    const auto& namen = object.Namen();
+    const auto lengte = static_cast<size_t>(naam.size());
+    for (size_t i = namen.size(); i-- > 0;) {
+        const QString& kandidaat = namen[i];
+        if (static_cast<size_t>(kandidaat.size()) == lengte
+            && GelijkeTekens(reinterpret_cast<const char16_t*>(kandidaat.constData()), naam.utf16(), lengte))
+            return &object.Elementen()[i];
+    }
+    return nullptr;
+}
 
 const QSet<QString>* ZodxRecordControle::BekendeLeden(ZodxRecordSoort soort)
 {

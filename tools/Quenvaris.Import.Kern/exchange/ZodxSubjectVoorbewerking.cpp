@@ -18,9 +18,12 @@ namespace Kern {
 namespace {
 
 using Soort = JsonWaarde::Soort;
-// Looks without changing (ZodxLeesHulp::Lid); the tree's own changing
+// Looks without changing (as ZodxLeesHulp::Lid); the tree's own changing
 // accessor is used only to change something.
-using ZodxLeesHulp::Lid;
+const JsonWaarde* Lid(const JsonWaarde& object, QStringView naam) noexcept
+{
+    return ZodxRecordControle::Lid(object, naam);
+}
 using ZodxLeesHulp::LijstOfGeen;
 using ZodxLeesHulp::Ontbreekt;
 using ZodxLeesHulp::TekstVan;
