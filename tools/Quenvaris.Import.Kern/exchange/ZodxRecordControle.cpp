@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -21,10 +22,20 @@ namespace {
 using Soort = JsonWaarde::Soort;
 using ZodxLeesHulp::TekstVan;
 
-// Member names are short: a loop in place beats a call to compare them.
+// Member names are short: a loop in place, four characters at a time, beats
+// a call to compare them.
 bool GelijkeTekens(const char16_t* a, const char16_t* b, size_t lengte) noexcept
 {
-    for (size_t i = 0; i < lengte; ++i)
+    size_t i = 0;
+    for (; i + 4 <= lengte; i += 4) {
+        quint64 x = 0;
+        quint64 y = 0;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        if (x != y)
+            return false;
+    }
+    for (; i < lengte; ++i)
         if (a[i] != b[i])
             return false;
     return true;
@@ -331,15 +342,15 @@ std::optional<QString> ZodxRecordControle::OntbrekendKaartVeld(const JsonWaarde&
     const JsonWaarde* type = Lid(kaart, u"type");
     const JsonWaarde* tijd = Lid(kaart, u"time");
     const JsonWaarde* plaats = Lid(kaart, u"location");
-    const std::optional<QString> typeTekst = TekstVan(type);
 
     if (!volgnummer)
         return QStringLiteral("sequence");
     if (afgeleid && !type)
         return QStringLiteral("type");
-    if (!tijd && !MomentOptioneel(afgeleid, typeTekst))
+    // The type's text is copied only for a chart that lacks one of the two.
+    if (!tijd && !MomentOptioneel(afgeleid, TekstVan(type)))
         return QStringLiteral("time");
-    if (!plaats && !PlaatsOptioneel(afgeleid, typeTekst))
+    if (!plaats && !PlaatsOptioneel(afgeleid, TekstVan(type)))
         return QStringLiteral("location");
     if (tijd && tijd->Type() == Soort::Object)
         for (const QStringView naam : {QStringView(u"utc"), QStringView(u"localTime"), QStringView(u"utcOffset")})
@@ -370,7 +381,11 @@ std::optional<int> ZodxRecordControle::ProbeerJaar(const std::optional<QString>&
 {
     if (!tijdTekst)
         return std::nullopt;
-    QStringView tekst(*tijdTekst);
+    return ProbeerJaar(QStringView(*tijdTekst));
+}
+
+std::optional<int> ZodxRecordControle::ProbeerJaar(QStringView tekst) noexcept
+{
     const bool negatief = tekst.startsWith(u'-');
     if (negatief)
         tekst = tekst.sliced(1);

@@ -87,6 +87,7 @@ public:
     // The signed year that starts a time text: an optional "-", four ASCII
     // digits, then "-". None for anything else, and for "-0000".
     static std::optional<int> ProbeerJaar(const std::optional<QString>& tijdTekst);
+    static std::optional<int> ProbeerJaar(QStringView tijdTekst) noexcept;
 
     // One ZodxLidOnbekend notice naming all members, when there are any.
     static void MeldOnbekendeLeden(const ZodxLijst<QString>& leden, const std::optional<QString>& onderwerp,

@@ -100,7 +100,7 @@ void ToetsTijdTekst(ZodxKaartVoorbewerking& kaart, QStringView naam, const QStri
         return;
     }
     const bool isUtc = naam == u"utc";
-    const std::optional<int> jaar = ZodxRecordControle::ProbeerJaar(tekst);
+    const std::optional<int> jaar = ZodxRecordControle::ProbeerJaar(QStringView(tekst));
     if (!jaar || !(isUtc ? ZodxTijdHelper::HeeftUtcVorm(tekst) : ZodxTijdHelper::HeeftLokaleTijdVorm(tekst))) {
         ongeldig();
         return;
@@ -227,9 +227,13 @@ bool VoorbewerkKaart(KaartWerk& werk, ZodxKaartVoorbewerking& voorbewerking, con
             if (voorbewerking.Afwijzing)
                 break;
         }
-        const auto utc = TekstVan(waarden[0]);
-        const auto lokaal = TekstVan(waarden[1]);
-        const auto offset = TekstVan(waarden[2]);
+        // Looked at in place: a copy of each text would cost more than the test.
+        const auto tekstIn = [](const JsonWaarde* waarde) -> const QString* {
+            return waarde && waarde->Type() == Soort::Tekst ? &waarde->Tekst() : nullptr;
+        };
+        const QString* utc = tekstIn(waarden[0]);
+        const QString* lokaal = tekstIn(waarden[1]);
+        const QString* offset = tekstIn(waarden[2]);
         if (!voorbewerking.Afwijzing && !voorbewerking.TijdAfwijzing && voorbewerking.JaarBuitenBereik && utc
             && lokaal && offset && !ZodxTijdHelper::IsJuisteTijdBuitenBereik(*utc, *lokaal, *offset))
             voorbewerking.TijdAfwijzing =
