@@ -336,12 +336,15 @@ bool ZodxRecordControle::HeeftLidVanVerkeerdType(const JsonWaarde& verwijzing)
 
 std::optional<QString> ZodxRecordControle::OntbrekendKaartVeld(const JsonWaarde& kaart)
 {
-    const JsonWaarde* volgnummer = Lid(kaart, u"sequence");
+    return OntbrekendKaartVeld(Lid(kaart, u"sequence"), Lid(kaart, u"type"), Lid(kaart, u"time"),
+                               Lid(kaart, u"location"));
+}
+
+std::optional<QString> ZodxRecordControle::OntbrekendKaartVeld(const JsonWaarde* volgnummer, const JsonWaarde* type,
+                                                              const JsonWaarde* tijd, const JsonWaarde* plaats)
+{
     const auto geheel = ZodxGetalTekst::ProbeerGeheel(volgnummer);
     const bool afgeleid = geheel && *geheel != 0;
-    const JsonWaarde* type = Lid(kaart, u"type");
-    const JsonWaarde* tijd = Lid(kaart, u"time");
-    const JsonWaarde* plaats = Lid(kaart, u"location");
 
     if (!volgnummer)
         return QStringLiteral("sequence");

@@ -77,6 +77,10 @@ public:
     // "time", "location", "time.utc", "time.localTime", "time.utcOffset",
     // "location.latitude", "location.longitude"); none when it has them all.
     static std::optional<QString> OntbrekendKaartVeld(const JsonWaarde& kaart);
+    // As above, for a chart whose members "sequence", "type", "time" and
+    // "location" were looked up already (null for those it lacks).
+    static std::optional<QString> OntbrekendKaartVeld(const JsonWaarde* volgnummer, const JsonWaarde* type,
+                                                      const JsonWaarde* tijd, const JsonWaarde* plaats);
     // Whether a chart may go without "time": derived charts of the types without
     // a moment of their own, and of every type the format does not know.
     static bool MomentOptioneel(bool afgeleid, const std::optional<QString>& type);
