@@ -387,25 +387,6 @@ std::optional<int> ZodxRecordControle::ProbeerJaar(const std::optional<QString>&
     return ProbeerJaar(QStringView(*tijdTekst));
 }
 
-std::optional<int> ZodxRecordControle::ProbeerJaar(QStringView tekst) noexcept
-{
-    const bool negatief = tekst.startsWith(u'-');
-    if (negatief)
-        tekst = tekst.sliced(1);
-    if (tekst.size() < 5 || tekst[4] != u'-')
-        return std::nullopt;
-    int jaar = 0;
-    for (int i = 0; i < 4; ++i) {
-        const char16_t c = tekst[i].unicode();
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        jaar = jaar * 10 + (c - u'0');
-    }
-    if (negatief && jaar == 0)
-        return std::nullopt;
-    return negatief ? -jaar : jaar;
-}
-
 void ZodxRecordControle::MeldOnbekendeLeden(const ZodxLijst<QString>& leden, const std::optional<QString>& onderwerp,
                                             std::optional<qint32> bronPersoonId, std::vector<Melding>& meldingen)
 {

@@ -91,7 +91,25 @@ public:
     // The signed year that starts a time text: an optional "-", four ASCII
     // digits, then "-". None for anything else, and for "-0000".
     static std::optional<int> ProbeerJaar(const std::optional<QString>& tijdTekst);
-    static std::optional<int> ProbeerJaar(QStringView tijdTekst) noexcept;
+    // In the header: built in the caller, the result needs no trip through memory.
+    static std::optional<int> ProbeerJaar(QStringView tekst) noexcept
+    {
+        const bool negatief = tekst.startsWith(u'-');
+        if (negatief)
+            tekst = tekst.sliced(1);
+        if (tekst.size() < 5 || tekst[4] != u'-')
+            return std::nullopt;
+        int jaar = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char16_t c = tekst[i].unicode();
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            jaar = jaar * 10 + (c - u'0');
+        }
+        if (negatief && jaar == 0)
+            return std::nullopt;
+        return negatief ? -jaar : jaar;
+    }
 
     // One ZodxLidOnbekend notice naming all members, when there are any.
     static void MeldOnbekendeLeden(const ZodxLijst<QString>& leden, const std::optional<QString>& onderwerp,

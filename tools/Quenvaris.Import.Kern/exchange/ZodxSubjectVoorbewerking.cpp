@@ -367,7 +367,7 @@ ZodxVoorbewerkingResultaat<ZodxSubject> ZodxSubjectVoorbewerking::VoorbewerkSubj
     std::vector<std::optional<ZodxKaartVoorbewerking>> perKaart(aantal);
     bool aanTeHechten = false;
     for (size_t i = 0; i < aantal; ++i) {
-        const JsonWaarde& kaart = Lid(subject, u"charts")->Elementen()[i];
+        const JsonWaarde& kaart = kaarten->Elementen()[i];
         if (kaart.Type() != Soort::Object)
             continue;
         ZodxKaartVoorbewerking& voorbewerking = perKaart[i].emplace();
