@@ -7,6 +7,7 @@
 #include "exchange/ZodxChartType.h"
 #include "exchange/ZodxGeslachten.h"
 #include "exchange/ZodxGetalTekst.h"
+#include "exchange/ZodxRecordControle.h"
 #include "exchange/ZodxRekenparameters.h"
 #include "exchange/ZodxTijdHelper.h"
 #include "exchange/ZodxTijdStandaarden.h"
@@ -67,7 +68,14 @@ QString JsonTekst(const JsonWaarde& w)
 // container stood in its text, so they are used only to change something.
 const JsonWaarde* Lid(const JsonWaarde& object, QStringView naam)
 {
-    return object.Lid(naam);
+    return ZodxRecordControle::Lid(object, naam);
+}
+
+// A member found by Lid, to change: through the tree's changing accessor, as
+// the object's own Lid would give it, without searching the names again.
+JsonWaarde& Wijzig(JsonWaarde& object, const JsonWaarde* lid)
+{
+    return object.Element(static_cast<size_t>(lid - object.Elementen().data()));
 }
 
 // ---- the validators ----
@@ -323,7 +331,7 @@ bool SaneerKaart(JsonWaarde& kaart, const std::optional<QString>& subjectSoort, 
     Uitbreidingen(kaart, QStringLiteral("modifierExtensions"), true, lijst);
 
     if (const JsonWaarde* tijd = Lid(kaart, u"time"); tijd && tijd->Type() == Soort::Object) {
-        JsonWaarde& t = *kaart.Lid(u"time");
+        JsonWaarde& t = Wijzig(kaart, tijd);
         Tekst(t, QStringLiteral("timeZone"), QStringLiteral("time.timeZone"), lijst, {.meldAfwezig = true});
         Tekst(t, QStringLiteral("standard"), QStringLiteral("time.standard"), lijst);
         VerwijderTenzij(t, QStringLiteral("dstOffset"), QStringLiteral("time.dstOffset"), lijst,
@@ -333,7 +341,7 @@ bool SaneerKaart(JsonWaarde& kaart, const std::optional<QString>& subjectSoort, 
     }
 
     if (const JsonWaarde* plaats = Lid(kaart, u"location"); plaats && plaats->Type() == Soort::Object) {
-        JsonWaarde& p = *kaart.Lid(u"location");
+        JsonWaarde& p = Wijzig(kaart, plaats);
         VerwijderTenzij(p, QStringLiteral("altitude"), QStringLiteral("location.altitude"), lijst, &IsGetal);
         Tekst(p, QStringLiteral("countryCode"), QStringLiteral("location.countryCode"), lijst,
               {.geldig = &IsLandcode});
@@ -346,7 +354,7 @@ bool SaneerKaart(JsonWaarde& kaart, const std::optional<QString>& subjectSoort, 
         SaneerBron(kaart, lijst);
 
     if (const JsonWaarde* parameters = Lid(kaart, u"parameters"); parameters && parameters->Type() == Soort::Object)
-        gewijzigd = SaneerParameters(*kaart.Lid(u"parameters"), type, volgnummer, subjectSoort, lijst) || gewijzigd;
+        gewijzigd = SaneerParameters(Wijzig(kaart, parameters), type, volgnummer, subjectSoort, lijst) || gewijzigd;
 
     if (const JsonWaarde* notities = Lid(kaart, u"notes")) {
         if (notities->Type() != Soort::Lijst) {
@@ -360,7 +368,7 @@ bool SaneerKaart(JsonWaarde& kaart, const std::optional<QString>& subjectSoort, 
             if (notities->Elementen()[i].Type() != Soort::Object)
                 weg.push_back(i);
         if (!weg.empty() || !notities->Elementen().empty()) {
-            JsonWaarde& n = *kaart.Lid(u"notes");
+            JsonWaarde& n = Wijzig(kaart, notities);
             for (const size_t i : weg) {
                 n.VerwijderElement(i);
                 lijst.append(QStringLiteral("notes[%1]").arg(i));
@@ -422,7 +430,7 @@ ZodxSanering ZodxInformatieveLeden::SaneerSubject(JsonWaarde& subject)
             QList<QStringList> notitieLijsten;
             if (kaarten->Elementen()[i].Type() == Soort::Object) {
                 if (!teWijzigen)
-                    teWijzigen = subject.Lid(u"charts");
+                    teWijzigen = &Wijzig(subject, kaarten);
                 gewijzigd = SaneerKaart(teWijzigen->Element(i), soort, kaartLijst, notitieLijsten) || gewijzigd;
             }
             sanering.GenegeerdPerKaart.append(std::move(kaartLijst));

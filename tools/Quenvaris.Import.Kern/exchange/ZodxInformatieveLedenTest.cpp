@@ -203,6 +203,16 @@ INSTANTIATE_TEST_SUITE_P(
         KaartGeval{"BlancoVraagNaastEenGetal",
                    R"({"sequence":1,"type":"horary","parameters":{"question":" ","x":5}})",
                    R"({"sequence":1,"type":"horary","parameters":{}})", {"parameters.question", "parameters.x"}},
+        // Of equal names the last counts; removing one moves the members after
+        // it, which the later rules still find.
+        KaartGeval{"LaatsteLabelTeltGoed", R"({"sequence":0,"label":5,"houseSystem":"koch","label":"Radix"})",
+                   R"({"sequence":0,"label":5,"houseSystem":"koch","label":"Radix"})", {}},
+        KaartGeval{"LaatsteLabelTeltFout", R"({"label":"Radix","sequence":0,"label":" "})", R"({"sequence":0})",
+                   {"label"}},
+        KaartGeval{"LedenNaVerwijderdeLeden",
+                   R"({"label":5,"houseSystem":" ","sequence":0,"lunarNode":"Mean","time":{"standard":1,"timeZone":"UTC"},"blackMoon":"x"})",
+                   R"({"sequence":0,"time":{"timeZone":"UTC"},"blackMoon":"x"})",
+                   {"label", "houseSystem", "lunarNode", "time.standard"}},
         KaartGeval{"GemengdeNotities", R"({"sequence":0,"notes":[{"title":"a"},5,{"text":" "},"x"]})",
                    R"({"sequence":0,"notes":[{"title":"a"},{}]})", {"notes[3]", "notes[1]"}, {{}, {"text"}}},
         KaartGeval{"NotitiesGeenLijst", R"({"sequence":0,"notes":{"title":"a"}})", R"({"sequence":0})", {"notes"}},
@@ -225,6 +235,18 @@ TEST(ZodxSaneerSubject, EigenLedenEnKaartenDieGeenObjectZijn)
     EXPECT_TRUE(sanering.Gewijzigd);
     EXPECT_EQ(Compact(subject),
               R"({"id":1,"extensions":{},"charts":[5,{"sequence":0},null],"displayName":"?"})");
+}
+
+// A required name that goes and comes back at the end moves every member after
+// it; the rules after it still find theirs.
+TEST(ZodxSaneerSubject, LedenNaEenTeruggezetteNaamWordenGevonden)
+{
+    JsonWaarde subject = JsonWaarde::Lees(
+        R"({"displayName":5,"sex":"X","id":1,"familyName":" ","kind":"person","charts":[{"sequence":0,"label":2}]})");
+    const ZodxSanering sanering = ZodxInformatieveLeden::SaneerSubject(subject);
+    EXPECT_EQ(sanering.GenegeerdeLeden, (QStringList{"displayName", "sex", "familyName"}));
+    EXPECT_EQ(sanering.GenegeerdPerKaart, (QList<QStringList>{{"label"}}));
+    EXPECT_EQ(Compact(subject), R"({"id":1,"kind":"person","charts":[{"sequence":0}],"displayName":"?"})");
 }
 
 TEST(ZodxSaneerSubject, KaartenDieGeenLijstZijnBlijvenVoorDeLezer)

@@ -20,8 +20,26 @@ namespace Kern {
 namespace {
 
 using Soort = JsonWaarde::Soort;
-using ZodxLeesHulp::Lid;
 using ZodxLeesHulp::TekstVan;
+
+// Member names are short: a loop in place, four characters at a time, beats
+// a call to compare them.
+bool GelijkeTekens(const char16_t* a, const char16_t* b, size_t lengte) noexcept
+{
+    size_t i = 0;
+    for (; i + 4 <= lengte; i += 4) {
+        quint64 x = 0;
+        quint64 y = 0;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        if (x != y)
+            return false;
+    }
+    for (; i < lengte; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
 
 template <size_t N>
 QSet<QString> Namen(const std::array<std::string_view, N>& namen)
@@ -59,7 +77,7 @@ public:
         if (lengte + 1 >= m_begin.size())
             return false;
         for (size_t i = m_begin[lengte]; i < m_begin[lengte + 1]; ++i)
-            if (std::memcmp(m_namen[i].data(), naam.utf16(), lengte * sizeof(char16_t)) == 0)
+            if (GelijkeTekens(m_namen[i].data(), naam.utf16(), lengte))
                 return true;
         return false;
     }
@@ -231,6 +249,21 @@ std::optional<QString> ZoekNull(const JsonWaarde& waarde, const QString& begin, 
 
 } // namespace
 
+const JsonWaarde* ZodxRecordControle::Lid(const JsonWaarde& object, QStringView naam) noexcept
+{
+    if (object.Type() != Soort::Object)
+        return nullptr;
+    const auto& namen = object.Namen();
+    const auto lengte = static_cast<size_t>(naam.size());
+    for (size_t i = namen.size(); i-- > 0;) {
+        const QString& kandidaat = namen[i];
+        if (static_cast<size_t>(kandidaat.size()) == lengte
+            && GelijkeTekens(reinterpret_cast<const char16_t*>(kandidaat.constData()), naam.utf16(), lengte))
+            return &object.Elementen()[i];
+    }
+    return nullptr;
+}
+
 const QSet<QString>* ZodxRecordControle::BekendeLeden(ZodxRecordSoort soort)
 {
     static const PerSoort<QSet<QString>> sets([](const auto& namen) { return Namen(namen); });
@@ -303,21 +336,24 @@ bool ZodxRecordControle::HeeftLidVanVerkeerdType(const JsonWaarde& verwijzing)
 
 std::optional<QString> ZodxRecordControle::OntbrekendKaartVeld(const JsonWaarde& kaart)
 {
-    const JsonWaarde* volgnummer = Lid(kaart, u"sequence");
+    return OntbrekendKaartVeld(Lid(kaart, u"sequence"), Lid(kaart, u"type"), Lid(kaart, u"time"),
+                               Lid(kaart, u"location"));
+}
+
+std::optional<QString> ZodxRecordControle::OntbrekendKaartVeld(const JsonWaarde* volgnummer, const JsonWaarde* type,
+                                                              const JsonWaarde* tijd, const JsonWaarde* plaats)
+{
     const auto geheel = ZodxGetalTekst::ProbeerGeheel(volgnummer);
     const bool afgeleid = geheel && *geheel != 0;
-    const JsonWaarde* type = Lid(kaart, u"type");
-    const JsonWaarde* tijd = Lid(kaart, u"time");
-    const JsonWaarde* plaats = Lid(kaart, u"location");
-    const std::optional<QString> typeTekst = TekstVan(type);
 
     if (!volgnummer)
         return QStringLiteral("sequence");
     if (afgeleid && !type)
         return QStringLiteral("type");
-    if (!tijd && !MomentOptioneel(afgeleid, typeTekst))
+    // The type's text is copied only for a chart that lacks one of the two.
+    if (!tijd && !MomentOptioneel(afgeleid, TekstVan(type)))
         return QStringLiteral("time");
-    if (!plaats && !PlaatsOptioneel(afgeleid, typeTekst))
+    if (!plaats && !PlaatsOptioneel(afgeleid, TekstVan(type)))
         return QStringLiteral("location");
     if (tijd && tijd->Type() == Soort::Object)
         for (const QStringView naam : {QStringView(u"utc"), QStringView(u"localTime"), QStringView(u"utcOffset")})
@@ -348,22 +384,7 @@ std::optional<int> ZodxRecordControle::ProbeerJaar(const std::optional<QString>&
 {
     if (!tijdTekst)
         return std::nullopt;
-    QStringView tekst(*tijdTekst);
-    const bool negatief = tekst.startsWith(u'-');
-    if (negatief)
-        tekst = tekst.sliced(1);
-    if (tekst.size() < 5 || tekst[4] != u'-')
-        return std::nullopt;
-    int jaar = 0;
-    for (int i = 0; i < 4; ++i) {
-        const char16_t c = tekst[i].unicode();
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        jaar = jaar * 10 + (c - u'0');
-    }
-    if (negatief && jaar == 0)
-        return std::nullopt;
-    return negatief ? -jaar : jaar;
+    return ProbeerJaar(QStringView(*tijdTekst));
 }
 
 void ZodxRecordControle::MeldOnbekendeLeden(const ZodxLijst<QString>& leden, const std::optional<QString>& onderwerp,

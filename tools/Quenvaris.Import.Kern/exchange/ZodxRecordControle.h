@@ -42,6 +42,12 @@ class ZodxRecordControle {
 public:
     ZodxRecordControle() = delete;
 
+    // A member of a JSON object as JsonWaarde::Lid finds it: of equal names the
+    // last; none for a value that is no object or lacks the member. The checks
+    // look up dozens of members per record, and names of equal length are
+    // compared here in place, which costs less than a call per comparison.
+    static const JsonWaarde* Lid(const JsonWaarde& object, QStringView naam) noexcept;
+
     // The member names of a kind, compared exactly; none for Open.
     static const QSet<QString>* BekendeLeden(ZodxRecordSoort soort);
     // The thirteen keys of a chart's "parameters".
@@ -71,6 +77,10 @@ public:
     // "time", "location", "time.utc", "time.localTime", "time.utcOffset",
     // "location.latitude", "location.longitude"); none when it has them all.
     static std::optional<QString> OntbrekendKaartVeld(const JsonWaarde& kaart);
+    // As above, for a chart whose members "sequence", "type", "time" and
+    // "location" were looked up already (null for those it lacks).
+    static std::optional<QString> OntbrekendKaartVeld(const JsonWaarde* volgnummer, const JsonWaarde* type,
+                                                      const JsonWaarde* tijd, const JsonWaarde* plaats);
     // Whether a chart may go without "time": derived charts of the types without
     // a moment of their own, and of every type the format does not know.
     static bool MomentOptioneel(bool afgeleid, const std::optional<QString>& type);
@@ -81,6 +91,25 @@ public:
     // The signed year that starts a time text: an optional "-", four ASCII
     // digits, then "-". None for anything else, and for "-0000".
     static std::optional<int> ProbeerJaar(const std::optional<QString>& tijdTekst);
+    // In the header: built in the caller, the result needs no trip through memory.
+    static std::optional<int> ProbeerJaar(QStringView tekst) noexcept
+    {
+        const bool negatief = tekst.startsWith(u'-');
+        if (negatief)
+            tekst = tekst.sliced(1);
+        if (tekst.size() < 5 || tekst[4] != u'-')
+            return std::nullopt;
+        int jaar = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char16_t c = tekst[i].unicode();
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            jaar = jaar * 10 + (c - u'0');
+        }
+        if (negatief && jaar == 0)
+            return std::nullopt;
+        return negatief ? -jaar : jaar;
+    }
 
     // One ZodxLidOnbekend notice naming all members, when there are any.
     static void MeldOnbekendeLeden(const ZodxLijst<QString>& leden, const std::optional<QString>& onderwerp,

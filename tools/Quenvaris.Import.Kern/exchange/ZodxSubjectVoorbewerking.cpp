@@ -7,6 +7,7 @@
 #include "exchange/ZodxRecordControle.h"
 #include "exchange/ZodxTijdHelper.h"
 
+#include <array>
 #include <charconv>
 #include <iterator>
 #include <limits>
@@ -18,9 +19,12 @@ namespace Kern {
 namespace {
 
 using Soort = JsonWaarde::Soort;
-// Looks without changing (ZodxLeesHulp::Lid); the tree's own changing
+// Looks without changing (as ZodxLeesHulp::Lid); the tree's own changing
 // accessor is used only to change something.
-using ZodxLeesHulp::Lid;
+const JsonWaarde* Lid(const JsonWaarde& object, QStringView naam) noexcept
+{
+    return ZodxRecordControle::Lid(object, naam);
+}
 using ZodxLeesHulp::LijstOfGeen;
 using ZodxLeesHulp::Ontbreekt;
 using ZodxLeesHulp::TekstVan;
@@ -35,17 +39,33 @@ bool IsLijst(const JsonWaarde* waarde)
     return waarde && waarde->Type() == Soort::Lijst;
 }
 
+// The chart members the pre-processing looks at more than once.
+enum KaartLid : size_t { Volgnummer, Type, Tijd, Plaats, Ouders, Notities, AantalKaartLeden };
+
+constexpr std::array<QStringView, AantalKaartLeden> KaartLidNamen{u"sequence", u"type",    u"time",
+                                                                  u"location", u"parents", u"notes"};
+
 // A chart object that is copied only once the pre-processing is about to change
 // it: nearly every chart stays as it is, and copying its tree would cost more
 // than all its checks. Reads go through Kaart(), which is the copy once there
-// is one.
+// is one. Each member of KaartLid is searched for once until the next change.
 class KaartWerk {
 public:
     explicit KaartWerk(const JsonWaarde& origineel) : m_origineel(origineel) {}
 
     const JsonWaarde& Kaart() const { return m_kopie ? *m_kopie : m_origineel; }
+    const JsonWaarde* Lid(KaartLid lid)
+    {
+        if (!m_gezocht[lid]) {
+            m_leden[lid] = Kern::Lid(Kaart(), KaartLidNamen[lid]);
+            m_gezocht[lid] = true;
+        }
+        return m_leden[lid];
+    }
+    // Whatever was found holds no longer: the caller changes the tree next.
     JsonWaarde& Wijzig()
     {
+        m_gezocht = {};
         if (!m_kopie)
             m_kopie.emplace(m_origineel);
         return *m_kopie;
@@ -55,14 +75,15 @@ public:
 private:
     const JsonWaarde& m_origineel;
     std::optional<JsonWaarde> m_kopie;
+    std::array<const JsonWaarde*, AantalKaartLeden> m_leden{};
+    std::array<bool, AantalKaartLeden> m_gezocht{};
 };
 
 // False when ZodxGetalTekst::NormaliseerGeheel is sure to leave the member as it
 // is (absent, no number, or a plain 32-bit integer already), so that the common
 // case needs no copy to change.
-bool KanNormaliseren(const JsonWaarde& object, QStringView naam)
+bool KanNormaliseren(const JsonWaarde* lid)
 {
-    const JsonWaarde* lid = Lid(object, naam);
     if (!lid || lid->Type() != Soort::Getal)
         return false;
     const QByteArray& tekst = lid->GetalTekst();
@@ -71,9 +92,14 @@ bool KanNormaliseren(const JsonWaarde& object, QStringView naam)
     return fout != std::errc() || einde != tekst.constData() + tekst.size();
 }
 
-bool Normaliseer(KaartWerk& werk, QStringView naam)
+bool KanNormaliseren(const JsonWaarde& object, QStringView naam)
 {
-    return KanNormaliseren(werk.Kaart(), naam) && ZodxGetalTekst::NormaliseerGeheel(werk.Wijzig(), naam);
+    return KanNormaliseren(Lid(object, naam));
+}
+
+bool NormaliseerVolgnummer(KaartWerk& werk)
+{
+    return KanNormaliseren(werk.Lid(Volgnummer)) && ZodxGetalTekst::NormaliseerGeheel(werk.Wijzig(), u"sequence");
 }
 
 // The path of a chart in the file (subjects[12].charts[1]), built only for a notice.
@@ -97,7 +123,7 @@ void ToetsTijdTekst(ZodxKaartVoorbewerking& kaart, QStringView naam, const QStri
         return;
     }
     const bool isUtc = naam == u"utc";
-    const std::optional<int> jaar = ZodxRecordControle::ProbeerJaar(tekst);
+    const std::optional<int> jaar = ZodxRecordControle::ProbeerJaar(QStringView(tekst));
     if (!jaar || !(isUtc ? ZodxTijdHelper::HeeftUtcVorm(tekst) : ZodxTijdHelper::HeeftLokaleTijdVorm(tekst))) {
         ongeldig();
         return;
@@ -115,7 +141,7 @@ void ToetsTijdTekst(ZodxKaartVoorbewerking& kaart, QStringView naam, const QStri
 bool VerwijderOngeldigeVerwijzingen(KaartWerk& werk, ZodxKaartVoorbewerking& voorbewerking,
                                     const QString& recordPad, size_t kaartIndex)
 {
-    const JsonWaarde* ouders = Lid(werk.Kaart(), u"parents");
+    const JsonWaarde* ouders = werk.Lid(Ouders);
     if (!IsLijst(ouders))
         return false;
     std::vector<std::pair<size_t, QString>> weg;
@@ -161,9 +187,8 @@ void ZetPlaatsvervangendeUtc(KaartWerk& werk)
                                        JsonWaarde::MaakTekst(ZodxSubjectVoorbewerking::PlaatsvervangendeUtc()));
 }
 
-bool HeeftUtcTekst(const JsonWaarde& kaart)
+bool HeeftUtcTekst(const JsonWaarde* tijd)
 {
-    const JsonWaarde* tijd = Lid(kaart, u"time");
     return IsObject(tijd) && TekstVan(Lid(*tijd, u"utc"));
 }
 
@@ -175,15 +200,15 @@ bool VoorbewerkKaart(KaartWerk& werk, ZodxKaartVoorbewerking& voorbewerking, con
     if (index < sanering.GenegeerdPerKaart.size())
         voorbewerking.GenegeerdeLeden = sanering.GenegeerdPerKaart[index];
 
-    bool gewijzigd = Normaliseer(werk, u"sequence");
-    if (const JsonWaarde* tijd = Lid(werk.Kaart(), u"time");
+    bool gewijzigd = NormaliseerVolgnummer(werk);
+    if (const JsonWaarde* tijd = werk.Lid(Tijd);
         IsObject(tijd) && KanNormaliseren(*tijd, u"dstOffset")
         && ZodxGetalTekst::NormaliseerGeheel(*werk.Wijzig().Lid(u"time"), u"dstOffset"))
         gewijzigd = true;
-    if (IsLijst(Lid(werk.Kaart(), u"parents"))) {
-        const size_t aantal = Lid(werk.Kaart(), u"parents")->Elementen().size();
+    if (IsLijst(werk.Lid(Ouders))) {
+        const size_t aantal = werk.Lid(Ouders)->Elementen().size();
         for (size_t i = 0; i < aantal; ++i) {
-            const JsonWaarde& ouder = Lid(werk.Kaart(), u"parents")->Elementen()[i];
+            const JsonWaarde& ouder = werk.Lid(Ouders)->Elementen()[i];
             if (ouder.Type() != Soort::Object)
                 continue;
             const bool subject = ZodxGetalTekst::ProbeerGeheel(Lid(ouder, u"subject")).has_value();
@@ -200,7 +225,8 @@ bool VoorbewerkKaart(KaartWerk& werk, ZodxKaartVoorbewerking& voorbewerking, con
         }
     }
 
-    if (const std::optional<QString> ontbreekt = ZodxRecordControle::OntbrekendKaartVeld(werk.Kaart())) {
+    if (const std::optional<QString> ontbreekt = ZodxRecordControle::OntbrekendKaartVeld(
+            werk.Lid(Volgnummer), werk.Lid(Type), werk.Lid(Tijd), werk.Lid(Plaats))) {
         voorbewerking.Afwijzing = ZodxKaartAfwijzing{MeldingSoort::ZodxRecordOnleesbaar, Ontbreekt(*ontbreekt)};
         if (*ontbreekt == u"sequence") {
             werk.Wijzig().ZetLid(QStringLiteral("sequence"),
@@ -208,14 +234,14 @@ bool VoorbewerkKaart(KaartWerk& werk, ZodxKaartVoorbewerking& voorbewerking, con
             voorbewerking.VolgnummerOntbreekt = true;
             gewijzigd = true;
         }
-        if (HeeftUtcTekst(werk.Kaart())) {
+        if (HeeftUtcTekst(werk.Lid(Tijd))) {
             ZetPlaatsvervangendeUtc(werk);
             gewijzigd = true;
         }
         return gewijzigd;
     }
 
-    if (const JsonWaarde* tijd = Lid(werk.Kaart(), u"time"); IsObject(tijd)) {
+    if (const JsonWaarde* tijd = werk.Lid(Tijd); IsObject(tijd)) {
         const QStringView namen[] = {u"utc", u"localTime", u"utcOffset"};
         const JsonWaarde* const waarden[] = {Lid(*tijd, namen[0]), Lid(*tijd, namen[1]), Lid(*tijd, namen[2])};
         for (size_t i = 0; i < std::size(namen); ++i) {
@@ -224,9 +250,13 @@ bool VoorbewerkKaart(KaartWerk& werk, ZodxKaartVoorbewerking& voorbewerking, con
             if (voorbewerking.Afwijzing)
                 break;
         }
-        const auto utc = TekstVan(waarden[0]);
-        const auto lokaal = TekstVan(waarden[1]);
-        const auto offset = TekstVan(waarden[2]);
+        // Looked at in place: a copy of each text would cost more than the test.
+        const auto tekstIn = [](const JsonWaarde* waarde) -> const QString* {
+            return waarde && waarde->Type() == Soort::Tekst ? &waarde->Tekst() : nullptr;
+        };
+        const QString* utc = tekstIn(waarden[0]);
+        const QString* lokaal = tekstIn(waarden[1]);
+        const QString* offset = tekstIn(waarden[2]);
         if (!voorbewerking.Afwijzing && !voorbewerking.TijdAfwijzing && voorbewerking.JaarBuitenBereik && utc
             && lokaal && offset && !ZodxTijdHelper::IsJuisteTijdBuitenBereik(*utc, *lokaal, *offset))
             voorbewerking.TijdAfwijzing =
@@ -241,13 +271,13 @@ bool VoorbewerkKaart(KaartWerk& werk, ZodxKaartVoorbewerking& voorbewerking, con
         gewijzigd = true;
     // No change after this point: the rest only looks.
     const JsonWaarde& kaart = werk.Kaart();
-    if (const JsonWaarde* ouders = Lid(kaart, u"parents"); IsLijst(ouders))
+    if (const JsonWaarde* ouders = werk.Lid(Ouders); IsLijst(ouders))
         for (const JsonWaarde& verwijzing : ouders->Elementen())
             voorbewerking.VerwijzingLeden.append(
                 verzamelOnbekend ? ZodxRecordControle::OnbekendeLedenVan(verwijzing, ZodxRecordSoort::Verwijzing)
                                  : QStringList());
 
-    if (const JsonWaarde* notities = Lid(kaart, u"notes"); IsLijst(notities)) {
+    if (const JsonWaarde* notities = werk.Lid(Notities); IsLijst(notities)) {
         const QList<QStringList> leeg;
         const QList<QStringList>& genegeerd =
             index < sanering.GenegeerdPerNotitie.size() ? sanering.GenegeerdPerNotitie[index] : leeg;
@@ -268,18 +298,18 @@ bool VoorbewerkKaart(KaartWerk& werk, ZodxKaartVoorbewerking& voorbewerking, con
     if (verzamelOnbekend) {
         QStringList onbekend = ZodxRecordControle::OnbekendeLedenVan(kaart, ZodxRecordSoort::Kaart);
         struct Deel {
-            QStringView naam;
+            const JsonWaarde* waarde;
             QStringView voorvoegsel;
             ZodxRecordSoort soort;
         };
         const Deel delen[] = {
-            {u"time", u"time.", ZodxRecordSoort::Tijd},
-            {u"location", u"location.", ZodxRecordSoort::Plaats},
-            {u"source", u"source.", ZodxRecordSoort::Bron},
-            {u"customAyanamsa", u"customAyanamsa.", ZodxRecordSoort::EigenAyanamsa},
+            {werk.Lid(Tijd), u"time.", ZodxRecordSoort::Tijd},
+            {werk.Lid(Plaats), u"location.", ZodxRecordSoort::Plaats},
+            {Lid(kaart, u"source"), u"source.", ZodxRecordSoort::Bron},
+            {Lid(kaart, u"customAyanamsa"), u"customAyanamsa.", ZodxRecordSoort::EigenAyanamsa},
         };
-        for (const auto& [naam, voorvoegsel, soort] : delen)
-            if (const JsonWaarde* deel = Lid(kaart, naam); IsObject(deel))
+        for (const auto& [deel, voorvoegsel, soort] : delen)
+            if (IsObject(deel))
                 onbekend.append(ZodxRecordControle::OnbekendeLedenVan(*deel, soort, voorvoegsel));
         voorbewerking.OnbekendeLeden = onbekend;
     }
@@ -337,7 +367,7 @@ ZodxVoorbewerkingResultaat<ZodxSubject> ZodxSubjectVoorbewerking::VoorbewerkSubj
     std::vector<std::optional<ZodxKaartVoorbewerking>> perKaart(aantal);
     bool aanTeHechten = false;
     for (size_t i = 0; i < aantal; ++i) {
-        const JsonWaarde& kaart = Lid(subject, u"charts")->Elementen()[i];
+        const JsonWaarde& kaart = kaarten->Elementen()[i];
         if (kaart.Type() != Soort::Object)
             continue;
         ZodxKaartVoorbewerking& voorbewerking = perKaart[i].emplace();
