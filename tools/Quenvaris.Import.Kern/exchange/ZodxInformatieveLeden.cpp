@@ -7,6 +7,7 @@
 #include "exchange/ZodxChartType.h"
 #include "exchange/ZodxGeslachten.h"
 #include "exchange/ZodxGetalTekst.h"
+#include "exchange/ZodxLeesHulp.h"
 #include "exchange/ZodxRecordControle.h"
 #include "exchange/ZodxRekenparameters.h"
 #include "exchange/ZodxTijdHelper.h"
@@ -68,7 +69,7 @@ QString JsonTekst(const JsonWaarde& w)
 // container stood in its text, so they are used only to change something.
 const JsonWaarde* Lid(const JsonWaarde& object, QStringView naam)
 {
-    return ZodxRecordControle::Lid(object, naam);
+    return ZodxLeesHulp::Lid(object, naam);
 }
 
 // A member found by Lid, to change: through the tree's changing accessor, as

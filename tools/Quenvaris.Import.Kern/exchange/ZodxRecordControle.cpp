@@ -20,6 +20,7 @@ namespace Kern {
 namespace {
 
 using Soort = JsonWaarde::Soort;
+using ZodxLeesHulp::Lid;
 using ZodxLeesHulp::TekstVan;
 
 // Member names are short: a loop in place, four characters at a time, beats
@@ -248,21 +249,6 @@ std::optional<QString> ZoekNull(const JsonWaarde& waarde, const QString& begin, 
 }
 
 } // namespace
-
-const JsonWaarde* ZodxRecordControle::Lid(const JsonWaarde& object, QStringView naam) noexcept
-{
-    if (object.Type() != Soort::Object)
-        return nullptr;
-    const auto& namen = object.Namen();
-    const auto lengte = static_cast<size_t>(naam.size());
-    for (size_t i = namen.size(); i-- > 0;) {
-        const QString& kandidaat = namen[i];
-        if (static_cast<size_t>(kandidaat.size()) == lengte
-            && GelijkeTekens(reinterpret_cast<const char16_t*>(kandidaat.constData()), naam.utf16(), lengte))
-            return &object.Elementen()[i];
-    }
-    return nullptr;
-}
 
 const QSet<QString>* ZodxRecordControle::BekendeLeden(ZodxRecordSoort soort)
 {

@@ -42,12 +42,6 @@ class ZodxRecordControle {
 public:
     ZodxRecordControle() = delete;
 
-    // A member of a JSON object as JsonWaarde::Lid finds it: of equal names the
-    // last; none for a value that is no object or lacks the member. The checks
-    // look up dozens of members per record, and names of equal length are
-    // compared here in place, which costs less than a call per comparison.
-    static const JsonWaarde* Lid(const JsonWaarde& object, QStringView naam) noexcept;
-
     // The member names of a kind, compared exactly; none for Open.
     static const QSet<QString>* BekendeLeden(ZodxRecordSoort soort);
     // The thirteen keys of a chart's "parameters".

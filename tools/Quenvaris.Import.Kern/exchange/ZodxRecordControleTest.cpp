@@ -198,26 +198,6 @@ TEST(ZodxRecordControle, BekendeLedenPerSoort)
     EXPECT_EQ(ZodxRecordControle::KindRecord(ZodxRecordSoort::Subject, u"parents"), ZodxRecordSoort::Open);
 }
 
-// The checks' own lookup finds what the tree's finds: the last of equal names,
-// nothing for a name that differs in one character or in length only, and
-// nothing in a value that is no object.
-TEST(ZodxRecordControle, LidVindtWatDeBoomVindt)
-{
-    const QStringView namen[] = {u"time", u"type", u"tim", u"times", u"Time", u"", u"\u00e9", u"sequence",
-                                 u"location", u"x"};
-    for (const char* tekst : {R"({"type":1,"time":2,"x":3,"time":4,"":5,"\u00e9":6,"location":7})",
-                              R"({"Time":1,"timf":2,"sequencf":3,"times":4})", R"({})", R"(["time","type"])",
-                              R"("time")", R"(null)"}) {
-        const JsonWaarde object = JsonWaarde::Lees(tekst);
-        for (const QStringView naam : namen)
-            EXPECT_EQ(ZodxRecordControle::Lid(object, naam), object.Lid(naam))
-                << tekst << " " << naam.toString().toStdString();
-    }
-    const JsonWaarde object = JsonWaarde::Lees(R"({"time":1,"type":2,"time":3})");
-    ASSERT_NE(ZodxRecordControle::Lid(object, u"time"), nullptr);
-    EXPECT_EQ(ZodxRecordControle::Lid(object, u"time")->GetalTekst(), "3");
-}
-
 // The members a kind knows are found without its set: every name of the set is
 // known, and every name that differs from one by a character is not.
 TEST(ZodxRecordControle, OnbekendeLedenVolgenDeBekendeLeden)

@@ -19,12 +19,7 @@ namespace Kern {
 namespace {
 
 using Soort = JsonWaarde::Soort;
-// Looks without changing (as ZodxLeesHulp::Lid); the tree's own changing
-// accessor is used only to change something.
-const JsonWaarde* Lid(const JsonWaarde& object, QStringView naam) noexcept
-{
-    return ZodxRecordControle::Lid(object, naam);
-}
+using ZodxLeesHulp::Lid;
 using ZodxLeesHulp::LijstOfGeen;
 using ZodxLeesHulp::Ontbreekt;
 using ZodxLeesHulp::TekstVan;
