@@ -10,6 +10,7 @@
 #include "exchange/ZodxContractFout.h"
 #include "exchange/ZodxGroteGetallenPlan.h"
 #include "exchange/ZodxInformatieveLeden.h"
+#include "exchange/ZodxKaartVoorraad.h"
 #include "exchange/ZodxMapVoorbewerking.h"
 #include "exchange/ZodxRecordControle.h"
 #include "exchange/ZodxSubjectVoorbewerking.h"
@@ -45,6 +46,8 @@ namespace {
         std::function<ZodxSanering(JsonWaarde&)> sanering;
         // Replaces big numbers; true when it changed the record.
         std::function<bool(JsonWaarde&)> vervanging;
+        // Where the chart lists of the records come from; none to make new ones.
+        ZodxKaartVoorraad* voorraad = nullptr;
     };
 
     Melding Onleesbaar(const QString& pad, QString detail)
@@ -96,7 +99,7 @@ namespace {
                 }
             }
             const ZodxVoorbewerkingResultaat<T> resultaat = regels.voorbewerking(element, pad, sanering);
-            std::optional<T> record = resultaat.Lees(element, bron);
+            std::optional<T> record = resultaat.Lees(element, bron, regels.voorraad);
             if (ontbreekt) {
                 // Read all the same, so that a record that is broken as well
                 // is reported for that, not for the missing member.
@@ -199,6 +202,9 @@ std::vector<BronMap> UitwisselOpslagPas::LeesInOpslag(const UitwisselLezer& leze
         &ZodxInformatieveLeden::SaneerMap,
         {},
     };
+    // Declared before the records, so that it outlives them: the lists of a
+    // page's subjects come back when the page is stored, for the next page.
+    ZodxKaartVoorraad kaartVoorraad;
     RecordRegels<ZodxSubject> subjectRegels{
         "subjects",
         {u"id", u"charts"},
@@ -212,6 +218,7 @@ std::vector<BronMap> UitwisselOpslagPas::LeesInOpslag(const UitwisselLezer& leze
         },
         &ZodxInformatieveLeden::SaneerSubject,
         {},
+        &kaartVoorraad,
     };
     if (plan != nullptr) {
         mapRegels.vervanging = [plan](JsonWaarde& map) { return plan->VervangMap(map); };

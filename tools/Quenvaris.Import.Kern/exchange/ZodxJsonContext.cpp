@@ -6,6 +6,7 @@
 #include "basis/TijdTekst.h"
 #include "exchange/ZodxContractFout.h"
 #include "exchange/ZodxFormaat.h"
+#include "exchange/ZodxKaartVoorraad.h"
 #include "exchange/ZodxRuweJson.h"
 
 #include <array>
@@ -203,6 +204,8 @@ struct Pad {
 
 struct Leescontext {
     QByteArrayView bron;
+    // Where a subject's chart list comes from; none to make a new one.
+    ZodxKaartVoorraad* voorraad = nullptr;
 };
 
 [[noreturn]] void Verkeerd(const JsonWaarde& w, const Pad& pad, const char* verwacht)
@@ -290,13 +293,11 @@ void LeesWaarde(const JsonWaarde& w, std::optional<V>& doel, const Leescontext& 
     LeesWaarde(w, doel.emplace(), ctx, pad);
 }
 
+// Fills `lijst`, which is empty and has room for the elements, from the
+// list `w`.
 template <class V>
-void LeesLijst(const JsonWaarde& w, QList<V>& doel, const Leescontext& ctx, const Pad& pad)
+void LeesElementen(const JsonWaarde& w, QList<V>& lijst, const Leescontext& ctx, const Pad& pad)
 {
-    if (w.Type() != JsonWaarde::Soort::Lijst)
-        Verkeerd(w, pad, "een lijst");
-    QList<V> lijst;
-    lijst.reserve(static_cast<qsizetype>(w.Elementen().size()));
     for (size_t i = 0; i < w.Elementen().size(); ++i) {
         const JsonWaarde& element = w.Elementen()[i];
         const Pad hier{&pad, nullptr, static_cast<qsizetype>(i)};
@@ -305,6 +306,16 @@ void LeesLijst(const JsonWaarde& w, QList<V>& doel, const Leescontext& ctx, cons
             Verkeerd(element, hier, "een object");
         LeesWaarde(element, lijst.emplaceBack(), ctx, hier);
     }
+}
+
+template <class V>
+void LeesLijst(const JsonWaarde& w, QList<V>& doel, const Leescontext& ctx, const Pad& pad)
+{
+    if (w.Type() != JsonWaarde::Soort::Lijst)
+        Verkeerd(w, pad, "een lijst");
+    QList<V> lijst;
+    lijst.reserve(static_cast<qsizetype>(w.Elementen().size()));
+    LeesElementen(w, lijst, ctx, pad);
     doel = std::move(lijst);
 }
 
@@ -314,6 +325,18 @@ void LeesWaarde(const JsonWaarde& w, ZodxLijst<V>& doel, const Leescontext& ctx,
     if (w.IsNull()) {
         doel.reset();
         return;
+    }
+    if constexpr (std::is_same_v<V, ZodxChart>) {
+        if (ctx.voorraad) {
+            if (w.Type() != JsonWaarde::Soort::Lijst)
+                Verkeerd(w, pad, "een lijst");
+            // A failure below sends the half-filled list back.
+            std::shared_ptr<QList<ZodxChart>> lijst =
+                ctx.voorraad->Neem(static_cast<qsizetype>(w.Elementen().size()));
+            LeesElementen(w, *lijst, ctx, pad);
+            doel = std::move(lijst);
+            return;
+        }
     }
     QList<V> lijst;
     LeesLijst(w, lijst, ctx, pad);
@@ -542,11 +565,11 @@ QString PadBij(QByteArrayView utf8, qint64 positie)
 }
 
 template <class T>
-std::optional<T> LeesUit(const JsonWaarde& w, QByteArrayView bron)
+std::optional<T> LeesUit(const JsonWaarde& w, QByteArrayView bron, ZodxKaartVoorraad* voorraad)
 {
     if (w.IsNull())
         return std::nullopt;
-    const Leescontext ctx{bron};
+    const Leescontext ctx{bron, voorraad};
     const Pad wortel;
     std::optional<T> waarde(std::in_place);
     if constexpr (IsRecord<T>)
@@ -559,7 +582,7 @@ std::optional<T> LeesUit(const JsonWaarde& w, QByteArrayView bron)
 } // namespace
 
 template <class T>
-std::optional<T> ZodxJsonContext::Lees(QByteArrayView utf8)
+std::optional<T> ZodxJsonContext::Lees(QByteArrayView utf8, ZodxKaartVoorraad* voorraad)
 {
     std::optional<JsonWaarde> boom;
     try {
@@ -569,13 +592,13 @@ std::optional<T> ZodxJsonContext::Lees(QByteArrayView utf8)
     } catch (const JsonFout& fout) {
         throw ZodxContractFout(fout.Positie(), PadBij(utf8, fout.Positie()), fout.Bericht());
     }
-    return LeesUit<T>(*boom, utf8);
+    return LeesUit<T>(*boom, utf8, voorraad);
 }
 
 template <class T>
-std::optional<T> ZodxJsonContext::Lees(const JsonWaarde& waarde, QByteArrayView bron)
+std::optional<T> ZodxJsonContext::Lees(const JsonWaarde& waarde, QByteArrayView bron, ZodxKaartVoorraad* voorraad)
 {
-    return LeesUit<T>(waarde, bron);
+    return LeesUit<T>(waarde, bron, voorraad);
 }
 
 template <class T>
@@ -606,8 +629,8 @@ void ZodxJsonContext::Schrijf(JsonSchrijver& schrijver, const ZodxSubject& subje
 }
 
 #define ZODX_CONTRACT_TYPE(T)                                                                                         \
-    template std::optional<T> ZodxJsonContext::Lees<T>(QByteArrayView);                                              \
-    template std::optional<T> ZodxJsonContext::Lees<T>(const JsonWaarde&, QByteArrayView);                           \
+    template std::optional<T> ZodxJsonContext::Lees<T>(QByteArrayView, ZodxKaartVoorraad*);                          \
+    template std::optional<T> ZodxJsonContext::Lees<T>(const JsonWaarde&, QByteArrayView, ZodxKaartVoorraad*);       \
     template void ZodxJsonContext::Schrijf<T>(JsonSchrijver&, const T&);                                              \
     template QByteArray ZodxJsonContext::Schrijf<T>(const T&);
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "exchange/ZodxChart.h"
+
+#include <QList>
+
+#include <memory>
+
+namespace Kern {
+
+// The chart lists of a read that reads many subjects one after the other:
+// a list comes back here, emptied, when the last record holding it goes, and
+// serves a later subject. A chart is over a kilobyte, so a subject's list is
+// a block that the allocator hands out only after sweeping all its small free
+// blocks; the trees read between two subjects leave thousands of those, and
+// making a new list for every subject costs more than reading it.
+//
+// Lists may come back on any thread, also after the stock itself is gone
+// (then they are freed); taking one is for the thread that reads.
+class ZodxKaartVoorraad {
+public:
+    ZodxKaartVoorraad();
+    ~ZodxKaartVoorraad();
+    ZodxKaartVoorraad(const ZodxKaartVoorraad&) = delete;
+    ZodxKaartVoorraad& operator=(const ZodxKaartVoorraad&) = delete;
+
+    // An empty list with room for `aantal` charts. Fill it before it is
+    // shared: it comes back here when the last owner lets go of it.
+    std::shared_ptr<QList<ZodxChart>> Neem(qsizetype aantal);
+
+    // Lists waiting to be taken again.
+    qsizetype AantalVrij() const;
+
+    // A list that held more charts than this is freed on its return instead
+    // of kept, so that one big subject does not keep its room for the rest.
+    static constexpr qsizetype MaxBewaardeCapaciteit = 16;
+
+private:
+    struct Staat;
+    struct Terug;
+    std::shared_ptr<Staat> m_staat;
+};
+
+} // namespace Kern
