@@ -23,8 +23,9 @@ struct ZodxKaartVoorraad::Terug {
         std::unique_ptr<QList<ZodxChart>> eigen(lijst);
         if (eigen->capacity() > MaxBewaardeCapaciteit)
             return;
-        // The charts go now, as they would with the list; only the room stays.
-        eigen->clear();
+        // The charts stay until the list is taken again: a page of records is
+        // too big for the cache, so clearing them now would fetch every chart
+        // from memory twice, once to clear it and once to fill it.
         const std::lock_guard<std::mutex> slot(staat->slot);
         if (!staat->open)
             return;
@@ -61,7 +62,9 @@ std::shared_ptr<QList<ZodxChart>> ZodxKaartVoorraad::Neem(qsizetype aantal)
             m_staat->vrij.pop_back();
         }
     }
-    if (!lijst)
+    if (lijst)
+        lijst->clear();
+    else
         lijst = std::make_unique<QList<ZodxChart>>();
     lijst->reserve(aantal);
     return std::shared_ptr<QList<ZodxChart>>(lijst.release(), Terug{m_staat});

@@ -9,8 +9,8 @@
 namespace Kern {
 
 // The chart lists of a read that reads many subjects one after the other:
-// a list comes back here, emptied, when the last record holding it goes, and
-// serves a later subject. A chart is over a kilobyte, so a subject's list is
+// a list comes back here when the last record holding it goes, and serves a
+// later subject; its old charts go when it is taken again. A chart is over a kilobyte, so a subject's list is
 // a block that the allocator hands out only after sweeping all its small free
 // blocks; the trees read between two subjects leave thousands of those, and
 // making a new list for every subject costs more than reading it.
