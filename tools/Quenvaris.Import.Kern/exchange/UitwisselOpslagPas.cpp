@@ -17,6 +17,8 @@
 #include "model/LeesVoortgangMelder.h"
 #include "model/Werkbestand.h"
 
+#include <array>
+#include <charconv>
 #include <functional>
 #include <initializer_list>
 
@@ -133,6 +135,10 @@ namespace {
                    const std::function<void(Pagina&)>& spoel)
     {
         const QString arrayNaam = QString::fromLatin1(regels.arrayNaam);
+        // The path of the element at hand ("subjects[12]"), rewritten in place
+        // for each element: a notice that keeps it keeps its own copy.
+        QString pad = arrayNaam + u'[';
+        const qsizetype voorvoegsel = pad.size();
         const auto sluit = [&] {
             if (pagina.elementen == 0)
                 return;
@@ -149,7 +155,11 @@ namespace {
                     if (pagina.elementen == 0)
                         annulering.WerpAlsAangevraagd();
                     const qint64 index = pagina.eerdere + pagina.elementen;
-                    const QString pad = arrayNaam + u'[' + QString::number(index) + u']';
+                    // Room for any 64-bit number, so the conversion cannot fail.
+                    std::array<char, 24> cijfers;
+                    const char* einde = std::to_chars(cijfers.data(), cijfers.data() + cijfers.size(), index).ptr;
+                    pad.truncate(voorvoegsel);
+                    pad.append(QLatin1StringView(cijfers.data(), einde - cijfers.data())).append(u']');
                     LeesRecord(element, std::move(boom), regels, arrayNaam, pad, verwerking.Lijst(MeldingStroom::E1),
                                verwerking.Lijst(MeldingStroom::E2), geparseerd, records);
                     ++pagina.elementen;
