@@ -12,6 +12,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -391,12 +392,20 @@ const auto& NamenVan()
     return namen;
 }
 
-template <class R, size_t... I>
-void LeesLidOp(size_t plek, const JsonWaarde& w, R& record, const Leescontext& ctx, const Pad& pad,
-               std::index_sequence<I...>)
+template <class R, class Leden, size_t... I>
+void LeesLidOp(const Leden& leden, size_t plek, const JsonWaarde& w, R& record, const Leescontext& ctx,
+               const Pad& pad, std::index_sequence<I...>)
 {
-    const auto& leden = LedenVan<R>();
     (void)((plek == I ? (LeesWaarde(w, record.*(std::get<I>(leden).veld), ctx, pad), true) : false) || ...);
+}
+
+// Exact equality of two names, unit for unit, as QString's == has it; inline,
+// where that one calls out for every name of the same length, which the
+// member looked for nearly always is.
+bool ZelfdeNaam(const QString& a, const QString& b) noexcept
+{
+    return a.size() == b.size()
+        && std::memcmp(a.constData(), b.constData(), static_cast<size_t>(a.size()) * sizeof(QChar)) == 0;
 }
 
 // Reads into `doel`, which must hold a freshly made record: every caller makes
@@ -410,6 +419,7 @@ void LeesWaarde(const JsonWaarde& w, R& doel, const Leescontext& ctx, const Pad&
     if (w.Type() != JsonWaarde::Soort::Object)
         Verkeerd(w, pad, "een object");
     const auto& namen = NamenVan<R>();
+    const auto& leden = LedenVan<R>();
     constexpr size_t aantal = std::tuple_size_v<std::decay_t<decltype(namen)>>;
     // Records mostly list their members in table order, so each name is first
     // looked for after the member found last: such a record costs about one
@@ -420,7 +430,7 @@ void LeesWaarde(const JsonWaarde& w, R& doel, const Leescontext& ctx, const Pad&
         size_t plek = aantal;
         for (size_t stap = 0; stap < aantal; ++stap) {
             const size_t k = volgende + stap < aantal ? volgende + stap : volgende + stap - aantal;
-            if (namen[k] == naam) {
+            if (ZelfdeNaam(namen[k], naam)) {
                 plek = k;
                 break;
             }
@@ -431,7 +441,7 @@ void LeesWaarde(const JsonWaarde& w, R& doel, const Leescontext& ctx, const Pad&
             continue;
         volgende = plek + 1 < aantal ? plek + 1 : 0;
         const Pad hier{&pad, &naam};
-        LeesLidOp(plek, w.Elementen()[i], doel, ctx, hier, std::make_index_sequence<aantal>());
+        LeesLidOp(leden, plek, w.Elementen()[i], doel, ctx, hier, std::make_index_sequence<aantal>());
     }
 }
 
