@@ -28,6 +28,14 @@ namespace {
 
     constexpr qsizetype Buffer = 65'536;
 
+    // Subjects are converted and stored in groups of this many as they are
+    // read, not a page at a time: a group's records and the texts they hold
+    // are still in the cache when they are converted and freed, where a
+    // page's thousand are long gone from it. Groups keep the order of the
+    // file, and notices keep theirs within each stream, so the working file
+    // comes out the same whatever the size.
+    constexpr size_t SubjectsPerGroep = 64;
+
     // The elements read since the last flush of one array.
     struct Pagina {
         int elementen = 0;
@@ -126,13 +134,14 @@ namespace {
     }
 
     // Reads one array in pages: each element becomes a record (or a notice)
-    // as it comes, and `spoel` takes the records of every full page and of the
-    // rest. Cancellation is checked before each page.
+    // as it comes, `naRecord` (if any) may take the records after each one,
+    // and `spoel` takes the records of every full page and of the rest.
+    // Cancellation is checked before each page.
     template <class T>
     void LeesArray(ZodxBronControle& controle, qint64 begin, const UitwisselOpslagPas::PaginaBudget& budget,
                    Pagina& pagina, const RecordRegels<T>& regels, UitwisselVerwerking& verwerking,
                    const AnnuleringsToken& annulering, qint64& geparseerd, std::vector<T>& records,
-                   const std::function<void(Pagina&)>& spoel)
+                   const std::function<void(Pagina&)>& spoel, const std::function<void()>& naRecord = {})
     {
         const QString arrayNaam = QString::fromLatin1(regels.arrayNaam);
         // The path of the element at hand ("subjects[12]"), rewritten in place
@@ -162,6 +171,8 @@ namespace {
                     pad.append(QLatin1StringView(cijfers.data(), einde - cijfers.data())).append(u']');
                     LeesRecord(element, std::move(boom), regels, arrayNaam, pad, verwerking.Lijst(MeldingStroom::E1),
                                verwerking.Lijst(MeldingStroom::E2), geparseerd, records);
+                    if (naRecord)
+                        naRecord();
                     ++pagina.elementen;
                     pagina.bytes += element.size();
                     if (budget.IsVol(pagina.elementen, pagina.bytes))
@@ -245,16 +256,25 @@ std::vector<BronMap> UitwisselOpslagPas::LeesInOpslag(const UitwisselLezer& leze
     mappen = {};
 
     Pagina subjectPagina;
-    // One vector serves every page: freeing a page's worth of records at once
+    // One vector serves every group: freeing a page's worth of records at once
     // makes the allocator sweep all its small free blocks each time.
     std::vector<ZodxSubject> subjects;
+    subjects.reserve(SubjectsPerGroep);
     if (kop.SubjectsBegin >= 0) {
-        LeesArray(controle, kop.SubjectsBegin, subjectBudget, subjectPagina, subjectRegels, verwerking, annulering,
-                  statistiek.GeparseerdeRecords, subjects, [&](Pagina& pagina) {
-            verwerking.Pagina(subjects);
-            subjects.clear();
-            melder.Meld(pagina.eerdere);
-        });
+        LeesArray(
+            controle, kop.SubjectsBegin, subjectBudget, subjectPagina, subjectRegels, verwerking, annulering,
+            statistiek.GeparseerdeRecords, subjects,
+            [&](Pagina& pagina) {
+                verwerking.Pagina(subjects);
+                subjects.clear();
+                melder.Meld(pagina.eerdere);
+            },
+            [&] {
+                if (subjects.size() < SubjectsPerGroep)
+                    return;
+                verwerking.Pagina(subjects);
+                subjects.clear();
+            });
     }
     melder.Meld(kop.AantalSubjects, true);
 
