@@ -224,7 +224,7 @@ std::vector<BronMap> UitwisselOpslagPas::LeesInOpslag(const UitwisselLezer& leze
         {},
     };
     // Declared before the records, so that it outlives them: the lists of a
-    // page's subjects come back when the page is stored, for the next page.
+    // group's subjects come back when the group is stored, for the next one.
     ZodxKaartVoorraad kaartVoorraad;
     RecordRegels<ZodxSubject> subjectRegels{
         "subjects",
@@ -256,8 +256,7 @@ std::vector<BronMap> UitwisselOpslagPas::LeesInOpslag(const UitwisselLezer& leze
     mappen = {};
 
     Pagina subjectPagina;
-    // One vector serves every group: freeing a page's worth of records at once
-    // makes the allocator sweep all its small free blocks each time.
+    // One vector serves every group.
     std::vector<ZodxSubject> subjects;
     subjects.reserve(SubjectsPerGroep);
     if (kop.SubjectsBegin >= 0) {

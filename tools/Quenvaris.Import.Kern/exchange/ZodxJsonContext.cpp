@@ -399,9 +399,9 @@ void LeesLidOp(const Leden& leden, size_t plek, const JsonWaarde& w, R& record, 
     (void)((plek == I ? (LeesWaarde(w, record.*(std::get<I>(leden).veld), ctx, pad), true) : false) || ...);
 }
 
-// Exact equality of two names, unit for unit, as QString's == has it; inline,
-// where that one calls out for every name of the same length, which the
-// member looked for nearly always is.
+// Exact equality of two names, unit for unit, as QString's == has it; that
+// one runs the general ordering comparison for every name of the same
+// length, which the member looked for nearly always is.
 bool ZelfdeNaam(const QString& a, const QString& b) noexcept
 {
     return a.size() == b.size()
