@@ -10,13 +10,14 @@ namespace Kern {
 
 // The chart lists of a read that reads many subjects one after the other:
 // a list comes back here when the last record holding it goes, and serves a
-// later subject; its old charts go when it is taken again. A chart is over a kilobyte, so a subject's list is
-// a block that the allocator hands out only after sweeping all its small free
-// blocks; the trees read between two subjects leave thousands of those, and
-// making a new list for every subject costs more than reading it.
+// later subject; its old charts go when it is taken again. A chart is over a
+// kilobyte, so even a one-chart list is a block that the allocator hands out
+// only after it has swept all its small free blocks together, and the tree
+// of every subject read in between leaves thousands of those: a new list for
+// every subject would pay for that sweep each time.
 //
-// Lists may come back on any thread, also after the stock itself is gone
-// (then they are freed); taking one is for the thread that reads.
+// Lists may be taken and come back on any thread; one that comes back after
+// the stock itself is gone is freed.
 class ZodxKaartVoorraad {
 public:
     ZodxKaartVoorraad();
