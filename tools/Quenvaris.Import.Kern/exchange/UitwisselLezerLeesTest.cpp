@@ -241,6 +241,26 @@ TEST_F(UitwisselLezerLees, CountsRecordPathsAcrossPages)
     EXPECT_TRUE(inhoud->Mappen().empty());
 }
 
+// Subjects are stored in groups as they are read; what one record does to a
+// later one (a repeated id) and the order of the notices do not depend on
+// where a group ends.
+TEST_F(UitwisselLezerLees, KeepsRecordsAndNoticesInOrderWithinAPage)
+{
+    QList<QByteArray> subjects;
+    for (int i = 1; i <= 150; ++i) {
+        if (i == 65 || i == 129)
+            subjects.append("\"x\"");
+        else
+            subjects.append(Subject(i == 140 ? 3 : i));
+    }
+    const auto inhoud = Lees(Bestand(Document({}, subjects)));
+    EXPECT_EQ(inhoud->AantalPersonen(), 147);
+    EXPECT_EQ(Meldingen(*inhoud), (QStringList{"79 subjects[64] | geen object", "79 subjects[128] | geen object",
+                                               "80 S3 | 3 #3"}));
+    EXPECT_EQ(m_lezer.LeesStatistiek().SubjectPaginas, 1);
+    EXPECT_EQ(m_lezer.LeesStatistiek().GeparseerdeRecords, 148);
+}
+
 // ---- big numbers ----
 
 TEST_F(UitwisselLezerLees, ReadsBigIdsAsSubstitutesAndNamesTheFileNumbers)

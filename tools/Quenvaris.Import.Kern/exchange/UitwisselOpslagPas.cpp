@@ -10,12 +10,15 @@
 #include "exchange/ZodxContractFout.h"
 #include "exchange/ZodxGroteGetallenPlan.h"
 #include "exchange/ZodxInformatieveLeden.h"
+#include "exchange/ZodxKaartVoorraad.h"
 #include "exchange/ZodxMapVoorbewerking.h"
 #include "exchange/ZodxRecordControle.h"
 #include "exchange/ZodxSubjectVoorbewerking.h"
 #include "model/LeesVoortgangMelder.h"
 #include "model/Werkbestand.h"
 
+#include <array>
+#include <charconv>
 #include <functional>
 #include <initializer_list>
 
@@ -24,6 +27,14 @@ namespace Kern {
 namespace {
 
     constexpr qsizetype Buffer = 65'536;
+
+    // Subjects are converted and stored in groups of this many as they are
+    // read, not a page at a time: a group's records and the texts they hold
+    // are still in the cache when they are converted and freed, where a
+    // page's thousand are long gone from it. Groups keep the order of the
+    // file, and notices keep theirs within each stream, so the working file
+    // comes out the same whatever the size.
+    constexpr size_t SubjectsPerGroep = 64;
 
     // The elements read since the last flush of one array.
     struct Pagina {
@@ -45,6 +56,8 @@ namespace {
         std::function<ZodxSanering(JsonWaarde&)> sanering;
         // Replaces big numbers; true when it changed the record.
         std::function<bool(JsonWaarde&)> vervanging;
+        // Where the chart lists of the records come from; none to make new ones.
+        ZodxKaartVoorraad* voorraad = nullptr;
     };
 
     Melding Onleesbaar(const QString& pad, QString detail)
@@ -96,7 +109,7 @@ namespace {
                 }
             }
             const ZodxVoorbewerkingResultaat<T> resultaat = regels.voorbewerking(element, pad, sanering);
-            std::optional<T> record = resultaat.Lees(element, bron);
+            std::optional<T> record = resultaat.Lees(element, bron, regels.voorraad);
             if (ontbreekt) {
                 // Read all the same, so that a record that is broken as well
                 // is reported for that, not for the missing member.
@@ -121,15 +134,20 @@ namespace {
     }
 
     // Reads one array in pages: each element becomes a record (or a notice)
-    // as it comes, and `spoel` takes the records of every full page and of the
-    // rest. Cancellation is checked before each page.
+    // as it comes, `naRecord` (if any) may take the records after each one,
+    // and `spoel` takes the records of every full page and of the rest.
+    // Cancellation is checked before each page.
     template <class T>
     void LeesArray(ZodxBronControle& controle, qint64 begin, const UitwisselOpslagPas::PaginaBudget& budget,
                    Pagina& pagina, const RecordRegels<T>& regels, UitwisselVerwerking& verwerking,
                    const AnnuleringsToken& annulering, qint64& geparseerd, std::vector<T>& records,
-                   const std::function<void(Pagina&)>& spoel)
+                   const std::function<void(Pagina&)>& spoel, const std::function<void()>& naRecord = {})
     {
         const QString arrayNaam = QString::fromLatin1(regels.arrayNaam);
+        // The path of the element at hand ("subjects[12]"), rewritten in place
+        // for each element: a notice that keeps it keeps its own copy.
+        QString pad = arrayNaam + u'[';
+        const qsizetype voorvoegsel = pad.size();
         const auto sluit = [&] {
             if (pagina.elementen == 0)
                 return;
@@ -146,9 +164,15 @@ namespace {
                     if (pagina.elementen == 0)
                         annulering.WerpAlsAangevraagd();
                     const qint64 index = pagina.eerdere + pagina.elementen;
-                    const QString pad = arrayNaam + u'[' + QString::number(index) + u']';
+                    // Room for any 64-bit number, so the conversion cannot fail.
+                    std::array<char, 24> cijfers;
+                    const char* einde = std::to_chars(cijfers.data(), cijfers.data() + cijfers.size(), index).ptr;
+                    pad.truncate(voorvoegsel);
+                    pad.append(QLatin1StringView(cijfers.data(), einde - cijfers.data())).append(u']');
                     LeesRecord(element, std::move(boom), regels, arrayNaam, pad, verwerking.Lijst(MeldingStroom::E1),
                                verwerking.Lijst(MeldingStroom::E2), geparseerd, records);
+                    if (naRecord)
+                        naRecord();
                     ++pagina.elementen;
                     pagina.bytes += element.size();
                     if (budget.IsVol(pagina.elementen, pagina.bytes))
@@ -199,6 +223,9 @@ std::vector<BronMap> UitwisselOpslagPas::LeesInOpslag(const UitwisselLezer& leze
         &ZodxInformatieveLeden::SaneerMap,
         {},
     };
+    // Declared before the records, so that it outlives them: the lists of a
+    // group's subjects come back when the group is stored, for the next one.
+    ZodxKaartVoorraad kaartVoorraad;
     RecordRegels<ZodxSubject> subjectRegels{
         "subjects",
         {u"id", u"charts"},
@@ -212,6 +239,7 @@ std::vector<BronMap> UitwisselOpslagPas::LeesInOpslag(const UitwisselLezer& leze
         },
         &ZodxInformatieveLeden::SaneerSubject,
         {},
+        &kaartVoorraad,
     };
     if (plan != nullptr) {
         mapRegels.vervanging = [plan](JsonWaarde& map) { return plan->VervangMap(map); };
@@ -228,16 +256,24 @@ std::vector<BronMap> UitwisselOpslagPas::LeesInOpslag(const UitwisselLezer& leze
     mappen = {};
 
     Pagina subjectPagina;
-    // One vector serves every page: freeing a page's worth of records at once
-    // makes the allocator sweep all its small free blocks each time.
+    // One vector serves every group.
     std::vector<ZodxSubject> subjects;
+    subjects.reserve(SubjectsPerGroep);
     if (kop.SubjectsBegin >= 0) {
-        LeesArray(controle, kop.SubjectsBegin, subjectBudget, subjectPagina, subjectRegels, verwerking, annulering,
-                  statistiek.GeparseerdeRecords, subjects, [&](Pagina& pagina) {
-            verwerking.Pagina(subjects);
-            subjects.clear();
-            melder.Meld(pagina.eerdere);
-        });
+        LeesArray(
+            controle, kop.SubjectsBegin, subjectBudget, subjectPagina, subjectRegels, verwerking, annulering,
+            statistiek.GeparseerdeRecords, subjects,
+            [&](Pagina& pagina) {
+                verwerking.Pagina(subjects);
+                subjects.clear();
+                melder.Meld(pagina.eerdere);
+            },
+            [&] {
+                if (subjects.size() < SubjectsPerGroep)
+                    return;
+                verwerking.Pagina(subjects);
+                subjects.clear();
+            });
     }
     melder.Meld(kop.AantalSubjects, true);
 

@@ -6,11 +6,13 @@
 #include "basis/TijdTekst.h"
 #include "exchange/ZodxContractFout.h"
 #include "exchange/ZodxFormaat.h"
+#include "exchange/ZodxKaartVoorraad.h"
 #include "exchange/ZodxRuweJson.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -203,6 +205,8 @@ struct Pad {
 
 struct Leescontext {
     QByteArrayView bron;
+    // Where a subject's chart list comes from; none to make a new one.
+    ZodxKaartVoorraad* voorraad = nullptr;
 };
 
 [[noreturn]] void Verkeerd(const JsonWaarde& w, const Pad& pad, const char* verwacht)
@@ -290,13 +294,11 @@ void LeesWaarde(const JsonWaarde& w, std::optional<V>& doel, const Leescontext& 
     LeesWaarde(w, doel.emplace(), ctx, pad);
 }
 
+// Fills `lijst`, which is empty and has room for the elements, from the
+// list `w`.
 template <class V>
-void LeesLijst(const JsonWaarde& w, QList<V>& doel, const Leescontext& ctx, const Pad& pad)
+void LeesElementen(const JsonWaarde& w, QList<V>& lijst, const Leescontext& ctx, const Pad& pad)
 {
-    if (w.Type() != JsonWaarde::Soort::Lijst)
-        Verkeerd(w, pad, "een lijst");
-    QList<V> lijst;
-    lijst.reserve(static_cast<qsizetype>(w.Elementen().size()));
     for (size_t i = 0; i < w.Elementen().size(); ++i) {
         const JsonWaarde& element = w.Elementen()[i];
         const Pad hier{&pad, nullptr, static_cast<qsizetype>(i)};
@@ -305,6 +307,16 @@ void LeesLijst(const JsonWaarde& w, QList<V>& doel, const Leescontext& ctx, cons
             Verkeerd(element, hier, "een object");
         LeesWaarde(element, lijst.emplaceBack(), ctx, hier);
     }
+}
+
+template <class V>
+void LeesLijst(const JsonWaarde& w, QList<V>& doel, const Leescontext& ctx, const Pad& pad)
+{
+    if (w.Type() != JsonWaarde::Soort::Lijst)
+        Verkeerd(w, pad, "een lijst");
+    QList<V> lijst;
+    lijst.reserve(static_cast<qsizetype>(w.Elementen().size()));
+    LeesElementen(w, lijst, ctx, pad);
     doel = std::move(lijst);
 }
 
@@ -314,6 +326,18 @@ void LeesWaarde(const JsonWaarde& w, ZodxLijst<V>& doel, const Leescontext& ctx,
     if (w.IsNull()) {
         doel.reset();
         return;
+    }
+    if constexpr (std::is_same_v<V, ZodxChart>) {
+        if (ctx.voorraad) {
+            if (w.Type() != JsonWaarde::Soort::Lijst)
+                Verkeerd(w, pad, "een lijst");
+            // A failure below sends the half-filled list back.
+            std::shared_ptr<QList<ZodxChart>> lijst =
+                ctx.voorraad->Neem(static_cast<qsizetype>(w.Elementen().size()));
+            LeesElementen(w, *lijst, ctx, pad);
+            doel = std::move(lijst);
+            return;
+        }
     }
     QList<V> lijst;
     LeesLijst(w, lijst, ctx, pad);
@@ -368,12 +392,20 @@ const auto& NamenVan()
     return namen;
 }
 
-template <class R, size_t... I>
-void LeesLidOp(size_t plek, const JsonWaarde& w, R& record, const Leescontext& ctx, const Pad& pad,
-               std::index_sequence<I...>)
+template <class R, class Leden, size_t... I>
+void LeesLidOp(const Leden& leden, size_t plek, const JsonWaarde& w, R& record, const Leescontext& ctx,
+               const Pad& pad, std::index_sequence<I...>)
 {
-    const auto& leden = LedenVan<R>();
     (void)((plek == I ? (LeesWaarde(w, record.*(std::get<I>(leden).veld), ctx, pad), true) : false) || ...);
+}
+
+// Exact equality of two names, unit for unit, as QString's == has it; that
+// one runs the general ordering comparison for every name of the same
+// length, which the member looked for nearly always is.
+bool ZelfdeNaam(const QString& a, const QString& b) noexcept
+{
+    return a.size() == b.size()
+        && std::memcmp(a.constData(), b.constData(), static_cast<size_t>(a.size()) * sizeof(QChar)) == 0;
 }
 
 // Reads into `doel`, which must hold a freshly made record: every caller makes
@@ -387,6 +419,7 @@ void LeesWaarde(const JsonWaarde& w, R& doel, const Leescontext& ctx, const Pad&
     if (w.Type() != JsonWaarde::Soort::Object)
         Verkeerd(w, pad, "een object");
     const auto& namen = NamenVan<R>();
+    const auto& leden = LedenVan<R>();
     constexpr size_t aantal = std::tuple_size_v<std::decay_t<decltype(namen)>>;
     // Records mostly list their members in table order, so each name is first
     // looked for after the member found last: such a record costs about one
@@ -397,7 +430,7 @@ void LeesWaarde(const JsonWaarde& w, R& doel, const Leescontext& ctx, const Pad&
         size_t plek = aantal;
         for (size_t stap = 0; stap < aantal; ++stap) {
             const size_t k = volgende + stap < aantal ? volgende + stap : volgende + stap - aantal;
-            if (namen[k] == naam) {
+            if (ZelfdeNaam(namen[k], naam)) {
                 plek = k;
                 break;
             }
@@ -408,7 +441,7 @@ void LeesWaarde(const JsonWaarde& w, R& doel, const Leescontext& ctx, const Pad&
             continue;
         volgende = plek + 1 < aantal ? plek + 1 : 0;
         const Pad hier{&pad, &naam};
-        LeesLidOp(plek, w.Elementen()[i], doel, ctx, hier, std::make_index_sequence<aantal>());
+        LeesLidOp(leden, plek, w.Elementen()[i], doel, ctx, hier, std::make_index_sequence<aantal>());
     }
 }
 
@@ -542,11 +575,11 @@ QString PadBij(QByteArrayView utf8, qint64 positie)
 }
 
 template <class T>
-std::optional<T> LeesUit(const JsonWaarde& w, QByteArrayView bron)
+std::optional<T> LeesUit(const JsonWaarde& w, QByteArrayView bron, ZodxKaartVoorraad* voorraad)
 {
     if (w.IsNull())
         return std::nullopt;
-    const Leescontext ctx{bron};
+    const Leescontext ctx{bron, voorraad};
     const Pad wortel;
     std::optional<T> waarde(std::in_place);
     if constexpr (IsRecord<T>)
@@ -559,7 +592,7 @@ std::optional<T> LeesUit(const JsonWaarde& w, QByteArrayView bron)
 } // namespace
 
 template <class T>
-std::optional<T> ZodxJsonContext::Lees(QByteArrayView utf8)
+std::optional<T> ZodxJsonContext::Lees(QByteArrayView utf8, ZodxKaartVoorraad* voorraad)
 {
     std::optional<JsonWaarde> boom;
     try {
@@ -569,13 +602,13 @@ std::optional<T> ZodxJsonContext::Lees(QByteArrayView utf8)
     } catch (const JsonFout& fout) {
         throw ZodxContractFout(fout.Positie(), PadBij(utf8, fout.Positie()), fout.Bericht());
     }
-    return LeesUit<T>(*boom, utf8);
+    return LeesUit<T>(*boom, utf8, voorraad);
 }
 
 template <class T>
-std::optional<T> ZodxJsonContext::Lees(const JsonWaarde& waarde, QByteArrayView bron)
+std::optional<T> ZodxJsonContext::Lees(const JsonWaarde& waarde, QByteArrayView bron, ZodxKaartVoorraad* voorraad)
 {
-    return LeesUit<T>(waarde, bron);
+    return LeesUit<T>(waarde, bron, voorraad);
 }
 
 template <class T>
@@ -606,8 +639,8 @@ void ZodxJsonContext::Schrijf(JsonSchrijver& schrijver, const ZodxSubject& subje
 }
 
 #define ZODX_CONTRACT_TYPE(T)                                                                                         \
-    template std::optional<T> ZodxJsonContext::Lees<T>(QByteArrayView);                                              \
-    template std::optional<T> ZodxJsonContext::Lees<T>(const JsonWaarde&, QByteArrayView);                           \
+    template std::optional<T> ZodxJsonContext::Lees<T>(QByteArrayView, ZodxKaartVoorraad*);                          \
+    template std::optional<T> ZodxJsonContext::Lees<T>(const JsonWaarde&, QByteArrayView, ZodxKaartVoorraad*);       \
     template void ZodxJsonContext::Schrijf<T>(JsonSchrijver&, const T&);                                              \
     template QByteArray ZodxJsonContext::Schrijf<T>(const T&);
 

@@ -14,6 +14,7 @@ namespace Kern {
 
 class JsonSchrijver;
 class JsonWaarde;
+class ZodxKaartVoorraad;
 
 // The exchange format's JSON contract: how each record of a ZODX file is read
 // from JSON and written to it. Fixed at compile time for a closed set of types,
@@ -53,14 +54,15 @@ public:
         || std::is_same_v<T, QList<ZodxSubject>> || std::is_same_v<T, QList<ZodxChart>>
         || std::is_same_v<T, QList<ZodxNote>> || std::is_same_v<T, QList<ZodxChartReference>>;
 
-    // One value from UTF-8 JSON text; JSON null gives none.
+    // One value from UTF-8 JSON text; JSON null gives none. A subject's chart
+    // list comes from `voorraad` when one is given.
     template <class T>
-    static std::optional<T> Lees(QByteArrayView utf8);
+    static std::optional<T> Lees(QByteArrayView utf8, ZodxKaartVoorraad* voorraad = nullptr);
 
     // One value from a tree read from `bron` (or changed since: raw values whose
     // bytes are no longer in `bron` are kept as compact JSON).
     template <class T>
-    static std::optional<T> Lees(const JsonWaarde& waarde, QByteArrayView bron);
+    static std::optional<T> Lees(const JsonWaarde& waarde, QByteArrayView bron, ZodxKaartVoorraad* voorraad = nullptr);
 
     // Into a writer the caller owns; its layout counts.
     template <class T>

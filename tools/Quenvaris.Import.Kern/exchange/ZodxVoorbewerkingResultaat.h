@@ -27,11 +27,13 @@ struct ZodxVoorbewerkingResultaat {
     // The record read through the format's contract from Document or, when that
     // is none, from `element` and the text it was read from, with the
     // transformation applied; none for JSON null. Raises what the contract
-    // raises (ZodxContractFout).
-    std::optional<T> Lees(const JsonWaarde& element, QByteArrayView bron) const
+    // raises (ZodxContractFout). A subject's chart list comes from `voorraad`
+    // when one is given.
+    std::optional<T> Lees(const JsonWaarde& element, QByteArrayView bron,
+                          ZodxKaartVoorraad* voorraad = nullptr) const
     {
-        std::optional<T> record = Document ? ZodxJsonContext::Lees<T>(QByteArrayView(*Document))
-                                           : ZodxJsonContext::Lees<T>(element, bron);
+        std::optional<T> record = Document ? ZodxJsonContext::Lees<T>(QByteArrayView(*Document), voorraad)
+                                           : ZodxJsonContext::Lees<T>(element, bron, voorraad);
         if (record && Transformatie)
             record = Transformatie(std::move(*record));
         return record;
