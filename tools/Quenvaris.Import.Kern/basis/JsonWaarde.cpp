@@ -2,6 +2,7 @@
 
 #include "basis/Fouten.h"
 #include "basis/JsonFout.h"
+#include "basis/TekstRegels.h"
 #include "basis/Utf8.h"
 
 #include <algorithm>
@@ -22,31 +23,6 @@ quint64 Acht(const void* p) noexcept
     quint64 waarde;
     std::memcpy(&waarde, p, 8);
     return waarde;
-}
-
-quint32 Vier(const void* p) noexcept
-{
-    quint32 waarde;
-    std::memcpy(&waarde, p, 4);
-    return waarde;
-}
-
-// The same as memcmp(a, b, n) == 0, for the short runs that member names are:
-// loads of a fixed width (overlapping at the end) cost less than a call.
-bool ZelfdeBytes(const char* a, const char* b, size_t n) noexcept
-{
-    if (n >= 8) {
-        for (size_t i = 0; i + 8 < n; i += 8) {
-            if (Acht(a + i) != Acht(b + i))
-                return false;
-        }
-        return Acht(a + n - 8) == Acht(b + n - 8);
-    }
-    if (n >= 4)
-        return Vier(a) == Vier(b) && Vier(a + n - 4) == Vier(b + n - 4);
-    if (n == 0)
-        return true;
-    return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
 }
 
 // Member names seen by any thread, kept for the life of the process and never
@@ -104,7 +80,7 @@ public:
             return token.Tekst();
         for (size_t i = Spreiding(inhoud);; i = (i + 1) % m_plaatsen.size()) {
             Plaats& plaats = m_plaatsen[i];
-            if (plaats.lengte == n && ZelfdeBytes(plaats.bytes.data(), inhoud.data(), static_cast<size_t>(n)))
+            if (plaats.lengte == n && TekstRegels::GelijkeBytes(plaats.bytes.data(), inhoud.data(), static_cast<size_t>(n)))
                 return plaats.naam;
             if (plaats.lengte == 0) {
                 if (m_bezet == m_plaatsen.size() / 2) {
@@ -666,12 +642,8 @@ const JsonWaarde* JsonWaarde::Lid(QStringView naam) const noexcept
         return nullptr;
     // Looked up for nearly every member of every record read: most names are
     // told apart by their length, which costs no call into the string code.
-    const size_t bytes = static_cast<size_t>(naam.size()) * sizeof(QChar);
     for (size_t i = m_namen.size(); i-- > 0;) {
-        const QString& kandidaat = m_namen[i];
-        if (kandidaat.size() == naam.size()
-            && ZelfdeBytes(reinterpret_cast<const char*>(kandidaat.constData()),
-                           reinterpret_cast<const char*>(naam.data()), bytes))
+        if (TekstRegels::GelijkOrdinaal(m_namen[i], naam))
             return &m_elementen[i];
     }
     return nullptr;

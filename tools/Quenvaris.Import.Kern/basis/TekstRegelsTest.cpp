@@ -66,6 +66,30 @@ TEST(TekstRegels, OrdinaleVolgordeIsDieVanDeUtf16Eenheden)
     EXPECT_LT(TekstRegels::VergelijkNegeerHoofdletters(u"ANNA", u"bob"), 0);
 }
 
+// The fixed-width loads must see every byte: one byte changed anywhere, at
+// every length from none to past two loads, tells the runs apart exactly as
+// memcmp does, and a run equal to the other differs only by its length.
+TEST(TekstRegels, GelijkeBytesZietElkeByte)
+{
+    std::string a(20, 'a');
+    for (std::size_t n = 0; n <= a.size(); ++n) {
+        std::string b = a;
+        EXPECT_TRUE(TekstRegels::GelijkeBytes(a.data(), b.data(), n)) << n;
+        for (std::size_t i = 0; i < n; ++i) {
+            b = a;
+            b[i] = 'b';
+            EXPECT_FALSE(TekstRegels::GelijkeBytes(a.data(), b.data(), n)) << n << " " << i;
+            // Bytes past the run do not count.
+            EXPECT_TRUE(TekstRegels::GelijkeBytes(a.data(), b.data(), i)) << n << " " << i;
+        }
+    }
+    EXPECT_TRUE(TekstRegels::GelijkOrdinaal(u"sequence", QStringLiteral("sequence")));
+    EXPECT_FALSE(TekstRegels::GelijkOrdinaal(u"sequence", u"sequenc"));
+    EXPECT_FALSE(TekstRegels::GelijkOrdinaal(u"time", u"Time"));
+    EXPECT_FALSE(TekstRegels::GelijkOrdinaal(u"\u00e9", u"\u00c9"));
+    EXPECT_TRUE(TekstRegels::GelijkOrdinaal(u"", QString()));
+}
+
 TEST(TekstRegels, HashtabelVindtSleutelsOngeachtHoofdletters)
 {
     std::unordered_set<QString, NegeerHoofdlettersHash, NegeerHoofdlettersGelijk> namen{QStringLiteral("\u00c9mile")};

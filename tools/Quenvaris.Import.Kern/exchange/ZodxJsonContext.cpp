@@ -3,6 +3,7 @@
 #include "basis/JsonSchrijver.h"
 #include "basis/JsonTokenizer.h"
 #include "basis/JsonWaarde.h"
+#include "basis/TekstRegels.h"
 #include "basis/TijdTekst.h"
 #include "exchange/ZodxContractFout.h"
 #include "exchange/ZodxFormaat.h"
@@ -399,15 +400,6 @@ void LeesLidOp(const Leden& leden, size_t plek, const JsonWaarde& w, R& record, 
     (void)((plek == I ? (LeesWaarde(w, record.*(std::get<I>(leden).veld), ctx, pad), true) : false) || ...);
 }
 
-// Exact equality of two names, unit for unit, as QString's == has it; that
-// one runs the general ordering comparison for every name of the same
-// length, which the member looked for nearly always is.
-bool ZelfdeNaam(const QString& a, const QString& b) noexcept
-{
-    return a.size() == b.size()
-        && std::memcmp(a.constData(), b.constData(), static_cast<size_t>(a.size()) * sizeof(QChar)) == 0;
-}
-
 // Reads into `doel`, which must hold a freshly made record: every caller makes
 // one for the value at hand (an element, an optional member, the whole), so
 // no record is built aside and moved. A failure leaves it half read, but the
@@ -430,7 +422,7 @@ void LeesWaarde(const JsonWaarde& w, R& doel, const Leescontext& ctx, const Pad&
         size_t plek = aantal;
         for (size_t stap = 0; stap < aantal; ++stap) {
             const size_t k = volgende + stap < aantal ? volgende + stap : volgende + stap - aantal;
-            if (ZelfdeNaam(namen[k], naam)) {
+            if (TekstRegels::GelijkOrdinaal(namen[k], naam)) {
                 plek = k;
                 break;
             }

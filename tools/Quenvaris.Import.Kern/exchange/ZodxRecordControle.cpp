@@ -23,25 +23,6 @@ using Soort = JsonWaarde::Soort;
 using ZodxLeesHulp::Lid;
 using ZodxLeesHulp::TekstVan;
 
-// Member names are short: a loop in place, four characters at a time, beats
-// a call to compare them.
-bool GelijkeTekens(const char16_t* a, const char16_t* b, size_t lengte) noexcept
-{
-    size_t i = 0;
-    for (; i + 4 <= lengte; i += 4) {
-        quint64 x = 0;
-        quint64 y = 0;
-        std::memcpy(&x, a + i, sizeof x);
-        std::memcpy(&y, b + i, sizeof y);
-        if (x != y)
-            return false;
-    }
-    for (; i < lengte; ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
-}
-
 template <size_t N>
 QSet<QString> Namen(const std::array<std::string_view, N>& namen)
 {
@@ -78,7 +59,7 @@ public:
         if (lengte + 1 >= m_begin.size())
             return false;
         for (size_t i = m_begin[lengte]; i < m_begin[lengte + 1]; ++i)
-            if (GelijkeTekens(m_namen[i].data(), naam.utf16(), lengte))
+            if (TekstRegels::GelijkeBytes(m_namen[i].data(), naam.utf16(), lengte * sizeof(char16_t)))
                 return true;
         return false;
     }
