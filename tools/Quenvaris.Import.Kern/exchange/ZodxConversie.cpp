@@ -16,8 +16,9 @@
 #include "exchange/ZodxSeizoenspunten.h"
 #include "exchange/ZodxTijdHelper.h"
 
-#include <algorithm>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -625,7 +626,8 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
                               const ZodxGroteIds* ids, std::vector<Melding>& overgeslagen)
 {
     const QString d = Weergavenaam(subject);
-    const QList<ZodxChart> kaarten = subject.Charts ? *subject.Charts : QList<ZodxChart>();
+    static const QList<ZodxChart> geenKaarten;
+    const QList<ZodxChart>& kaarten = subject.Charts ? *subject.Charts : geenKaarten;
 
     qint32 radixIndex = -1;
     qsizetype kandidaten = 0;
@@ -647,22 +649,23 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
     // A chart repeats a sequence number when a chart before it has the same
     // one, and 0 belongs to the natal chart. Found by sorting the numbers
     // with their places rather than through a set: a subject has a few charts.
-    std::vector<std::pair<qint32, qsizetype>> volgnummers;
-    volgnummers.reserve(static_cast<size_t>(kaarten.size()));
+    // Both fit on the stack for the few charts of a subject.
+    QVarLengthArray<std::pair<qint32, qsizetype>, 8> volgnummers;
+    volgnummers.reserve(kaarten.size());
     for (qsizetype i = 0; i < kaarten.size(); ++i) {
         if (i != radixIndex && !kaarten[i].VolgnummerOntbreekt)
             volgnummers.emplace_back(kaarten[i].Sequence, i);
     }
     std::sort(volgnummers.begin(), volgnummers.end());
-    std::vector<bool> isDubbel(static_cast<size_t>(kaarten.size()), false);
-    for (size_t k = 0; k < volgnummers.size(); ++k) {
+    QVarLengthArray<bool, 8> isDubbel(kaarten.size(), false);
+    for (qsizetype k = 0; k < volgnummers.size(); ++k) {
         if (volgnummers[k].first == 0 || (k > 0 && volgnummers[k - 1].first == volgnummers[k].first))
-            isDubbel[static_cast<size_t>(volgnummers[k].second)] = true;
+            isDubbel[volgnummers[k].second] = true;
     }
     QList<qint32> dubbele;
     std::vector<Melding> dubbelMeldingen;
     for (qsizetype i = 0; i < kaarten.size(); ++i) {
-        if (!isDubbel[static_cast<size_t>(i)])
+        if (!isDubbel[i])
             continue;
         const qint32 volgnummer = kaarten[i].Sequence;
         dubbele.append(volgnummer);
@@ -676,7 +679,7 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
 
     const auto anderen = [&](auto&& doe) {
         for (qsizetype i = 0; i < kaarten.size(); ++i) {
-            if (i != radixIndex && !isDubbel[static_cast<size_t>(i)])
+            if (i != radixIndex && !isDubbel[i])
                 doe(static_cast<qint32>(i), kaarten[i]);
         }
     };
