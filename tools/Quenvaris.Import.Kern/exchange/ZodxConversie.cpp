@@ -223,17 +223,18 @@ std::optional<KaartDetails> ZodxConversie::BouwKaartDetails(const ZodxChart& kaa
                                                             Leescontext& context)
 {
     KaartDetails details;
-    QString onderwerp = Weergavenaam(subject);
+    QString onderwerp;
     if (soort) {
-        const QString l = LabelOfType(kaart);
         if (IsRichtingSoort(*soort)) {
-            const auto leeftijd = ZodxKaartControle::Parameter(kaart, u"age");
+            const QString* leeftijd = ZodxKaartControle::ParameterTekst(kaart, u"age");
             const auto waarde = leeftijd ? GetalTekst::ProbeerDecimaal(*leeftijd) : std::nullopt;
             if (waarde) {
-                const bool terug = ZodxKaartControle::Parameter(kaart, u"direction") == QStringLiteral("converse");
+                const QString* richting = ZodxKaartControle::ParameterTekst(kaart, u"direction");
+                const bool terug = richting && *richting == u"converse";
                 details.DirectieWaarde = terug ? -*waarde : *waarde;
                 if (ZodxKaartControle::HeeftPrecisieVerlies(*leeftijd))
-                    meldingen.push_back(Maak(S::ZodxPrecisieAfgerond, l, QStringLiteral("parameters.age"), subject));
+                    meldingen.push_back(
+                        Maak(S::ZodxPrecisieAfgerond, LabelOfType(kaart), QStringLiteral("parameters.age"), subject));
             }
             if (*soort == BronHoroscoopSoort::PrimaireDirecties)
                 details.DirectieMethode =
@@ -243,9 +244,11 @@ std::optional<KaartDetails> ZodxConversie::BouwKaartDetails(const ZodxChart& kaa
             details.Vraag = ZodxKaartControle::Parameter(kaart, u"question");
         const QStringList nietVastgelegd = ZodxKaartControle::NietVastgelegdeRekenparameters(kaart);
         if (!nietVastgelegd.isEmpty())
-            meldingen.push_back(
-                Maak(S::ZodxRekenparameterNietVastgelegd, l, nietVastgelegd.join(QStringLiteral(", ")), subject));
+            meldingen.push_back(Maak(S::ZodxRekenparameterNietVastgelegd, LabelOfType(kaart),
+                                     nietVastgelegd.join(QStringLiteral(", ")), subject));
         onderwerp = ZodxKaartControle::KaartNaam(kaart);
+    } else {
+        onderwerp = Weergavenaam(subject);
     }
     ZodxKaartControle::MeldEigenRekenwijze(kaart, onderwerp, subject, meldingen, context);
     ZodxKaartControle::MeldKnoopVarianten(kaart, onderwerp, subject, meldingen, context);
@@ -317,10 +320,9 @@ std::optional<BronHoroscoop> ZodxConversie::MaakHoroscoop(const ZodxChart& kaart
 
     const auto afwijking = ZodxTijdHelper::ProbeerOffset(kaart.Time->UtcOffset);
     const auto lokaal = ZodxTijdHelper::ProbeerLokaleTijd(kaart.Time->LocalTime);
-    const QString l = LabelOfType(kaart);
     if (!afwijking || !lokaal) {
         // The chart checks let no such chart through; say so rather than guess.
-        uitvoer.Meldingen.push_back(Maak(S::ZodxTijdInconsistent, l, Weergavenaam(subject), subject));
+        uitvoer.Meldingen.push_back(Maak(S::ZodxTijdInconsistent, LabelOfType(kaart), Weergavenaam(subject), subject));
         return std::nullopt;
     }
     const bool lmt = kaart.Time->Standard == QStringLiteral("lmt");
@@ -332,8 +334,8 @@ std::optional<BronHoroscoop> ZodxConversie::MaakHoroscoop(const ZodxChart& kaart
         return std::nullopt;
     }
     if (!lmt && !Moment::IsGeldigeAfwijking(*afwijking))
-        uitvoer.Meldingen.push_back(
-            Maak(S::AfwijkingGenormaliseerd, l, ZodxTijdHelper::FormatteerOffset(*afwijking), subject));
+        uitvoer.Meldingen.push_back(Maak(S::AfwijkingGenormaliseerd, LabelOfType(kaart),
+                                         ZodxTijdHelper::FormatteerOffset(*afwijking), subject));
 
     BronHoroscoop horoscoop;
     horoscoop.PersoonId = subject.Id;
@@ -358,7 +360,7 @@ std::optional<BronHoroscoop> ZodxConversie::MaakHoroscoop(const ZodxChart& kaart
     horoscoop.MomentUtc = *moment;
     BouwGemeenschappelijk(kaart, soort, subject, uitvoer, context, horoscoop, true, afwijking);
     if (kaart.Time->Unknown)
-        uitvoer.Meldingen.push_back(Maak(S::ZodxTijdOnbekendGenegeerd, l, std::nullopt, subject));
+        uitvoer.Meldingen.push_back(Maak(S::ZodxTijdOnbekendGenegeerd, LabelOfType(kaart), std::nullopt, subject));
     return horoscoop;
 }
 
@@ -484,11 +486,11 @@ std::optional<BronHoroscoop> ZodxConversie::VerwerkAfgeleideChart(const ZodxChar
                                                                   const ZodxGroteIds* ids)
 {
     const QString naam = ZodxKaartControle::KaartNaam(kaart);
-    const QString d = Weergavenaam(subject);
     if (!ZodxKaartControle::ToetsKaart(kaart, naam, subject, kaartControle))
         return std::nullopt;
     if (!kaart.Type || kaart.Type->isEmpty()) {
-        uitvoer.Meldingen.push_back(Maak(S::ZodxKaartsoortOvergeslagen, d, QStringLiteral("(geen type)"), subject));
+        uitvoer.Meldingen.push_back(
+            Maak(S::ZodxKaartsoortOvergeslagen, Weergavenaam(subject), QStringLiteral("(geen type)"), subject));
         return std::nullopt;
     }
     if (*kaart.Type == u"relocation" && kaart.Parents && !kaart.Parents->isEmpty()) {
@@ -518,7 +520,8 @@ std::optional<BronHoroscoop> ZodxConversie::VerwerkAfgeleideChart(const ZodxChar
     if (soort && !IsGeldigeSoort(*soort))
         soort.reset();
     if (!soort && !jaarTekst) {
-        uitvoer.Meldingen.push_back(Maak(S::ZodxKaartsoortOvergeslagen, d, KaartsoortAanduiding(kaart), subject));
+        uitvoer.Meldingen.push_back(
+            Maak(S::ZodxKaartsoortOvergeslagen, Weergavenaam(subject), KaartsoortAanduiding(kaart), subject));
         return std::nullopt;
     }
     if (kaart.JaarBuitenBereik) {

@@ -101,6 +101,9 @@ public:
 
     // The text of a parameter; none when it is absent or holds no text.
     static std::optional<QString> Parameter(const ZodxChart& kaart, QStringView sleutel);
+    // The same text where the chart holds it, for the checks that only read it;
+    // null when it is absent or holds no text.
+    static const QString* ParameterTekst(const ZodxChart& kaart, QStringView sleutel);
 };
 
 } // namespace Kern
