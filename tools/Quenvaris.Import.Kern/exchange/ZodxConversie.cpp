@@ -717,9 +717,11 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
     }
 
     SubjectResultaat resultaat;
+    // Room for every entry, so that each is built where it stays: an entry
+    // is large, and moving it costs more than filling it in place.
     resultaat.Kaarten.reserve(kaarten.size());
     anderen([&](qint32 index, const ZodxChart& kaart) {
-        KaartUitvoer uitvoer(index, false);
+        KaartUitvoer& uitvoer = resultaat.Kaarten.emplaceBack(index, false);
         uitvoer.Horoscoop = VerwerkAfgeleideChart(kaart, subject, kaartControle, uitvoer, context, ids);
         if (uitvoer.Horoscoop) {
             if (kaart.ReferentieMeldingen)
@@ -729,10 +731,9 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
             else
                 uitvoer.Ouders = Lijst(kaart.Parents);
         }
-        resultaat.Kaarten.append(std::move(uitvoer));
     });
 
-    KaartUitvoer radixUitvoer(radixIndex, true);
+    KaartUitvoer& radixUitvoer = resultaat.Kaarten.emplaceBack(radixIndex, true);
     const auto afwijking = ZodxTijdHelper::ProbeerOffset(radix.Time->UtcOffset);
     const auto lokaal = ZodxTijdHelper::ProbeerLokaleTijd(radix.Time->LocalTime);
     if (ZodxKaartControle::HuizenSysteemTelt(radix, d, subject, radixUitvoer.Meldingen, context))
@@ -762,14 +763,14 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
         else
             resultaat.SubjectAccept.push_back(Maak(S::ZodxGeslachtOpNietPersoon, d, std::nullopt, subject));
     }
-    const auto details = BouwKaartDetails(radix, std::nullopt, radix.Label, subject, radixUitvoer.Meldingen,
-                                          radixUitvoer.NotitieMeldingen, context);
+    auto details = BouwKaartDetails(radix, std::nullopt, radix.Label, subject, radixUitvoer.Meldingen,
+                                    radixUitvoer.NotitieMeldingen, context);
 
     BronPersoon& persoon = resultaat.Persoon;
-    const auto [voornaam, achternaam] = NaarNaamdelen(subject);
+    auto [voornaam, achternaam] = NaarNaamdelen(subject);
     persoon.Id = subject.Id;
-    persoon.Voornaam = voornaam;
-    persoon.Achternaam = achternaam;
+    persoon.Voornaam = std::move(voornaam);
+    persoon.Achternaam = std::move(achternaam);
     persoon.Tussenvoegsels = subject.NamePrefix;
     persoon.MapId = subject.FolderId;
     persoon.LokaleGeboorteTijd = lokaal;
@@ -780,10 +781,9 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
     persoon.GeboorteLand = radix.Location->Country;
     persoon.Notities = subject.Notes;
     persoon.TijdOnbekend = radix.Time->Unknown;
-    persoon.RadixDetails = details;
+    persoon.RadixDetails = std::move(details);
     persoon.IsLosseUurhoek = false;
 
-    resultaat.Kaarten.append(std::move(radixUitvoer));
     resultaat.DubbeleVolgnummers = dubbele;
     return resultaat;
 }
