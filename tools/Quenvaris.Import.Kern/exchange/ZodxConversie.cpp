@@ -40,9 +40,22 @@ Melding Maak(MeldingSoort soort, const std::optional<QString>& onderwerp, const 
     return Melding{soort, onderwerp, detail, subject.Id, aanvulling};
 }
 
-QString Weergavenaam(const ZodxSubject& subject)
+// Read in place: most records need the name only for a notice.
+const QString& Weergavenaam(const ZodxSubject& subject)
 {
-    return subject.DisplayName.value_or(QString());
+    static const QString geenNaam;
+    return subject.DisplayName ? *subject.DisplayName : geenNaam;
+}
+
+// The notices about a record's unknown and removed members. Most records have
+// neither, and then no notice subject is made only to be thrown away.
+void MeldLeden(const ZodxLijst<QString>& onbekend, const ZodxLijst<QString>& genegeerd, const QString& onderwerp,
+               qint32 persoonId, std::vector<Melding>& meldingen)
+{
+    if (onbekend)
+        ZodxRecordControle::MeldOnbekendeLeden(onbekend, onderwerp, persoonId, meldingen);
+    if (genegeerd)
+        ZodxRecordControle::MeldGenegeerdeLeden(genegeerd, onderwerp, persoonId, meldingen);
 }
 
 bool IsRichtingSoort(BronHoroscoopSoort soort)
@@ -117,15 +130,25 @@ void ZetPlaats(BronHoroscoop& horoscoop, const ZodxChart& kaart)
     horoscoop.Land = kaart.Location->Country;
 }
 
+// The offset and the local time of a chart's time record: as the chart checks
+// read them, else read here.
+std::pair<std::optional<Duur>, std::optional<DatumTijd>> TijdVan(const ZodxTime& tijd,
+                                                                 const ZodxKaartControle::Gelezen* gelezen)
+{
+    return {gelezen && gelezen->Afwijking ? gelezen->Afwijking : ZodxTijdHelper::ProbeerOffset(tijd.UtcOffset),
+            gelezen && gelezen->LokaleTijd ? gelezen->LokaleTijd : ZodxTijdHelper::ProbeerLokaleTijd(tijd.LocalTime)};
+}
+
 // What both chart builders do besides the moment: details, counters and the
 // chart's own unknown and ignored members.
 void BouwGemeenschappelijk(const ZodxChart& kaart, BronHoroscoopSoort soort, const ZodxSubject& subject,
                            ZodxConversie::KaartUitvoer& uitvoer, Leescontext& context, BronHoroscoop& horoscoop,
-                           bool metTijdGegevens, std::optional<Duur> afwijking)
+                           bool metTijdGegevens, std::optional<Duur> afwijking,
+                           const ZodxKaartControle::Gelezen* gelezen)
 {
     const QString naam = ZodxKaartControle::KaartNaam(kaart);
     horoscoop.Details = ZodxConversie::BouwKaartDetails(kaart, soort, std::nullopt, subject, uitvoer.Meldingen,
-                                                        uitvoer.NotitieMeldingen, context);
+                                                        uitvoer.NotitieMeldingen, context, gelezen);
     if (ZodxKaartControle::HuizenSysteemTelt(kaart, naam, subject, uitvoer.Meldingen, context))
         context.Tel(S::ZodxHuizenSysteemGenegeerd);
     if (ZodxKaartControle::HeeftOnbekendeSleutels(kaart))
@@ -135,8 +158,7 @@ void BouwGemeenschappelijk(const ZodxChart& kaart, BronHoroscoopSoort soort, con
     if (metTijdGegevens)
         ZodxConversie::TelTijdGegevens(kaart, ZodxConversie::LabelOfType(kaart), afwijking, subject,
                                        uitvoer.Meldingen, context);
-    ZodxRecordControle::MeldOnbekendeLeden(kaart.OnbekendeLeden, naam, subject.Id, uitvoer.Meldingen);
-    ZodxRecordControle::MeldGenegeerdeLeden(kaart.GenegeerdeLeden, naam, subject.Id, uitvoer.Meldingen);
+    MeldLeden(kaart.OnbekendeLeden, kaart.GenegeerdeLeden, naam, subject.Id, uitvoer.Meldingen);
 }
 
 } // namespace
@@ -194,7 +216,7 @@ BronNotitieLijst ZodxConversie::BouwBronNotities(const ZodxLijst<ZodxNote>& noti
 {
     if (!notities || notities->isEmpty())
         return nullptr;
-    const QString d = Weergavenaam(subject);
+    const QString& d = Weergavenaam(subject);
     std::vector<BronNotitie> gehouden;
     for (const ZodxNote& notitie : *notities) {
         if (!notitie.Title && !notitie.Text) {
@@ -220,14 +242,17 @@ std::optional<KaartDetails> ZodxConversie::BouwKaartDetails(const ZodxChart& kaa
                                                             const ZodxSubject& subject,
                                                             std::vector<Melding>& meldingen,
                                                             std::vector<Melding>& notitieMeldingen,
-                                                            Leescontext& context)
+                                                            Leescontext& context,
+                                                            const ZodxKaartControle::Gelezen* gelezen)
 {
     KaartDetails details;
     QString onderwerp;
     if (soort) {
         if (IsRichtingSoort(*soort)) {
             const QString* leeftijd = ZodxKaartControle::ParameterTekst(kaart, u"age");
-            const auto waarde = leeftijd ? GetalTekst::ProbeerDecimaal(*leeftijd) : std::nullopt;
+            std::optional<double> waarde;
+            if (leeftijd)
+                waarde = gelezen && gelezen->Leeftijd ? gelezen->Leeftijd : GetalTekst::ProbeerDecimaal(*leeftijd);
             if (waarde) {
                 const QString* richting = ZodxKaartControle::ParameterTekst(kaart, u"direction");
                 const bool terug = richting && *richting == u"converse";
@@ -307,19 +332,19 @@ BronHoroscoop ZodxConversie::MaakHoroscoopZonderMoment(const ZodxChart& kaart, B
     horoscoop.Label = label ? label : kaart.Label;
     horoscoop.Soort = soort;
     ZetPlaats(horoscoop, kaart);
-    BouwGemeenschappelijk(kaart, soort, subject, uitvoer, context, horoscoop, false, std::nullopt);
+    BouwGemeenschappelijk(kaart, soort, subject, uitvoer, context, horoscoop, false, std::nullopt, nullptr);
     return horoscoop;
 }
 
 std::optional<BronHoroscoop> ZodxConversie::MaakHoroscoop(const ZodxChart& kaart, BronHoroscoopSoort soort,
                                                           const ZodxSubject& subject, KaartUitvoer& uitvoer,
-                                                          Leescontext& context, const std::optional<QString>& label)
+                                                          Leescontext& context, const std::optional<QString>& label,
+                                                          const ZodxKaartControle::Gelezen* gelezen)
 {
     if (!kaart.Time)
         return MaakHoroscoopZonderMoment(kaart, soort, subject, uitvoer, context, label);
 
-    const auto afwijking = ZodxTijdHelper::ProbeerOffset(kaart.Time->UtcOffset);
-    const auto lokaal = ZodxTijdHelper::ProbeerLokaleTijd(kaart.Time->LocalTime);
+    const auto [afwijking, lokaal] = TijdVan(*kaart.Time, gelezen);
     if (!afwijking || !lokaal) {
         // The chart checks let no such chart through; say so rather than guess.
         uitvoer.Meldingen.push_back(Maak(S::ZodxTijdInconsistent, LabelOfType(kaart), Weergavenaam(subject), subject));
@@ -358,7 +383,7 @@ std::optional<BronHoroscoop> ZodxConversie::MaakHoroscoop(const ZodxChart& kaart
     }
     ZetPlaats(horoscoop, kaart);
     horoscoop.MomentUtc = *moment;
-    BouwGemeenschappelijk(kaart, soort, subject, uitvoer, context, horoscoop, true, afwijking);
+    BouwGemeenschappelijk(kaart, soort, subject, uitvoer, context, horoscoop, true, afwijking, gelezen);
     if (kaart.Time->Unknown)
         uitvoer.Meldingen.push_back(Maak(S::ZodxTijdOnbekendGenegeerd, LabelOfType(kaart), std::nullopt, subject));
     return horoscoop;
@@ -486,7 +511,8 @@ std::optional<BronHoroscoop> ZodxConversie::VerwerkAfgeleideChart(const ZodxChar
                                                                   const ZodxGroteIds* ids)
 {
     const QString naam = ZodxKaartControle::KaartNaam(kaart);
-    if (!ZodxKaartControle::ToetsKaart(kaart, naam, subject, kaartControle))
+    ZodxKaartControle::Gelezen gelezen;
+    if (!ZodxKaartControle::ToetsKaart(kaart, naam, subject, kaartControle, &gelezen))
         return std::nullopt;
     if (!kaart.Type || kaart.Type->isEmpty()) {
         uitvoer.Meldingen.push_back(
@@ -541,9 +567,11 @@ std::optional<BronHoroscoop> ZodxConversie::VerwerkAfgeleideChart(const ZodxChar
         return std::nullopt;
     }
 
+    // A replacement chart may have a moment of its own, so what the checks
+    // read belongs to the chart itself only.
     const ZodxChart& teBouwen = vervanger ? vervanger->Kaart : kaart;
     auto horoscoop = MaakHoroscoop(teBouwen, *soort, subject, uitvoer, context,
-                                   vervanger ? vervanger->Label : std::nullopt);
+                                   vervanger ? vervanger->Label : std::nullopt, vervanger ? nullptr : &gelezen);
     if (horoscoop && vervanger && !vervanger->Aanduiding.isEmpty()) {
         // One notice says both that the chart became a transit and how the
         // main program will compute it differently.
@@ -566,7 +594,7 @@ ZodxConversie::VerwerkLosseUurhoek(const ZodxSubject& subject, const ZodxChart& 
                                    std::vector<Melding>& meldingen, Leescontext& context,
                                    const QList<qint32>& dubbeleVolgnummers)
 {
-    const QString d = Weergavenaam(subject);
+    const QString& d = Weergavenaam(subject);
     KaartUitvoer uitvoer(radixIndex, true);
     const auto horoscoop = MaakHoroscoop(radix, BronHoroscoopSoort::Uurhoek, subject, uitvoer, context, std::nullopt);
     if (!horoscoop) {
@@ -576,8 +604,7 @@ ZodxConversie::VerwerkLosseUurhoek(const ZodxSubject& subject, const ZodxChart& 
     }
 
     SubjectResultaat resultaat;
-    ZodxRecordControle::MeldOnbekendeLeden(subject.OnbekendeLeden, d, subject.Id, resultaat.SubjectAccept);
-    ZodxRecordControle::MeldGenegeerdeLeden(subject.GenegeerdeLeden, d, subject.Id, resultaat.SubjectAccept);
+    MeldLeden(subject.OnbekendeLeden, subject.GenegeerdeLeden, d, subject.Id, resultaat.SubjectAccept);
     if (radix.ReferentieMeldingen)
         VoegToe(uitvoer.ReferentieMeldingen, *radix.ReferentieMeldingen);
     if (radix.Parents && !radix.Parents->isEmpty())
@@ -628,7 +655,7 @@ std::optional<ZodxConversie::SubjectResultaat>
 ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& kaartControle, Leescontext& context,
                               const ZodxGroteIds* ids, std::vector<Melding>& overgeslagen)
 {
-    const QString d = Weergavenaam(subject);
+    const QString& d = Weergavenaam(subject);
     static const QList<ZodxChart> geenKaarten;
     const QList<ZodxChart>& kaarten = subject.Charts ? *subject.Charts : geenKaarten;
 
@@ -676,7 +703,8 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
             Maak(S::ZodxSequenceDubbel, d, VolgnummerUitBestand(ids, subject.Id, volgnummer), subject));
     }
 
-    if (!ZodxKaartControle::ToetsKaart(radix, d, subject, kaartControle))
+    ZodxKaartControle::Gelezen radixGelezen;
+    if (!ZodxKaartControle::ToetsKaart(radix, d, subject, kaartControle, &radixGelezen))
         return std::nullopt;
     VoegToe(kaartControle, dubbelMeldingen);
 
@@ -734,8 +762,7 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
     });
 
     KaartUitvoer& radixUitvoer = resultaat.Kaarten.emplaceBack(radixIndex, true);
-    const auto afwijking = ZodxTijdHelper::ProbeerOffset(radix.Time->UtcOffset);
-    const auto lokaal = ZodxTijdHelper::ProbeerLokaleTijd(radix.Time->LocalTime);
+    const auto [afwijking, lokaal] = TijdVan(*radix.Time, &radixGelezen);
     if (ZodxKaartControle::HuizenSysteemTelt(radix, d, subject, radixUitvoer.Meldingen, context))
         context.Tel(S::ZodxHuizenSysteemGenegeerd);
     if (ZodxKaartControle::HeeftOnbekendeSleutels(radix))
@@ -743,10 +770,8 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
     if (radix.Source)
         context.Tel(S::ZodxBronNietBewaard);
     TelTijdGegevens(radix, d, afwijking, subject, radixUitvoer.Meldingen, context);
-    ZodxRecordControle::MeldOnbekendeLeden(radix.OnbekendeLeden, d, subject.Id, radixUitvoer.Meldingen);
-    ZodxRecordControle::MeldOnbekendeLeden(subject.OnbekendeLeden, d, subject.Id, resultaat.SubjectAccept);
-    ZodxRecordControle::MeldGenegeerdeLeden(radix.GenegeerdeLeden, d, subject.Id, radixUitvoer.Meldingen);
-    ZodxRecordControle::MeldGenegeerdeLeden(subject.GenegeerdeLeden, d, subject.Id, resultaat.SubjectAccept);
+    MeldLeden(radix.OnbekendeLeden, radix.GenegeerdeLeden, d, subject.Id, radixUitvoer.Meldingen);
+    MeldLeden(subject.OnbekendeLeden, subject.GenegeerdeLeden, d, subject.Id, resultaat.SubjectAccept);
     if (radix.ReferentieMeldingen)
         VoegToe(radixUitvoer.ReferentieMeldingen, *radix.ReferentieMeldingen);
     if (radix.Parents && !radix.Parents->isEmpty())

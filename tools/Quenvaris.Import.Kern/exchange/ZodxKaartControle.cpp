@@ -176,7 +176,7 @@ bool ZodxKaartControle::PlaatsOptioneel(bool afgeleid, const std::optional<QStri
 }
 
 bool ZodxKaartControle::ToetsKaart(const ZodxChart& kaart, const QString& onderwerp, const ZodxSubject& subject,
-                                   std::vector<Melding>& meldingen)
+                                   std::vector<Melding>& meldingen, Gelezen* gelezen)
 {
     const auto weiger = [&](MeldingSoort soort, const std::optional<QString>& detail) {
         meldingen.push_back(Maak(soort, onderwerp, detail, subject));
@@ -216,15 +216,20 @@ bool ZodxKaartControle::ToetsKaart(const ZodxChart& kaart, const QString& onderw
     if (const auto sleutels = OnbekendeModifierExtensieSleutels(kaart))
         return weiger(MeldingSoort::ZodxModifierExtensieOnbekend, sleutels);
     if (afgeleid) {
-        if (const auto ongeldig = OngeldigeParameter(kaart))
+        if (const auto ongeldig = OngeldigeParameter(kaart, gelezen))
             return weiger(ongeldig->Soort, ongeldig->Detail);
     }
 
     bool tijdKlopt = !kaart.TijdAfwijzing;
-    // IsConsistent reads the offset and the local time itself and fails
-    // when either cannot be read, so they are not read apart first.
-    if (tijdKlopt && kaart.Time && !kaart.JaarBuitenBereik)
-        tijdKlopt = ZodxTijdHelper::IsConsistent(*kaart.Time);
+    if (tijdKlopt && kaart.Time && !kaart.JaarBuitenBereik) {
+        const auto afwijking = ZodxTijdHelper::ProbeerOffset(kaart.Time->UtcOffset);
+        const auto lokaal = ZodxTijdHelper::ProbeerLokaleTijd(kaart.Time->LocalTime);
+        tijdKlopt = ZodxTijdHelper::IsConsistent(*kaart.Time, afwijking, lokaal);
+        if (gelezen) {
+            gelezen->Afwijking = afwijking;
+            gelezen->LokaleTijd = lokaal;
+        }
+    }
     if (!tijdKlopt) {
         if (!afgeleid)
             meldingen.push_back(Maak(MeldingSoort::ZodxTijdInconsistent, subject.DisplayName.value_or(QString()),
@@ -305,7 +310,7 @@ bool ZodxKaartControle::IsDecimaleLeeftijd(QStringView tekst)
     return IsAsciiCijfers(tekst.left(punt)) && IsAsciiCijfers(tekst.mid(punt + 1));
 }
 
-std::optional<ZodxKaartAfwijzing> ZodxKaartControle::OngeldigeParameter(const ZodxChart& kaart)
+std::optional<ZodxKaartAfwijzing> ZodxKaartControle::OngeldigeParameter(const ZodxChart& kaart, Gelezen* gelezen)
 {
     using S = MeldingSoort;
     const auto fout = [](MeldingSoort soort, const QString& detail) {
@@ -343,8 +348,11 @@ std::optional<ZodxKaartAfwijzing> ZodxKaartControle::OngeldigeParameter(const Zo
         const QString* leeftijd = ParameterTekst(kaart, u"age");
         if (!leeftijd)
             return fout(S::ZodxParameterOntbreekt, QStringLiteral("age"));
-        if (!IsDecimaleLeeftijd(*leeftijd) || !GetalTekst::ProbeerDecimaal(*leeftijd))
+        const auto waarde = IsDecimaleLeeftijd(*leeftijd) ? GetalTekst::ProbeerDecimaal(*leeftijd) : std::nullopt;
+        if (!waarde)
             return fout(S::ZodxLeeftijdOngeldig, *leeftijd);
+        if (gelezen)
+            gelezen->Leeftijd = waarde;
         const qsizetype punt = leeftijd->indexOf(u'.');
         if (punt < 0 || leeftijd->size() - punt - 1 < 6)
             return fout(S::ZodxLeeftijdTeGrof, *leeftijd);
