@@ -62,6 +62,25 @@ bool IsRichtingType(const std::optional<QString>& type)
     return type && std::find(std::begin(typen), std::end(typen), QStringView(*type)) != std::end(typen);
 }
 
+// A vocabulary of a few keys, side by side and compared in turn: most charts
+// name their node variants, and hashing each name costs more than comparing
+// it with two or three keys.
+class KleineWoordenlijst {
+public:
+    explicit KleineWoordenlijst(const QSet<QString>& woorden)
+        : m_woorden(woorden.cbegin(), woorden.cend())
+    {
+    }
+
+    bool Bevat(QStringView woord) const
+    {
+        return std::find(m_woorden.cbegin(), m_woorden.cend(), woord) != m_woorden.cend();
+    }
+
+private:
+    QList<QString> m_woorden;
+};
+
 // Digits, no leading zero, within a signed 32-bit integer: so 0 is no harmonic.
 bool IsHarmonischGetal(QStringView tekst)
 {
@@ -444,18 +463,20 @@ void ZodxKaartControle::MeldKnoopVarianten(const ZodxChart& kaart, const QString
     bool afwijkend = false;
     // The setting is read where the context keeps it: a copy for every chart
     // would only be thrown away.
-    const auto bekijk = [&](QStringView lid, const std::optional<QString>& waarde, const QSet<QString>& sleutels,
-                            const QString* instelling) {
+    const auto bekijk = [&](QStringView lid, const std::optional<QString>& waarde,
+                            const KleineWoordenlijst& sleutels, const QString* instelling) {
         if (!waarde)
             return;
-        if (!sleutels.contains(*waarde))
+        if (!sleutels.Bevat(*waarde))
             onbekend.append(lid.toString() + QStringLiteral(": ") + *waarde);
         else if (!instelling || *instelling != *waarde)
             afwijkend = true;
     };
+    static const KleineWoordenlijst knoopVarianten(ZodxKnoopVarianten::Waarden());
+    static const KleineWoordenlijst zwarteMaanVarianten(ZodxZwarteMaanVarianten::Waarden());
     const std::optional<KnoopInstelling>& knopen = context.Knopen();
-    bekijk(u"lunarNode", kaart.LunarNode, ZodxKnoopVarianten::Waarden(), knopen ? &knopen->LunarNode : nullptr);
-    bekijk(u"blackMoon", kaart.BlackMoon, ZodxZwarteMaanVarianten::Waarden(), knopen ? &knopen->BlackMoon : nullptr);
+    bekijk(u"lunarNode", kaart.LunarNode, knoopVarianten, knopen ? &knopen->LunarNode : nullptr);
+    bekijk(u"blackMoon", kaart.BlackMoon, zwarteMaanVarianten, knopen ? &knopen->BlackMoon : nullptr);
     if (!onbekend.isEmpty())
         meldingen.push_back(
             Maak(MeldingSoort::ZodxKnoopVariantOnbekend, onderwerp, onbekend.join(QStringLiteral("; ")), subject));

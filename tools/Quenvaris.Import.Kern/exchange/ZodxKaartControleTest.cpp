@@ -513,7 +513,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  nullptr, 1},
                       KnoopGeval{"InstellingOnleesbaar", R"(,"lunarNode":"mean")", nullptr, nullptr, 1},
                       KnoopGeval{"BeideOnbekend", R"(,"lunarNode":"Mean","blackMoon":"lilith")", "mean",
-                                 "lunarNode: Mean; blackMoon: lilith", 0}),
+                                 "lunarNode: Mean; blackMoon: lilith", 0},
+                      KnoopGeval{"ElkLidHeeftZijnEigenVarianten",
+                                 R"(,"lunarNode":"osculating-apogee","blackMoon":"true")", "mean",
+                                 "lunarNode: osculating-apogee; blackMoon: true", 0},
+                      KnoopGeval{"ZwarteMaanOsculerend", R"(,"blackMoon":"osculating-apogee")", "mean", nullptr,
+                                 1}),
     naamVan);
 
 TEST(ZodxKaartControle, HuizenSysteemTeltAlleenEenBekendAfwijkendSysteem)
