@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace Kern {
 
@@ -118,7 +119,9 @@ void UitwisselVerwerking::VerwerkSubject(const ZodxSubject& subject)
     std::optional<ZodxConversie::SubjectResultaat> resultaat =
         ZodxConversie::VerwerkSubject(subject, stap4, m_context, &m_ids, overgeslagen);
     if (resultaat) {
-        for (const qint32 volgnummer : resultaat->DubbeleVolgnummers)
+        // Read through a const list: a non-const one is detached first, which
+        // costs even when it is empty.
+        for (const qint32 volgnummer : std::as_const(resultaat->DubbeleVolgnummers))
             m_bestand.VoegDubbelToe(subject.Id, volgnummer);
     }
     if (!resultaat) {
