@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace Kern {
@@ -736,7 +737,7 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
         });
         auto resultaat = VerwerkLosseUurhoek(subject, radix, radixIndex, kaartControle, context, dubbele);
         if (!resultaat) {
-            for (const KaartUitvoer& uitvoer : gemeld)
+            for (const KaartUitvoer& uitvoer : std::as_const(gemeld))
                 VoegToe(overgeslagen, uitvoer.Meldingen);
             return std::nullopt;
         }

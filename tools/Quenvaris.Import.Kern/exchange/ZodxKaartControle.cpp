@@ -446,7 +446,10 @@ void ZodxKaartControle::MeldEigenRekenwijze(const ZodxChart& kaart, const QStrin
         onderdelen.append(QStringLiteral("ayanamsa: ") + *kaart.Ayanamsa);
     if (kaart.Frame && *kaart.Frame != u"geocentric")
         onderdelen.append(QStringLiteral("frame: ") + *kaart.Frame);
-    for (const auto& [sleutel, waarde] : NietOndersteundeRekenparameters(kaart, context))
+    // Read through a const list: a non-const one is detached first, which
+    // costs even when it is empty, as it is for almost every chart.
+    const auto nietOndersteund = NietOndersteundeRekenparameters(kaart, context);
+    for (const auto& [sleutel, waarde] : nietOndersteund)
         onderdelen.append(sleutel + QStringLiteral(": ") + waarde);
     if (!onderdelen.isEmpty())
         meldingen.push_back(
