@@ -101,8 +101,26 @@ void UitwisselVerwerking::Mappen(const std::vector<ZodxFolder>& mappen)
 
 void UitwisselVerwerking::Pagina(const std::vector<ZodxSubject>& subjects)
 {
-    for (const ZodxSubject& subject : subjects)
-        VerwerkSubject(subject);
+    // A page is read whole before its first subject is converted, and by then
+    // most of its records have left the processor's nearer caches: the
+    // conversion would wait on its first read of every chart. So while one
+    // subject is converted and stored, the processor is asked to fetch the
+    // charts of the next, and the list of the one after, which that reads.
+    // The fetches are hints and change nothing else; they stay written out
+    // here, as a helper without effects of its own may be optimised away.
+    constexpr size_t Regel = 64;
+    for (size_t i = 0; i < subjects.size(); ++i) {
+        if (i + 2 < subjects.size())
+            __builtin_prefetch(subjects[i + 2].Charts.get());
+        if (i + 1 < subjects.size() && subjects[i + 1].Charts) {
+            for (const ZodxChart& kaart : *subjects[i + 1].Charts) {
+                const auto* bytes = reinterpret_cast<const char*>(&kaart);
+                for (size_t plek = 0; plek < sizeof(ZodxChart); plek += Regel)
+                    __builtin_prefetch(bytes + plek);
+            }
+        }
+        VerwerkSubject(subjects[i]);
+    }
     Spoel();
 }
 
