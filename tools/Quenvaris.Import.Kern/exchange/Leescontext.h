@@ -54,6 +54,8 @@ public:
     // None when the main program's node setting could not be read.
     std::optional<QString> MaansKnoop() const;
     std::optional<QString> ZwarteMaan() const;
+    // Both node settings as read; none when they could not be read.
+    const std::optional<KnoopInstelling>& Knopen() const noexcept { return m_knopen; }
     const std::optional<QString>& ZonneboogHuizen() const noexcept { return m_zonneboogHuizen; }
     const std::optional<QString>& GedirigeerdMc() const noexcept { return m_gedirigeerdMc; }
     // The read's start, in UTC: the creation time of notes that give none.

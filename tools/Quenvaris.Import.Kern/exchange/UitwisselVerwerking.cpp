@@ -7,9 +7,11 @@
 #include "model/Werkbestand.h"
 
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace Kern {
 
@@ -18,6 +20,27 @@ namespace {
     void VoegAchter(std::vector<Melding>& doel, const std::vector<Melding>& bron)
     {
         doel.insert(doel.end(), bron.begin(), bron.end());
+    }
+
+    // A subject has a few charts: their positions fit on the stack.
+    using Posities = QVarLengthArray<qsizetype, 8>;
+
+    // Sorts stably. std::stable_sort takes a heap buffer on every call, which
+    // costs more than sorting the few positions of a subject by insertion.
+    template <class Minder>
+    void SorteerStabiel(Posities& posities, Minder minder)
+    {
+        if (posities.size() > 16) {
+            std::stable_sort(posities.begin(), posities.end(), minder);
+            return;
+        }
+        for (qsizetype i = 1; i < posities.size(); ++i) {
+            const qsizetype positie = posities[i];
+            qsizetype j = i;
+            for (; j > 0 && minder(positie, posities[j - 1]); --j)
+                posities[j] = posities[j - 1];
+            posities[j] = positie;
+        }
     }
 
 } // namespace
@@ -78,8 +101,26 @@ void UitwisselVerwerking::Mappen(const std::vector<ZodxFolder>& mappen)
 
 void UitwisselVerwerking::Pagina(const std::vector<ZodxSubject>& subjects)
 {
-    for (const ZodxSubject& subject : subjects)
-        VerwerkSubject(subject);
+    // A page is read whole before its first subject is converted, and by then
+    // most of its records have left the processor's nearer caches: the
+    // conversion would wait on its first read of every chart. So while one
+    // subject is converted and stored, the processor is asked to fetch the
+    // charts of the next, and the list of the one after, which that reads.
+    // The fetches are hints and change nothing else; they stay written out
+    // here, as a helper without effects of its own may be optimised away.
+    constexpr size_t Regel = 64;
+    for (size_t i = 0; i < subjects.size(); ++i) {
+        if (i + 2 < subjects.size())
+            __builtin_prefetch(subjects[i + 2].Charts.get());
+        if (i + 1 < subjects.size() && subjects[i + 1].Charts) {
+            for (const ZodxChart& kaart : *subjects[i + 1].Charts) {
+                const auto* bytes = reinterpret_cast<const char*>(&kaart);
+                for (size_t plek = 0; plek < sizeof(ZodxChart); plek += Regel)
+                    __builtin_prefetch(bytes + plek);
+            }
+        }
+        VerwerkSubject(subjects[i]);
+    }
     Spoel();
 }
 
@@ -96,7 +137,9 @@ void UitwisselVerwerking::VerwerkSubject(const ZodxSubject& subject)
     std::optional<ZodxConversie::SubjectResultaat> resultaat =
         ZodxConversie::VerwerkSubject(subject, stap4, m_context, &m_ids, overgeslagen);
     if (resultaat) {
-        for (const qint32 volgnummer : resultaat->DubbeleVolgnummers)
+        // Read through a const list: a non-const one is detached first, which
+        // costs even when it is empty.
+        for (const qint32 volgnummer : std::as_const(resultaat->DubbeleVolgnummers))
             m_bestand.VoegDubbelToe(subject.Id, volgnummer);
     }
     if (!resultaat) {
@@ -108,10 +151,9 @@ void UitwisselVerwerking::VerwerkSubject(const ZodxSubject& subject)
     QList<ZodxConversie::KaartUitvoer>& kaarten = resultaat->Kaarten;
     // The entries are taken in chart order through their positions: an
     // entry is large, and sorting them would move every one.
-    std::vector<qsizetype> volgorde(static_cast<size_t>(kaarten.size()));
+    Posities volgorde(kaarten.size());
     std::iota(volgorde.begin(), volgorde.end(), qsizetype{0});
-    std::stable_sort(volgorde.begin(), volgorde.end(),
-                     [&](qsizetype a, qsizetype b) { return kaarten[a].Index < kaarten[b].Index; });
+    SorteerStabiel(volgorde, [&](qsizetype a, qsizetype b) { return kaarten[a].Index < kaarten[b].Index; });
     std::vector<Melding>& stap5a = Lijst(MeldingStroom::Stap5a);
     for (const qsizetype i : volgorde) {
         ZodxConversie::KaartUitvoer& kaart = kaarten[i];
@@ -122,18 +164,18 @@ void UitwisselVerwerking::VerwerkSubject(const ZodxSubject& subject)
     }
 
     // The row of each stored chart, by its position in `kaarten`.
-    std::vector<qint64> rijen(static_cast<size_t>(kaarten.size()), -1);
+    QVarLengthArray<qint64, 8> rijen(kaarten.size(), -1);
     if (!resultaat->Persoon.IsLosseUurhoek) {
         m_bestand.VoegOverlevendToe(subject.Id, 0);
-        std::vector<qsizetype> opVolgnummer;
+        Posities opVolgnummer;
         for (const qsizetype i : volgorde)
             if (kaarten[i].Horoscoop && !kaarten[i].Vervalt)
                 opVolgnummer.push_back(i);
-        std::stable_sort(opVolgnummer.begin(), opVolgnummer.end(), [&](qsizetype a, qsizetype b) {
+        SorteerStabiel(opVolgnummer, [&](qsizetype a, qsizetype b) {
             return kaarten[a].Horoscoop->Volgnummer < kaarten[b].Horoscoop->Volgnummer;
         });
         for (const qsizetype i : opVolgnummer) {
-            rijen[static_cast<size_t>(i)] = m_bestand.VoegHoroscoopToe(*kaarten[i].Horoscoop);
+            rijen[i] = m_bestand.VoegHoroscoopToe(*kaarten[i].Horoscoop);
             m_bestand.VoegOverlevendToe(subject.Id, kaarten[i].Horoscoop->Volgnummer);
         }
     }
@@ -142,15 +184,17 @@ void UitwisselVerwerking::VerwerkSubject(const ZodxSubject& subject)
         if (!kaart.Horoscoop || kaart.Vervalt)
             continue;
         if (const auto programma =
-                ZodxKaartVerwijzingen::BouwProgramma(*kaart.Horoscoop, rijen[static_cast<size_t>(i)], kaart.Ouders,
+                ZodxKaartVerwijzingen::BouwProgramma(*kaart.Horoscoop, rijen[i], kaart.Ouders,
                                                      kaart.Bronnen, kaart.VerwijzingMeldingen, kaart.Meldingen))
             m_bestand.VoegProgrammaToe(*programma);
     }
 
     // The notices are not needed after this, so they are sorted where they are.
-    VoegAchter(stap5c, ZodxRecordControle::InRijvolgorde(std::move(resultaat->SubjectAccept)));
+    // Most subjects and charts have none, and sorting nothing still costs.
+    if (!resultaat->SubjectAccept.empty())
+        VoegAchter(stap5c, ZodxRecordControle::InRijvolgorde(std::move(resultaat->SubjectAccept)));
     for (const qsizetype i : volgorde)
-        if (!kaarten[i].Vervalt)
+        if (!kaarten[i].Vervalt && !kaarten[i].Meldingen.empty())
             VoegAchter(stap5c, ZodxRecordControle::InRijvolgorde(std::move(kaarten[i].Meldingen)));
     for (const qsizetype i : volgorde)
         if (!kaarten[i].Vervalt)

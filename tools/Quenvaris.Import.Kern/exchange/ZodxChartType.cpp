@@ -1,5 +1,6 @@
 #include "exchange/ZodxChartType.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <utility>
@@ -18,11 +19,13 @@ struct Type {
     QStringList bepalend;
 };
 
-const std::array<Type, 25>& Tabel()
+constexpr size_t AantalTypen = 25;
+
+const std::array<Type, AantalTypen>& Tabel()
 {
     const QString richtingEnLeeftijd[] = {QStringLiteral("direction"), QStringLiteral("age")};
     const QStringList progressie(std::begin(richtingEnLeeftijd), std::end(richtingEnLeeftijd));
-    static const std::array<Type, 25> tabel{{
+    static const std::array<Type, AantalTypen> tabel{{
         {QStringLiteral("solar-return"), S::Solaar, {}},
         {QStringLiteral("lunar-return"), S::Lunaar, {}},
         {QStringLiteral("ingress"), S::Ingres, {QStringLiteral("point")}},
@@ -52,6 +55,35 @@ const std::array<Type, 25>& Tabel()
         {QStringLiteral("profection"), std::nullopt, {QStringLiteral("age")}},
     }};
     return tabel;
+}
+
+// Each key of the table as a view, with its kind.
+struct Sleutel {
+    QStringView tekst;
+    std::optional<S> soort;
+};
+
+// Every derived chart looks its type up, so the keys are compared in turn
+// through views kept side by side: most differ in length and are passed over
+// without reading their text, which costs less than hashing the type.
+const std::array<Sleutel, AantalTypen>& Sleutels()
+{
+    static const auto sleutels = [] {
+        std::array<Sleutel, AantalTypen> lijst;
+        for (size_t i = 0; i < lijst.size(); ++i)
+            lijst[i] = Sleutel{Tabel()[i].sleutel, Tabel()[i].soort};
+        return lijst;
+    }();
+    return sleutels;
+}
+
+// The position of a key in the table, or -1.
+qsizetype Plek(QStringView sleutel)
+{
+    const auto& sleutels = Sleutels();
+    const auto gevonden = std::find_if(sleutels.begin(), sleutels.end(),
+                                       [&](const Sleutel& kandidaat) { return kandidaat.tekst == sleutel; });
+    return gevonden == sleutels.end() ? -1 : gevonden - sleutels.begin();
 }
 
 } // namespace
@@ -95,26 +127,17 @@ std::optional<BronHoroscoopSoort> ZodxChartType::SoortVoor(const std::optional<Q
 {
     if (!sleutel)
         return std::nullopt;
-    const auto& map = SoortPerSleutel();
-    const auto gevonden = map.constFind(*sleutel);
-    if (gevonden == map.cend())
-        return std::nullopt;
-    return *gevonden;
+    const qsizetype plek = Plek(*sleutel);
+    return plek < 0 ? std::nullopt : Sleutels()[static_cast<size_t>(plek)].soort;
 }
 
 const QStringList& ZodxChartType::BepalendeParameters(const std::optional<QString>& type)
 {
-    static const QHash<QString, QStringList> perType = [] {
-        QHash<QString, QStringList> m;
-        for (const auto& t : Tabel())
-            m.insert(t.sleutel, t.bepalend);
-        return m;
-    }();
     static const QStringList geen;
     if (!type)
         return geen;
-    const auto gevonden = perType.constFind(*type);
-    return gevonden == perType.cend() ? geen : *gevonden;
+    const qsizetype plek = Plek(*type);
+    return plek < 0 ? geen : Tabel()[static_cast<size_t>(plek)].bepalend;
 }
 
 } // namespace Kern

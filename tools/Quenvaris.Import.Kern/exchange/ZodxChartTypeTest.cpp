@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Type("HoofdletterIsGeenSleutel", "Davison", std::nullopt),
                       Type("SpatieIsGeenSleutel", "davison ", std::nullopt),
                       Type("NaamVanDeSoort", "Combine", std::nullopt), Type("Leeg", "", std::nullopt),
+                      Type("ZelfdeLengteAndereLetter", "solar-returm", std::nullopt),
+                      Type("BeginVanEenSleutel", "solar", std::nullopt),
                       TypeGeval{"Afwezig", std::nullopt, std::nullopt}),
     [](const auto& info) { return std::string(info.param.naam); });
 

@@ -16,9 +16,11 @@
 #include "exchange/ZodxSeizoenspunten.h"
 #include "exchange/ZodxTijdHelper.h"
 
-#include <algorithm>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace Kern {
@@ -39,9 +41,22 @@ Melding Maak(MeldingSoort soort, const std::optional<QString>& onderwerp, const 
     return Melding{soort, onderwerp, detail, subject.Id, aanvulling};
 }
 
-QString Weergavenaam(const ZodxSubject& subject)
+// Read in place: most records need the name only for a notice.
+const QString& Weergavenaam(const ZodxSubject& subject)
 {
-    return subject.DisplayName.value_or(QString());
+    static const QString geenNaam;
+    return subject.DisplayName ? *subject.DisplayName : geenNaam;
+}
+
+// The notices about a record's unknown and removed members. Most records have
+// neither, and then no notice subject is made only to be thrown away.
+void MeldLeden(const ZodxLijst<QString>& onbekend, const ZodxLijst<QString>& genegeerd, const QString& onderwerp,
+               qint32 persoonId, std::vector<Melding>& meldingen)
+{
+    if (onbekend)
+        ZodxRecordControle::MeldOnbekendeLeden(onbekend, onderwerp, persoonId, meldingen);
+    if (genegeerd)
+        ZodxRecordControle::MeldGenegeerdeLeden(genegeerd, onderwerp, persoonId, meldingen);
 }
 
 bool IsRichtingSoort(BronHoroscoopSoort soort)
@@ -116,15 +131,25 @@ void ZetPlaats(BronHoroscoop& horoscoop, const ZodxChart& kaart)
     horoscoop.Land = kaart.Location->Country;
 }
 
+// The offset and the local time of a chart's time record: as the chart checks
+// read them, else read here.
+std::pair<std::optional<Duur>, std::optional<DatumTijd>> TijdVan(const ZodxTime& tijd,
+                                                                 const ZodxKaartControle::Gelezen* gelezen)
+{
+    return {gelezen && gelezen->Afwijking ? gelezen->Afwijking : ZodxTijdHelper::ProbeerOffset(tijd.UtcOffset),
+            gelezen && gelezen->LokaleTijd ? gelezen->LokaleTijd : ZodxTijdHelper::ProbeerLokaleTijd(tijd.LocalTime)};
+}
+
 // What both chart builders do besides the moment: details, counters and the
 // chart's own unknown and ignored members.
 void BouwGemeenschappelijk(const ZodxChart& kaart, BronHoroscoopSoort soort, const ZodxSubject& subject,
                            ZodxConversie::KaartUitvoer& uitvoer, Leescontext& context, BronHoroscoop& horoscoop,
-                           bool metTijdGegevens, std::optional<Duur> afwijking)
+                           bool metTijdGegevens, std::optional<Duur> afwijking,
+                           const ZodxKaartControle::Gelezen* gelezen)
 {
     const QString naam = ZodxKaartControle::KaartNaam(kaart);
     horoscoop.Details = ZodxConversie::BouwKaartDetails(kaart, soort, std::nullopt, subject, uitvoer.Meldingen,
-                                                        uitvoer.NotitieMeldingen, context);
+                                                        uitvoer.NotitieMeldingen, context, gelezen);
     if (ZodxKaartControle::HuizenSysteemTelt(kaart, naam, subject, uitvoer.Meldingen, context))
         context.Tel(S::ZodxHuizenSysteemGenegeerd);
     if (ZodxKaartControle::HeeftOnbekendeSleutels(kaart))
@@ -134,8 +159,7 @@ void BouwGemeenschappelijk(const ZodxChart& kaart, BronHoroscoopSoort soort, con
     if (metTijdGegevens)
         ZodxConversie::TelTijdGegevens(kaart, ZodxConversie::LabelOfType(kaart), afwijking, subject,
                                        uitvoer.Meldingen, context);
-    ZodxRecordControle::MeldOnbekendeLeden(kaart.OnbekendeLeden, naam, subject.Id, uitvoer.Meldingen);
-    ZodxRecordControle::MeldGenegeerdeLeden(kaart.GenegeerdeLeden, naam, subject.Id, uitvoer.Meldingen);
+    MeldLeden(kaart.OnbekendeLeden, kaart.GenegeerdeLeden, naam, subject.Id, uitvoer.Meldingen);
 }
 
 } // namespace
@@ -193,7 +217,7 @@ BronNotitieLijst ZodxConversie::BouwBronNotities(const ZodxLijst<ZodxNote>& noti
 {
     if (!notities || notities->isEmpty())
         return nullptr;
-    const QString d = Weergavenaam(subject);
+    const QString& d = Weergavenaam(subject);
     std::vector<BronNotitie> gehouden;
     for (const ZodxNote& notitie : *notities) {
         if (!notitie.Title && !notitie.Text) {
@@ -219,20 +243,24 @@ std::optional<KaartDetails> ZodxConversie::BouwKaartDetails(const ZodxChart& kaa
                                                             const ZodxSubject& subject,
                                                             std::vector<Melding>& meldingen,
                                                             std::vector<Melding>& notitieMeldingen,
-                                                            Leescontext& context)
+                                                            Leescontext& context,
+                                                            const ZodxKaartControle::Gelezen* gelezen)
 {
     KaartDetails details;
-    QString onderwerp = Weergavenaam(subject);
+    QString onderwerp;
     if (soort) {
-        const QString l = LabelOfType(kaart);
         if (IsRichtingSoort(*soort)) {
-            const auto leeftijd = ZodxKaartControle::Parameter(kaart, u"age");
-            const auto waarde = leeftijd ? GetalTekst::ProbeerDecimaal(*leeftijd) : std::nullopt;
+            const QString* leeftijd = ZodxKaartControle::ParameterTekst(kaart, u"age");
+            std::optional<double> waarde;
+            if (leeftijd)
+                waarde = gelezen && gelezen->Leeftijd ? gelezen->Leeftijd : GetalTekst::ProbeerDecimaal(*leeftijd);
             if (waarde) {
-                const bool terug = ZodxKaartControle::Parameter(kaart, u"direction") == QStringLiteral("converse");
+                const QString* richting = ZodxKaartControle::ParameterTekst(kaart, u"direction");
+                const bool terug = richting && *richting == u"converse";
                 details.DirectieWaarde = terug ? -*waarde : *waarde;
                 if (ZodxKaartControle::HeeftPrecisieVerlies(*leeftijd))
-                    meldingen.push_back(Maak(S::ZodxPrecisieAfgerond, l, QStringLiteral("parameters.age"), subject));
+                    meldingen.push_back(
+                        Maak(S::ZodxPrecisieAfgerond, LabelOfType(kaart), QStringLiteral("parameters.age"), subject));
             }
             if (*soort == BronHoroscoopSoort::PrimaireDirecties)
                 details.DirectieMethode =
@@ -242,9 +270,11 @@ std::optional<KaartDetails> ZodxConversie::BouwKaartDetails(const ZodxChart& kaa
             details.Vraag = ZodxKaartControle::Parameter(kaart, u"question");
         const QStringList nietVastgelegd = ZodxKaartControle::NietVastgelegdeRekenparameters(kaart);
         if (!nietVastgelegd.isEmpty())
-            meldingen.push_back(
-                Maak(S::ZodxRekenparameterNietVastgelegd, l, nietVastgelegd.join(QStringLiteral(", ")), subject));
+            meldingen.push_back(Maak(S::ZodxRekenparameterNietVastgelegd, LabelOfType(kaart),
+                                     nietVastgelegd.join(QStringLiteral(", ")), subject));
         onderwerp = ZodxKaartControle::KaartNaam(kaart);
+    } else {
+        onderwerp = Weergavenaam(subject);
     }
     ZodxKaartControle::MeldEigenRekenwijze(kaart, onderwerp, subject, meldingen, context);
     ZodxKaartControle::MeldKnoopVarianten(kaart, onderwerp, subject, meldingen, context);
@@ -303,23 +333,22 @@ BronHoroscoop ZodxConversie::MaakHoroscoopZonderMoment(const ZodxChart& kaart, B
     horoscoop.Label = label ? label : kaart.Label;
     horoscoop.Soort = soort;
     ZetPlaats(horoscoop, kaart);
-    BouwGemeenschappelijk(kaart, soort, subject, uitvoer, context, horoscoop, false, std::nullopt);
+    BouwGemeenschappelijk(kaart, soort, subject, uitvoer, context, horoscoop, false, std::nullopt, nullptr);
     return horoscoop;
 }
 
 std::optional<BronHoroscoop> ZodxConversie::MaakHoroscoop(const ZodxChart& kaart, BronHoroscoopSoort soort,
                                                           const ZodxSubject& subject, KaartUitvoer& uitvoer,
-                                                          Leescontext& context, const std::optional<QString>& label)
+                                                          Leescontext& context, const std::optional<QString>& label,
+                                                          const ZodxKaartControle::Gelezen* gelezen)
 {
     if (!kaart.Time)
         return MaakHoroscoopZonderMoment(kaart, soort, subject, uitvoer, context, label);
 
-    const auto afwijking = ZodxTijdHelper::ProbeerOffset(kaart.Time->UtcOffset);
-    const auto lokaal = ZodxTijdHelper::ProbeerLokaleTijd(kaart.Time->LocalTime);
-    const QString l = LabelOfType(kaart);
+    const auto [afwijking, lokaal] = TijdVan(*kaart.Time, gelezen);
     if (!afwijking || !lokaal) {
         // The chart checks let no such chart through; say so rather than guess.
-        uitvoer.Meldingen.push_back(Maak(S::ZodxTijdInconsistent, l, Weergavenaam(subject), subject));
+        uitvoer.Meldingen.push_back(Maak(S::ZodxTijdInconsistent, LabelOfType(kaart), Weergavenaam(subject), subject));
         return std::nullopt;
     }
     const bool lmt = kaart.Time->Standard == QStringLiteral("lmt");
@@ -331,8 +360,8 @@ std::optional<BronHoroscoop> ZodxConversie::MaakHoroscoop(const ZodxChart& kaart
         return std::nullopt;
     }
     if (!lmt && !Moment::IsGeldigeAfwijking(*afwijking))
-        uitvoer.Meldingen.push_back(
-            Maak(S::AfwijkingGenormaliseerd, l, ZodxTijdHelper::FormatteerOffset(*afwijking), subject));
+        uitvoer.Meldingen.push_back(Maak(S::AfwijkingGenormaliseerd, LabelOfType(kaart),
+                                         ZodxTijdHelper::FormatteerOffset(*afwijking), subject));
 
     BronHoroscoop horoscoop;
     horoscoop.PersoonId = subject.Id;
@@ -355,9 +384,9 @@ std::optional<BronHoroscoop> ZodxConversie::MaakHoroscoop(const ZodxChart& kaart
     }
     ZetPlaats(horoscoop, kaart);
     horoscoop.MomentUtc = *moment;
-    BouwGemeenschappelijk(kaart, soort, subject, uitvoer, context, horoscoop, true, afwijking);
+    BouwGemeenschappelijk(kaart, soort, subject, uitvoer, context, horoscoop, true, afwijking, gelezen);
     if (kaart.Time->Unknown)
-        uitvoer.Meldingen.push_back(Maak(S::ZodxTijdOnbekendGenegeerd, l, std::nullopt, subject));
+        uitvoer.Meldingen.push_back(Maak(S::ZodxTijdOnbekendGenegeerd, LabelOfType(kaart), std::nullopt, subject));
     return horoscoop;
 }
 
@@ -483,11 +512,12 @@ std::optional<BronHoroscoop> ZodxConversie::VerwerkAfgeleideChart(const ZodxChar
                                                                   const ZodxGroteIds* ids)
 {
     const QString naam = ZodxKaartControle::KaartNaam(kaart);
-    const QString d = Weergavenaam(subject);
-    if (!ZodxKaartControle::ToetsKaart(kaart, naam, subject, kaartControle))
+    ZodxKaartControle::Gelezen gelezen;
+    if (!ZodxKaartControle::ToetsKaart(kaart, naam, subject, kaartControle, &gelezen))
         return std::nullopt;
     if (!kaart.Type || kaart.Type->isEmpty()) {
-        uitvoer.Meldingen.push_back(Maak(S::ZodxKaartsoortOvergeslagen, d, QStringLiteral("(geen type)"), subject));
+        uitvoer.Meldingen.push_back(
+            Maak(S::ZodxKaartsoortOvergeslagen, Weergavenaam(subject), QStringLiteral("(geen type)"), subject));
         return std::nullopt;
     }
     if (*kaart.Type == u"relocation" && kaart.Parents && !kaart.Parents->isEmpty()) {
@@ -517,7 +547,8 @@ std::optional<BronHoroscoop> ZodxConversie::VerwerkAfgeleideChart(const ZodxChar
     if (soort && !IsGeldigeSoort(*soort))
         soort.reset();
     if (!soort && !jaarTekst) {
-        uitvoer.Meldingen.push_back(Maak(S::ZodxKaartsoortOvergeslagen, d, KaartsoortAanduiding(kaart), subject));
+        uitvoer.Meldingen.push_back(
+            Maak(S::ZodxKaartsoortOvergeslagen, Weergavenaam(subject), KaartsoortAanduiding(kaart), subject));
         return std::nullopt;
     }
     if (kaart.JaarBuitenBereik) {
@@ -537,9 +568,11 @@ std::optional<BronHoroscoop> ZodxConversie::VerwerkAfgeleideChart(const ZodxChar
         return std::nullopt;
     }
 
+    // A replacement chart may have a moment of its own, so what the checks
+    // read belongs to the chart itself only.
     const ZodxChart& teBouwen = vervanger ? vervanger->Kaart : kaart;
     auto horoscoop = MaakHoroscoop(teBouwen, *soort, subject, uitvoer, context,
-                                   vervanger ? vervanger->Label : std::nullopt);
+                                   vervanger ? vervanger->Label : std::nullopt, vervanger ? nullptr : &gelezen);
     if (horoscoop && vervanger && !vervanger->Aanduiding.isEmpty()) {
         // One notice says both that the chart became a transit and how the
         // main program will compute it differently.
@@ -562,7 +595,7 @@ ZodxConversie::VerwerkLosseUurhoek(const ZodxSubject& subject, const ZodxChart& 
                                    std::vector<Melding>& meldingen, Leescontext& context,
                                    const QList<qint32>& dubbeleVolgnummers)
 {
-    const QString d = Weergavenaam(subject);
+    const QString& d = Weergavenaam(subject);
     KaartUitvoer uitvoer(radixIndex, true);
     const auto horoscoop = MaakHoroscoop(radix, BronHoroscoopSoort::Uurhoek, subject, uitvoer, context, std::nullopt);
     if (!horoscoop) {
@@ -572,8 +605,7 @@ ZodxConversie::VerwerkLosseUurhoek(const ZodxSubject& subject, const ZodxChart& 
     }
 
     SubjectResultaat resultaat;
-    ZodxRecordControle::MeldOnbekendeLeden(subject.OnbekendeLeden, d, subject.Id, resultaat.SubjectAccept);
-    ZodxRecordControle::MeldGenegeerdeLeden(subject.GenegeerdeLeden, d, subject.Id, resultaat.SubjectAccept);
+    MeldLeden(subject.OnbekendeLeden, subject.GenegeerdeLeden, d, subject.Id, resultaat.SubjectAccept);
     if (radix.ReferentieMeldingen)
         VoegToe(uitvoer.ReferentieMeldingen, *radix.ReferentieMeldingen);
     if (radix.Parents && !radix.Parents->isEmpty())
@@ -624,8 +656,9 @@ std::optional<ZodxConversie::SubjectResultaat>
 ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& kaartControle, Leescontext& context,
                               const ZodxGroteIds* ids, std::vector<Melding>& overgeslagen)
 {
-    const QString d = Weergavenaam(subject);
-    const QList<ZodxChart> kaarten = subject.Charts ? *subject.Charts : QList<ZodxChart>();
+    const QString& d = Weergavenaam(subject);
+    static const QList<ZodxChart> geenKaarten;
+    const QList<ZodxChart>& kaarten = subject.Charts ? *subject.Charts : geenKaarten;
 
     qint32 radixIndex = -1;
     qsizetype kandidaten = 0;
@@ -647,22 +680,23 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
     // A chart repeats a sequence number when a chart before it has the same
     // one, and 0 belongs to the natal chart. Found by sorting the numbers
     // with their places rather than through a set: a subject has a few charts.
-    std::vector<std::pair<qint32, qsizetype>> volgnummers;
-    volgnummers.reserve(static_cast<size_t>(kaarten.size()));
+    // Both fit on the stack for the few charts of a subject.
+    QVarLengthArray<std::pair<qint32, qsizetype>, 8> volgnummers;
+    volgnummers.reserve(kaarten.size());
     for (qsizetype i = 0; i < kaarten.size(); ++i) {
         if (i != radixIndex && !kaarten[i].VolgnummerOntbreekt)
             volgnummers.emplace_back(kaarten[i].Sequence, i);
     }
     std::sort(volgnummers.begin(), volgnummers.end());
-    std::vector<bool> isDubbel(static_cast<size_t>(kaarten.size()), false);
-    for (size_t k = 0; k < volgnummers.size(); ++k) {
+    QVarLengthArray<bool, 8> isDubbel(kaarten.size(), false);
+    for (qsizetype k = 0; k < volgnummers.size(); ++k) {
         if (volgnummers[k].first == 0 || (k > 0 && volgnummers[k - 1].first == volgnummers[k].first))
-            isDubbel[static_cast<size_t>(volgnummers[k].second)] = true;
+            isDubbel[volgnummers[k].second] = true;
     }
     QList<qint32> dubbele;
     std::vector<Melding> dubbelMeldingen;
     for (qsizetype i = 0; i < kaarten.size(); ++i) {
-        if (!isDubbel[static_cast<size_t>(i)])
+        if (!isDubbel[i])
             continue;
         const qint32 volgnummer = kaarten[i].Sequence;
         dubbele.append(volgnummer);
@@ -670,13 +704,14 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
             Maak(S::ZodxSequenceDubbel, d, VolgnummerUitBestand(ids, subject.Id, volgnummer), subject));
     }
 
-    if (!ZodxKaartControle::ToetsKaart(radix, d, subject, kaartControle))
+    ZodxKaartControle::Gelezen radixGelezen;
+    if (!ZodxKaartControle::ToetsKaart(radix, d, subject, kaartControle, &radixGelezen))
         return std::nullopt;
     VoegToe(kaartControle, dubbelMeldingen);
 
     const auto anderen = [&](auto&& doe) {
         for (qsizetype i = 0; i < kaarten.size(); ++i) {
-            if (i != radixIndex && !isDubbel[static_cast<size_t>(i)])
+            if (i != radixIndex && !isDubbel[i])
                 doe(static_cast<qint32>(i), kaarten[i]);
         }
     };
@@ -702,7 +737,7 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
         });
         auto resultaat = VerwerkLosseUurhoek(subject, radix, radixIndex, kaartControle, context, dubbele);
         if (!resultaat) {
-            for (const KaartUitvoer& uitvoer : gemeld)
+            for (const KaartUitvoer& uitvoer : std::as_const(gemeld))
                 VoegToe(overgeslagen, uitvoer.Meldingen);
             return std::nullopt;
         }
@@ -711,9 +746,11 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
     }
 
     SubjectResultaat resultaat;
+    // Room for every entry, so that each is built where it stays: an entry
+    // is large, and moving it costs more than filling it in place.
     resultaat.Kaarten.reserve(kaarten.size());
     anderen([&](qint32 index, const ZodxChart& kaart) {
-        KaartUitvoer uitvoer(index, false);
+        KaartUitvoer& uitvoer = resultaat.Kaarten.emplaceBack(index, false);
         uitvoer.Horoscoop = VerwerkAfgeleideChart(kaart, subject, kaartControle, uitvoer, context, ids);
         if (uitvoer.Horoscoop) {
             if (kaart.ReferentieMeldingen)
@@ -723,12 +760,10 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
             else
                 uitvoer.Ouders = Lijst(kaart.Parents);
         }
-        resultaat.Kaarten.append(std::move(uitvoer));
     });
 
-    KaartUitvoer radixUitvoer(radixIndex, true);
-    const auto afwijking = ZodxTijdHelper::ProbeerOffset(radix.Time->UtcOffset);
-    const auto lokaal = ZodxTijdHelper::ProbeerLokaleTijd(radix.Time->LocalTime);
+    KaartUitvoer& radixUitvoer = resultaat.Kaarten.emplaceBack(radixIndex, true);
+    const auto [afwijking, lokaal] = TijdVan(*radix.Time, &radixGelezen);
     if (ZodxKaartControle::HuizenSysteemTelt(radix, d, subject, radixUitvoer.Meldingen, context))
         context.Tel(S::ZodxHuizenSysteemGenegeerd);
     if (ZodxKaartControle::HeeftOnbekendeSleutels(radix))
@@ -736,10 +771,8 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
     if (radix.Source)
         context.Tel(S::ZodxBronNietBewaard);
     TelTijdGegevens(radix, d, afwijking, subject, radixUitvoer.Meldingen, context);
-    ZodxRecordControle::MeldOnbekendeLeden(radix.OnbekendeLeden, d, subject.Id, radixUitvoer.Meldingen);
-    ZodxRecordControle::MeldOnbekendeLeden(subject.OnbekendeLeden, d, subject.Id, resultaat.SubjectAccept);
-    ZodxRecordControle::MeldGenegeerdeLeden(radix.GenegeerdeLeden, d, subject.Id, radixUitvoer.Meldingen);
-    ZodxRecordControle::MeldGenegeerdeLeden(subject.GenegeerdeLeden, d, subject.Id, resultaat.SubjectAccept);
+    MeldLeden(radix.OnbekendeLeden, radix.GenegeerdeLeden, d, subject.Id, radixUitvoer.Meldingen);
+    MeldLeden(subject.OnbekendeLeden, subject.GenegeerdeLeden, d, subject.Id, resultaat.SubjectAccept);
     if (radix.ReferentieMeldingen)
         VoegToe(radixUitvoer.ReferentieMeldingen, *radix.ReferentieMeldingen);
     if (radix.Parents && !radix.Parents->isEmpty())
@@ -756,14 +789,14 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
         else
             resultaat.SubjectAccept.push_back(Maak(S::ZodxGeslachtOpNietPersoon, d, std::nullopt, subject));
     }
-    const auto details = BouwKaartDetails(radix, std::nullopt, radix.Label, subject, radixUitvoer.Meldingen,
-                                          radixUitvoer.NotitieMeldingen, context);
+    auto details = BouwKaartDetails(radix, std::nullopt, radix.Label, subject, radixUitvoer.Meldingen,
+                                    radixUitvoer.NotitieMeldingen, context);
 
     BronPersoon& persoon = resultaat.Persoon;
-    const auto [voornaam, achternaam] = NaarNaamdelen(subject);
+    auto [voornaam, achternaam] = NaarNaamdelen(subject);
     persoon.Id = subject.Id;
-    persoon.Voornaam = voornaam;
-    persoon.Achternaam = achternaam;
+    persoon.Voornaam = std::move(voornaam);
+    persoon.Achternaam = std::move(achternaam);
     persoon.Tussenvoegsels = subject.NamePrefix;
     persoon.MapId = subject.FolderId;
     persoon.LokaleGeboorteTijd = lokaal;
@@ -774,10 +807,9 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
     persoon.GeboorteLand = radix.Location->Country;
     persoon.Notities = subject.Notes;
     persoon.TijdOnbekend = radix.Time->Unknown;
-    persoon.RadixDetails = details;
+    persoon.RadixDetails = std::move(details);
     persoon.IsLosseUurhoek = false;
 
-    resultaat.Kaarten.append(std::move(radixUitvoer));
     resultaat.DubbeleVolgnummers = dubbele;
     return resultaat;
 }

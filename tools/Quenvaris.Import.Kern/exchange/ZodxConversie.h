@@ -4,6 +4,7 @@
 #include "basis/Moment.h"
 #include "exchange/ZodxChart.h"
 #include "exchange/ZodxGroteIds.h"
+#include "exchange/ZodxKaartControle.h"
 #include "exchange/ZodxSubject.h"
 #include "model/BronHoroscoop.h"
 #include "model/BronHoroscoopSoort.h"
@@ -122,9 +123,11 @@ public:
                                            std::vector<Melding>& meldingen);
 
     // None only when the chart's moment lies outside the date-time range.
+    // `gelezen` is what the chart checks read from this chart, if anything.
     static std::optional<BronHoroscoop> MaakHoroscoop(const ZodxChart& kaart, BronHoroscoopSoort soort,
                                                       const ZodxSubject& subject, KaartUitvoer& uitvoer,
-                                                      Leescontext& context, const std::optional<QString>& label);
+                                                      Leescontext& context, const std::optional<QString>& label,
+                                                      const ZodxKaartControle::Gelezen* gelezen = nullptr);
     static BronHoroscoop MaakHoroscoopZonderMoment(const ZodxChart& kaart, BronHoroscoopSoort soort,
                                                    const ZodxSubject& subject, KaartUitvoer& uitvoer,
                                                    Leescontext& context, const std::optional<QString>& label);
@@ -133,12 +136,13 @@ public:
                                 const ZodxSubject& subject, std::vector<Melding>& meldingen, Leescontext& context);
 
     // None when the details hold nothing worth keeping. `soort` is none for
-    // the natal chart.
+    // the natal chart; `gelezen` is what the chart checks read from this chart.
     static std::optional<KaartDetails> BouwKaartDetails(const ZodxChart& kaart,
                                                         std::optional<BronHoroscoopSoort> soort,
                                                         const std::optional<QString>& radixLabel,
                                                         const ZodxSubject& subject, std::vector<Melding>& meldingen,
-                                                        std::vector<Melding>& notitieMeldingen, Leescontext& context);
+                                                        std::vector<Melding>& notitieMeldingen, Leescontext& context,
+                                                        const ZodxKaartControle::Gelezen* gelezen = nullptr);
 
     static HeersersOverride VerwerkQuenvarisRulerOverridesExtensie(const ZodxChart& kaart);
 

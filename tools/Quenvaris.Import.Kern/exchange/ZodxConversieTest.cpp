@@ -576,6 +576,66 @@ TEST(ZodxConversie, BewaartHeerserInstellingenVanElkeVersie)
     EXPECT_EQ(Records(uitkomst.resultaat), verwacht);
 }
 
+// A derived chart is built from the offset, local time and age that its
+// checks read; built from the chart's texts alone it must come out the same,
+// notices and counters included.
+struct ZelfGelezenGeval {
+    const char* naam;
+    const char* json;
+};
+
+void PrintTo(const ZelfGelezenGeval& g, std::ostream* os)
+{
+    *os << g.naam;
+}
+
+class MetWatDeControlesLazen : public ::testing::TestWithParam<ZelfGelezenGeval> {};
+
+TEST_P(MetWatDeControlesLazen, GeeftDezelfdeKaartAlsZelfGelezen)
+{
+    const ZodxSubject subject = Subject(GetParam().json);
+    ASSERT_TRUE(subject.Charts && subject.Charts->size() == 2);
+    const ZodxChart& kaart = subject.Charts->at(1);
+    const auto soort = ZodxChartType::SoortVoor(kaart.Type);
+    ASSERT_TRUE(soort.has_value());
+
+    std::vector<Melding> controle;
+    Leescontext doorgegevenContext = Context();
+    ZodxConversie::KaartUitvoer doorgegeven(1, false);
+    const auto metGelezen =
+        ZodxConversie::VerwerkAfgeleideChart(kaart, subject, controle, doorgegeven, doorgegevenContext, nullptr);
+    Leescontext zelfContext = Context();
+    ZodxConversie::KaartUitvoer zelf(1, false);
+    const auto zelfGelezen =
+        ZodxConversie::MaakHoroscoop(kaart, *soort, subject, zelf, zelfContext, std::nullopt, nullptr);
+
+    ASSERT_TRUE(metGelezen.has_value());
+    EXPECT_TRUE(controle.empty());
+    EXPECT_EQ(metGelezen, zelfGelezen);
+    EXPECT_EQ(doorgegeven.Meldingen, zelf.Meldingen);
+    EXPECT_EQ(doorgegeven.NotitieMeldingen, zelf.NotitieMeldingen);
+    EXPECT_EQ(doorgegevenContext.TellerMeldingen(), zelfContext.TellerMeldingen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, MetWatDeControlesLazen,
+    ::testing::Values(
+        ZelfGelezenGeval{"Progressie", SUBJECT(AFGELEID(1, "secondary-progression",
+                                                        R"(,"parameters":{"direction":"direct","age":"30.500000"})"))},
+        ZelfGelezenGeval{"TerugwaartseDirectieMetTeVeelCijfers",
+                         SUBJECT(AFGELEID(1, "primary-direction",
+                                          R"(,"parameters":{"direction":"converse","age":"12.34567890123456789"})"))},
+        ZelfGelezenGeval{"ZonneboogMetEenLeeftijdNul",
+                         SUBJECT(AFGELEID(1, "solar-arc", R"(,"parameters":{"direction":"direct","age":"0.000000"})"))},
+        ZelfGelezenGeval{"PlaatselijkeMiddelbareTijdMetSeconden",
+                         SUBJECT(R"(,{"sequence":1,"type":"transit","time":{"utc":"2021-06-01T12:00:00Z",)"
+                                 R"("localTime":"2021-06-01T12:19:37","utcOffset":"+00:19:37","standard":"lmt"},)" PLAATS
+                                 "}")},
+        ZelfGelezenGeval{"OffsetVanVijftienUur",
+                         SUBJECT(R"(,{"sequence":1,"type":"transit","time":{"utc":"2000-01-01T00:00:00Z",)"
+                                 R"("localTime":"2000-01-01T15:00:00.5","utcOffset":"+15:00"},)" PLAATS "}")}),
+    naamVan);
+
 TEST(ZodxConversie, NamenVallenTerugOpDeWeergavenaam)
 {
     const auto namen = [](const char* json) {

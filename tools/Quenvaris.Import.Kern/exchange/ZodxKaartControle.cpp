@@ -1,6 +1,7 @@
 #include "exchange/ZodxKaartControle.h"
 
 #include "basis/GetalTekst.h"
+#include "basis/TekstRegels.h"
 #include "exchange/Leescontext.h"
 #include "exchange/QuenvarisRekenwijze.h"
 #include "exchange/ZodxAstronomie.h"
@@ -13,7 +14,9 @@
 #include <QLocale>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace Kern {
@@ -46,16 +49,37 @@ bool IsType(const ZodxChart& kaart, QStringView type)
 
 bool IsRichtingType(const std::optional<QString>& type)
 {
-    static const QSet<QString> typen{
-        QStringLiteral("solar-arc"),
-        QStringLiteral("primary-direction"),
-        QStringLiteral("secondary-progression"),
-        QStringLiteral("tertiary-progression"),
-        QStringLiteral("minor-progression"),
-        QStringLiteral("sidereal-minor-progression"),
+    // Six keys of different lengths: comparing them costs less than hashing
+    // the type of every derived chart.
+    static constexpr QStringView typen[] = {
+        u"solar-arc",
+        u"primary-direction",
+        u"secondary-progression",
+        u"tertiary-progression",
+        u"minor-progression",
+        u"sidereal-minor-progression",
     };
-    return type && typen.contains(*type);
+    return type && std::find(std::begin(typen), std::end(typen), QStringView(*type)) != std::end(typen);
 }
+
+// A vocabulary of a few keys, side by side and compared in turn: most charts
+// name their node variants, and hashing each name costs more than comparing
+// it with two or three keys.
+class KleineWoordenlijst {
+public:
+    explicit KleineWoordenlijst(const QSet<QString>& woorden)
+        : m_woorden(woorden.cbegin(), woorden.cend())
+    {
+    }
+
+    bool Bevat(QStringView woord) const
+    {
+        return std::find(m_woorden.cbegin(), m_woorden.cend(), woord) != m_woorden.cend();
+    }
+
+private:
+    QList<QString> m_woorden;
+};
 
 // Digits, no leading zero, within a signed 32-bit integer: so 0 is no harmonic.
 bool IsHarmonischGetal(QStringView tekst)
@@ -142,12 +166,18 @@ bool ZodxKaartControle::IsBekendeParameter(const QString& sleutel)
     return ZodxRecordControle::ParameterSleutels().contains(sleutel);
 }
 
-std::optional<QString> ZodxKaartControle::Parameter(const ZodxChart& kaart, QStringView sleutel)
+const QString* ZodxKaartControle::ParameterTekst(const ZodxChart& kaart, QStringView sleutel)
 {
     if (!kaart.Parameters)
-        return std::nullopt;
+        return nullptr;
     const QString* waarde = kaart.Parameters->Zoek(sleutel);
-    if (waarde == nullptr || waarde->isNull())
+    return waarde == nullptr || waarde->isNull() ? nullptr : waarde;
+}
+
+std::optional<QString> ZodxKaartControle::Parameter(const ZodxChart& kaart, QStringView sleutel)
+{
+    const QString* waarde = ParameterTekst(kaart, sleutel);
+    if (waarde == nullptr)
         return std::nullopt;
     return *waarde;
 }
@@ -165,7 +195,7 @@ bool ZodxKaartControle::PlaatsOptioneel(bool afgeleid, const std::optional<QStri
 }
 
 bool ZodxKaartControle::ToetsKaart(const ZodxChart& kaart, const QString& onderwerp, const ZodxSubject& subject,
-                                   std::vector<Melding>& meldingen)
+                                   std::vector<Melding>& meldingen, Gelezen* gelezen)
 {
     const auto weiger = [&](MeldingSoort soort, const std::optional<QString>& detail) {
         meldingen.push_back(Maak(soort, onderwerp, detail, subject));
@@ -205,15 +235,20 @@ bool ZodxKaartControle::ToetsKaart(const ZodxChart& kaart, const QString& onderw
     if (const auto sleutels = OnbekendeModifierExtensieSleutels(kaart))
         return weiger(MeldingSoort::ZodxModifierExtensieOnbekend, sleutels);
     if (afgeleid) {
-        if (const auto ongeldig = OngeldigeParameter(kaart))
+        if (const auto ongeldig = OngeldigeParameter(kaart, gelezen))
             return weiger(ongeldig->Soort, ongeldig->Detail);
     }
 
     bool tijdKlopt = !kaart.TijdAfwijzing;
-    // IsConsistent reads the offset and the local time itself and fails
-    // when either cannot be read, so they are not read apart first.
-    if (tijdKlopt && kaart.Time && !kaart.JaarBuitenBereik)
-        tijdKlopt = ZodxTijdHelper::IsConsistent(*kaart.Time);
+    if (tijdKlopt && kaart.Time && !kaart.JaarBuitenBereik) {
+        const auto afwijking = ZodxTijdHelper::ProbeerOffset(kaart.Time->UtcOffset);
+        const auto lokaal = ZodxTijdHelper::ProbeerLokaleTijd(kaart.Time->LocalTime);
+        tijdKlopt = ZodxTijdHelper::IsConsistent(*kaart.Time, afwijking, lokaal);
+        if (gelezen) {
+            gelezen->Afwijking = afwijking;
+            gelezen->LokaleTijd = lokaal;
+        }
+    }
     if (!tijdKlopt) {
         if (!afgeleid)
             meldingen.push_back(Maak(MeldingSoort::ZodxTijdInconsistent, subject.DisplayName.value_or(QString()),
@@ -249,9 +284,13 @@ std::optional<QString> ZodxKaartControle::EersteLegeKaartVeld(const ZodxChart& k
         return QStringLiteral("ayanamsa");
     if (IsLeegMaarAanwezig(kaart.Frame))
         return QStringLiteral("frame");
-    if (afgeleid && IsType(kaart, u"planet-return") && IsLeegMaarAanwezig(Parameter(kaart, u"body")))
+    const auto isLeegeParameter = [&](QStringView sleutel) {
+        const QString* waarde = ParameterTekst(kaart, sleutel);
+        return waarde != nullptr && TekstRegels::IsLeegOfWit(QStringView(*waarde));
+    };
+    if (afgeleid && IsType(kaart, u"planet-return") && isLeegeParameter(u"body"))
         return QStringLiteral("parameters.body");
-    if (afgeleid && IsType(kaart, u"ingress") && IsLeegMaarAanwezig(Parameter(kaart, u"point")))
+    if (afgeleid && IsType(kaart, u"ingress") && isLeegeParameter(u"point"))
         return QStringLiteral("parameters.point");
     return std::nullopt;
 }
@@ -290,18 +329,18 @@ bool ZodxKaartControle::IsDecimaleLeeftijd(QStringView tekst)
     return IsAsciiCijfers(tekst.left(punt)) && IsAsciiCijfers(tekst.mid(punt + 1));
 }
 
-std::optional<ZodxKaartAfwijzing> ZodxKaartControle::OngeldigeParameter(const ZodxChart& kaart)
+std::optional<ZodxKaartAfwijzing> ZodxKaartControle::OngeldigeParameter(const ZodxChart& kaart, Gelezen* gelezen)
 {
     using S = MeldingSoort;
     const auto fout = [](MeldingSoort soort, const QString& detail) {
         return std::optional<ZodxKaartAfwijzing>(ZodxKaartAfwijzing{soort, detail});
     };
     if (IsType(kaart, u"ingress")) {
-        const auto punt = Parameter(kaart, u"point");
+        const QString* punt = ParameterTekst(kaart, u"point");
         if (punt && !ZodxSeizoenspunten::SleutelNaarSeizoenspunt(*punt))
             return fout(S::ZodxPuntOnbekend, *punt);
     } else if (IsType(kaart, u"harmonic")) {
-        const auto getal = Parameter(kaart, u"number");
+        const QString* getal = ParameterTekst(kaart, u"number");
         if (!getal)
             return fout(S::ZodxParameterOntbreekt, QStringLiteral("number"));
         if (!IsHarmonischGetal(*getal))
@@ -310,26 +349,29 @@ std::optional<ZodxKaartAfwijzing> ZodxKaartControle::OngeldigeParameter(const Zo
         if (!kaart.Label || IsLeegMaarAanwezig(kaart.Label))
             return fout(S::ZodxParameterOntbreekt, QStringLiteral("label"));
     } else if (IsType(kaart, u"profection")) {
-        const auto leeftijd = Parameter(kaart, u"age");
+        const QString* leeftijd = ParameterTekst(kaart, u"age");
         if (!leeftijd)
             return fout(S::ZodxParameterOntbreekt, QStringLiteral("age"));
         if (*leeftijd != u"0" && (!IsAsciiCijfers(*leeftijd) || leeftijd->front() == u'0'))
             return fout(S::ZodxWaardeOngeldig, QStringLiteral("age"));
     } else if (IsType(kaart, u"planet-return")) {
-        const auto lichaam = Parameter(kaart, u"body");
+        const QString* lichaam = ParameterTekst(kaart, u"body");
         if (!lichaam)
             return fout(S::ZodxParameterOntbreekt, QStringLiteral("body"));
         if (!IsLichaamSleutel(*lichaam))
             return fout(S::ZodxWaardeOngeldig, QStringLiteral("parameters.body"));
     } else if (IsRichtingType(kaart.Type)) {
-        const auto richting = Parameter(kaart, u"direction");
+        const QString* richting = ParameterTekst(kaart, u"direction");
         if (!richting || (*richting != u"direct" && *richting != u"converse"))
-            return fout(S::ZodxRichtingOngeldig, richting.value_or(QStringLiteral("(ontbrekend)")));
-        const auto leeftijd = Parameter(kaart, u"age");
+            return fout(S::ZodxRichtingOngeldig, richting ? *richting : QStringLiteral("(ontbrekend)"));
+        const QString* leeftijd = ParameterTekst(kaart, u"age");
         if (!leeftijd)
             return fout(S::ZodxParameterOntbreekt, QStringLiteral("age"));
-        if (!IsDecimaleLeeftijd(*leeftijd) || !GetalTekst::ProbeerDecimaal(*leeftijd))
+        const auto waarde = IsDecimaleLeeftijd(*leeftijd) ? GetalTekst::ProbeerDecimaal(*leeftijd) : std::nullopt;
+        if (!waarde)
             return fout(S::ZodxLeeftijdOngeldig, *leeftijd);
+        if (gelezen)
+            gelezen->Leeftijd = waarde;
         const qsizetype punt = leeftijd->indexOf(u'.');
         if (punt < 0 || leeftijd->size() - punt - 1 < 6)
             return fout(S::ZodxLeeftijdTeGrof, *leeftijd);
@@ -342,7 +384,7 @@ QStringList ZodxKaartControle::NietVastgelegdeRekenparameters(const ZodxChart& k
     QStringList teksten;
     const ZodxTekstMap* parameters = kaart.Parameters.get();
     const auto bekijk = [&](const ZodxRekenparameters::Parameter& parameter) {
-        const auto waarde = Parameter(kaart, parameter.Sleutel);
+        const QString* waarde = ParameterTekst(kaart, parameter.Sleutel);
         if (!waarde)
             teksten.append(parameter.Sleutel);
         else if (!parameter.Register.contains(*waarde))
@@ -367,18 +409,18 @@ QList<std::pair<QString, QString>> ZodxKaartControle::NietOndersteundeRekenparam
     for (const auto& parameter : ZodxRekenparameters::VoorType(kaart.Type)) {
         if (!ZodxRekenparameters::Gebruikt(kaart.Type, parameters, parameter.Sleutel))
             continue;
-        const auto waarde = Parameter(kaart, parameter.Sleutel);
+        const QString* waarde = ParameterTekst(kaart, parameter.Sleutel);
         if (!waarde || !parameter.Register.contains(*waarde))
             continue;
-        if (!QuenvarisRekenwijze::Ondersteunt(parameter.Sleutel, waarde, context.CompositeHuizen(), kaart.Type,
+        if (!QuenvarisRekenwijze::Ondersteunt(parameter.Sleutel, *waarde, context.CompositeHuizen(), kaart.Type,
                                               context.ZonneboogHuizen(), context.GedirigeerdMc()))
             paren.append({parameter.Sleutel, *waarde});
     }
     if (ZodxRekenparameters::GebruiktAnker(kaart.Type, parameters)) {
         const auto& anker = ZodxRekenparameters::Anker();
-        const auto waarde = Parameter(kaart, anker.Sleutel);
+        const QString* waarde = ParameterTekst(kaart, anker.Sleutel);
         if (waarde && anker.Register.contains(*waarde)
-            && !QuenvarisRekenwijze::Ondersteunt(anker.Sleutel, waarde, context.CompositeHuizen()))
+            && !QuenvarisRekenwijze::Ondersteunt(anker.Sleutel, *waarde, context.CompositeHuizen()))
             paren.append({anker.Sleutel, *waarde});
     }
     return paren;
@@ -404,7 +446,10 @@ void ZodxKaartControle::MeldEigenRekenwijze(const ZodxChart& kaart, const QStrin
         onderdelen.append(QStringLiteral("ayanamsa: ") + *kaart.Ayanamsa);
     if (kaart.Frame && *kaart.Frame != u"geocentric")
         onderdelen.append(QStringLiteral("frame: ") + *kaart.Frame);
-    for (const auto& [sleutel, waarde] : NietOndersteundeRekenparameters(kaart, context))
+    // Read through a const list: a non-const one is detached first, which
+    // costs even when it is empty, as it is for almost every chart.
+    const auto nietOndersteund = NietOndersteundeRekenparameters(kaart, context);
+    for (const auto& [sleutel, waarde] : nietOndersteund)
         onderdelen.append(sleutel + QStringLiteral(": ") + waarde);
     if (!onderdelen.isEmpty())
         meldingen.push_back(
@@ -415,19 +460,26 @@ void ZodxKaartControle::MeldKnoopVarianten(const ZodxChart& kaart, const QString
                                            const ZodxSubject& subject, std::vector<Melding>& meldingen,
                                            Leescontext& context)
 {
+    if (!kaart.LunarNode && !kaart.BlackMoon)
+        return;
     QStringList onbekend;
     bool afwijkend = false;
-    const auto bekijk = [&](const QString& lid, const std::optional<QString>& waarde, const QSet<QString>& sleutels,
-                            const std::optional<QString>& instelling) {
+    // The setting is read where the context keeps it: a copy for every chart
+    // would only be thrown away.
+    const auto bekijk = [&](QStringView lid, const std::optional<QString>& waarde,
+                            const KleineWoordenlijst& sleutels, const QString* instelling) {
         if (!waarde)
             return;
-        if (!sleutels.contains(*waarde))
-            onbekend.append(lid + QStringLiteral(": ") + *waarde);
+        if (!sleutels.Bevat(*waarde))
+            onbekend.append(lid.toString() + QStringLiteral(": ") + *waarde);
         else if (!instelling || *instelling != *waarde)
             afwijkend = true;
     };
-    bekijk(QStringLiteral("lunarNode"), kaart.LunarNode, ZodxKnoopVarianten::Waarden(), context.MaansKnoop());
-    bekijk(QStringLiteral("blackMoon"), kaart.BlackMoon, ZodxZwarteMaanVarianten::Waarden(), context.ZwarteMaan());
+    static const KleineWoordenlijst knoopVarianten(ZodxKnoopVarianten::Waarden());
+    static const KleineWoordenlijst zwarteMaanVarianten(ZodxZwarteMaanVarianten::Waarden());
+    const std::optional<KnoopInstelling>& knopen = context.Knopen();
+    bekijk(u"lunarNode", kaart.LunarNode, knoopVarianten, knopen ? &knopen->LunarNode : nullptr);
+    bekijk(u"blackMoon", kaart.BlackMoon, zwarteMaanVarianten, knopen ? &knopen->BlackMoon : nullptr);
     if (!onbekend.isEmpty())
         meldingen.push_back(
             Maak(MeldingSoort::ZodxKnoopVariantOnbekend, onderwerp, onbekend.join(QStringLiteral("; ")), subject));

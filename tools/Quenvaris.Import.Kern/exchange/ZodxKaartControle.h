@@ -1,5 +1,7 @@
 #pragma once
 
+#include "basis/DatumTijd.h"
+#include "basis/Duur.h"
 #include "exchange/ZodxChart.h"
 #include "exchange/ZodxKaartAfwijzing.h"
 #include "exchange/ZodxSubject.h"
@@ -27,10 +29,21 @@ class ZodxKaartControle {
 public:
     ZodxKaartControle() = delete;
 
+    // What the checks read from a chart's texts, so that the conversion after
+    // them need not read the same texts again. A member is none when the
+    // checks did not read it or it did not read.
+    struct Gelezen {
+        std::optional<Duur> Afwijking;
+        std::optional<DatumTijd> LokaleTijd;
+        // The "age" of a direction or progression.
+        std::optional<double> Leeftijd;
+    };
+
     // True when the chart can be converted; otherwise exactly one notice was
     // appended, with `onderwerp` as subject and the subject's id as person.
+    // What it read goes to `gelezen` when that is given.
     static bool ToetsKaart(const ZodxChart& kaart, const QString& onderwerp, const ZodxSubject& subject,
-                           std::vector<Melding>& meldingen);
+                           std::vector<Melding>& meldingen, Gelezen* gelezen = nullptr);
 
     // The chart's label when it holds more than white space, else its type,
     // else "?".
@@ -50,8 +63,9 @@ public:
     static bool IsDecimaleLeeftijd(QStringView tekst);
 
     // The first parameter of a derived chart that names no usable chart of its
-    // type: the notice's kind and detail.
-    static std::optional<ZodxKaartAfwijzing> OngeldigeParameter(const ZodxChart& kaart);
+    // type: the notice's kind and detail. The age it read goes to `gelezen`
+    // when that is given.
+    static std::optional<ZodxKaartAfwijzing> OngeldigeParameter(const ZodxChart& kaart, Gelezen* gelezen = nullptr);
 
     // The calculation parameters of the chart's type that matter and are
     // missing ("houses") or hold a value outside their vocabulary ("houses=x").
@@ -101,6 +115,9 @@ public:
 
     // The text of a parameter; none when it is absent or holds no text.
     static std::optional<QString> Parameter(const ZodxChart& kaart, QStringView sleutel);
+    // The same text where the chart holds it, for the checks that only read it;
+    // null when it is absent or holds no text.
+    static const QString* ParameterTekst(const ZodxChart& kaart, QStringView sleutel);
 };
 
 } // namespace Kern

@@ -1,7 +1,9 @@
 #include "exchange/ZodxKaartControle.h"
 
+#include "basis/GetalTekst.h"
 #include "exchange/Leescontext.h"
 #include "exchange/ZodxJsonContext.h"
+#include "exchange/ZodxTijdHelper.h"
 #include "testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +209,71 @@ TEST(ZodxKaartControle, TijdAfwijzingWeigertEnEenJaarBuitenBereikLaatDeTijdDoor)
     ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(meldingen[0].Soort, MeldingSoort::ZodxTijdInconsistent);
 }
+
+// ---- What the checks hand on ----------------------------------------------------
+
+// The conversion takes the offset, the local time and the age from the checks
+// instead of reading them again, so the checks must read them exactly as the
+// readers of each text do.
+struct GelezenGeval {
+    const char* naam;
+    const char* json;
+    // Whether the checks read "age" as a decimal number.
+    bool leestLeeftijd;
+};
+
+inline void PrintTo(const GelezenGeval& g, std::ostream* os) { *os << g.naam; }
+
+class Gelezen : public ::testing::TestWithParam<GelezenGeval> {};
+
+TEST_P(Gelezen, IsWatDeLezersVanDieTekstenGeven)
+{
+    const GelezenGeval& g = GetParam();
+    const ZodxChart kaart = Kaart(g.json);
+    std::vector<Melding> meldingen;
+    ZodxKaartControle::Gelezen gelezen;
+    ASSERT_TRUE(ZodxKaartControle::ToetsKaart(kaart, QStringLiteral("S"), Subject(), meldingen, &gelezen));
+
+    ASSERT_TRUE(gelezen.Afwijking.has_value());
+    ASSERT_TRUE(gelezen.LokaleTijd.has_value());
+    EXPECT_EQ(gelezen.Afwijking, ZodxTijdHelper::ProbeerOffset(kaart.Time->UtcOffset));
+    EXPECT_EQ(gelezen.LokaleTijd, ZodxTijdHelper::ProbeerLokaleTijd(kaart.Time->LocalTime));
+    if (g.leestLeeftijd) {
+        ASSERT_TRUE(gelezen.Leeftijd.has_value());
+        EXPECT_EQ(gelezen.Leeftijd, GetalTekst::ProbeerDecimaal(*ZodxKaartControle::Parameter(kaart, u"age")));
+    } else {
+        EXPECT_EQ(gelezen.Leeftijd, std::nullopt);
+    }
+}
+
+#define AFGELEID_MET(type, parameters) \
+    R"({"sequence":2,)" TIJD "," PLAATS R"(,"type":")" type R"(","parameters":)" parameters "}"
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, Gelezen,
+    ::testing::Values(
+        GelezenGeval{"Radix", R"({"sequence":0,)" TIJD "," PLAATS "}", false},
+        GelezenGeval{"RadixMetEenLeeftijdDieNietTelt",
+                     R"({"sequence":0,"type":"solar-arc","parameters":{"direction":"direct","age":"3.000000"},)" TIJD
+                     "," PLAATS "}",
+                     false},
+        GelezenGeval{"OffsetMetSecondenEnFractie",
+                     R"({"sequence":0,"time":{"utc":"2021-06-01T12:00:00.25Z","localTime":"2021-06-01T12:19:37.25",)"
+                     R"("utcOffset":"+00:19:37","standard":"lmt"},)" PLAATS "}",
+                     false},
+        GelezenGeval{"NegatieveOffset",
+                     R"({"sequence":0,"time":{"utc":"2000-01-01T05:30:00Z","localTime":"1999-12-31T23:00:00",)"
+                     R"("utcOffset":"-06:30"},)" PLAATS "}",
+                     false},
+        GelezenGeval{"Progressie",
+                     AFGELEID_MET("secondary-progression", R"({"direction":"direct","age":"30.500000"})"), true},
+        GelezenGeval{"TerugwaartseDirectieMetVeelCijfers",
+                     AFGELEID_MET("primary-direction", R"({"direction":"converse","age":"12.34567890123456789"})"),
+                     true},
+        GelezenGeval{"ProfectieHeeftEenGeheleLeeftijd", AFGELEID_MET("profection", R"({"age":"12"})"), false}),
+    naamVan);
+
+#undef AFGELEID_MET
 
 // ---- Parameters of derived charts ---------------------------------------------
 
@@ -446,7 +513,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  nullptr, 1},
                       KnoopGeval{"InstellingOnleesbaar", R"(,"lunarNode":"mean")", nullptr, nullptr, 1},
                       KnoopGeval{"BeideOnbekend", R"(,"lunarNode":"Mean","blackMoon":"lilith")", "mean",
-                                 "lunarNode: Mean; blackMoon: lilith", 0}),
+                                 "lunarNode: Mean; blackMoon: lilith", 0},
+                      KnoopGeval{"ElkLidHeeftZijnEigenVarianten",
+                                 R"(,"lunarNode":"osculating-apogee","blackMoon":"true")", "mean",
+                                 "lunarNode: osculating-apogee; blackMoon: true", 0},
+                      KnoopGeval{"ZwarteMaanOsculerend", R"(,"blackMoon":"osculating-apogee")", "mean", nullptr,
+                                 1}),
     naamVan);
 
 TEST(ZodxKaartControle, HuizenSysteemTeltAlleenEenBekendAfwijkendSysteem)

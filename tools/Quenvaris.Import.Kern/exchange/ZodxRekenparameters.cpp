@@ -12,6 +12,10 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace Kern {
 
 namespace {
@@ -57,12 +61,23 @@ const QHash<QString, QList<Parameter>>& PerType()
 
 const QList<Parameter>& ZodxRekenparameters::VoorType(const std::optional<QString>& type)
 {
+    // Every derived chart looks its type up, most of them twice; the few types
+    // are compared in turn through views kept side by side, which passes over
+    // most by their length and costs less than hashing the type.
+    using Type = std::pair<QStringView, const QList<Parameter>*>;
+    static const std::vector<Type> typen = [] {
+        std::vector<Type> lijst;
+        for (auto it = PerType().cbegin(); it != PerType().cend(); ++it)
+            lijst.emplace_back(it.key(), &it.value());
+        return lijst;
+    }();
     static const QList<Parameter> geen;
     if (!type)
         return geen;
-    const auto& perType = PerType();
-    const auto gevonden = perType.constFind(*type);
-    return gevonden == perType.cend() ? geen : *gevonden;
+    const QStringView gezocht(*type);
+    const auto gevonden =
+        std::find_if(typen.begin(), typen.end(), [&](const Type& kandidaat) { return kandidaat.first == gezocht; });
+    return gevonden == typen.end() ? geen : *gevonden->second;
 }
 
 const Parameter& ZodxRekenparameters::Anker()

@@ -144,8 +144,12 @@ ZodxTime ZodxTijdHelper::Bouw(const DatumTijd& lokaal, Duur offset, const std::o
 
 bool ZodxTijdHelper::IsConsistent(const ZodxTime& tijd)
 {
-    const auto offset = ProbeerOffset(tijd.UtcOffset);
-    const auto lokaal = ProbeerLokaleTijd(tijd.LocalTime);
+    return IsConsistent(tijd, ProbeerOffset(tijd.UtcOffset), ProbeerLokaleTijd(tijd.LocalTime));
+}
+
+bool ZodxTijdHelper::IsConsistent(const ZodxTime& tijd, const std::optional<Duur>& offset,
+                                  const std::optional<DatumTijd>& lokaal)
+{
     if (!offset || !lokaal)
         return false;
     const qint64 verschil = lokaal->Ticks() - offset->Ticks() - tijd.Utc.UtcTicks();

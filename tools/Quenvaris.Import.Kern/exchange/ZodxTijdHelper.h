@@ -48,6 +48,10 @@ public:
     // True when the record's local time minus its offset lies within a second of
     // its UTC moment; false when either text does not parse.
     static bool IsConsistent(const ZodxTime& tijd);
+    // The same with the offset and the local time already read from the record
+    // (ProbeerOffset, ProbeerLokaleTijd), for a caller that needs them too.
+    static bool IsConsistent(const ZodxTime& tijd, const std::optional<Duur>& offset,
+                             const std::optional<DatumTijd>& lokaal);
 
     // Four minutes of time per degree east, to the whole second (halves away from
     // zero), of the longitude brought into -180..180. Not a finite number raises
