@@ -101,11 +101,11 @@ void UitwisselVerwerking::Mappen(const std::vector<ZodxFolder>& mappen)
 
 void UitwisselVerwerking::Pagina(const std::vector<ZodxSubject>& subjects)
 {
-    // A page is read whole before its first subject is converted, and by then
-    // most of its records have left the processor's nearer caches: the
-    // conversion would wait on its first read of every chart. So while one
-    // subject is converted and stored, the processor is asked to fetch the
-    // charts of the next, and the list of the one after, which that reads.
+    // The subjects handed over were all read before the first is converted,
+    // and by then many of their records have left the processor's nearer
+    // caches: the conversion would wait on its first read of every chart.
+    // So while one subject is converted and stored, the processor is asked
+    // to fetch the charts of the next, and the list of the one after.
     // The fetches are hints and change nothing else; they stay written out
     // here, as a helper without effects of its own may be optimised away.
     constexpr size_t Regel = 64;
