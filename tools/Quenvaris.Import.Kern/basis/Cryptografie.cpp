@@ -16,10 +16,16 @@ QByteArray Cryptografie::Pbkdf2Sha256(QByteArrayView wachtwoord, QByteArrayView 
     if (lengte < 1)
         throw ArgumentBuitenBereikFout(QStringLiteral("lengte"));
     QByteArray uit(lengte, Qt::Uninitialized);
-    if (PKCS5_PBKDF2_HMAC(wachtwoord.constData(), static_cast<int>(wachtwoord.size()),
-                          reinterpret_cast<const unsigned char*>(zout.constData()), static_cast<int>(zout.size()),
-                          iteraties, EVP_sha256(), lengte, reinterpret_cast<unsigned char*>(uit.data()))
-        != 1)
+    const int gelukt = PKCS5_PBKDF2_HMAC(wachtwoord.constData(), static_cast<int>(wachtwoord.size()),
+                                         reinterpret_cast<const unsigned char*>(zout.constData()),
+                                         static_cast<int>(zout.size()), iteraties, EVP_sha256(), lengte,
+                                         reinterpret_cast<unsigned char*>(uit.data()));
+    // The derivation runs on worker threads, and OpenSSL keeps state per
+    // thread that only the thread's end frees. A worker that ends after
+    // OpenSSL's own clean-up at the program's exit loses it, so it is freed
+    // here; the next call makes it again, at no cost beside the derivation.
+    OPENSSL_thread_stop();
+    if (gelukt != 1)
         throw OngeldigeBewerkingFout(QStringLiteral("PBKDF2 mislukt"));
     return uit;
 }
