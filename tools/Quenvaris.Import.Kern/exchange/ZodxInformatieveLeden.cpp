@@ -8,7 +8,6 @@
 #include "exchange/ZodxGeslachten.h"
 #include "exchange/ZodxGetalTekst.h"
 #include "exchange/ZodxLeesHulp.h"
-#include "exchange/ZodxRecordControle.h"
 #include "exchange/ZodxRekenparameters.h"
 #include "exchange/ZodxTijdHelper.h"
 #include "exchange/ZodxTijdStandaarden.h"
