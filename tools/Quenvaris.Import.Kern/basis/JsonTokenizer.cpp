@@ -343,6 +343,99 @@ JsonTokenizer::Stap JsonTokenizer::Volgende(const char* data, qsizetype lengte, 
     }
 }
 
+namespace {
+
+bool IsBytevolgordeteken(const unsigned char* p, const unsigned char* einde) noexcept
+{
+    return einde - p >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF;
+}
+
+} // namespace
+
+qsizetype JsonToken::DecodeerIn(char16_t* doel) const noexcept
+{
+    const QByteArrayView inhoud = Inhoud();
+    const auto* p = reinterpret_cast<const unsigned char*>(inhoud.data());
+    const unsigned char* const einde = p + inhoud.size();
+    if (IsBytevolgordeteken(p, einde))
+        return -1;
+    char16_t* const eerste = doel;
+    while (p != einde) {
+        // Eight ASCII bytes without a backslash at a time where they come in runs.
+        if (einde - p >= 8) {
+            quint64 acht;
+            std::memcpy(&acht, p, sizeof acht);
+            const quint64 backslash = acht ^ 0x5C5C5C5C5C5C5C5Cull;
+            const bool heeftBackslash = ((backslash - 0x0101010101010101ull) & ~backslash & 0x8080808080808080ull) != 0;
+            if ((acht & 0x8080808080808080ull) == 0 && !heeftBackslash) {
+                for (int i = 0; i < 8; ++i)
+                    doel[i] = p[i];
+                p += 8;
+                doel += 8;
+                continue;
+            }
+        }
+        if (*p == '\\') {
+            const unsigned char soort = p[1];
+            p += 2;
+            if (soort == 'u') {
+                const int punt = Hex4(p);
+                p += 4;
+                const bool hoog = punt >= 0xD800 && punt <= 0xDBFF;
+                const int tweede = hoog && einde - p >= 6 && p[0] == '\\' && p[1] == 'u' ? Hex4(p + 2) : -1;
+                if (tweede >= 0xDC00 && tweede <= 0xDFFF) {
+                    *doel++ = static_cast<char16_t>(punt);
+                    *doel++ = static_cast<char16_t>(tweede);
+                    p += 6;
+                } else if (punt >= 0xD800 && punt <= 0xDFFF) {
+                    *doel++ = u'\uFFFD';
+                } else {
+                    *doel++ = static_cast<char16_t>(punt);
+                }
+            } else {
+                switch (soort) {
+                case 'b':
+                    *doel++ = u'\b';
+                    break;
+                case 'f':
+                    *doel++ = u'\f';
+                    break;
+                case 'n':
+                    *doel++ = u'\n';
+                    break;
+                case 'r':
+                    *doel++ = u'\r';
+                    break;
+                case 't':
+                    *doel++ = u'\t';
+                    break;
+                default: // " \ and /
+                    *doel++ = soort;
+                    break;
+                }
+            }
+            if (IsBytevolgordeteken(p, einde))
+                return -1;
+            continue;
+        }
+        if (*p < 0x80) {
+            *doel++ = *p++;
+            continue;
+        }
+        const Utf8::Sequentie sequentie = Utf8::LeesSequentie(p, einde);
+        if (sequentie.lengte <= 0)
+            return -1;
+        p += sequentie.lengte;
+        if (sequentie.punt >= 0x10000) {
+            *doel++ = QChar::highSurrogate(sequentie.punt);
+            *doel++ = QChar::lowSurrogate(sequentie.punt);
+        } else {
+            *doel++ = static_cast<char16_t>(sequentie.punt);
+        }
+    }
+    return doel - eerste;
+}
+
 QString JsonToken::Tekst() const
 {
     const QByteArrayView inhoud = Inhoud();

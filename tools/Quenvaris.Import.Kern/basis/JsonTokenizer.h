@@ -37,6 +37,13 @@ struct JsonToken {
     // of lone surrogates (only present when the grammar lets them through)
     // become U+FFFD.
     QString Tekst() const;
+    // For Naam and Tekst: decodes into `doel`, which has room for
+    // Inhoud().size() units, what Tekst() gives, and returns its length; -1
+    // where only Tekst() itself can give it (bytes that are not sound UTF-8,
+    // and a byte-order mark at the start or right after an escape, which
+    // QString's decoder drops there). Most texts are plain ASCII, decoded
+    // eight bytes at a time.
+    qsizetype DecodeerIn(char16_t* doel) const noexcept;
 };
 
 // The one JSON grammar of the program (RFC 8259, strictly: no comments, no

@@ -3,7 +3,6 @@
 #include "basis/Fouten.h"
 #include "basis/JsonFout.h"
 #include "basis/TekstRegels.h"
-#include "basis/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -17,13 +16,6 @@
 namespace Kern {
 
 namespace {
-
-quint64 Acht(const void* p) noexcept
-{
-    quint64 waarde;
-    std::memcpy(&waarde, p, 8);
-    return waarde;
-}
 
 // Member names seen by any thread, kept for the life of the process and never
 // freed, so a QString over them needs no reference count: copying and dropping
@@ -344,136 +336,22 @@ void JsonWaarde::Bouwer::Token(const JsonToken& token, const char* begin)
     }
 }
 
-namespace {
-
-int HexCijfer(unsigned char c) noexcept
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return c - 'A' + 10; // the tokenizer let only hexadecimal digits through
-}
-
-int Hex4(const unsigned char* p) noexcept
-{
-    return (HexCijfer(p[0]) << 12) | (HexCijfer(p[1]) << 8) | (HexCijfer(p[2]) << 4) | HexCijfer(p[3]);
-}
-
-bool IsBytevolgordeteken(const unsigned char* p, const unsigned char* einde) noexcept
-{
-    return einde - p >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF;
-}
-
-} // namespace
-
 // Adds the decoded text of a Tekst token to m_tekens, as JsonToken::Tekst
 // decodes it.
 void JsonWaarde::Bouwer::VoegTekstToe(const JsonToken& token)
 {
-    const QByteArrayView inhoud = token.Inhoud();
     const size_t begin = m_tekens.size();
-    const auto n = static_cast<size_t>(inhoud.size());
-    const auto* bytes = reinterpret_cast<const unsigned char*>(inhoud.data());
-    const unsigned char* const einde = bytes + n;
-    // Decoded straight into place: most texts are plain ASCII, each byte its
-    // own character. Where JsonToken::Tekst would not give the same from the
-    // same rules, the text takes the long way through it: bytes that are not
-    // sound UTF-8 (where the tokenizer was told not to judge them), and a
-    // byte-order mark at the start of the text or right after an escape,
-    // which the decoder of QString drops there.
-    if (!IsBytevolgordeteken(bytes, einde)) {
-        // UTF-16 never needs more units than the bytes that make them.
-        m_tekens.resize(begin + n + 1);
-        char16_t* const eerste = m_tekens.data() + begin;
-        char16_t* doel = eerste;
-        const unsigned char* p = bytes;
-        bool gezond = true;
-        while (p != einde) {
-            // Eight ASCII bytes without a backslash at a time where they come in runs.
-            if (einde - p >= 8) {
-                const quint64 acht = Acht(p);
-                const quint64 backslash = acht ^ 0x5C5C5C5C5C5C5C5Cull;
-                const bool heeftBackslash
-                    = ((backslash - 0x0101010101010101ull) & ~backslash & 0x8080808080808080ull) != 0;
-                if ((acht & 0x8080808080808080ull) == 0 && !heeftBackslash) {
-                    for (int i = 0; i < 8; ++i)
-                        doel[i] = p[i];
-                    p += 8;
-                    doel += 8;
-                    continue;
-                }
-            }
-            if (*p == '\\') {
-                const unsigned char soort = p[1];
-                p += 2;
-                if (soort == 'u') {
-                    const int punt = Hex4(p);
-                    p += 4;
-                    const bool hoog = punt >= 0xD800 && punt <= 0xDBFF;
-                    const int tweede = hoog && einde - p >= 6 && p[0] == '\\' && p[1] == 'u' ? Hex4(p + 2) : -1;
-                    if (tweede >= 0xDC00 && tweede <= 0xDFFF) {
-                        *doel++ = static_cast<char16_t>(punt);
-                        *doel++ = static_cast<char16_t>(tweede);
-                        p += 6;
-                    } else if (punt >= 0xD800 && punt <= 0xDFFF) {
-                        *doel++ = u'\uFFFD';
-                    } else {
-                        *doel++ = static_cast<char16_t>(punt);
-                    }
-                } else {
-                    switch (soort) {
-                    case 'b':
-                        *doel++ = u'\b';
-                        break;
-                    case 'f':
-                        *doel++ = u'\f';
-                        break;
-                    case 'n':
-                        *doel++ = u'\n';
-                        break;
-                    case 'r':
-                        *doel++ = u'\r';
-                        break;
-                    case 't':
-                        *doel++ = u'\t';
-                        break;
-                    default: // " \ and /
-                        *doel++ = soort;
-                        break;
-                    }
-                }
-                if (IsBytevolgordeteken(p, einde)) {
-                    gezond = false;
-                    break;
-                }
-                continue;
-            }
-            if (*p < 0x80) {
-                *doel++ = *p++;
-                continue;
-            }
-            const Utf8::Sequentie sequentie = Utf8::LeesSequentie(p, einde);
-            if (sequentie.lengte <= 0) {
-                gezond = false;
-                break;
-            }
-            p += sequentie.lengte;
-            if (sequentie.punt >= 0x10000) {
-                *doel++ = QChar::highSurrogate(sequentie.punt);
-                *doel++ = QChar::lowSurrogate(sequentie.punt);
-            } else {
-                *doel++ = static_cast<char16_t>(sequentie.punt);
-            }
-        }
-        if (gezond) {
-            *doel++ = u'\0';
-            m_tekens.resize(static_cast<size_t>(doel - m_tekens.data()));
-            m_teksten.push_back(Stuk{static_cast<qsizetype>(begin), doel - 1 - eerste});
-            return;
-        }
-        m_tekens.resize(begin);
+    // Decoded straight into place; UTF-16 never needs more units than the
+    // bytes that make them.
+    m_tekens.resize(begin + static_cast<size_t>(token.Inhoud().size()) + 1);
+    const qsizetype lengte = token.DecodeerIn(m_tekens.data() + begin);
+    if (lengte >= 0) {
+        m_tekens[begin + static_cast<size_t>(lengte)] = u'\0';
+        m_tekens.resize(begin + static_cast<size_t>(lengte) + 1);
+        m_teksten.push_back(Stuk{static_cast<qsizetype>(begin), lengte});
+        return;
     }
+    m_tekens.resize(begin);
     const QString tekst = token.Tekst();
     m_tekens.insert(m_tekens.end(), tekst.utf16(), tekst.utf16() + tekst.size());
     m_tekens.push_back(u'\0');
