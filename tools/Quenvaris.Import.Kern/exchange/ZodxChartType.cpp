@@ -1,5 +1,7 @@
 #include "exchange/ZodxChartType.h"
 
+#include "basis/TekstRegels.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -57,33 +59,16 @@ const std::array<Type, AantalTypen>& Tabel()
     return tabel;
 }
 
-// Each key of the table as a view, with its kind.
-struct Sleutel {
-    QStringView tekst;
-    std::optional<S> soort;
-};
-
-// Every derived chart looks its type up, so the keys are compared in turn
-// through views kept side by side: most differ in length and are passed over
+// The position of a key in the table, or -1. Every derived chart looks its
+// type up, and most keys differ from it in length and are passed over
 // without reading their text, which costs less than hashing the type.
-const std::array<Sleutel, AantalTypen>& Sleutels()
-{
-    static const auto sleutels = [] {
-        std::array<Sleutel, AantalTypen> lijst;
-        for (size_t i = 0; i < lijst.size(); ++i)
-            lijst[i] = Sleutel{Tabel()[i].sleutel, Tabel()[i].soort};
-        return lijst;
-    }();
-    return sleutels;
-}
-
-// The position of a key in the table, or -1.
 qsizetype Plek(QStringView sleutel)
 {
-    const auto& sleutels = Sleutels();
-    const auto gevonden = std::find_if(sleutels.begin(), sleutels.end(),
-                                       [&](const Sleutel& kandidaat) { return kandidaat.tekst == sleutel; });
-    return gevonden == sleutels.end() ? -1 : gevonden - sleutels.begin();
+    const auto& tabel = Tabel();
+    const auto gevonden = std::find_if(tabel.begin(), tabel.end(), [&](const Type& kandidaat) {
+        return TekstRegels::GelijkOrdinaal(kandidaat.sleutel, sleutel);
+    });
+    return gevonden == tabel.end() ? -1 : gevonden - tabel.begin();
 }
 
 } // namespace
@@ -128,7 +113,7 @@ std::optional<BronHoroscoopSoort> ZodxChartType::SoortVoor(const std::optional<Q
     if (!sleutel)
         return std::nullopt;
     const qsizetype plek = Plek(*sleutel);
-    return plek < 0 ? std::nullopt : Sleutels()[static_cast<size_t>(plek)].soort;
+    return plek < 0 ? std::nullopt : Tabel()[static_cast<size_t>(plek)].soort;
 }
 
 const QStringList& ZodxChartType::BepalendeParameters(const std::optional<QString>& type)
