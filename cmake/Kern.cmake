@@ -6,7 +6,8 @@ set(QV_VOORGECOMPILEERD
   <utility> <vector>)
 
 # Test executables: every *Test.cpp in a folder of the core becomes part of one
-# test program per folder, so a folder's tests build and run on their own.
+# test program per folder, so a folder's tests build and run on their own. Further
+# arguments go to qv_gtest_suites.
 function(qv_folder_tests folder)
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*Test.cpp)
   if(NOT _tests)
@@ -17,12 +18,9 @@ function(qv_folder_tests folder)
   target_link_libraries(${_name} PRIVATE QuenvarisImportKern kern_testsupport kern_testmain)
   target_compile_options(${_name} PRIVATE ${QV_WARNINGS})
   target_precompile_headers(${_name} PRIVATE ${QV_VOORGECOMPILEERD} <QTemporaryDir> <gtest/gtest.h>)
-  # A test's name is its case's own name, never the printed value of its
-  # parameter, which may hold addresses that change from run to run.
-  gtest_discover_tests(${_name}
+  qv_gtest_suites(${_name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${folder}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${ARGN})
 endfunction()
 
 # Builds a file into a target as the byte array `Kern::<symbol>` with its length
@@ -74,11 +72,10 @@ endfunction()
 # `<naam>.Scherm`, under one server.
 function(qv_gui_tests doel naam)
   set(_schermafdrukken ${CMAKE_BINARY_DIR}/schermafdrukken)
-  gtest_discover_tests(${doel}
+  qv_gtest_suites(${doel}
     TEST_FILTER "-Scherm*"
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV_SCHERMAFDRUKKEN=${_schermafdrukken}"
-    DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" "QV_SCHERMAFDRUKKEN=${_schermafdrukken}")
   add_test(NAME ${naam}.Scherm
     COMMAND xvfb-run -a --server-args=-screen\ 0\ 1280x1024x24
             $<TARGET_FILE:${doel}> --gtest_filter=Scherm*
@@ -90,5 +87,7 @@ function(qv_gui_tests doel naam)
     list(APPEND _omgeving
       "ASAN_OPTIONS=detect_leaks=0:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1")
   endif()
-  set_tests_properties(${naam}.Scherm PROPERTIES ENVIRONMENT "${_omgeving}")
+  # The longest single test of a run: started first, it runs beside the others
+  # instead of alone at the end.
+  set_tests_properties(${naam}.Scherm PROPERTIES ENVIRONMENT "${_omgeving}" COST 1000)
 endfunction()
