@@ -1,5 +1,6 @@
 #include "ViewModels/testhulp/HoofdVoorTests.h"
 
+#include "database/DoelVerbinding.h"
 #include "model/SelectiePlan.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 
@@ -112,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DatabaseToestandBezet, EenVergrendeldeDatabaseIsBezetEnLaterWeerTeLezen)
 {
+    // A locked database answers the same after a short wait as after the full one.
+    const Kern::DoelVerbinding::WachttijdVervanging korteWachttijd(200);
     DoelDatabaseBouwer bouwer;
     bouwer.VoegPersoonMetRadixToe(QStringLiteral("Anna"), QStringLiteral("Jansen"));
     // Another program writes: it holds the database exclusively.

@@ -552,8 +552,8 @@ namespace {
     std::unique_ptr<SqliteVerbinding> Open(const QString& pad)
     {
         auto verbinding = std::make_unique<SqliteVerbinding>(pad, SqliteVerbinding::Modus::AlleenLezen);
-        verbinding->ZetWachttijd(DoelVerbinding::WachttijdMs);
-        verbinding->VoerUit(QStringLiteral("PRAGMA busy_timeout=5000; PRAGMA foreign_keys=ON;"));
+        verbinding->ZetWachttijd(DoelVerbinding::Wachttijd());
+        verbinding->VoerUit(QStringLiteral("PRAGMA foreign_keys=ON;"));
         return verbinding;
     }
 

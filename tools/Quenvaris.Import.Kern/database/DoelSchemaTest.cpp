@@ -220,6 +220,8 @@ class Schrijfbaarheid : public testing::TestWithParam<SchrijfGeval> {};
 
 TEST_P(Schrijfbaarheid, ZegtWaaromHetDoelNietTeSchrijvenIs)
 {
+    // A locked database answers the same after a short wait as after the full one.
+    const Kern::DoelVerbinding::WachttijdVervanging korteWachttijd(200);
     const SchrijfGeval& g = GetParam();
     DoelDatabaseBouwer db;
     db.VoegPersoonMetRadixToe(QStringLiteral("Anna"));

@@ -17,6 +17,23 @@ public:
     static constexpr int WachttijdMs = 5000;
 
     static std::unique_ptr<SqliteVerbinding> Open(const QString& pad);
+
+    // The wait in force for the main program's locks: WachttijdMs, unless a
+    // WachttijdVervanging stands.
+    static int Wachttijd();
+
+    // Replaces the wait while it lives, for tests that only need the answer a
+    // locked database gives, not the five seconds before it.
+    class WachttijdVervanging {
+    public:
+        explicit WachttijdVervanging(int milliseconden);
+        ~WachttijdVervanging();
+        WachttijdVervanging(const WachttijdVervanging&) = delete;
+        WachttijdVervanging& operator=(const WachttijdVervanging&) = delete;
+
+    private:
+        int m_vorige;
+    };
 };
 
 } // namespace Kern

@@ -3,6 +3,7 @@
 #include "basis/Fouten.h"
 #include "basis/Sqlite.h"
 #include "basis/TijdTekst.h"
+#include "database/DoelVerbinding.h"
 #include "model/MapToegankelijkheid.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/QtPrinters.h"
@@ -150,6 +151,8 @@ TEST_P(PincodeControle, EenOnleesbareVergrendeltijdIsEenFormaatfoutEnSchrijftNie
 
 TEST_P(PincodeControle, EenBezetteDatabaseWachtEnGeeftDanDeSqliteFout)
 {
+    // A locked database answers the same after a short wait as after the full one.
+    const Kern::DoelVerbinding::WachttijdVervanging korteWachttijd(200);
     m_db.Sluit();
     SqliteVerbinding ander(m_db.Pad());
     ander.VoerUit(QStringLiteral("BEGIN IMMEDIATE"));

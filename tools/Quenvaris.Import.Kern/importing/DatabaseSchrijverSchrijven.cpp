@@ -62,10 +62,10 @@ namespace {
                                         + uitkomst + QStringLiteral("'); de import schrijft in die stand."));
             }
         } catch (...) {
-            verbinding.ZetWachttijd(DoelVerbinding::WachttijdMs);
+            verbinding.ZetWachttijd(DoelVerbinding::Wachttijd());
             throw;
         }
-        verbinding.ZetWachttijd(DoelVerbinding::WachttijdMs);
+        verbinding.ZetWachttijd(DoelVerbinding::Wachttijd());
     }
 
     // The journal modes SQLite names: the only texts that go back into a

@@ -2,6 +2,7 @@
 
 #include "basis/Fouten.h"
 #include "basis/Sqlite.h"
+#include "database/DoelVerbinding.h"
 #include "importing/HoofdprogrammaSlot.h"
 #include "planning/ImportPlanner.h"
 #include "testsupport/AlleenLezen.h"
@@ -311,6 +312,8 @@ class OnschrijfbaarDoel : public UitvoerderTest, public testing::WithParamInterf
 
 TEST_P(OnschrijfbaarDoel, MaaktGeenBackupEnZegtWaarom)
 {
+    // A locked database answers the same after a short wait as after the full one.
+    const Kern::DoelVerbinding::WachttijdVervanging korteWachttijd(200);
     const Stand voor = LeesStand(m_db.Pad());
     // A backup folder that can take a backup, so that only the check can hold one back.
     ASSERT_TRUE(QDir().mkpath(BackupMap()));

@@ -8,6 +8,7 @@
 #include "testhulp/WizardVoorTests.h"
 
 #include "basis/Sqlite.h"
+#include "database/DoelVerbinding.h"
 #include "importing/HoofdprogrammaSlot.h"
 #include "platform/EnkeleInstantieSlot.h"
 #include "platform/ProcesLijst.h"
@@ -89,6 +90,8 @@ class Geschiktheid : public ::testing::TestWithParam<DoelGeval> {};
 
 TEST_P(Geschiktheid, BepaaltToelichtingEnVooruit)
 {
+    // A locked database answers the same after a short wait as after the full one.
+    const Kern::DoelVerbinding::WachttijdVervanging korteWachttijd(200);
     const auto& geval = GetParam();
     Kern::Test::SpoorOpvanger spoor;
     QTemporaryDir map;

@@ -9,6 +9,7 @@
 
 #include "basis/Fouten.h"
 #include "basis/Sqlite.h"
+#include "database/DoelVerbinding.h"
 #include "testsupport/BronVoorbeelden.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/LijstInhoud.h"
@@ -505,6 +506,8 @@ TEST(VragenstellerZoeken, AnderDoelLaatVerdwenenPersonenVallen)
 
 TEST(VragenstellerZoeken, EenBezetDoelLaatDeKeuzesStaan)
 {
+    // A locked database answers the same after a short wait as after the full one.
+    const Kern::DoelVerbinding::WachttijdVervanging korteWachttijd(200);
     Kern::Test::DoelDatabaseBouwer db;
     db.VoegPersoonMetRadixToe(u"Bert"_s, u"Doel"_s);
     db.Sluit();
