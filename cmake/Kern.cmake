@@ -5,6 +5,12 @@ set(QV_VOORGECOMPILEERD
   <algorithm> <array> <cmath> <functional> <limits> <memory> <optional> <string>
   <utility> <vector>)
 
+# The same for the test programs of the user interface, which nearly all load
+# views and drive them through Qt's test library.
+set(QV_VOORGECOMPILEERD_UI_TESTS ${QV_VOORGECOMPILEERD}
+  <QObject> <QGuiApplication> <QQmlEngine> <QQuickItem> <QQuickWindow> <QSignalSpy> <QTemporaryDir> <QTest>
+  <gmock/gmock.h> <gtest/gtest.h>)
+
 # Test executables: every *Test.cpp in a folder of the core becomes part of one
 # test program per folder, so a folder's tests build and run on their own. Further
 # arguments go to qv_gtest_suites.
