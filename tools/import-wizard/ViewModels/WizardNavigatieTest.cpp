@@ -59,7 +59,7 @@ struct KanRij {
 
 const KanRij KanTabel[] = {
     {WizardStap::Programma, "jnjjnnn", "jnjjnnn"},     {WizardStap::Bron, "jnnjjnn", "jnjjnnn"},
-    {WizardStap::Toewijzing, "jnjjnnn", "jnjjnnn"},    {WizardStap::Analyse, "jnjjnnn", "jnjjnnn"},
+    {WizardStap::Toewijzing, "jnnjnnn", "jnjjnnn"},    {WizardStap::Analyse, "jnjjnnn", "jnjjnnn"},
     {WizardStap::Pincodes, "jnjjjnn", "jnjjnnn"},      {WizardStap::Vragensteller, "jnjjjnn", "jnjjnnn"},
     {WizardStap::Doel, "jnjjnnn", "jnjjnnn"},          {WizardStap::Uitvoeren, "jnjjnnn", "nnnnnnn"},
 };
@@ -406,7 +406,9 @@ TEST(WizardNavigatie, MislukteDroogloopToontZichAlsPlanfoutEnHoudtDeStap)
     droogloop.ZetFout(std::make_exception_ptr(Kern::InOutFout(QStringLiteral("plan weg"))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard->vooruitCommand()->bezig(); }, 2000));
     EXPECT_EQ(wizard->Stap(), WizardStap::Vragensteller);
-    EXPECT_EQ(wizard->analyse()->foutTekst(), wizard->Teksten().PlanOnverwachteFout(QStringLiteral("plan weg")));
+    EXPECT_EQ(wizard->vragensteller()->foutTekst(),
+              wizard->Teksten().PlanOnverwachteFout(QStringLiteral("plan weg")));
+    EXPECT_EQ(wizard->analyse()->planSamenvatting(), wizard->Teksten().PlanOnverwachteFout(QStringLiteral("plan weg")));
     EXPECT_TRUE(spoor.Bevat(QStringLiteral("[Wizard] InOutFout: plan weg")));
 }
 

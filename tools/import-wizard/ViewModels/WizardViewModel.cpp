@@ -118,9 +118,7 @@ StapToestand* WizardViewModel::StapObject(WizardStap stap) const
 
 FoutWeergave WizardViewModel::ToonBij(StapToestand* stap)
 {
-    return [this, stap](const QString& bericht) {
-        stap->ZetFoutTekst(bericht.isEmpty() ? Teksten().OnverwachteFout() : bericht);
-    };
+    return stap->ToonHier();
 }
 
 FoutWeergave WizardViewModel::ToonBijHuidigeStap()
@@ -133,6 +131,9 @@ void WizardViewModel::ZetStap(WizardStap stap)
 {
     if (stap == m_stap)
         return;
+    // An error belongs to the step it happened on: once the user moves on it
+    // is old news, and a later visit starts without it.
+    StapObject(m_stap)->ZetFoutTekst(QString());
     m_stap = stap;
     Q_EMIT stapChanged();
     Q_EMIT stapTitelChanged();
@@ -237,7 +238,8 @@ bool WizardViewModel::kanVooruit() const
         return (m_inhoud || m_bron->TekstPijplijnActief) && m_bezigheid != WizardBezigheid::Lezen
             && m_bezigheid != WizardBezigheid::Verkennen;
     case WizardStap::Toewijzing:
-        return m_toewijzing->TekstAantalGelezenPersonen > 0;
+        // While the file is explored anew, the count is of the old split.
+        return m_toewijzing->TekstAantalGelezenPersonen > 0 && m_bezigheid != WizardBezigheid::Verkennen;
     case WizardStap::Analyse:
         // The count of the dry run; a plan is kept only once it has ended.
         return m_plan && m_bezigheid != WizardBezigheid::Plannen
@@ -279,10 +281,11 @@ Taak<Niets> WizardViewModel::VooruitAsync()
     return LopendePlan.DaarnaTaak(this, [this](const Taak<Niets>& plan) {
         if (auto fout = plan.Fout()) {
             // The steps ahead need the newest plan: a failed dry run stops
-            // here, and shows itself as the plan's failure.
+            // here, and shows itself as the plan's failure on the page the
+            // user is on.
             m_analyse->ToonPlanFout(fout);
             VangAf(fout, [this](const QString& bericht) {
-                m_analyse->ZetFoutTekst(Teksten().PlanOnverwachteFout(bericht));
+                StapObject(m_stap)->ZetFoutTekst(Teksten().PlanOnverwachteFout(bericht));
             });
             return Taak<Niets>::Klaar({});
         }

@@ -11,6 +11,11 @@ ColumnLayout {
     readonly property AnalyseStap stap: wizard.analyse
     readonly property ImportTekstenObject teksten: wizard.teksten
     spacing: 0
+    StapFout {
+        Layout.fillWidth: true
+        Layout.bottomMargin: visible ? 12 : 0
+        stap: pagina.stap
+    }
     Paneel {
         Layout.fillWidth: true
         Layout.bottomMargin: 12
@@ -36,17 +41,20 @@ ColumnLayout {
             ButtonGroup {
                 id: structuur
             }
+            // Choosing one structure writes both flags: the other one must not stay set.
             RadioButton {
+                objectName: "BoomOvernemenKeuze"
                 ButtonGroup.group: structuur
                 text: pagina.teksten.boomOvernemen
                 checked: pagina.stap.boomOvernemen
-                onToggled: pagina.stap.boomOvernemen = checked
+                onToggled: if (checked) pagina.stap.kiesBoomOvernemen()
             }
             RadioButton {
+                objectName: "OnderEenNieuweMapKeuze"
                 ButtonGroup.group: structuur
                 text: pagina.teksten.onderEenNieuweMap
                 checked: pagina.stap.onderEenNieuweMap
-                onToggled: pagina.stap.onderEenNieuweMap = checked
+                onToggled: if (checked) pagina.stap.kiesOnderEenNieuweMap()
             }
             TextField {
                 Layout.fillWidth: true

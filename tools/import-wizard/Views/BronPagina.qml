@@ -48,6 +48,10 @@ ColumnLayout {
             }
         }
     }
+    StapFout {
+        Layout.fillWidth: true
+        stap: pagina.bron
+    }
     FoutTekst {
         Layout.fillWidth: true
         // Hidden for no error and for an empty one alike.

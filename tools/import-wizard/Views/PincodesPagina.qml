@@ -15,6 +15,11 @@ ColumnLayout {
         Layout.bottomMargin: 14
         text: pagina.teksten.pincodesUitleg
     }
+    StapFout {
+        Layout.fillWidth: true
+        Layout.bottomMargin: visible ? 14 : 0
+        stap: pagina.wizard.pincodes
+    }
     RowLayout {
         Layout.fillHeight: false
         Layout.preferredWidth: 560

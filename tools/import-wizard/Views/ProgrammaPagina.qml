@@ -14,6 +14,11 @@ ColumnLayout {
         Layout.bottomMargin: 14
         text: pagina.wizard.teksten.programmaUitleg
     }
+    StapFout {
+        Layout.fillWidth: true
+        Layout.bottomMargin: visible ? 14 : 0
+        stap: pagina.wizard.programma
+    }
     ScrollView {
         id: lijst
         Layout.fillWidth: true

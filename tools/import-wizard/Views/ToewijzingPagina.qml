@@ -24,6 +24,10 @@ ScrollView {
             Layout.fillWidth: true
             text: pagina.teksten.toewijzingUitleg
         }
+        StapFout {
+            Layout.fillWidth: true
+            stap: pagina.stap
+        }
         Paneel {
             Layout.fillWidth: true
             ColumnLayout {

@@ -10,6 +10,11 @@ ColumnLayout {
     readonly property UitvoerenStap stap: wizard.uitvoeren
     readonly property ImportTekstenObject teksten: wizard.teksten
     spacing: 0
+    StapFout {
+        Layout.fillWidth: true
+        Layout.bottomMargin: visible ? 12 : 0
+        stap: pagina.stap
+    }
     ColumnLayout {
         Layout.fillHeight: false
         Layout.fillWidth: true

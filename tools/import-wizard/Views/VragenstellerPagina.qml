@@ -16,6 +16,11 @@ ColumnLayout {
         Layout.bottomMargin: 14
         text: pagina.teksten.vragenstellerUitleg
     }
+    StapFout {
+        Layout.fillWidth: true
+        Layout.bottomMargin: visible ? 14 : 0
+        stap: pagina.stap
+    }
     ColumnLayout {
         Layout.preferredWidth: 640
         Layout.maximumWidth: 640

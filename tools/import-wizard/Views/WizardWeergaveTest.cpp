@@ -1,8 +1,19 @@
 #include "Views/WizardWeergave.h"
 
 #include "ViewModels/Kit/Opdracht.h"
+#include "ViewModels/Stappen/AnalyseStap.h"
+#include "ViewModels/Stappen/BronStap.h"
+#include "ViewModels/Stappen/PincodesStap.h"
+#include "ViewModels/Stappen/ProgrammaStap.h"
+#include "ViewModels/Stappen/StapToestand.h"
+#include "ViewModels/Stappen/ToewijzingStap.h"
+#include "ViewModels/Stappen/UitvoerenStap.h"
+#include "ViewModels/Stappen/VragenstellerStap.h"
 #include "ViewModels/WizardViewModel.h"
 #include "testhulp/WeergaveVoorTests.h"
+
+#include "planning/ImportOpties.h"
+#include "testsupport/SpoorOpvanger.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -262,3 +273,125 @@ TEST_F(WizardWeergaveTest, AnotherViewTakesTheThemesPaletteWithOneLine)
 }
 
 } // namespace
+
+namespace {
+
+[[noreturn]] void Werp()
+{
+    throw std::runtime_error("kapot");
+}
+
+struct FoutGeval {
+    const char* naam;
+    WizardStap stap;
+    const char* pagina;
+    // Makes one seam behind the page fail, and acts as the page would.
+    std::function<void(WizardViewModel&)> faal;
+};
+
+const FoutGeval FoutGevallen[] = {
+    {"Programma", WizardStap::Programma, "ProgrammaPagina",
+     [](WizardViewModel& w) {
+         QObject::connect(w.programma(), &ProgrammaStap::gekozenProgrammaChanged, w.programma(), [] { Werp(); });
+         w.programma()->setProperty("gekozenProgramma", QStringLiteral("onbekend"));
+     }},
+    {"Bron", WizardStap::Bron, "BronPagina",
+     [](WizardViewModel& w) {
+         w.bron()->BladerenAsync = []() -> Taak<Niets> { Werp(); };
+         w.bladerenCommand()->voerUit();
+     }},
+    {"Toewijzing", WizardStap::Toewijzing, "ToewijzingPagina",
+     [](WizardViewModel& w) {
+         QObject::connect(w.toewijzing(), &ToewijzingStap::tekstHeeftKopregelChanged, w.toewijzing(),
+                          [] { Werp(); });
+         w.toewijzing()->setProperty("tekstHeeftKopregel", true);
+     }},
+    {"Analyse", WizardStap::Analyse, "AnalysePagina",
+     [](WizardViewModel& w) {
+         w.analyse()->HerberekenPlanKernAsync = [] { return Taak<Niets>::Klaar({}); };
+         QObject::connect(w.analyse(), &AnalyseStap::neemAfgeleideMeeChanged, w.analyse(), [] { Werp(); });
+         w.analyse()->setProperty("neemAfgeleideMee", false);
+     }},
+    {"Pincodes", WizardStap::Pincodes, "PincodesPagina",
+     [](WizardViewModel& w) {
+         w.pincodes()->NeemPincodesOpInPlan = [] { Werp(); };
+         w.vooruitCommand()->voerUit();
+     }},
+    {"Vragensteller", WizardStap::Vragensteller, "VragenstellerPagina",
+     [](WizardViewModel& w) {
+         w.vragensteller()->AllesVoorgesteldAsync = []() -> Taak<Niets> { Werp(); };
+         w.vragenstellerAllesVoorgesteldCommand()->voerUit();
+     }},
+    {"Uitvoeren", WizardStap::Uitvoeren, "UitvoerenPagina",
+     [](WizardViewModel& w) {
+         w.uitvoeren()->RapportOpslaanAsync = []() -> Taak<Niets> { Werp(); };
+         w.rapportOpslaanCommand()->voerUit();
+     }},
+};
+
+class WizardWeergaveFout : public WizardWeergaveTest, public ::testing::WithParamInterface<FoutGeval> {};
+
+} // namespace
+
+// A failure behind a page shows on that page, where the user looks, and is
+// gone once the user has moved on.
+TEST_P(WizardWeergaveFout, DePaginaToontDeFoutVanHaarStap)
+{
+    const auto& geval = GetParam();
+    Kern::Test::SpoorOpvanger spoor;
+    auto& wizard = NieuweWizard();
+    wizard.ZetStap(geval.stap);
+    ASSERT_NE(Laad(wizard), nullptr);
+    auto* pagina = Zoek(geval.pagina);
+    ASSERT_NE(pagina, nullptr);
+
+    geval.faal(wizard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.StapObject(geval.stap)->foutTekst().isEmpty(); }, 5000));
+    m_venster.grabWindow();
+    QQuickItem* getoond = nullptr;
+    for (auto* item : ZoekAlle("StapFout"))
+        if (item->isVisible() && pagina->isAncestorOf(item))
+            getoond = item;
+    ASSERT_NE(getoond, nullptr) << "no error text on the page";
+    EXPECT_EQ(getoond->property("text").toString(), QStringLiteral("kapot"));
+    EXPECT_GT(getoond->height(), 0);
+    EXPECT_TRUE(spoor.Bevat(QStringLiteral("kapot")));
+
+    wizard.ZetStap(geval.stap == WizardStap::Programma ? WizardStap::Bron : WizardStap::Programma);
+    wizard.ZetStap(geval.stap);
+    m_venster.grabWindow();
+    EXPECT_FALSE(getoond->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(ElkePagina, WizardWeergaveFout, ::testing::ValuesIn(FoutGevallen),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+// Choosing "under one new folder" and then "keep the folder tree" again plans
+// with the tree: the page writes both flags.
+TEST_F(WizardWeergaveTest, DeMappenstructuurVolgtDeLaatsteKeuze)
+{
+    auto& wizard = NieuweWizard();
+    int plannen = 0;
+    wizard.analyse()->HerberekenPlanKernAsync = [&] {
+        ++plannen;
+        return Taak<Niets>::Klaar({});
+    };
+    auto opruiming = std::make_shared<Wizard::Test::Opruiming>();
+    wizard.ZetInhoud(std::make_shared<Wizard::Test::NepInhoud>(opruiming));
+    wizard.bron()->ZetTekstSamenvatting(3, 2);
+    ASSERT_TRUE(wizard.bron()->bronHeeftMappen());
+    wizard.ZetStap(WizardStap::Analyse);
+    ASSERT_NE(Laad(wizard), nullptr);
+    auto* boom = Zoek("BoomOvernemenKeuze");
+    auto* onder = Zoek("OnderEenNieuweMapKeuze");
+    ASSERT_TRUE(boom && onder);
+    ASSERT_TRUE(boom->isVisible());
+
+    Klik(onder);
+    EXPECT_EQ(wizard.analyse()->BouwOpties().Structuur, Kern::MapStructuur::OnderEenNieuweMap);
+    Klik(boom);
+    EXPECT_TRUE(boom->property("checked").toBool());
+    EXPECT_EQ(wizard.analyse()->BouwOpties().Structuur, Kern::MapStructuur::BoomOvernemen);
+    EXPECT_FALSE(wizard.analyse()->onderEenNieuweMap());
+    EXPECT_GT(plannen, 0);
+}

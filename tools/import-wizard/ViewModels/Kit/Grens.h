@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <type_traits>
 
 namespace Wizard {
 
@@ -27,6 +28,22 @@ template <class F> void Bewaakt(F&& werk, const FoutWeergave& toon)
     } catch (...) {
         VangAf(std::current_exception(), toon);
     }
+}
+
+// The boundary of what QML calls directly: a property write or an invokable.
+// QML cannot catch a C++ failure, and one that leaves such a call ends the
+// process. Here it ends as at a command's boundary: traced, shown by `toon`
+// (the page's error text), and the call gives a default value.
+template <class F> auto VanuitQml(F&& werk, const FoutWeergave& toon) -> std::invoke_result_t<F&>
+{
+    using R = std::invoke_result_t<F&>;
+    try {
+        return werk();
+    } catch (...) {
+        VangAf(std::current_exception(), toon);
+    }
+    if constexpr (!std::is_void_v<R>)
+        return R {};
 }
 
 } // namespace Wizard

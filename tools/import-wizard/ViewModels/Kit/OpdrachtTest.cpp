@@ -126,3 +126,44 @@ TEST(Opdracht, SpoorRegelNoemtSoortEnBericht)
     VangAf(std::make_exception_ptr(Kern::InOutFout(QStringLiteral("schijf weg"))), {});
     EXPECT_TRUE(spoor.Bevat(QStringLiteral("[Wizard] InOutFout: schijf weg"))) << spoor.Regels().join('\n').toStdString();
 }
+
+class QmlGrens : public testing::TestWithParam<GrensGeval> {
+};
+
+// What QML calls directly ends at the same boundary as a command: the failure
+// is traced and shown, and the call gives its default value.
+TEST_P(QmlGrens, VangtAllesVanEenSchrijfactieOfAanroep)
+{
+    const auto& geval = GetParam();
+    Kern::Test::SpoorOpvanger spoor;
+    QString getoond;
+    const FoutWeergave toon = [&](const QString& t) { getoond = t; };
+
+    EXPECT_NO_THROW(VanuitQml([&] { geval.werp(); }, toon));
+    EXPECT_EQ(!getoond.isNull(), geval.getoond);
+
+    getoond = QString();
+    int antwoord = -1;
+    EXPECT_NO_THROW(antwoord = VanuitQml(
+                        [&] {
+                            geval.werp();
+                            return 7;
+                        },
+                        toon));
+    EXPECT_EQ(antwoord, 0);
+    EXPECT_EQ(!getoond.isNull(), geval.getoond);
+    if (geval.getoond) {
+        EXPECT_EQ(getoond, QString::fromUtf8(geval.tekst));
+        EXPECT_TRUE(spoor.Bevat(QStringLiteral("[Wizard] ")));
+    }
+    EXPECT_EQ(VanuitQml([] { return 7; }, toon), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fouten, QmlGrens,
+    testing::Values(GrensGeval {"Annulering", [] { throw Kern::GeannuleerdFout(); }, false, ""},
+                    GrensGeval {"EigenFout", [] { throw Kern::InOutFout(QStringLiteral("schijf weg")); }, true,
+                                "schijf weg"},
+                    GrensGeval {"StandaardFout", [] { throw std::runtime_error("kapot"); }, true, "kapot"},
+                    GrensGeval {"IetsAnders", [] { throw 42; }, true, ""}),
+    [](const testing::TestParamInfo<GrensGeval>& info) { return std::string(info.param.naam); });

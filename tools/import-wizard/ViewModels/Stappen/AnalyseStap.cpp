@@ -371,65 +371,79 @@ QString AnalyseStap::GroepRegel(const Kern::IImportTeksten& teksten, const Kern:
 
 void AnalyseStap::kiesBoomOvernemen()
 {
-    setBoomOvernemen(true);
-    setOnderEenNieuweMap(false);
+    VanuitQml([&] {
+        setBoomOvernemen(true);
+        setOnderEenNieuweMap(false);
+    }, ToonHier());
 }
 
 void AnalyseStap::kiesOnderEenNieuweMap()
 {
-    setOnderEenNieuweMap(true);
-    setBoomOvernemen(false);
+    VanuitQml([&] {
+        setOnderEenNieuweMap(true);
+        setBoomOvernemen(false);
+    }, ToonHier());
 }
 
 void AnalyseStap::setBoomOvernemen(bool waarde)
 {
-    if (waarde == m_boomOvernemen)
-        return;
-    m_boomOvernemen = waarde;
-    PlanOpnieuw();
-    Q_EMIT boomOvernemenChanged();
-    Q_EMIT omhullendeMapIsBewerkbaarChanged();
+    VanuitQml([&] {
+        if (waarde == m_boomOvernemen)
+            return;
+        m_boomOvernemen = waarde;
+        PlanOpnieuw();
+        Q_EMIT boomOvernemenChanged();
+        Q_EMIT omhullendeMapIsBewerkbaarChanged();
+    }, ToonHier());
 }
 
 void AnalyseStap::setOnderEenNieuweMap(bool waarde)
 {
-    if (waarde == m_onderEenNieuweMap)
-        return;
-    m_onderEenNieuweMap = waarde;
-    PlanOpnieuw();
-    Q_EMIT onderEenNieuweMapChanged();
-    Q_EMIT omhullendeMapIsBewerkbaarChanged();
+    VanuitQml([&] {
+        if (waarde == m_onderEenNieuweMap)
+            return;
+        m_onderEenNieuweMap = waarde;
+        PlanOpnieuw();
+        Q_EMIT onderEenNieuweMapChanged();
+        Q_EMIT omhullendeMapIsBewerkbaarChanged();
+    }, ToonHier());
 }
 
 void AnalyseStap::setOmhullendeMapNaam(const QString& naam)
 {
-    if (naam == m_omhullendeMapNaam)
-        return;
-    m_omhullendeMapNaam = naam;
-    if (!m_schrijftNamen)
-        m_omhullendeBewerkt = true;
-    PlanOpnieuw();
-    Q_EMIT omhullendeMapNaamChanged();
+    VanuitQml([&] {
+        if (naam == m_omhullendeMapNaam)
+            return;
+        m_omhullendeMapNaam = naam;
+        if (!m_schrijftNamen)
+            m_omhullendeBewerkt = true;
+        PlanOpnieuw();
+        Q_EMIT omhullendeMapNaamChanged();
+    }, ToonHier());
 }
 
 void AnalyseStap::setDoelMapNaam(const QString& naam)
 {
-    if (naam == m_doelMapNaam)
-        return;
-    m_doelMapNaam = naam;
-    if (!m_schrijftNamen)
-        m_doelBewerkt = true;
-    PlanOpnieuw();
-    Q_EMIT doelMapNaamChanged();
+    VanuitQml([&] {
+        if (naam == m_doelMapNaam)
+            return;
+        m_doelMapNaam = naam;
+        if (!m_schrijftNamen)
+            m_doelBewerkt = true;
+        PlanOpnieuw();
+        Q_EMIT doelMapNaamChanged();
+    }, ToonHier());
 }
 
 void AnalyseStap::setNeemAfgeleideMee(bool waarde)
 {
-    if (waarde == m_neemAfgeleideMee)
-        return;
-    m_neemAfgeleideMee = waarde;
-    PlanOpnieuw();
-    Q_EMIT neemAfgeleideMeeChanged();
+    VanuitQml([&] {
+        if (waarde == m_neemAfgeleideMee)
+            return;
+        m_neemAfgeleideMee = waarde;
+        PlanOpnieuw();
+        Q_EMIT neemAfgeleideMeeChanged();
+    }, ToonHier());
 }
 
 } // namespace Wizard

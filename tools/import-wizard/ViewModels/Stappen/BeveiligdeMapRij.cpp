@@ -13,12 +13,14 @@ BeveiligdeMapRij::BeveiligdeMapRij(QString naam, qint32 mapIndex, QObject* ouder
 
 void BeveiligdeMapRij::setPincode(const QString& pincode)
 {
-    if (pincode == m_pincode)
-        return;
-    m_pincode = pincode;
-    Q_EMIT pincodeChanged();
-    Q_EMIT isBruikbaarChanged();
-    Q_EMIT isOnvolledigChanged();
+    VanuitQml([&] {
+        if (pincode == m_pincode)
+            return;
+        m_pincode = pincode;
+        Q_EMIT pincodeChanged();
+        Q_EMIT isBruikbaarChanged();
+        Q_EMIT isOnvolledigChanged();
+    }, Toon);
 }
 
 bool BeveiligdeMapRij::IsGeldig() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewModels/Kit/Grens.h"
+
 #include <QObject>
 #include <QString>
 
@@ -17,6 +19,9 @@ class BeveiligdeMapRij final : public QObject {
 
 public:
     BeveiligdeMapRij(QString naam, qint32 mapIndex, QObject* ouder = nullptr);
+
+    // Where a failure of a write from the page shows: its step's error text.
+    FoutWeergave Toon;
 
     QString naam() const { return m_naam; }
     int mapIndex() const { return m_mapIndex; }

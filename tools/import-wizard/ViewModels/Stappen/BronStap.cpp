@@ -166,7 +166,7 @@ Taak<Niets> BronStap::LaadBronAsync(const QString& pad)
     if (!bewerking)
         return Klaar();
     const auto token = bewerking->Token();
-    m_status = BronStatus::Geen;
+    m_status = BronStatus::Bezig;
     m_leesFout.reset();
     m_gekozenBron.reset();
     ZetBronBestand(pad);
@@ -183,6 +183,8 @@ Taak<Niets> BronStap::LaadBronAsync(const QString& pad)
             m_wizard.ZetInhoud(nullptr);
             m_leesFout = AlsLeesFout(fout);
             m_status = m_leesFout ? BronStatus::LeesFout : BronStatus::Geannuleerd;
+        } else if (m_status == BronStatus::Bezig) {
+            m_status = BronStatus::Geen;
         }
         MeldUitkomst();
         bewerking->Dispose();
@@ -484,7 +486,13 @@ QString BronStap::bronSamenvatting() const
         return tekst + QLatin1Char('.');
     }
     case BronStatus::TekstHerkend:
+        // Once read under its mapping, a text file is a loaded source: the
+        // summary says what was read (a text file has no charts of its own).
+        if (m_wizard.Inhoud())
+            return t.BronGevonden(m_personen, m_mappen, 0) + QLatin1Char('.');
         return t.BronTekstHerkend();
+    case BronStatus::Bezig:
+        return t.BezigLezen();
     default:
         return t.BronNogGeenBestand();
     }

@@ -33,6 +33,8 @@ enum class BronStatus {
     Geladen = 3,
     TekstHerkend = 4,
     Geannuleerd = 5,
+    // The file is being read (recognised, loaded or first explored).
+    Bezig = 6,
 };
 
 // The state of the source step: the chosen file, its load and what the page

@@ -677,3 +677,48 @@ TEST_F(BronStapTest, ZonderGebruikelijkeLocatiesBlijftDePaginaLeeg)
 }
 
 } // namespace
+
+// While the file is read the page says so, not that no file was chosen.
+TEST_F(BronStapTest, TijdensHetLezenZegtDeSamenvattingDatHetBestandWordtGelezen)
+{
+    Poort verder;
+    std::atomic<bool> gestart = false;
+    auto opruiming = std::make_shared<Opruiming>();
+    auto traag = Bron("aaf", "AAF", Eindigt(".aaf"),
+                      [&](const QString&, Kern::IVoortgang*, const Kern::AnnuleringsToken&) {
+                          gestart = true;
+                          verder.Wacht();
+                          return std::make_unique<NepInhoud>(opruiming);
+                      });
+    auto wizard = MaakWizardMet({traag});
+    const auto& t = wizard->Teksten();
+    EXPECT_EQ(wizard->bron()->bronSamenvatting(), t.BronNogGeenBestand());
+
+    auto lading = wizard->bron()->LaadBronAsync(Bestand("a.aaf", "x"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gestart.load(); }, 5000));
+    EXPECT_EQ(wizard->bron()->bronSamenvatting(), t.BezigLezen());
+    EXPECT_TRUE(wizard->bron()->bronFout().isEmpty());
+    verder.Open();
+    WachtOp(lading);
+    EXPECT_EQ(wizard->bron()->Status(), BronStatus::Geladen);
+    EXPECT_NE(wizard->bron()->bronSamenvatting(), t.BezigLezen());
+}
+
+// After the final read of a text file the summary says what was read.
+TEST_F(BronStapTest, NaDeLaatsteLezingVanEenTekstbestandNoemtDeSamenvattingPersonenEnMappen)
+{
+    auto wizard = MaakWizardMet({});
+    const auto& t = wizard->Teksten();
+    QFile voorbeeld(QStringLiteral("testhulp/personen-dag-maand.csv"));
+    ASSERT_TRUE(voorbeeld.open(QIODevice::ReadOnly));
+    WachtOp(wizard->bron()->LaadBronAsync(Bestand("personen.csv", voorbeeld.readAll())));
+    ASSERT_EQ(wizard->bron()->Status(), BronStatus::TekstHerkend);
+    EXPECT_EQ(wizard->bron()->bronSamenvatting(), t.BronTekstHerkend());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return wizard->LopendeVoorvertoning.IsKlaar() && wizard->Bezigheid() == WizardBezigheid::Geen; }, 10000));
+
+    auto gelezen = wizard->toewijzing()->BevestigTekstToewijzingEnLeesInhoudAsync();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gelezen.IsKlaar(); }, 10000));
+    ASSERT_TRUE(gelezen.Neem());
+    EXPECT_EQ(wizard->bron()->bronSamenvatting(), t.BronGevonden(3, 0, 0) + QLatin1Char('.'));
+}

@@ -45,9 +45,11 @@ void PincodesStap::ZetRijen(std::vector<std::unique_ptr<QObject>> rijen)
 {
     for (QObject* rij : m_mappen->Rijen())
         disconnect(rij, nullptr, this, nullptr);
-    for (const auto& rij : rijen)
-        connect(static_cast<BeveiligdeMapRij*>(rij.get()), &BeveiligdeMapRij::pincodeChanged, this,
-                &PincodesStap::OpPincodeGewijzigd);
+    for (const auto& rij : rijen) {
+        auto* map = static_cast<BeveiligdeMapRij*>(rij.get());
+        map->Toon = ToonHier();
+        connect(map, &BeveiligdeMapRij::pincodeChanged, this, &PincodesStap::OpPincodeGewijzigd);
+    }
     AantalBeveiligdeMappen = static_cast<qsizetype>(rijen.size());
     m_mappen->Vervang(std::move(rijen));
     OpPincodeGewijzigd();

@@ -71,7 +71,9 @@ void ProgrammaStap::ZetGekozenProgramma(const std::optional<QString>& sleutel)
 
 void ProgrammaStap::setGekozenProgramma(const QString& sleutel)
 {
-    ZetGekozenProgramma(sleutel.isEmpty() ? std::nullopt : std::optional<QString>(sleutel));
+    VanuitQml([&] {
+        ZetGekozenProgramma(sleutel.isEmpty() ? std::nullopt : std::optional<QString>(sleutel));
+    }, ToonHier());
 }
 
 } // namespace Wizard

@@ -10,6 +10,13 @@ StapToestand::StapToestand(WizardViewModel& wizard)
 {
 }
 
+FoutWeergave StapToestand::ToonHier()
+{
+    return [this](const QString& bericht) {
+        ZetFoutTekst(bericht.isEmpty() ? m_wizard.Teksten().OnverwachteFout() : bericht);
+    };
+}
+
 void StapToestand::ZetFoutTekst(const QString& tekst)
 {
     if (tekst == m_foutTekst)

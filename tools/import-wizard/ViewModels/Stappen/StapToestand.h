@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewModels/Kit/Grens.h"
+
 #include <QObject>
 #include <QString>
 
@@ -18,6 +20,9 @@ public:
 
     QString foutTekst() const { return m_foutTekst; }
     void ZetFoutTekst(const QString& tekst);
+    // Shows a failure as this step's error text; one without a message as the
+    // unexpected failure.
+    FoutWeergave ToonHier();
 
 Q_SIGNALS:
     void foutTekstChanged();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewModels/Kit/Grens.h"
+
 #include "texts/DoelDatabaseFout.h"
 
 #include <QObject>
@@ -26,6 +28,9 @@ public:
     {
     }
 
+    // Where a failure of a write from the page shows: its step's error text.
+    FoutWeergave Toon;
+
     Kern::TekstDatumVolgorde Volgorde() const { return m_volgorde; }
     int volgorde() const { return static_cast<int>(m_volgorde); }
     QString label() const { return m_label; }
@@ -33,10 +38,12 @@ public:
     bool isGekozen() const { return m_isGekozen; }
     void setIsGekozen(bool gekozen)
     {
-        if (gekozen == m_isGekozen)
-            return;
-        m_isGekozen = gekozen;
-        Q_EMIT isGekozenChanged();
+        VanuitQml([&] {
+            if (gekozen == m_isGekozen)
+                return;
+            m_isGekozen = gekozen;
+            Q_EMIT isGekozenChanged();
+        }, Toon);
     }
 
 Q_SIGNALS:

@@ -49,16 +49,20 @@ QVariant TekstKolomWeergave::gekozenOptie() const
 
 void TekstKolomWeergave::setGekozenOptie(const QVariant& keuze)
 {
-    if (keuze.canConvert<VeldSoortKeuze>())
-        ZetGekozenOptie(keuze.value<VeldSoortKeuze>());
+    VanuitQml([&] {
+        if (keuze.canConvert<VeldSoortKeuze>())
+            ZetGekozenOptie(keuze.value<VeldSoortKeuze>());
+    }, Toon);
 }
 
 void TekstKolomWeergave::setOmkerenTeken(bool omkeren)
 {
-    if (omkeren == m_omkerenTeken)
-        return;
-    m_omkerenTeken = omkeren;
-    Q_EMIT omkerenTekenChanged();
+    VanuitQml([&] {
+        if (omkeren == m_omkerenTeken)
+            return;
+        m_omkerenTeken = omkeren;
+        Q_EMIT omkerenTekenChanged();
+    }, Toon);
 }
 
 bool TekstKolomWeergave::toontOmkerenTeken() const

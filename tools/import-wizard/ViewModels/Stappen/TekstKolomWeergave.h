@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ViewModels/Kit/Grens.h"
 #include "ViewModels/Stappen/VeldSoortKeuze.h"
 
 #include <QObject>
@@ -28,6 +29,9 @@ public:
     TekstKolomWeergave(int kolomIndex, QString kop, QStringList voorbeeldwaarden, VeldSoortOpties* opties,
                        Kern::TekstVeldSoort soort, bool omkerenTeken, QObject* ouder = nullptr);
 
+    // Where a failure of a write from the page shows: its step's error text.
+    FoutWeergave Toon;
+
     int kolomIndex() const { return m_kolomIndex; }
     QString kop() const { return m_kop; }
     QStringList voorbeeldwaarden() const { return m_voorbeeldwaarden; }
@@ -36,7 +40,10 @@ public:
     Kern::TekstVeldSoort Soort() const { return m_soort; }
     void ZetSoort(Kern::TekstVeldSoort soort);
     int soort() const { return static_cast<int>(m_soort); }
-    void setSoort(int soort) { ZetSoort(static_cast<Kern::TekstVeldSoort>(soort)); }
+    void setSoort(int soort)
+    {
+        VanuitQml([&] { ZetSoort(static_cast<Kern::TekstVeldSoort>(soort)); }, Toon);
+    }
 
     // The first option of the chosen kind; none when the options lack it.
     std::optional<VeldSoortKeuze> GekozenOptie() const;

@@ -208,6 +208,11 @@ Taak<Niets> ToewijzingStap::InitialiseerTekstPijplijnAsync(const QString& pad, K
             uitkomst.Tekenset = Kern::TekstTekensetHerkenner::HerkenStroom(stroom.get(), BlokGrootte, token);
             stroom->ZetPositie(0);
             uitkomst.Verkend = Verken(*stroom, std::nullopt, token);
+            const auto& resultaat = uitkomst.Verkend.Resultaat;
+            uitkomst.Verkend.IsUtf8 = resultaat.Tekenset == Kern::Tekenset::Utf8;
+            if (const auto keuze = KeuzeVan(resultaat.VoorgesteldeIndeling);
+                keuze != TekstScheidingstekenKeuze::VasteBreedte)
+                uitkomst.Verkend.Scheidingsteken = ScheidingstekenVan(keuze);
             return uitkomst;
         },
         token);
@@ -256,9 +261,14 @@ Taak<Niets> ToewijzingStap::HerVerkenTekstbestandAsync()
     const QString pad = *m_pad;
     const auto token = bewerking->Token();
     auto werk = m_wizard.OpAchtergrond(
-        [pad, opties, token]() {
+        [pad, opties, token, voor = VoorHerverkenning]() {
+            if (voor)
+                voor();
             auto stroom = OpenTekstbestand(pad);
-            return Verken(*stroom, opties, token);
+            auto verkenning = Verken(*stroom, opties, token);
+            verkenning.IsUtf8 = opties.Tekenset == Kern::Tekenset::Utf8;
+            verkenning.Scheidingsteken = opties.Scheidingsteken;
+            return verkenning;
         },
         token);
     return werk.Daarna(this, [this, bewerking](const Taak<Verkenning>& taak) {
@@ -296,22 +306,36 @@ Taak<Niets> ToewijzingStap::HerVerkenTekstbestandAsync()
     });
 }
 
+bool ToewijzingStap::VerkenningPastBijKeuze() const
+{
+    if (!m_verkenning)
+        return true;
+    if (m_verkenning->IsUtf8 != m_isUtf8)
+        return false;
+    return m_keuze == TekstScheidingstekenKeuze::VasteBreedte
+        || m_verkenning->Scheidingsteken == std::optional<QChar>(ScheidingstekenVan(m_keuze));
+}
+
 // ---- Options ---------------------------------------------------------------
 
 void ToewijzingStap::setTekstIsUtf8(bool utf8)
 {
-    if (utf8 == m_isUtf8)
-        return;
-    m_isUtf8 = utf8;
-    Q_EMIT tekstIsUtf8Changed();
-    Q_EMIT toewijzingTekensetToelichtingChanged();
-    HerVerkenTekstbestand();
+    VanuitQml([&] {
+        if (utf8 == m_isUtf8)
+            return;
+        m_isUtf8 = utf8;
+        Q_EMIT tekstIsUtf8Changed();
+        Q_EMIT toewijzingTekensetToelichtingChanged();
+        HerVerkenTekstbestand();
+    }, ToonHier());
 }
 
 void ToewijzingStap::setTekstIsWindows1252(bool windows1252)
 {
-    if (windows1252)
-        setTekstIsUtf8(false);
+    VanuitQml([&] {
+        if (windows1252)
+            setTekstIsUtf8(false);
+    }, ToonHier());
 }
 
 void ToewijzingStap::ZetScheidingstekenKeuze(TekstScheidingstekenKeuze keuze)
@@ -326,58 +350,72 @@ void ToewijzingStap::ZetScheidingstekenKeuze(TekstScheidingstekenKeuze keuze)
 
 void ToewijzingStap::setTekstScheidingstekenKeuze(int keuze)
 {
-    if (keuze < 0 || keuze > static_cast<int>(TekstScheidingstekenKeuze::VasteBreedte))
-        return;
-    ZetScheidingstekenKeuze(static_cast<TekstScheidingstekenKeuze>(keuze));
+    VanuitQml([&] {
+        if (keuze < 0 || keuze > static_cast<int>(TekstScheidingstekenKeuze::VasteBreedte))
+            return;
+        ZetScheidingstekenKeuze(static_cast<TekstScheidingstekenKeuze>(keuze));
+    }, ToonHier());
 }
 
 void ToewijzingStap::setTekstScheidingIsKomma(bool aan)
 {
-    if (aan)
-        ZetScheidingstekenKeuze(TekstScheidingstekenKeuze::Komma);
+    VanuitQml([&] {
+        if (aan)
+            ZetScheidingstekenKeuze(TekstScheidingstekenKeuze::Komma);
+    }, ToonHier());
 }
 
 void ToewijzingStap::setTekstScheidingIsPuntkomma(bool aan)
 {
-    if (aan)
-        ZetScheidingstekenKeuze(TekstScheidingstekenKeuze::Puntkomma);
+    VanuitQml([&] {
+        if (aan)
+            ZetScheidingstekenKeuze(TekstScheidingstekenKeuze::Puntkomma);
+    }, ToonHier());
 }
 
 void ToewijzingStap::setTekstScheidingIsTab(bool aan)
 {
-    if (aan)
-        ZetScheidingstekenKeuze(TekstScheidingstekenKeuze::Tab);
+    VanuitQml([&] {
+        if (aan)
+            ZetScheidingstekenKeuze(TekstScheidingstekenKeuze::Tab);
+    }, ToonHier());
 }
 
 void ToewijzingStap::setTekstScheidingIsVasteBreedte(bool aan)
 {
-    if (aan)
-        ZetScheidingstekenKeuze(TekstScheidingstekenKeuze::VasteBreedte);
+    VanuitQml([&] {
+        if (aan)
+            ZetScheidingstekenKeuze(TekstScheidingstekenKeuze::VasteBreedte);
+    }, ToonHier());
 }
 
 void ToewijzingStap::setTekstVasteBreedteInvoer(const QString& invoer)
 {
-    if (invoer == m_breedteInvoer)
-        return;
-    m_breedteInvoer = invoer;
-    Q_EMIT tekstVasteBreedteInvoerChanged();
-    if (m_keuze == TekstScheidingstekenKeuze::VasteBreedte)
-        HerVerkenTekstbestand();
+    VanuitQml([&] {
+        if (invoer == m_breedteInvoer)
+            return;
+        m_breedteInvoer = invoer;
+        Q_EMIT tekstVasteBreedteInvoerChanged();
+        if (m_keuze == TekstScheidingstekenKeuze::VasteBreedte)
+            HerVerkenTekstbestand();
+    }, ToonHier());
 }
 
 void ToewijzingStap::setTekstHeeftKopregel(bool kopregel)
 {
-    if (kopregel == m_heeftKopregel)
-        return;
-    m_heeftKopregel = kopregel;
-    Q_EMIT tekstHeeftKopregelChanged();
-    if (m_initialiseren)
-        return;
-    m_kopDoorGebruiker = true;
-    if (!m_pad)
-        return;
-    HerbouwTekstKolommen();
-    StartTekstPreview();
+    VanuitQml([&] {
+        if (kopregel == m_heeftKopregel)
+            return;
+        m_heeftKopregel = kopregel;
+        Q_EMIT tekstHeeftKopregelChanged();
+        if (m_initialiseren)
+            return;
+        m_kopDoorGebruiker = true;
+        if (!m_pad)
+            return;
+        HerbouwTekstKolommen();
+        StartTekstPreview();
+    }, ToonHier());
 }
 
 Kern::Tekenset ToewijzingStap::HuidigeTekenset() const
@@ -540,6 +578,7 @@ void ToewijzingStap::HerbouwTekstKolommen()
             soort = SuggestVeldSoort(kopTekst.isEmpty() ? std::nullopt : std::optional<QString>(kopTekst), waarden);
         }
         auto rij = std::make_unique<TekstKolomWeergave>(index, kop, waarden, m_opties, soort, omkeren);
+        rij->Toon = ToonHier();
         // One preview per change: a kind change raises three notifications,
         // and they all describe the same new mapping.
         connect(rij.get(), &TekstKolomWeergave::soortChanged, this, [this] { StartTekstPreview(); });
@@ -630,6 +669,7 @@ void ToewijzingStap::VerversTekstDatumOpties()
         auto optie = std::make_unique<TekstDatumVolgordeWeergave>(
             voorstel.Volgorde, t.ToewijzingDatumVolgordeNaam(voorstel.Volgorde), delen.join(u"  \u00B7  "_qs),
             voorstel.Volgorde == *m_datumVolgorde);
+        optie->Toon = ToonHier();
         auto* afzender = optie.get();
         connect(afzender, &TekstDatumVolgordeWeergave::isGekozenChanged, this,
                 [this, afzender] { OpTekstDatumOptieGewijzigd(afzender); });

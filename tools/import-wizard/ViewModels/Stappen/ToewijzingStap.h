@@ -94,6 +94,9 @@ public:
     std::function<Taak<bool>()> BevestigTekstToewijzingEnLeesInhoudAsync = [] { return Taak<bool>::Klaar(false); };
     // Rebuilds the mapping's language-bound lists and raises its texts.
     std::function<void()> TekstenGewijzigd = [] {};
+    // Runs on a re-exploration's worker before it reads the file; tests hold
+    // the re-exploration there. Copied when the re-exploration starts.
+    std::function<void()> VoorHerverkenning;
 
     // What the source loading calls for a file that no source recognises and
     // that looks like text. The first exploration: the file's snapshot, its
@@ -191,6 +194,10 @@ private:
     struct Verkenning {
         Kern::TekstVerkenning Resultaat;
         QStringList Regels;
+        // The split it was made with: the character set, and the delimiter
+        // (none for a layout that is not delimited).
+        bool IsUtf8 = true;
+        std::optional<QChar> Scheidingsteken;
     };
     struct EersteVerkenning {
         Kern::TekstTekensetVerkenning Tekenset;
@@ -205,6 +212,9 @@ private:
     static Verkenning Verken(Kern::Stroom& stroom, const std::optional<Kern::TekstVerkenOpties>& opties,
                              const Kern::AnnuleringsToken& token);
     void HerVerkenTekstbestand();
+    // Whether the current exploration split the file as the options now say;
+    // the columns come from it, so a mapping is made only when it did.
+    bool VerkenningPastBijKeuze() const;
     Taak<Niets> HerVerkenTekstbestandAsync();
     Taak<bool> BevestigEnLees();
     void ZetPad(std::optional<QString> pad);
@@ -214,8 +224,6 @@ private:
     void ZetDatumToelichting(const QString& tekst);
     void OpTekstDatumOptieGewijzigd(QObject* afzender);
     void GooiInhoudWeg(std::shared_ptr<Kern::IBronInhoud> inhoud);
-    // Shows a failure on this page.
-    FoutWeergave ToonHier();
 
     std::optional<QString> m_pad;
     std::optional<Kern::BestandsStand> m_stand;

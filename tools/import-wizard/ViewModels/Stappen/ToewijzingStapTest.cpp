@@ -536,3 +536,75 @@ TEST(ToewijzingStap, EenFoutBijHetAfwijzenToontZichOpDePagina)
     EXPECT_EQ(t.stap().foutTekst(), u"niet te tonen"_qs);
     EXPECT_EQ(t.wizard->Bezigheid(), WizardBezigheid::Geen);
 }
+
+namespace {
+
+// Split at ";" the file has three columns; at "," the header line is one field
+// and the data lines four.
+const QByteArray PuntkommaPersonen = "Naam;Datum;Breedte\n"
+                                     "Anna, van, Jansen;12/03/1980;52,37\n"
+                                     "Bert, de, Wit;25/12/1975;51,92\n";
+
+struct HerverkenningGeval {
+    const char* naam;
+    // A choice the user makes while the re-exploration runs.
+    std::function<void(TekstPad&)> kies;
+    // What of that choice the page still shows afterwards.
+    std::function<void(const TekstPad&)> controleer;
+};
+
+class PreviewTijdensHerverkenning : public testing::TestWithParam<HerverkenningGeval> {};
+
+} // namespace
+
+// A change of the delimiter explores the whole file anew; a choice made before
+// that ends must not cancel it. The newest choice wins, and the columns and
+// the mapping come from the same split.
+TEST_P(PreviewTijdensHerverkenning, DeNieuweSplitsingEnDeNieuwsteKeuzeWinnen)
+{
+    TekstPad t;
+    ASSERT_TRUE(t.Start(t.Schrijf(u"p.csv"_qs, PuntkommaPersonen)));
+    ASSERT_TRUE(t.stap().tekstScheidingIsPuntkomma());
+    ASSERT_EQ(t.stap().Kolommen()->aantal(), 3);
+    t.wizard->ZetStap(WizardStap::Toewijzing);
+
+    auto poort = std::make_shared<Poort>();
+    t.stap().VoorHerverkenning = [poort] { poort->Wacht(); };
+    t.stap().setTekstScheidingIsKomma(true);
+    ASSERT_EQ(t.wizard->Bezigheid(), WizardBezigheid::Verkennen);
+    // The old count is of the old split: no final read under it.
+    EXPECT_FALSE(t.wizard->kanVooruit());
+    GetParam().kies(t);
+    EXPECT_EQ(t.wizard->Bezigheid(), WizardBezigheid::Verkennen) << "the choice cancelled the re-exploration";
+    poort->Open();
+    ASSERT_TRUE(t.WachtOpRust());
+
+    ASSERT_EQ(t.stap().Kolommen()->aantal(), 4);
+    const auto toewijzing = t.stap().BouwTekstToewijzing();
+    ASSERT_TRUE(toewijzing.has_value());
+    EXPECT_EQ(toewijzing->Indeling, Kern::TekstIndeling::MetScheidingsteken(u','));
+    for (const auto& kolom : toewijzing->Kolommen)
+        EXPECT_LT(kolom.KolomIndex, 4);
+    GetParam().controleer(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keuzes, PreviewTijdensHerverkenning,
+    testing::Values(
+        HerverkenningGeval {"Kopregel",
+                            [](TekstPad& t) { t.stap().setTekstHeeftKopregel(!t.stap().tekstHeeftKopregel()); },
+                            [](const TekstPad& t) {
+                                // The user's header choice stays; without a header the header line is data.
+                                EXPECT_FALSE(t.stap().tekstHeeftKopregel());
+                                EXPECT_EQ(t.Kolom(0)->voorbeeldwaarden().value(0), u"Naam;Datum;Breedte"_qs);
+                            }},
+        HerverkenningGeval {"Veldsoort", [](TekstPad& t) { t.Kolom(2)->ZetSoort(S::Notities); },
+                            [](const TekstPad& t) { EXPECT_EQ(t.Kolom(2)->Soort(), S::Notities); }},
+        HerverkenningGeval {"Datumvolgorde",
+                            [](TekstPad& t) {
+                                ASSERT_EQ(t.stap().DatumOpties()->aantal(), 3);
+                                static_cast<TekstDatumVolgordeWeergave*>(t.stap().DatumOpties()->Rij(1))
+                                    ->setIsGekozen(true);
+                            },
+                            [](const TekstPad&) {}}),
+    [](const testing::TestParamInfo<HerverkenningGeval>& info) { return std::string(info.param.naam); });

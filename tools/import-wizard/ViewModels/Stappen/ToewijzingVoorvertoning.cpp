@@ -58,6 +58,11 @@ std::optional<Kern::TekstToewijzing> ToewijzingStap::BouwTekstToewijzing() const
 {
     if (!m_pad)
         return std::nullopt;
+    // Column indices of one split never map the fields of another: until the
+    // exploration of the chosen delimiter and character set is in, there is
+    // no mapping.
+    if (!VerkenningPastBijKeuze())
+        return std::nullopt;
     Kern::TekstToewijzing toewijzing;
     switch (m_keuze) {
     case TekstScheidingstekenKeuze::VasteBreedte: {
@@ -134,14 +139,12 @@ void ToewijzingStap::VulTekstMeldingen()
 
 void ToewijzingStap::StartTekstPreview()
 {
+    // A re-exploration is on its way: its end rebuilds the columns from the
+    // new split and starts the preview with every choice made meanwhile. A
+    // preview now would cancel it, and the old columns would stay.
+    if (m_wizard.Bezigheid() == WizardBezigheid::Verkennen)
+        return;
     m_wizard.LopendeVoorvertoning = VerversTekstPreviewAsync();
-}
-
-FoutWeergave ToewijzingStap::ToonHier()
-{
-    return [this](const QString& bericht) {
-        ZetFoutTekst(bericht.isEmpty() ? m_wizard.Teksten().OnverwachteFout() : bericht);
-    };
 }
 
 void ToewijzingStap::GooiInhoudWeg(std::shared_ptr<Kern::IBronInhoud> inhoud)

@@ -37,20 +37,26 @@ void VragenstellerRij::ZetSoort(VragenstellerSoort soort)
 
 void VragenstellerRij::setIsBestaande(bool aan)
 {
-    if (aan)
-        ZetSoort(VragenstellerSoort::Bestaande);
+    VanuitQml([&] {
+        if (aan)
+            ZetSoort(VragenstellerSoort::Bestaande);
+    }, Toon);
 }
 
 void VragenstellerRij::setIsNieuwe(bool aan)
 {
-    if (aan)
-        ZetSoort(VragenstellerSoort::Nieuwe);
+    VanuitQml([&] {
+        if (aan)
+            ZetSoort(VragenstellerSoort::Nieuwe);
+    }, Toon);
 }
 
 void VragenstellerRij::setIsOverslaan(bool aan)
 {
-    if (aan)
-        ZetSoort(VragenstellerSoort::Overslaan);
+    VanuitQml([&] {
+        if (aan)
+            ZetSoort(VragenstellerSoort::Overslaan);
+    }, Toon);
 }
 
 void VragenstellerRij::ZetGekozenKandidaat(KandidaatPtr kandidaat)
@@ -64,24 +70,30 @@ void VragenstellerRij::ZetGekozenKandidaat(KandidaatPtr kandidaat)
 
 void VragenstellerRij::setGekozenKandidaat(QObject* kandidaat)
 {
-    ZetGekozenKandidaat(kandidaat ? m_kandidaten->Zoek(kandidaat) : KandidaatPtr());
+    VanuitQml([&] {
+        ZetGekozenKandidaat(kandidaat ? m_kandidaten->Zoek(kandidaat) : KandidaatPtr());
+    }, Toon);
 }
 
 void VragenstellerRij::setNieuweNaam(const QString& naam)
 {
-    if (naam == m_nieuweNaam)
-        return;
-    m_nieuweNaam = naam;
-    Q_EMIT nieuweNaamChanged();
-    Q_EMIT isBruikbaarChanged();
+    VanuitQml([&] {
+        if (naam == m_nieuweNaam)
+            return;
+        m_nieuweNaam = naam;
+        Q_EMIT nieuweNaamChanged();
+        Q_EMIT isBruikbaarChanged();
+    }, Toon);
 }
 
 void VragenstellerRij::setVoorAlleVolgende(bool aan)
 {
-    if (aan == m_voorAlleVolgende)
-        return;
-    m_voorAlleVolgende = aan;
-    Q_EMIT voorAlleVolgendeChanged();
+    VanuitQml([&] {
+        if (aan == m_voorAlleVolgende)
+            return;
+        m_voorAlleVolgende = aan;
+        Q_EMIT voorAlleVolgendeChanged();
+    }, Toon);
 }
 
 void VragenstellerRij::ZetIsOvergenomen(bool overgenomen)

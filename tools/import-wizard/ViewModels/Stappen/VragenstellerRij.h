@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ViewModels/Kit/Grens.h"
 #include "ViewModels/Stappen/VragenstellerKandidaat.h"
 
 #include <QObject>
@@ -42,6 +43,9 @@ public:
     };
 
     explicit VragenstellerRij(Gegevens gegevens, QObject* ouder = nullptr);
+
+    // Where a failure of a write from the page shows: its step's error text.
+    FoutWeergave Toon;
 
     qint64 positie() const { return m_gegevens.Positie; }
     int uurhoekId() const { return m_gegevens.UurhoekId; }

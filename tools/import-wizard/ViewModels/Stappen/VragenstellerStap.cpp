@@ -185,6 +185,7 @@ VragenstellerRij* VragenstellerStap::MaakRij(qint64 positie)
         VulKandidaten(*rij);
     }
     auto* r = rij.get();
+    r->Toon = ToonHier();
     connect(r, &VragenstellerRij::soortChanged, this, [this, r] { OpVragenstellerGewijzigd(r, Wijziging::Soort); });
     connect(r, &VragenstellerRij::gekozenKandidaatChanged, this,
             [this, r] { OpVragenstellerGewijzigd(r, Wijziging::GekozenKandidaat); });
@@ -268,11 +269,19 @@ void VragenstellerStap::PasVoorAlleVolgendeToe()
 
 void VragenstellerStap::PlanOpnieuw()
 {
-    m_wizard.LopendePlan = m_wizard.analyse()->HerberekenPlanKernAsync();
+    try {
+        m_wizard.LopendePlan = m_wizard.analyse()->HerberekenPlanKernAsync();
+    } catch (...) {
+        m_wizard.LopendePlan = Taak<Niets>::Mislukt(std::current_exception());
+    }
+    // A failed dry run is a plan failure like any other: the plan goes, the
+    // summary says why, and this page, where the user is, shows it too.
     m_wizard.LopendePlan.Dan(this, [this](const Taak<Niets>& plan) {
-        VangAf(plan.Fout(), [this](const QString& bericht) {
-            m_wizard.analyse()->ZetFoutTekst(m_wizard.Teksten().PlanOnverwachteFout(bericht));
-        });
+        const auto fout = plan.Fout();
+        if (!fout || IsGeannuleerd(fout))
+            return;
+        m_wizard.analyse()->ToonPlanFout(fout);
+        VangAf(fout, [this](const QString& bericht) { ZetFoutTekst(m_wizard.Teksten().PlanOnverwachteFout(bericht)); });
     });
 }
 
@@ -477,12 +486,14 @@ void VragenstellerStap::GeefLosgelatenRijenVrij()
 
 void VragenstellerStap::setVragenstellerZoekTekst(const QString& tekst)
 {
-    if (tekst == m_zoekTekst)
-        return;
-    m_zoekTekst = tekst;
-    StartVragenstellerZoektocht(true);
-    Q_EMIT vragenstellerZoekTekstChanged();
-    Q_EMIT vragenstellerZoekGeenResultaatChanged();
+    VanuitQml([&] {
+        if (tekst == m_zoekTekst)
+            return;
+        m_zoekTekst = tekst;
+        StartVragenstellerZoektocht(true);
+        Q_EMIT vragenstellerZoekTekstChanged();
+        Q_EMIT vragenstellerZoekGeenResultaatChanged();
+    }, ToonHier());
 }
 
 QString VragenstellerStap::vragenstellerZoekMeerTekst() const

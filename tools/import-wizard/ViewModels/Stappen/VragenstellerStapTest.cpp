@@ -694,3 +694,26 @@ TEST(VragenstellerStap, GeannuleerdAllesVoorstellenLaatAllesZoalsHetWas)
     EXPECT_EQ(o.herplannen, 0);
     EXPECT_TRUE(o.stap().foutTekst().isEmpty());
 }
+
+// The dry run after "all proposed" fails like any other dry run: the summary
+// of the analysis says why, no stale plan stays, and the querent page shows it.
+TEST(VragenstellerStap, EenMislukteHerplanningIsEenPlanfoutAlsElkeAndere)
+{
+    Kern::Taal::ZetHuidig(Kern::Taal::Engels());
+    Kern::Test::SpoorOpvanger spoor;
+    Opstelling o(InhoudMet(1001));
+    o.wizard->ZetPlan(Wizard::Test::NepPlan(o.wizard->Inhoud(), 1001));
+    o.wizard->analyse()->HerberekenPlanKernAsync = [] {
+        return Taak<Niets>::Mislukt(std::make_exception_ptr(Kern::InOutFout(u"plan weg"_s)));
+    };
+    o.wizard->ZetStap(WizardStap::Vragensteller);
+    o.wizard->vragenstellerAllesVoorgesteldCommand()->voerUit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !o.wizard->vragenstellerAllesVoorgesteldCommand()->bezig(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !o.stap().foutTekst().isEmpty(); }, 5000));
+
+    const QString verwacht = o.wizard->Teksten().PlanOnverwachteFout(u"plan weg"_s);
+    EXPECT_EQ(o.stap().foutTekst(), verwacht);
+    EXPECT_EQ(o.wizard->analyse()->planSamenvatting(), verwacht);
+    EXPECT_EQ(o.wizard->Plan(), nullptr);
+    EXPECT_TRUE(spoor.Bevat(u"[Wizard] InOutFout: plan weg"_s));
+}
