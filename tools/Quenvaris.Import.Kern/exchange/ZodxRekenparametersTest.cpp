@@ -9,7 +9,7 @@ namespace {
 
 using Parameter = ZodxRekenparameters::Parameter;
 
-inline void PrintTo(const Parameter& p, std::ostream* os)
+[[maybe_unused]] inline void PrintTo(const Parameter& p, std::ostream* os)
 {
     *os << p.Sleutel.toStdString() << ": ";
     PrintTo(p.Register, os);

@@ -17,7 +17,7 @@ using namespace Kern;
 
 namespace {
 
-inline void PrintTo(const SchijfruimteTekort& tekort, std::ostream* os) { *os << tekort.NaarTekst().toStdString(); }
+[[maybe_unused]] inline void PrintTo(const SchijfruimteTekort& tekort, std::ostream* os) { *os << tekort.NaarTekst().toStdString(); }
 
 // Disks by mount point: a path counts for the longest mount point it lies under,
 // as the real service does for a folder that is not made yet. A disk mapped to a
