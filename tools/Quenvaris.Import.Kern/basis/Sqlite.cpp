@@ -60,15 +60,16 @@ namespace {
 {
     const int uitgebreid = db ? sqlite3_extended_errcode(db) : code;
     const QString tekst = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
-    throw SqliteFout(code & 0xff, uitgebreid, context + QStringLiteral(": ") + tekst);
+    throw SqliteFout(code & 0xff, uitgebreid, context + QStringLiteral(": ") + tekst, tekst);
 }
 
 } // namespace
 
-SqliteFout::SqliteFout(int code, int uitgebreideCode, QString bericht)
+SqliteFout::SqliteFout(int code, int uitgebreideCode, QString bericht, QString sqliteBericht)
     : Fout(std::move(bericht))
     , m_code(code)
     , m_uitgebreideCode(uitgebreideCode)
+    , m_sqliteBericht(sqliteBericht.isEmpty() ? Bericht() : std::move(sqliteBericht))
 {
 }
 
@@ -94,7 +95,8 @@ SqliteVerbinding::SqliteVerbinding(const QString& pad, Modus modus)
         const QString tekst = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         const int uitgebreid = db ? sqlite3_extended_errcode(db) : rc;
         sqlite3_close_v2(db);
-        throw SqliteFout(rc & 0xff, uitgebreid, QStringLiteral("Database openen mislukt (") + pad + QStringLiteral("): ") + tekst);
+        throw SqliteFout(rc & 0xff, uitgebreid,
+                         QStringLiteral("Database openen mislukt (") + pad + QStringLiteral("): ") + tekst, tekst);
     }
     sqlite3_extended_result_codes(db, 1);
     m_staat->db = db;

@@ -20,8 +20,12 @@ namespace Kern {
 // tell a full disk (SQLITE_FULL) or a busy database from other failures.
 class SqliteFout : public Fout {
 public:
-    SqliteFout(int code, int uitgebreideCode, QString bericht);
+    // sqliteBericht is SQLite's own wording of the error; absent, the whole
+    // message stands for it.
+    SqliteFout(int code, int uitgebreideCode, QString bericht, QString sqliteBericht = {});
     int Code() const noexcept { return m_code; }
+    // SQLite's own message (in English), without the program's context.
+    const QString& SqliteBericht() const noexcept { return m_sqliteBericht; }
     int UitgebreideCode() const noexcept { return m_uitgebreideCode; }
     // Another connection held a lock longer than the busy timeout let this one
     // wait (SQLITE_BUSY, or SQLITE_LOCKED within one process).
@@ -32,6 +36,7 @@ public:
 private:
     int m_code;
     int m_uitgebreideCode;
+    QString m_sqliteBericht;
 };
 
 class SqliteOpdracht;

@@ -1,10 +1,12 @@
 #include "database/DoelSchema.h"
 
+#include "basis/Spoor.h"
 #include "basis/TekstRegels.h"
 #include "database/DoelVerbinding.h"
 #include "texts/DoelDatabaseFout.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <unordered_set>
@@ -93,7 +95,9 @@ void DoelSchema::ControleerSchrijfbaar(const QString& pad)
         throw DoelDatabaseFoutException::MapAlleenLezen(QDir::toNativeSeparators(map.absoluteFilePath()));
     try {
         const auto verbinding = DoelVerbinding::Open(pad);
-        SqliteTransactie(*verbinding, SqliteTransactie::Soort::Direct).DraaiTerug();
+        SqliteTransactie transactie(*verbinding, SqliteTransactie::Soort::Direct);
+        VerwijderKoudJournaal(pad);
+        transactie.DraaiTerug();
     } catch (const SqliteFout& fout) {
         if (fout.IsBezet())
             throw DoelDatabaseFoutException::Vergrendeld(pad);
@@ -101,6 +105,33 @@ void DoelSchema::ControleerSchrijfbaar(const QString& pad)
             throw DoelDatabaseFoutException::AlleenLezen(pad);
         throw;
     }
+}
+
+bool DoelSchema::VerwijderKoudJournaal(const QString& pad)
+{
+    const QString journaal = pad + QStringLiteral("-journal");
+    QFile bestand(journaal);
+    if (!bestand.exists())
+        return false;
+    // SQLite counts a journal as hot only when its first byte is not zero; it
+    // rolls a hot one back itself when the write lock is taken, so a journal
+    // that still starts with a non-zero byte here is left alone.
+    if (bestand.size() > 0) {
+        if (!bestand.open(QIODevice::ReadOnly))
+            return false;
+        char eerste = 0;
+        const bool gelezen = bestand.read(&eerste, 1) == 1;
+        bestand.close();
+        if (!gelezen || eerste != 0)
+            return false;
+    }
+    if (!bestand.remove()) {
+        Spoor::Waarschuwing(QStringLiteral("[Journaal] Een koud journaal kon niet worden verwijderd: ") + journaal
+                            + QStringLiteral(" (") + bestand.errorString() + QStringLiteral(")."));
+        return false;
+    }
+    Spoor::Info(QStringLiteral("[Journaal] Koud journaal van een afgebroken import verwijderd: ") + journaal);
+    return true;
 }
 
 qint32 DoelSchema::LeesSchemaVersie(SqliteVerbinding& verbinding)

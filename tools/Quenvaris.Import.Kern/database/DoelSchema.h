@@ -41,7 +41,19 @@ public:
     // so no other connection holds the write lock (Vergrendeld). The transaction
     // is rolled back at once. Other SQLite failures (a file that is not a
     // database) pass on as SqliteFout.
+    // While the write lock is held, this check also removes a cold rollback
+    // journal beside the database (VerwijderKoudJournaal).
     static void ControleerSchrijfbaar(const QString& pad);
+
+    // An import killed before its journal was first synced leaves a "-journal"
+    // whose header is still zero: SQLite ignores it, so nothing ever removes it.
+    // Removes pad + "-journal" when it is empty or starts with a zero byte, and
+    // only that: a journal SQLite would roll back is never touched. The caller
+    // must hold the database's write lock on a connection of its own (SQLite has
+    // then rolled back any hot journal and no other connection can be writing
+    // one, in rollback mode or WAL); otherwise the journal may be another
+    // writer's. True when a journal was removed.
+    static bool VerwijderKoudJournaal(const QString& pad);
 
     // The SQLite user version as a whole number.
     static qint32 LeesSchemaVersie(SqliteVerbinding& verbinding);

@@ -229,6 +229,10 @@ TEST_P(Schrijfbaarheid, ZegtWaaromHetDoelNietTeSchrijvenIs)
     std::shared_ptr<void> hindernis;
     if (const QString reden = g.maak(db, hindernis); !reden.isEmpty())
         GTEST_SKIP() << reden.toStdString();
+    // A writer's journal is never the check's to remove, however it starts.
+    const QString journaal = db.Pad() + QStringLiteral("-journal");
+    const bool hadJournaal = QFile::exists(journaal);
+    EXPECT_EQ(hadJournaal, g.soort == DoelDatabaseFoutSoort::Vergrendeld);
 
     if (!g.soort) {
         EXPECT_NO_THROW(DoelSchema::ControleerSchrijfbaar(db.Pad()));
@@ -241,6 +245,7 @@ TEST_P(Schrijfbaarheid, ZegtWaaromHetDoelNietTeSchrijvenIs)
             EXPECT_EQ(fout.Pad(), g.noemtMap ? QFileInfo(db.Pad()).absolutePath() : db.Pad());
         }
     }
+    EXPECT_EQ(QFile::exists(journaal), hadJournaal);
 
     // The check wrote nothing and left no journal of its own.
     hindernis.reset();
@@ -290,6 +295,48 @@ INSTANTIATE_TEST_SUITE_P(
                          return QString();
                      },
                      DoelDatabaseFoutSoort::Vergrendeld}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+// An import killed before its journal was first synced leaves a journal whose
+// header is still zero (here 512 header bytes and three pages of 4104, as such a
+// kill left it), or an empty one: SQLite ignores both, so the next check of the
+// target removes them, in either journal mode of the database.
+struct KoudGeval {
+    const char* naam;
+    DoelDatabaseBouwer::Journaal modus;
+    QByteArray journaal;
+};
+inline void PrintTo(const KoudGeval& g, std::ostream* os) { *os << g.naam; }
+
+class KoudJournaal : public testing::TestWithParam<KoudGeval> {};
+
+TEST_P(KoudJournaal, DeVolgendeControleVerwijdertHet)
+{
+    DoelDatabaseBouwer db(GetParam().modus);
+    db.VoegPersoonMetRadixToe(QStringLiteral("Anna"));
+    db.Sluit();
+    QFile journaal(db.Pad() + QStringLiteral("-journal"));
+    ASSERT_TRUE(journaal.open(QIODevice::WriteOnly));
+    journaal.write(GetParam().journaal);
+    journaal.close();
+
+    EXPECT_NO_THROW(DoelSchema::ControleerSchrijfbaar(db.Pad()));
+    EXPECT_FALSE(journaal.exists());
+    EXPECT_EQ(db.GeheelVan(QStringLiteral("SELECT COUNT(*) FROM Personen")), 1);
+}
+
+QByteArray KoudMetPaginas()
+{
+    QByteArray bytes(12'824, '\x5a');
+    bytes.replace(0, 28, QByteArray(28, '\0'));
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, KoudJournaal,
+    testing::Values(KoudGeval{"NulKopTerugdraai", DoelDatabaseBouwer::Journaal::Terugdraai, KoudMetPaginas()},
+                    KoudGeval{"NulKopWal", DoelDatabaseBouwer::Journaal::Wal, KoudMetPaginas()},
+                    KoudGeval{"LeegTerugdraai", DoelDatabaseBouwer::Journaal::Terugdraai, QByteArray()}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 TEST(Schrijfbaarheid, EenOntbrekendBestandIsNietGevonden)

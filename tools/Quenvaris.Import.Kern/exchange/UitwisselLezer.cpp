@@ -256,7 +256,8 @@ std::unique_ptr<IBronInhoud> UitwisselLezer::Lees(const QString& pad, IVoortgang
                                                   const AnnuleringsToken& token) const
 {
     if (pad.isEmpty() || !QFileInfo(pad).isFile())
-        throw BronLeesFoutException(QStringLiteral("Bestand niet gevonden: ") + pad);
+        throw BronLeesFoutException(QStringLiteral("Bestand niet gevonden: ") + pad)
+            .MetUitleg(FoutReden::BestandNietGevonden, pad);
     const std::unique_ptr<Stroom> bron = OpenBronbestand(pad);
     const BestandsStand stand = BestandsStand::Van(pad);
     ZodxBronControle controle(*bron, static_cast<qint32>(BlokGrootte));

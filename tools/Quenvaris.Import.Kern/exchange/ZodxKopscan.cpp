@@ -308,6 +308,7 @@ ZodxKop ZodxKopscan::Scan(Stroom& stroom, qsizetype voorbewerkingsBuffer, qsizet
     Scanner scanner(kop, annulering);
     std::exception_ptr jsonFout;
     QString jsonBericht;
+    std::optional<qint64> jsonPositie;
     try {
         lezer.Loop([&](const JsonToken& token, qint64 offset) { return scanner.Token(token, offset); });
     } catch (const TokenTeGrootException&) {
@@ -315,6 +316,7 @@ ZodxKop ZodxKopscan::Scan(Stroom& stroom, qsizetype voorbewerkingsBuffer, qsizet
     } catch (const JsonFout& fout) {
         jsonFout = std::current_exception();
         jsonBericht = fout.Bericht();
+        jsonPositie = fout.Positie();
     } catch (const OngeldigeBewerkingFout& fout) {
         jsonFout = std::current_exception();
         jsonBericht = fout.Bericht();
@@ -332,9 +334,15 @@ ZodxKop ZodxKopscan::Scan(Stroom& stroom, qsizetype voorbewerkingsBuffer, qsizet
     if (kop.GrootsteOmvang > grens)
         throw RecordTeGroot(kop.GrootsteOmvang, grens);
     if (voorbewerkt.OngeldigUtf8())
-        throw BronLeesFoutException(Leesfout + QStringLiteral("de tekst is geen geldig UTF-8."));
-    if (jsonFout)
-        throw BronLeesFoutException(Leesfout + jsonBericht, jsonFout);
+        throw BronLeesFoutException(Leesfout + QStringLiteral("de tekst is geen geldig UTF-8."))
+            .MetUitleg(FoutReden::ZodxGeenUtf8);
+    if (jsonFout) {
+        BronLeesFoutException fout(Leesfout + jsonBericht, jsonFout);
+        // A cut file ends in a JSON fault: the window words it by its position.
+        if (jsonPositie)
+            throw std::move(fout).MetUitleg(FoutReden::ZodxGeenJson, QString::number(*jsonPositie));
+        throw fout;
+    }
     if (const auto& naam = scanner.Herhaald()) {
         const QString bericht = DubbelBericht(QString::fromStdString(*naam));
         throw BronLeesFoutException(Leesfout + bericht, std::make_exception_ptr(FormaatFout(bericht)));

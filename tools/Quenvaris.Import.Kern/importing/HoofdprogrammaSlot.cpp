@@ -27,13 +27,42 @@ bool IsSysteemfout(const Fout& fout)
     return IsEenVan<InOutFout, ToegangGeweigerdFout>(fout);
 }
 
+// Takes the marker name of an import; none when it is held, or when the system
+// refuses it (the guard itself does not depend on the marker, only its text).
+std::optional<EnkeleInstantieSlot> NeemImportSlot()
+{
+    try {
+        return IEnkeleInstantieSloten::Actief().Neem(HoofdprogrammaSlot::ImportSlotNaam());
+    } catch (const Fout& fout) {
+        if (!IsSysteemfout(fout))
+            throw;
+        Spoor::Waarschuwing(QStringLiteral("[HoofdprogrammaSlot] Het importslot kon niet worden genomen (")
+                            + KorteTypeNaam(fout) + QStringLiteral(": ") + fout.Bericht() + QStringLiteral(")."));
+        return std::nullopt;
+    }
+}
+
+// Who holds the main name: another import when its marker is held as well.
+SlotUitkomst HouderVanHetSlot()
+{
+    try {
+        if (!IEnkeleInstantieSloten::Actief().Neem(HoofdprogrammaSlot::ImportSlotNaam()))
+            return SlotUitkomst::AndereImport;
+    } catch (const Fout& fout) {
+        if (!IsSysteemfout(fout))
+            throw;
+    }
+    return SlotUitkomst::QuenvarisDraait;
+}
+
 } // namespace
 
 HoofdprogrammaSlot::HoofdprogrammaSlot(SlotUitkomst uitkomst, std::unique_ptr<EnkeleInstantieSlot> slot,
-                                       QString oorzaak)
+                                       QString oorzaak, std::unique_ptr<EnkeleInstantieSlot> importSlot)
     : m_uitkomst(uitkomst)
     , m_oorzaak(std::move(oorzaak))
     , m_slot(slot.release())
+    , m_importSlot(importSlot.release())
 {
 }
 
@@ -45,6 +74,11 @@ HoofdprogrammaSlot::~HoofdprogrammaSlot()
 QString HoofdprogrammaSlot::SlotNaam()
 {
     return SlotVoorvoegsel + Gebruiker::AccountNaam();
+}
+
+QString HoofdprogrammaSlot::ImportSlotNaam()
+{
+    return ImportVoorvoegsel + Gebruiker::AccountNaam();
 }
 
 std::unique_ptr<HoofdprogrammaSlot> HoofdprogrammaSlot::Probeer()
@@ -81,13 +115,18 @@ std::unique_ptr<HoofdprogrammaSlot> HoofdprogrammaSlot::Probeer()
     }
     // Held by the main program or by another import.
     if (!slot)
-        return zonderSlot(SlotUitkomst::QuenvarisDraait);
-    return std::unique_ptr<HoofdprogrammaSlot>(new HoofdprogrammaSlot(
-        SlotUitkomst::Verkregen, std::make_unique<EnkeleInstantieSlot>(std::move(*slot))));
+        return zonderSlot(HouderVanHetSlot());
+    auto hoofd = std::make_unique<EnkeleInstantieSlot>(std::move(*slot));
+    std::optional<EnkeleInstantieSlot> merk = NeemImportSlot();
+    return std::unique_ptr<HoofdprogrammaSlot>(
+        new HoofdprogrammaSlot(SlotUitkomst::Verkregen, std::move(hoofd), {},
+                               merk ? std::make_unique<EnkeleInstantieSlot>(std::move(*merk)) : nullptr));
 }
 
 void HoofdprogrammaSlot::Dispose() noexcept
 {
+    // The marker first: nobody may find it held without the main name.
+    delete m_importSlot.exchange(nullptr, std::memory_order_acq_rel);
     delete m_slot.exchange(nullptr, std::memory_order_acq_rel);
 }
 

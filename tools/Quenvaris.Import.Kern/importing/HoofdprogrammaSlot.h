@@ -17,6 +17,14 @@ namespace Kern {
 // cannot start while the guard lives. The executor holds it for the whole import;
 // the wizard takes it briefly to tell the user that the main program is open.
 //
+// The name is one per account, so a second import by the same user (another
+// window, into any database) finds it held too. To tell the user which of the two
+// holds it, an import that holds the name also holds a second name of its own,
+// "Quenvaris-Import-" + the account name: when the main name is held and that
+// one too, another import holds it (QuenvarisDraait stays for the main program
+// or any other holder). The marker is taken after the main name and let go
+// before it, so whoever holds the marker holds the main name.
+//
 // When the guard cannot tell whether the main program runs (the process list
 // cannot be read, or the name cannot be taken for another reason than that it is
 // held), it answers NietNagegaan with the cause and writes a trace line: an
@@ -30,6 +38,7 @@ class HoofdprogrammaSlot {
 public:
     static inline const QString ProcesNaam = QStringLiteral("Quenvaris");
     static inline const QString SlotVoorvoegsel = QStringLiteral("Quenvaris-Singleton-");
+    static inline const QString ImportVoorvoegsel = QStringLiteral("Quenvaris-Import-");
 
     ~HoofdprogrammaSlot();
     HoofdprogrammaSlot(const HoofdprogrammaSlot&) = delete;
@@ -41,6 +50,8 @@ public:
 
     // The single-instance name of the user this process runs as.
     static QString SlotNaam();
+    // The name an import holds beside it, to be told apart from the main program.
+    static QString ImportSlotNaam();
 
     SlotUitkomst Uitkomst() const noexcept { return m_uitkomst; }
     // For NietNagegaan the message of the failure that stopped the check; empty otherwise.
@@ -53,11 +64,13 @@ public:
     void Dispose() noexcept;
 
 private:
-    HoofdprogrammaSlot(SlotUitkomst uitkomst, std::unique_ptr<EnkeleInstantieSlot> slot, QString oorzaak = {});
+    HoofdprogrammaSlot(SlotUitkomst uitkomst, std::unique_ptr<EnkeleInstantieSlot> slot, QString oorzaak = {},
+                       std::unique_ptr<EnkeleInstantieSlot> importSlot = nullptr);
 
     SlotUitkomst m_uitkomst;
     QString m_oorzaak;
     std::atomic<EnkeleInstantieSlot*> m_slot;
+    std::atomic<EnkeleInstantieSlot*> m_importSlot;
 };
 
 } // namespace Kern

@@ -55,7 +55,9 @@ TEST_F(ZonderHoofdprogramma, NeemtDeEnkeleInstantieNaamVanDeGebruiker)
     const std::unique_ptr<HoofdprogrammaSlot> slot = HoofdprogrammaSlot::Probeer();
     EXPECT_EQ(slot->Uitkomst(), SlotUitkomst::Verkregen);
     EXPECT_TRUE(slot->HoudtSlot());
-    EXPECT_EQ(m_namen.Gevraagd(), QStringList{QStringLiteral("Quenvaris-Singleton-") + gebruiker});
+    // The import's own name beside it tells a second import who holds the guard.
+    EXPECT_EQ(m_namen.Gevraagd(), (QStringList{QStringLiteral("Quenvaris-Singleton-") + gebruiker,
+                                               QStringLiteral("Quenvaris-Import-") + gebruiker}));
 }
 
 TEST_F(ZonderHoofdprogramma, EenTweedeProcesMetHetSlotBlokkeertTotHetWordtGedood)
@@ -63,7 +65,7 @@ TEST_F(ZonderHoofdprogramma, EenTweedeProcesMetHetSlotBlokkeertTotHetWordtGedood
     ASSERT_EQ(m_houder.Start({QStringLiteral("slot"), m_achtervoegsel}), QStringLiteral("0"));
 
     const std::unique_ptr<HoofdprogrammaSlot> geweigerd = HoofdprogrammaSlot::Probeer();
-    EXPECT_EQ(geweigerd->Uitkomst(), SlotUitkomst::QuenvarisDraait);
+    EXPECT_EQ(geweigerd->Uitkomst(), SlotUitkomst::AndereImport);
     EXPECT_FALSE(geweigerd->HoudtSlot());
 
     // The kernel frees the name with its holder: no wait, no stale lock.
@@ -86,7 +88,20 @@ TEST_F(ZonderHoofdprogramma, EenTweedeProcesKrijgtHetSlotNietZolangWijHetHouden)
     const std::unique_ptr<HoofdprogrammaSlot> eerste = HoofdprogrammaSlot::Probeer();
     ASSERT_EQ(eerste->Uitkomst(), SlotUitkomst::Verkregen);
     ASSERT_EQ(m_houder.Start({QStringLiteral("slot"), m_achtervoegsel}),
-              QString::number(static_cast<int>(SlotUitkomst::QuenvarisDraait)));
+              QString::number(static_cast<int>(SlotUitkomst::AndereImport)));
+}
+
+// The main program holds only its own name: the guard says the main program
+// runs, not that another import does; once it has gone, the import may go.
+TEST_F(ZonderHoofdprogramma, HetHoofdprogrammaMetAlleenZijnNaamIsGeenAndereImport)
+{
+    ASSERT_EQ(m_houder.Start({QStringLiteral("hoofdprogramma"), m_achtervoegsel}), QStringLiteral("1"));
+    const std::unique_ptr<HoofdprogrammaSlot> geweigerd = HoofdprogrammaSlot::Probeer();
+    EXPECT_EQ(geweigerd->Uitkomst(), SlotUitkomst::QuenvarisDraait);
+    EXPECT_FALSE(geweigerd->HoudtSlot());
+
+    m_houder.Stop();
+    EXPECT_EQ(HoofdprogrammaSlot::Probeer()->Uitkomst(), SlotUitkomst::Verkregen);
 }
 
 TEST_F(ZonderHoofdprogramma, TweeSlotenNaElkaarInEenProces)
@@ -95,7 +110,7 @@ TEST_F(ZonderHoofdprogramma, TweeSlotenNaElkaarInEenProces)
     ASSERT_EQ(eerste->Uitkomst(), SlotUitkomst::Verkregen);
 
     const std::unique_ptr<HoofdprogrammaSlot> tweede = HoofdprogrammaSlot::Probeer();
-    EXPECT_EQ(tweede->Uitkomst(), SlotUitkomst::QuenvarisDraait);
+    EXPECT_EQ(tweede->Uitkomst(), SlotUitkomst::AndereImport);
     // A guard without the name has nothing to give back.
     tweede->Dispose();
     EXPECT_TRUE(eerste->HoudtSlot());
@@ -109,7 +124,7 @@ TEST_F(ZonderHoofdprogramma, TweeSlotenNaElkaarInEenProces)
     // A second Dispose of the first guard must not touch the name the third holds.
     eerste->Dispose();
     EXPECT_TRUE(derde->HoudtSlot());
-    EXPECT_EQ(HoofdprogrammaSlot::Probeer()->Uitkomst(), SlotUitkomst::QuenvarisDraait);
+    EXPECT_EQ(HoofdprogrammaSlot::Probeer()->Uitkomst(), SlotUitkomst::AndereImport);
 }
 
 TEST_F(ZonderHoofdprogramma, DisposeVanuitMeerdereDradenTegelijkGeeftEenKeerVrij)

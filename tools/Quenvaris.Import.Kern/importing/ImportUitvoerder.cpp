@@ -8,6 +8,7 @@
 #include "importing/HoofdprogrammaSlot.h"
 #include "importing/SchijfVolException.h"
 #include "importing/Schijfruimte.h"
+#include "model/FoutHerkenning.h"
 #include "model/QuenvarisDoel.h"
 #include "texts/Taal.h"
 
@@ -81,8 +82,11 @@ ImportVerslag ImportUitvoerder::Voer(const IPlanPaginas* plan, const DatumTijd& 
     // From here to the end the guard keeps the main program out; it is released
     // on this thread however Voer ends.
     const std::unique_ptr<HoofdprogrammaSlot> slot = HoofdprogrammaSlot::Probeer();
-    if (slot->Uitkomst() != SlotUitkomst::Verkregen)
-        return Verslag(ImportUitkomst::QuenvarisDraait, SlotToelichting(*slot, tekst));
+    if (slot->Uitkomst() != SlotUitkomst::Verkregen) {
+        ImportVerslag verslag = Verslag(ImportUitkomst::QuenvarisDraait, SlotToelichting(*slot, tekst));
+        verslag.Slot = slot->Uitkomst();
+        return verslag;
+    }
 
     const QString& doelPad = m_schrijver.DatabasePad();
     const IVrijeRuimte* ruimte = m_ruimte != nullptr ? m_ruimte : &IVrijeRuimte::Actief();
@@ -134,7 +138,11 @@ ImportVerslag ImportUitvoerder::Voer(const IPlanPaginas* plan, const DatumTijd& 
         return verslag;
     } catch (const std::exception& fout) {
         const auto* eigen = dynamic_cast<const Fout*>(&fout);
-        const QString bericht = eigen != nullptr ? eigen->Bericht() : QString::fromUtf8(fout.what());
+        // A failure of a common kind (a busy or damaged database) in the user's language.
+        const std::optional<FoutUitleg> uitleg = HerkenFout(fout);
+        const QString bericht = uitleg              ? tekst.FoutUitlegTekst(*uitleg)
+                                : eigen != nullptr ? eigen->Bericht()
+                                                   : QString::fromUtf8(fout.what());
         ImportVerslag verslag =
             Verslag(ImportUitkomst::SchrijvenMislukt, tekst.SchrijvenMislukt(bericht, PadVan(backup)));
         verslag.Backup = backup;

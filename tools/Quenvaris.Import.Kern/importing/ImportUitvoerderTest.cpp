@@ -187,6 +187,7 @@ TEST_F(UitvoerderTest, EenDraaiendHoofdprogrammaHoudtAllesTegen)
 
     EXPECT_EQ(verslag.Uitkomst, ImportUitkomst::QuenvarisDraait);
     EXPECT_EQ(verslag.Toelichting, m_teksten.SlotToelichting(SlotUitkomst::QuenvarisProcesGevonden, u"Quenvaris"_s));
+    EXPECT_EQ(verslag.Slot, SlotUitkomst::QuenvarisProcesGevonden);
     EXPECT_EQ(m_ruimte.gevraagd, 0);
     EXPECT_FALSE(QFileInfo::exists(BackupMap()));
     EXPECT_EQ(LeesStand(m_db.Pad()), voor);
@@ -232,6 +233,8 @@ TEST_P(UitvoerderNietNagegaan, ZegtWatErMisgingEnImporteertNiets)
 
     EXPECT_EQ(verslag.Uitkomst, ImportUitkomst::QuenvarisDraait);
     EXPECT_EQ(verslag.Toelichting, GetParam().verwacht);
+    // The report's result line must tell the failed check too.
+    EXPECT_EQ(verslag.Slot, SlotUitkomst::NietNagegaan);
     EXPECT_EQ(m_ruimte.gevraagd, 0);
     EXPECT_FALSE(QFileInfo::exists(BackupMap()));
     EXPECT_EQ(LeesStand(m_db.Pad()), voor);

@@ -24,6 +24,9 @@ struct ImportVerslag {
     std::optional<QString> Integriteit;
     // Which disk ran full, for SchijfVol.
     std::optional<SchijfRol> VolleSchijf;
+    // Why the guard was refused, for QuenvarisDraait: the main program, another
+    // import, or a check that could not be made.
+    std::optional<SlotUitkomst> Slot;
 
     // False only when a check was run and found the database damaged.
     bool IsIntegriteitInOrde() const { return !Integriteit || *Integriteit == QStringLiteral("ok"); }

@@ -21,4 +21,10 @@ BronLeesFoutException::BronLeesFoutException(qint32 soort, QString bericht, qint
 {
 }
 
+BronLeesFoutException BronLeesFoutException::MetUitleg(FoutReden reden, QString detail) &&
+{
+    m_uitleg = FoutUitleg{reden, std::move(detail), m_detail.value_or(Bericht())};
+    return std::move(*this);
+}
+
 } // namespace Kern

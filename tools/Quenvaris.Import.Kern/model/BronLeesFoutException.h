@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/Fouten.h"
+#include "texts/FoutUitleg.h"
 
 #include <QString>
 
@@ -40,6 +41,12 @@ public:
     const std::optional<QString>& Detail() const noexcept { return m_detail; }
     // The failure that caused this one, if any.
     std::exception_ptr Binnen() const noexcept { return m_binnen; }
+    // The common kind of failure the language tables word, when the thrower knows
+    // it; the message stays the core's Dutch sentence.
+    const std::optional<FoutUitleg>& Uitleg() const noexcept { return m_uitleg; }
+    // This failure with its kind; the Dutch sentence of the kind is the message
+    // (kind 0) or the detail (kinds 3, 6 and 7).
+    BronLeesFoutException MetUitleg(FoutReden reden, QString detail = {}) &&;
 
 private:
     qint32 m_soort = Algemeen;
@@ -47,6 +54,7 @@ private:
     qint64 m_grensMib = 0;
     std::optional<QString> m_detail;
     std::exception_ptr m_binnen;
+    std::optional<FoutUitleg> m_uitleg;
 };
 
 } // namespace Kern

@@ -11,10 +11,12 @@ namespace Kern {
 
 std::unique_ptr<IBronInhoud> RegelBronLezer::Lees(const QString& pad, const std::optional<QString>& werkRoot,
                                                   int meldingDrempel, const QString& foutZin,
-                                                  const QString& leegBericht, const Vul& vul)
+                                                  const QString& leegBericht, const Vul& vul,
+                                                  std::optional<FoutReden> leegReden)
 {
     if (!QFileInfo(pad).isFile())
-        throw BronLeesFoutException(QStringLiteral("Bestand niet gevonden: ") + pad);
+        throw BronLeesFoutException(QStringLiteral("Bestand niet gevonden: ") + pad)
+            .MetUitleg(FoutReden::BestandNietGevonden, pad);
 
     std::unique_ptr<Werkbestand> bestand =
         Werkbestand::MaakOfLeesfout([&] { return Werkbestand::InMap(werkRoot, meldingDrempel); });
@@ -26,8 +28,10 @@ std::unique_ptr<IBronInhoud> RegelBronLezer::Lees(const QString& pad, const std:
         } catch (const SqliteFout&) {
             throw Werkbestand::NaarLeesfout(std::current_exception());
         }
-        if (bestand->AantalPersonen() == 0)
-            throw BronLeesFoutException(leegBericht);
+        if (bestand->AantalPersonen() == 0) {
+            BronLeesFoutException leeg(leegBericht);
+            throw leegReden ? std::move(leeg).MetUitleg(*leegReden) : leeg;
+        }
         // Building the indexes of a large source can still run out of disk space;
         // the caller expects that as a failure of the working file too.
         Werkbestand::MaakOfLeesfout([&] { bestand->MaakIndexen(); });

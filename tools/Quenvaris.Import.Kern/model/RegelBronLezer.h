@@ -26,10 +26,11 @@ public:
 
     // foutZin begins the message of an input-output failure ("Kon het
     // AAF-bestand niet lezen"); leegBericht is the message for a file without
-    // usable records. An absent werkRoot means the default work root.
+    // usable records, leegReden its kind for the language tables. An absent
+    // werkRoot means the default work root.
     static std::unique_ptr<IBronInhoud> Lees(const QString& pad, const std::optional<QString>& werkRoot,
                                              int meldingDrempel, const QString& foutZin, const QString& leegBericht,
-                                             const Vul& vul);
+                                             const Vul& vul, std::optional<FoutReden> leegReden = std::nullopt);
 
     // The reader's lines without their line ends, one per step, until it is
     // exhausted; cancellation is checked after each line is read and before it is

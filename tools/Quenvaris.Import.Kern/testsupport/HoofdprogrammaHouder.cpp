@@ -1,7 +1,9 @@
 // A second process for the running-program guard tests and the executor's
 // target tests. "slot SUFFIX" takes the guard as an import would (with the
 // test's own suffix on the single-instance name and no main program running)
-// and writes its outcome as a number; "naam NAAM" gives this process that name
+// and writes its outcome as a number; "hoofdprogramma SUFFIX" holds only the
+// main program's single-instance name (with the suffix), as the main program
+// does, and writes 1; "naam NAAM" gives this process that name
 // in the process list and writes its id; "schrijft PAD" holds the database at
 // PAD in a write transaction with a change not yet committed, as another
 // program writing to the main program's database, and writes 1. Each way it
@@ -15,6 +17,7 @@
 #include <QString>
 
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include <sys/prctl.h>
@@ -29,7 +32,14 @@ int main(int argc, char** argv)
     try {
         std::unique_ptr<Kern::HoofdprogrammaSlot> slot;
         std::unique_ptr<Kern::SqliteVerbinding> verbinding;
-        if (soort == "slot") {
+        std::optional<Kern::EnkeleInstantieSlot> hoofdprogramma;
+        if (soort == "hoofdprogramma") {
+            hoofdprogramma = Kern::EnkeleInstantieSlot::Neem(Kern::HoofdprogrammaSlot::SlotNaam() + u'#'
+                                                             + QString::fromStdString(waarde));
+            if (!hoofdprogramma)
+                return 1;
+            std::cout << 1 << std::endl;
+        } else if (soort == "slot") {
             static Kern::Test::VasteProcessen geenProcessen;
             static Kern::Test::EigenSlotNamen namen(QString::fromStdString(waarde));
             static Kern::IProcesLijst::Vervanging processen(geenProcessen);

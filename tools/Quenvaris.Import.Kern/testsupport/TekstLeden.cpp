@@ -114,6 +114,24 @@ const std::vector<Lid>& TekstLeden()
         LID(RapportIntegriteit), LID(IntegriteitNietInOrde, Bevindingen, GeenBackup),
         LID(IntegriteitNietInOrde, Bevindingen, Pad), LID(DoelControleMislukt, Melding),
         LID(RuimteControleMislukt, Melding),
+        // Failures a user reads.
+        LID(SlotToelichting, SlotUitkomst::AndereImport, u"Quenvaris"_s),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::ZodxGeenJson, u"41805405"_s, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::ZodxGeenJson, {}, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::ZodxGeenUtf8, {}, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::GeenGewoonBestand, {}, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::GeenAafRecords, {}, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::GeenQuickchartRegels, {}, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::BestandNietGevonden, Pad, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::GeenDatabase, u"file is not a database"_s, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::DatabaseBeschadigd, u"database disk image is malformed"_s, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::DatabaseBezet, u"database is locked"_s, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::DatabaseNietTeOpenen, u"unable to open database file"_s, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::DatabaseFout, u"disk I/O error"_s, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::DatabaseFout, {}, u"SQL uitvoeren mislukt: disk I/O error"_s}),
+        LID(UitkomstSlotNaam, SlotUitkomst::QuenvarisDraait),
+        LID(UitkomstSlotNaam, SlotUitkomst::QuenvarisProcesGevonden),
+        LID(UitkomstSlotNaam, SlotUitkomst::AndereImport), LID(UitkomstSlotNaam, SlotUitkomst::NietNagegaan),
     };
     return leden;
 }

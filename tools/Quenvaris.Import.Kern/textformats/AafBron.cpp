@@ -62,7 +62,8 @@ std::unique_ptr<IBronInhoud> AafBron::Lees(const QString& pad, IVoortgang* voort
                     [&](const BronPersoon& persoon) { werkbestand.VoegPersoonToe(persoon); },
                     [&](const std::vector<Melding>& meldingen) { werkbestand.Voeg(MeldingStroom::Bron, meldingen); });
             });
-        });
+        },
+        FoutReden::GeenAafRecords);
 }
 
 } // namespace Kern

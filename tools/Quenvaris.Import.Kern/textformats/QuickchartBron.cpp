@@ -63,7 +63,8 @@ std::unique_ptr<IBronInhoud> QuickchartBron::Lees(const QString& pad, IVoortgang
                     [&](const BronPersoon& persoon) { werkbestand.VoegPersoonToe(persoon); },
                     [&](const std::vector<Melding>& meldingen) { werkbestand.Voeg(MeldingStroom::Bron, meldingen); });
             });
-        });
+        },
+        FoutReden::GeenQuickchartRegels);
 }
 
 } // namespace Kern

@@ -57,12 +57,31 @@ TekstVerkenning TekstBronVerkenner::VerkenStroom(Stroom* stroom, const std::opti
         stroom->ZetPositie(begin);
     }
 
-    // First pass: every physical line, for the delimiter and the line lengths.
+    // First pass: every physical line for the line lengths, and every record for
+    // the delimiter. A quoted field may hold line breaks, so the fields are counted
+    // per record (the lines a quote keeps open joined), not per physical line.
     TekstScheidingstekenHerkenner::Teller teller;
     std::set<qsizetype> aantallen;
     const std::optional<TekstIndeling::Gescheiden> gegevenIndeling =
         gegeven.Scheidingsteken ? std::optional(TekstIndeling::Gescheiden{*gegeven.Scheidingsteken, u'"'})
                                 : std::nullopt;
+    const auto telRecord = [&](const QString& record) {
+        if (!gegevenIndeling)
+            teller.Voeg(record);
+        else if (aantallen.size() <= 1)
+            aantallen.insert(TekstRegelOntleder::TelVelden(record, *gegevenIndeling));
+    };
+    // The lines of a record whose quote is still open. A quote that never closes
+    // within the line limit (an inch mark, say) is no record: its lines then
+    // count one by one, as the exploration cannot fail where the lines fit.
+    QStringList open;
+    qint64 openLengte = 0;
+    const auto telLosseRegels = [&] {
+        for (const QString& los : open)
+            telRecord(los);
+        open.clear();
+        openLengte = 0;
+    };
     qint64 aantalRegels = 0;
     qint64 lengte = 0;
     bool gelijkeLengte = true;
@@ -74,11 +93,27 @@ TekstVerkenning TekstBronVerkenner::VerkenStroom(Stroom* stroom, const std::opti
             lengte = regel.size();
         else if (regel.size() != lengte)
             gelijkeLengte = false;
-        if (!gegevenIndeling)
-            teller.Voeg(regel);
-        else if (aantallen.size() <= 1)
-            aantallen.insert(TekstRegelOntleder::TelVelden(regel, *gegevenIndeling));
+        const bool wissel = TekstRegelOntleder::HeeftOnevenAantalOngedubbeldeAanhalingstekens(regel, u'"');
+        if (!open.isEmpty() && openLengte + 1 + regel.size() > grootsteRegel)
+            telLosseRegels();
+        if (open.isEmpty()) {
+            if (!wissel) {
+                telRecord(regel);
+                continue;
+            }
+            open.append(regel);
+            openLengte = regel.size();
+            continue;
+        }
+        open.append(regel);
+        openLengte += 1 + regel.size();
+        if (wissel) {
+            telRecord(open.join(u'\n'));
+            open.clear();
+            openLengte = 0;
+        }
     }
+    telLosseRegels();
     std::optional<QChar> scheidingsteken;
     if (gegevenIndeling) {
         scheidingsteken = gegevenIndeling->Scheidingsteken;

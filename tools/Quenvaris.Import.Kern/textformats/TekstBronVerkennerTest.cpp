@@ -149,11 +149,25 @@ TEST(TekstBronVerkenner, EenGegevenScheidingstekenIsZekerBijGelijkeAantallen)
     const TekstVerkenOpties puntkomma{std::nullopt, u';', std::nullopt};
     EXPECT_TRUE(Verken("a;b\nc;d\n", puntkomma).IndelingIsZeker);
     EXPECT_FALSE(Verken("a;b\nc;d;e\n", puntkomma).IndelingIsZeker);
-    // The first pass counts physical lines, so a quoted line break makes it unsure,
-    // while the preview joins the row.
-    const TekstVerkenning geciteerd = Verken("a;\"b\nc\"\nd;e\n", puntkomma);
-    EXPECT_FALSE(geciteerd.IndelingIsZeker);
-    EXPECT_EQ(geciteerd.Voorbeeldregels, Rijen({{"a", "b\nc"}, {"d", "e"}}));
+}
+
+// A quoted note with line breaks is one record: its fields are counted once, over
+// the whole record, so a file whose records all have the same number of fields
+// is sure, with the delimiter given or found.
+TEST(TekstBronVerkenner, EenAanhalingMetRegeleindenTeltAlsEenRecord)
+{
+    const QByteArray bytes = "naam;notitie;plaats\nJan;\"regel een\nregel twee\nregel drie\";Delft\n"
+                             "Anna;\"kort\";Gouda\nPiet;\"a\n\nb\";Breda\n";
+    const TekstVerkenOpties puntkomma{std::nullopt, u';', std::nullopt};
+    for (const auto& opties : {std::optional<TekstVerkenOpties>{}, std::optional(puntkomma)}) {
+        SCOPED_TRACE(opties ? "gegeven" : "gevonden");
+        const TekstVerkenning v = Verken(bytes, opties);
+        EXPECT_EQ(v.VoorgesteldeIndeling, TekstIndeling::MetScheidingsteken(u';'));
+        EXPECT_TRUE(v.IndelingIsZeker);
+        EXPECT_EQ(v.Voorbeeldregels[1], (QStringList{"Jan", "regel een\nregel twee\nregel drie", "Delft"}));
+    }
+    // A record that really has a field too many stays unsure.
+    EXPECT_FALSE(Verken("a;\"b\nc\"\nd;e;f\n", puntkomma).IndelingIsZeker);
 }
 
 TEST(TekstBronVerkenner, GegevenOptiesGaanVoor)

@@ -26,8 +26,8 @@ public:
     // Counts, per candidate, how many lines have each number of fields.
     class Teller {
     public:
-        // One physical line, parsed per candidate with quotes honoured within the
-        // line; an empty or white-space line is ignored.
+        // One record (a physical line, or the lines a quoted field joins), parsed
+        // per candidate with quotes honoured; an empty or white-space one is ignored.
         void Voeg(QStringView regel);
         // Per candidate the most frequent field count (on a tie the one seen first);
         // it qualifies above 1 field. The winner has the most lines at its count, then

@@ -40,6 +40,9 @@ enum class SlotUitkomst : qint32 {
     // Whether the main program runs could not be checked (the process list could
     // not be read, or the name could not be taken); the guard is not obtained.
     NietNagegaan = 3,
+    // The name is held by another import of this program (a second window), not
+    // by the main program.
+    AndereImport = 4,
 };
 
 // Which disk ran short or full.

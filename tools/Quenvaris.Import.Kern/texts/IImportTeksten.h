@@ -1,6 +1,7 @@
 #pragma once
 
 #include "texts/DoelDatabaseFout.h"
+#include "texts/FoutUitleg.h"
 #include "texts/Melding.h"
 
 #include <QDateTime>
@@ -250,6 +251,16 @@ public:
     // the target does not count as checked, with the failure's message.
     virtual QString DoelControleMislukt(const QString& melding) const = 0;
     virtual QString RuimteControleMislukt(const QString& melding) const = 0;
+
+    // Failures a user reads.
+    // The sentence for a failure of a common kind, with its low-level detail; the
+    // Dutch table gives the core's own sentence when the failure carries one. Fails
+    // with an argument failure for an unknown kind.
+    virtual QString FoutUitlegTekst(const FoutUitleg& uitleg) const = 0;
+    // The report's outcome line for an import the guard refused: the main program
+    // runs, another import holds the guard, or the check itself failed. Empty for
+    // an obtained guard; fails with an argument failure for an unknown outcome.
+    virtual QString UitkomstSlotNaam(SlotUitkomst uitkomst) const = 0;
 };
 
 } // namespace Kern

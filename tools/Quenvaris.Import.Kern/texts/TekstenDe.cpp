@@ -533,6 +533,9 @@ QString TekstenDe::SlotToelichting(SlotUitkomst uitkomst, const QString& procesN
         return u"Ein Prozess mit dem Namen „"_s + procesNaam
             + u"“ läuft. Schließen Sie Quenvaris und versuchen Sie es erneut."_s;
     case SlotUitkomst::NietNagegaan: return SlotNietNagegaan(QString());
+    case SlotUitkomst::AndereImport:
+        return u"Ein anderer Import läuft bereits, in einem anderen Fenster dieses Programms. Nur ein Import zur selben "
+               u"Zeit kann Quenvaris geschlossen halten: Warten Sie, bis er beendet ist, und versuchen Sie es erneut."_s;
     }
     TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
 }
@@ -784,6 +787,46 @@ QString TekstenDe::DoelControleMislukt(const QString& melding) const
 QString TekstenDe::RuimteControleMislukt(const QString& melding) const
 {
     return u"Der freie Speicherplatz konnte nicht ermittelt werden: "_s + melding;
+}
+
+// Failures a user reads.
+
+QString TekstenDe::FoutUitlegTekst(const FoutUitleg& uitleg) const
+{
+    // SQLite's own message stays as SQLite words it, in brackets after the sentence.
+    const auto metDetail = [&uitleg](const QString& zin) {
+        return uitleg.Detail.isEmpty() ? zin + u'.' : zin + u" (SQLite: "_s + uitleg.Detail + u")."_s;
+    };
+    switch (uitleg.Reden) {
+    case FoutReden::ZodxGeenJson: {
+        const QString zin = u"Die .zodx-Datei konnte nicht gelesen werden: Sie ist kein gültiges JSON"_s;
+        const QString raad = u" Die Datei ist vielleicht abgeschnitten oder beschädigt."_s;
+        return uitleg.Detail.isEmpty() ? zin + u'.' + raad : zin + u" (Fehler bei Byte "_s + uitleg.Detail + u")."_s + raad;
+    }
+    case FoutReden::ZodxGeenUtf8: return u"Die .zodx-Datei konnte nicht gelesen werden: Der Text ist kein gültiges UTF-8."_s;
+    case FoutReden::GeenGewoonBestand: return u"Dies ist keine gewöhnliche Datei (zum Beispiel ein Ordner)."_s;
+    case FoutReden::GeenAafRecords: return u"Diese Datei enthält keine AAF-Datensätze."_s;
+    case FoutReden::GeenQuickchartRegels: return u"Diese Datei enthält keine verwendbaren Quick*Chart-Zeilen."_s;
+    case FoutReden::BestandNietGevonden: return u"Datei nicht gefunden: "_s + uitleg.Detail;
+    case FoutReden::GeenDatabase: return metDetail(u"Die Datei ist keine Datenbank"_s);
+    case FoutReden::DatabaseBeschadigd: return metDetail(u"Die Datenbank ist beschädigt"_s);
+    case FoutReden::DatabaseBezet: return metDetail(u"Die Datenbank ist belegt: Ein anderes Programm verwendet sie"_s);
+    case FoutReden::DatabaseNietTeOpenen: return metDetail(u"Die Datenbank konnte nicht geöffnet werden"_s);
+    case FoutReden::DatabaseFout: return metDetail(u"Die Datenbank meldet einen Fehler"_s);
+    }
+    TekstOpbouw::OnbekendeWaarde(u"reden"_s, u"FoutReden"_s, static_cast<qint32>(uitleg.Reden));
+}
+
+QString TekstenDe::UitkomstSlotNaam(SlotUitkomst uitkomst) const
+{
+    switch (uitkomst) {
+    case SlotUitkomst::Verkregen: return {};
+    case SlotUitkomst::QuenvarisDraait:
+    case SlotUitkomst::QuenvarisProcesGevonden: return UitkomstNaam(ImportUitkomst::QuenvarisDraait);
+    case SlotUitkomst::AndereImport: return u"Ein anderer Import läuft"_s;
+    case SlotUitkomst::NietNagegaan: return u"Nicht geprüft, ob Quenvaris läuft"_s;
+    }
+    TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
 }
 
 } // namespace Kern

@@ -183,6 +183,10 @@ public:
     QString DoelControleMislukt(const QString& melding) const override;
     QString RuimteControleMislukt(const QString& melding) const override;
 
+    // Failures a user reads.
+    QString FoutUitlegTekst(const FoutUitleg& uitleg) const override;
+    QString UitkomstSlotNaam(SlotUitkomst uitkomst) const override;
+
 private:
     static QString Stap(qint32 nummer, qint32 totaal, const QString& titel);
 

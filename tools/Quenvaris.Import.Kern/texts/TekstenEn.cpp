@@ -506,6 +506,9 @@ QString TekstenEn::SlotToelichting(SlotUitkomst uitkomst, const QString& procesN
     case SlotUitkomst::QuenvarisProcesGevonden:
         return u"A process named ‘"_s + procesNaam + u"’ is running. Close Quenvaris and try again."_s;
     case SlotUitkomst::NietNagegaan: return SlotNietNagegaan(QString());
+    case SlotUitkomst::AndereImport:
+        return u"Another import is running, in another window of this program. Only one import at a time can keep "
+               u"Quenvaris closed: wait until it has finished and try again."_s;
     }
     TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
 }
@@ -737,6 +740,46 @@ QString TekstenEn::DoelControleMislukt(const QString& melding) const
 QString TekstenEn::RuimteControleMislukt(const QString& melding) const
 {
     return u"The free disk space could not be determined: "_s + melding;
+}
+
+// Failures a user reads.
+
+QString TekstenEn::FoutUitlegTekst(const FoutUitleg& uitleg) const
+{
+    // SQLite's own message stays as SQLite words it, in brackets after the sentence.
+    const auto metDetail = [&uitleg](const QString& zin) {
+        return uitleg.Detail.isEmpty() ? zin + u'.' : zin + u" (SQLite: "_s + uitleg.Detail + u")."_s;
+    };
+    switch (uitleg.Reden) {
+    case FoutReden::ZodxGeenJson: {
+        const QString zin = u"The .zodx file could not be read: it is not valid JSON"_s;
+        const QString raad = u" The file may have been cut off or damaged."_s;
+        return uitleg.Detail.isEmpty() ? zin + u'.' + raad : zin + u" (fault at byte "_s + uitleg.Detail + u")."_s + raad;
+    }
+    case FoutReden::ZodxGeenUtf8: return u"The .zodx file could not be read: the text is not valid UTF-8."_s;
+    case FoutReden::GeenGewoonBestand: return u"This is not an ordinary file (a folder, for example)."_s;
+    case FoutReden::GeenAafRecords: return u"There are no AAF records in this file."_s;
+    case FoutReden::GeenQuickchartRegels: return u"There are no usable Quick*Chart lines in this file."_s;
+    case FoutReden::BestandNietGevonden: return u"File not found: "_s + uitleg.Detail;
+    case FoutReden::GeenDatabase: return metDetail(u"The file is not a database"_s);
+    case FoutReden::DatabaseBeschadigd: return metDetail(u"The database is damaged"_s);
+    case FoutReden::DatabaseBezet: return metDetail(u"The database is busy: another program is using it"_s);
+    case FoutReden::DatabaseNietTeOpenen: return metDetail(u"The database could not be opened"_s);
+    case FoutReden::DatabaseFout: return metDetail(u"The database reported an error"_s);
+    }
+    TekstOpbouw::OnbekendeWaarde(u"reden"_s, u"FoutReden"_s, static_cast<qint32>(uitleg.Reden));
+}
+
+QString TekstenEn::UitkomstSlotNaam(SlotUitkomst uitkomst) const
+{
+    switch (uitkomst) {
+    case SlotUitkomst::Verkregen: return {};
+    case SlotUitkomst::QuenvarisDraait:
+    case SlotUitkomst::QuenvarisProcesGevonden: return UitkomstNaam(ImportUitkomst::QuenvarisDraait);
+    case SlotUitkomst::AndereImport: return u"Another import is running"_s;
+    case SlotUitkomst::NietNagegaan: return u"Could not check whether Quenvaris is running"_s;
+    }
+    TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
 }
 
 } // namespace Kern

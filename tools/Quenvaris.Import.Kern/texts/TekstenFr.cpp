@@ -553,6 +553,9 @@ QString TekstenFr::SlotToelichting(SlotUitkomst uitkomst, const QString& procesN
         return u"Un processus nommé «\u00A0"_s + procesNaam
             + u"\u00A0» est en cours d'exécution. Fermez Quenvaris et réessayez."_s;
     case SlotUitkomst::NietNagegaan: return SlotNietNagegaan(QString());
+    case SlotUitkomst::AndereImport:
+        return u"Une autre importation est déjà en cours, dans une autre fenêtre de ce programme. Une seule importation à "
+               u"la fois peut tenir Quenvaris fermé\u00A0: attendez qu'elle soit terminée et réessayez."_s;
     }
     TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
 }
@@ -802,6 +805,46 @@ QString TekstenFr::DoelControleMislukt(const QString& melding) const
 QString TekstenFr::RuimteControleMislukt(const QString& melding) const
 {
     return u"L'espace disque libre n'a pas pu être déterminé\u00A0: "_s + melding;
+}
+
+// Failures a user reads.
+
+QString TekstenFr::FoutUitlegTekst(const FoutUitleg& uitleg) const
+{
+    // SQLite's own message stays as SQLite words it, in brackets after the sentence.
+    const auto metDetail = [&uitleg](const QString& zin) {
+        return uitleg.Detail.isEmpty() ? zin + u'.' : zin + u" (SQLite\u00A0: "_s + uitleg.Detail + u")."_s;
+    };
+    switch (uitleg.Reden) {
+    case FoutReden::ZodxGeenJson: {
+        const QString zin = u"Le fichier .zodx n'a pas pu être lu\u00A0: ce n'est pas du JSON valide"_s;
+        const QString raad = u" Le fichier est peut-être tronqué ou endommagé."_s;
+        return uitleg.Detail.isEmpty() ? zin + u'.' + raad : zin + u" (erreur à l'octet "_s + uitleg.Detail + u")."_s + raad;
+    }
+    case FoutReden::ZodxGeenUtf8: return u"Le fichier .zodx n'a pas pu être lu\u00A0: le texte n'est pas de l'UTF-8 valide."_s;
+    case FoutReden::GeenGewoonBestand: return u"Ce n'est pas un fichier ordinaire (un dossier, par exemple)."_s;
+    case FoutReden::GeenAafRecords: return u"Ce fichier ne contient aucun enregistrement AAF."_s;
+    case FoutReden::GeenQuickchartRegels: return u"Ce fichier ne contient aucune ligne Quick*Chart utilisable."_s;
+    case FoutReden::BestandNietGevonden: return u"Fichier introuvable\u00A0: "_s + uitleg.Detail;
+    case FoutReden::GeenDatabase: return metDetail(u"Ce fichier n'est pas une base de données"_s);
+    case FoutReden::DatabaseBeschadigd: return metDetail(u"La base de données est endommagée"_s);
+    case FoutReden::DatabaseBezet: return metDetail(u"La base de données est occupée\u00A0: un autre programme l'utilise"_s);
+    case FoutReden::DatabaseNietTeOpenen: return metDetail(u"La base de données n'a pas pu être ouverte"_s);
+    case FoutReden::DatabaseFout: return metDetail(u"La base de données signale une erreur"_s);
+    }
+    TekstOpbouw::OnbekendeWaarde(u"reden"_s, u"FoutReden"_s, static_cast<qint32>(uitleg.Reden));
+}
+
+QString TekstenFr::UitkomstSlotNaam(SlotUitkomst uitkomst) const
+{
+    switch (uitkomst) {
+    case SlotUitkomst::Verkregen: return {};
+    case SlotUitkomst::QuenvarisDraait:
+    case SlotUitkomst::QuenvarisProcesGevonden: return UitkomstNaam(ImportUitkomst::QuenvarisDraait);
+    case SlotUitkomst::AndereImport: return u"Une autre importation est en cours"_s;
+    case SlotUitkomst::NietNagegaan: return u"Impossible de vérifier si Quenvaris est en cours d'exécution"_s;
+    }
+    TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
 }
 
 } // namespace Kern

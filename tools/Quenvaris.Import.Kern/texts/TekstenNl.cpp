@@ -519,6 +519,9 @@ QString TekstenNl::SlotToelichting(SlotUitkomst uitkomst, const QString& procesN
     case SlotUitkomst::QuenvarisProcesGevonden:
         return u"Er draait een proces met de naam ‘"_s + procesNaam + u"’. Sluit Quenvaris en probeer het opnieuw."_s;
     case SlotUitkomst::NietNagegaan: return SlotNietNagegaan(QString());
+    case SlotUitkomst::AndereImport:
+        return u"Er loopt al een andere import, in een ander venster van dit programma. Maar één import tegelijk kan "
+               u"Quenvaris gesloten houden: wacht tot die klaar is en probeer het opnieuw."_s;
     }
     TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
 }
@@ -759,6 +762,49 @@ QString TekstenNl::DoelControleMislukt(const QString& melding) const
 QString TekstenNl::RuimteControleMislukt(const QString& melding) const
 {
     return u"De vrije schijfruimte kon niet worden bepaald: "_s + melding;
+}
+
+// Failures a user reads.
+
+QString TekstenNl::FoutUitlegTekst(const FoutUitleg& uitleg) const
+{
+    // The core words these failures in Dutch itself: its sentence is shown as it stands.
+    if (!uitleg.Bericht.isEmpty())
+        return uitleg.Bericht;
+    // SQLite's own message stays as SQLite words it, in brackets after the sentence.
+    const auto metDetail = [&uitleg](const QString& zin) {
+        return uitleg.Detail.isEmpty() ? zin + u'.' : zin + u" (SQLite: "_s + uitleg.Detail + u")."_s;
+    };
+    switch (uitleg.Reden) {
+    case FoutReden::ZodxGeenJson: {
+        const QString zin = u"Kon het .zodx-bestand niet lezen: ongeldige JSON"_s;
+        const QString raad = u" Het bestand is misschien afgekapt of beschadigd."_s;
+        return uitleg.Detail.isEmpty() ? zin + u'.' + raad : zin + u" (fout op byte "_s + uitleg.Detail + u")."_s + raad;
+    }
+    case FoutReden::ZodxGeenUtf8: return u"Kon het .zodx-bestand niet lezen: de tekst is geen geldig UTF-8."_s;
+    case FoutReden::GeenGewoonBestand: return u"Dit is geen gewoon bestand."_s;
+    case FoutReden::GeenAafRecords: return u"Er staan geen AAF-records in dit bestand."_s;
+    case FoutReden::GeenQuickchartRegels: return u"Er staan geen bruikbare Quick*Chart-regels in dit bestand."_s;
+    case FoutReden::BestandNietGevonden: return u"Bestand niet gevonden: "_s + uitleg.Detail;
+    case FoutReden::GeenDatabase: return metDetail(u"Het bestand is geen database"_s);
+    case FoutReden::DatabaseBeschadigd: return metDetail(u"De database is beschadigd"_s);
+    case FoutReden::DatabaseBezet: return metDetail(u"De database is bezet: een ander programma gebruikt haar"_s);
+    case FoutReden::DatabaseNietTeOpenen: return metDetail(u"De database kon niet worden geopend"_s);
+    case FoutReden::DatabaseFout: return metDetail(u"De database meldt een fout"_s);
+    }
+    TekstOpbouw::OnbekendeWaarde(u"reden"_s, u"FoutReden"_s, static_cast<qint32>(uitleg.Reden));
+}
+
+QString TekstenNl::UitkomstSlotNaam(SlotUitkomst uitkomst) const
+{
+    switch (uitkomst) {
+    case SlotUitkomst::Verkregen: return {};
+    case SlotUitkomst::QuenvarisDraait:
+    case SlotUitkomst::QuenvarisProcesGevonden: return UitkomstNaam(ImportUitkomst::QuenvarisDraait);
+    case SlotUitkomst::AndereImport: return u"Een andere import loopt"_s;
+    case SlotUitkomst::NietNagegaan: return u"Niet nagegaan of Quenvaris draait"_s;
+    }
+    TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
 }
 
 } // namespace Kern

@@ -59,9 +59,17 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const IImportTeksten& t, qint32 w) {
                           return t.UitkomstNaam(static_cast<ImportUitkomst>(w));
                       }},
-        OnbekendGeval{"SlotUitkomst", "uitkomst", 4,
+        OnbekendGeval{"SlotUitkomst", "uitkomst", 5,
                       [](const IImportTeksten& t, qint32 w) {
                           return t.SlotToelichting(static_cast<SlotUitkomst>(w), u"Quenvaris"_s);
+                      }},
+        OnbekendGeval{"UitkomstSlot", "uitkomst", 5,
+                      [](const IImportTeksten& t, qint32 w) {
+                          return t.UitkomstSlotNaam(static_cast<SlotUitkomst>(w));
+                      }},
+        OnbekendGeval{"FoutReden", "reden", 11,
+                      [](const IImportTeksten& t, qint32 w) {
+                          return t.FoutUitlegTekst(FoutUitleg{static_cast<FoutReden>(w), {}, {}});
                       }}),
     [](const auto& info) { return std::string(info.param.naam); });
 

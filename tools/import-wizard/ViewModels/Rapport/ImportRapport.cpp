@@ -77,7 +77,13 @@ QStringList BouwRapportKop(const Kern::IImportTeksten& t, const Kern::ImportVers
     regels.append(QString());
     regels.append(Kern::RapportKop::Regel(t.RapportBron(), w, scheiding, kop.BronBestand));
     regels.append(Kern::RapportKop::Regel(t.RapportDoel(), w, scheiding, kop.DoelDatabase));
-    regels.append(Kern::RapportKop::Regel(t.RapportUitkomst(), w, scheiding, t.UitkomstNaam(verslag.Uitkomst)));
+    // A refused guard names what refused it; a check that failed must not read as
+    // a running main program.
+    const QString uitkomst = verslag.Uitkomst == Kern::ImportUitkomst::QuenvarisDraait && verslag.Slot
+            && *verslag.Slot != Kern::SlotUitkomst::Verkregen
+        ? t.UitkomstSlotNaam(*verslag.Slot)
+        : t.UitkomstNaam(verslag.Uitkomst);
+    regels.append(Kern::RapportKop::Regel(t.RapportUitkomst(), w, scheiding, uitkomst));
     if (integriteitFout)
         regels.append(Kern::RapportKop::Regel(t.RapportIntegriteit(), w, scheiding,
                                               verslag.Integriteit->section(QLatin1Char('\n'), 0, 0)));

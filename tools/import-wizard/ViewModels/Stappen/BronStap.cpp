@@ -12,6 +12,7 @@
 #include "basis/Fouten.h"
 #include "exchange/ZodxInformatie.h"
 #include "model/Bronprogramma.h"
+#include "model/FoutHerkenning.h"
 #include "textformats/TekstBronLezer.h"
 
 #include <QFile>
@@ -266,7 +267,8 @@ Taak<Niets> BronStap::LaadBronAsync(const QString& pad)
             if (info.exists() && !info.isFile()) {
                 const auto detail = QStringLiteral("Dit is geen gewoon bestand.");
                 throw Kern::BronLeesFoutException(Kern::BronLeesFoutException::NietLeesbaar, detail, 0, 0, detail,
-                                                  nullptr);
+                                                  nullptr)
+                    .MetUitleg(Kern::FoutReden::GeenGewoonBestand);
             }
             Herkenning h;
             for (std::size_t i = 0; i < bronnen.size(); ++i) {
@@ -371,7 +373,10 @@ QString BronStap::LeesFoutTekst(const Kern::IImportTeksten& teksten,
 {
     if (!fout)
         return {};
-    const QString detail = fout->Detail().value_or(fout->Bericht());
+    // A failure of a common kind reads in the user's language; any other shows
+    // the core's message, as before.
+    const std::optional<Kern::FoutUitleg> uitleg = Kern::HerkenFout(*fout);
+    const QString detail = uitleg ? teksten.FoutUitlegTekst(*uitleg) : fout->Detail().value_or(fout->Bericht());
     switch (fout->Soort()) {
     case Kern::BronLeesFoutException::RecordTeGroot:
         return teksten.BronRecordTeGroot(fout->RecordMib(), fout->GrensMib());
@@ -388,7 +393,7 @@ QString BronStap::LeesFoutTekst(const Kern::IImportTeksten& teksten,
     case Kern::BronLeesFoutException::Onverwacht:
         return teksten.BronBestandOnverwachteFout(detail);
     default:
-        return fout->Bericht();
+        return uitleg ? detail : fout->Bericht();
     }
 }
 

@@ -201,7 +201,8 @@ TEST_F(BronStapTest, EenPijpWordtMeteenGeweigerdZonderDatEenBronHemOpent)
     ASSERT_TRUE(wizard->bron()->LeesFout());
     EXPECT_EQ(wizard->bron()->LeesFout()->Soort(), Kern::BronLeesFoutException::NietLeesbaar);
     EXPECT_EQ(wizard->bron()->bronFout(),
-              wizard->Teksten().BronBestandNietLeesbaar(QStringLiteral("Dit is geen gewoon bestand.")));
+              wizard->Teksten().BronBestandNietLeesbaar(wizard->Teksten().FoutUitlegTekst(
+                  {Kern::FoutReden::GeenGewoonBestand, {}, QStringLiteral("Dit is geen gewoon bestand.")})));
 }
 
 TEST_F(BronStapTest, EenMapIsGeenBronbestand)
@@ -214,6 +215,9 @@ TEST_F(BronStapTest, EenMapIsGeenBronbestand)
     EXPECT_EQ(bron->AantalHerkend, 0);
     ASSERT_TRUE(wizard->bron()->LeesFout());
     EXPECT_EQ(wizard->bron()->LeesFout()->Soort(), Kern::BronLeesFoutException::NietLeesbaar);
+    // In the user's language (English here), not the core's Dutch sentence.
+    EXPECT_EQ(wizard->bron()->bronFout(),
+              QStringLiteral("Could not read the file: This is not an ordinary file (a folder, for example)."));
 }
 
 TEST_F(BronStapTest, HerkennenGebeurtNietOpDeUiDraad)

@@ -12,6 +12,7 @@
 #include "importing/DatabaseSchrijver.h"
 #include "importing/HoofdprogrammaSlot.h"
 #include "importing/ImportUitvoerder.h"
+#include "model/FoutHerkenning.h"
 #include "model/QuenvarisDoel.h"
 
 #include <QFileInfo>
@@ -106,6 +107,7 @@ void DoelStap::ZetDoelDatabase(const QString& pad)
 void DoelStap::ControleerGeschiktheid()
 {
     m_doelControleFout.clear();
+    m_doelControleUitleg.reset();
     m_doelFout.reset();
     try {
         if (QFileInfo::exists(DoelDatabase)) {
@@ -127,6 +129,7 @@ void DoelStap::ControleerGeschiktheid()
         // an unreadable file: the target is not checked, so it does not pass.
         m_toestand = Toestand::Ongeschikt;
         m_doelControleFout = Bericht(std::current_exception());
+        m_doelControleUitleg = Kern::HerkenFout(std::current_exception());
         if (m_doelControleFout.isEmpty())
             m_doelControleFout = m_wizard.Teksten().OnverwachteFout();
         ZetGeschikt(false);
@@ -202,7 +205,8 @@ QString DoelStap::doelToelichting() const
     case Toestand::Ongeschikt:
         if (m_doelFout)
             return t.DoelDatabaseFoutRegel(*m_doelFout);
-        return t.DoelControleMislukt(m_doelControleFout);
+        return t.DoelControleMislukt(m_doelControleUitleg ? t.FoutUitlegTekst(*m_doelControleUitleg)
+                                                          : m_doelControleFout);
     case Toestand::NietGecontroleerd:
         break;
     }

@@ -6,6 +6,7 @@
 #include "importing/Schijfruimte.h"
 #include "platform/VrijeRuimte.h"
 #include "texts/DoelDatabaseFout.h"
+#include "texts/FoutUitleg.h"
 
 #include <QString>
 
@@ -105,6 +106,8 @@ private:
     // The message of a check that failed for another reason than the
     // database's own findings; the target then does not count as checked.
     QString m_doelControleFout;
+    // The kind of that failure, when it is a common one the tables word.
+    std::optional<Kern::FoutUitleg> m_doelControleUitleg;
     std::optional<Kern::SchijfruimteTekort> m_ruimteTekort;
     QString m_ruimteControleFout;
     qint64 m_nodigeRuimte = 0;

@@ -140,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    false,
                    [](const QString&) {
-                       return En().DoelControleMislukt(QStringLiteral("SQL uitvoeren mislukt: file is not a database"));
+                       // In the user's language, with SQLite's own message as the detail.
+                       return En().DoelControleMislukt(
+                           QStringLiteral("The file is not a database (SQLite: file is not a database)."));
                    }},
         // Another program writes and does not let go within the busy timeout.
         DoelGeval {"Vergrendeld",

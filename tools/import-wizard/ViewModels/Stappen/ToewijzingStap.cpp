@@ -165,7 +165,8 @@ std::unique_ptr<Kern::Stroom> ToewijzingStap::OpenTekstbestand(const QString& pa
     };
     const QFileInfo info(pad);
     if (info.exists() && !info.isFile())
-        throw leesFout(QStringLiteral("Dit is geen gewoon bestand."), nullptr);
+        throw leesFout(QStringLiteral("Dit is geen gewoon bestand."), nullptr)
+            .MetUitleg(Kern::FoutReden::GeenGewoonBestand);
     try {
         return Kern::BestandsStroom::OpenVoorLezen(pad);
     } catch (const Kern::InOutFout& f) {

@@ -149,6 +149,25 @@ const Kern::IImportTeksten& En()
     return Taal("en");
 }
 
+// A refused guard names on the result line what refused it: a check that
+// failed, or another import, must not read as a running main program.
+TEST(UitvoerenStapSlot, DeUitkomstRegelNoemtWatHetSlotWeigerde)
+{
+    for (const auto slot : {Kern::SlotUitkomst::QuenvarisDraait, Kern::SlotUitkomst::AndereImport,
+                            Kern::SlotUitkomst::NietNagegaan}) {
+        SCOPED_TRACE(static_cast<int>(slot));
+        UitvoerOpzet opzet;
+        opzet.VoerUit([&](const ImportUitvoerAanvraag&) {
+            auto v = Verslag(Kern::ImportUitkomst::QuenvarisDraait);
+            v.Slot = slot;
+            return v;
+        });
+        EXPECT_EQ(opzet.Regels().at(5), QStringLiteral("Result   : ") + En().UitkomstSlotNaam(slot));
+    }
+    EXPECT_EQ(En().UitkomstSlotNaam(Kern::SlotUitkomst::NietNagegaan),
+              QStringLiteral("Could not check whether Quenvaris is running"));
+}
+
 const QString BackupPad = QStringLiteral("/doel/backups/astrologie-20261215.db");
 
 INSTANTIATE_TEST_SUITE_P(
