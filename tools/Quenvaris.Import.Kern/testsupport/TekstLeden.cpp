@@ -114,6 +114,10 @@ const std::vector<Lid>& TekstLeden()
         LID(RapportIntegriteit), LID(IntegriteitNietInOrde, Bevindingen, GeenBackup),
         LID(IntegriteitNietInOrde, Bevindingen, Pad), LID(DoelControleMislukt, Melding),
         LID(RuimteControleMislukt, Melding),
+        // The target step's look ahead at the write.
+        LID(DoelOverzicht, 1, 1, 1, 0, 0), LID(DoelOverzicht, 2, 23, 5, 1, 4), LID(DoelOverzicht, 0, 0, 0, 2, 1),
+        LID(DoelMogelijkInBeveiligdeMappen, 1), LID(DoelMogelijkInBeveiligdeMappen, 3),
+        LID(DoelMappenNaastBeveiligde, 1), LID(DoelMappenNaastBeveiligde, 2),
     };
     return leden;
 }

@@ -250,6 +250,14 @@ public:
     // the target does not count as checked, with the failure's message.
     virtual QString DoelControleMislukt(const QString& melding) const = 0;
     virtual QString RuimteControleMislukt(const QString& melding) const = 0;
+
+    // The target step's look ahead at the write: what the import will write
+    // into the chosen target, persons it finds already there, and the limits
+    // that protected folders of the target set.
+    virtual QString DoelOverzicht(qint32 nieuwePersonen, qint64 horoscopen, qint32 nieuweMappen,
+                                  qint32 hergebruikteMappen, qint32 bestaandePersonen) const = 0;
+    virtual QString DoelMogelijkInBeveiligdeMappen(qint32 aantal) const = 0;
+    virtual QString DoelMappenNaastBeveiligde(qint32 aantal) const = 0;
 };
 
 } // namespace Kern
