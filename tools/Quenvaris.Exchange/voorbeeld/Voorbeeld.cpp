@@ -7,12 +7,8 @@
 //   quenvaris-voorbeeld MAP   writes the files; run it with HOME set to the
 //                             home folder the program will see.
 
-#include "ViewModels/HoofdViewModel.h"
-#include "ViewModels/ScheidingstekenKeuze.h"
+#include "voorbeeld/VoorbeeldBestanden.h"
 
-#include "exporting/ExportBestandsSchrijver.h"
-#include "model/GeselecteerdeBronInhoud.h"
-#include "model/IExportFormaat.h"
 #include "model/QuenvarisDoel.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 
@@ -22,29 +18,7 @@
 #include <QTextStream>
 
 #include <cstdio>
-
-using Quenvaris::Exchange::HoofdViewModel;
-
-namespace {
-
-void Schrijf(HoofdViewModel& hoofd, const QString& sleutel, const QString& pad)
-{
-    hoofd.KiesFormaat(sleutel);
-    if (sleutel == QLatin1String("tekst")) {
-        hoofd.HuidigScheidingsteken();
-        for (auto* rij : hoofd.scheidingstekens()->Rijen())
-            if (auto* keuze = qobject_cast<Quenvaris::Exchange::ScheidingstekenKeuze*>(rij);
-                keuze && keuze->Teken() == QLatin1Char(';'))
-                hoofd.setGekozenScheidingsteken(keuze);
-    }
-    const auto formaat = hoofd.BouwFormaat();
-    const auto bron = hoofd.MaakExportBron();
-    if (!formaat || !bron)
-        throw std::runtime_error("the sample database gave nothing to export");
-    Kern::ExportBestandsSchrijver::Schrijf(formaat.get(), bron.get(), pad, {});
-}
-
-} // namespace
+#include <stdexcept>
 
 int main(int argc, char** argv)
 {
@@ -67,18 +41,7 @@ int main(int argc, char** argv)
         }
 
         const QDir map(QString::fromLocal8Bit(argv[1]));
-        QDir().mkpath(map.path());
-        HoofdViewModel hoofd(map.filePath(QStringLiteral("geen-instellingen.json")), database);
-        // The protected folders go into the samples too.
-        const auto mappen = hoofd.BeveiligingsMappen();
-        for (const auto& beveiligd : mappen)
-            if (beveiligd.PincodeHash && !beveiligd.PincodeHash->isEmpty())
-                hoofd.ProbeerMasterwachtwoord(beveiligd.Id, QStringLiteral("geheim"));
-        Schrijf(hoofd, QStringLiteral("zodx"), map.filePath(QStringLiteral("voorbeeld.zodx")));
-        Schrijf(hoofd, QStringLiteral("aaf"), map.filePath(QStringLiteral("voorbeeld.aaf")));
-        Schrijf(hoofd, QStringLiteral("quickchart"), map.filePath(QStringLiteral("voorbeeld.qck")));
-        Schrijf(hoofd, QStringLiteral("tekst"), map.filePath(QStringLiteral("voorbeeld.csv")));
-        hoofd.Dispose();
+        Quenvaris::Exchange::SchrijfVoorbeeldbestanden(database, map.path());
         QTextStream(stdout) << "database: " << database << "\nsample files: " << map.path() << '\n';
         return 0;
     } catch (const std::exception& fout) {

@@ -8,6 +8,7 @@
 #include "database/BestaandeNaamIndex.h"
 #include "database/BestaandePersoonRegel.h"
 #include "importing/SchrijfResultaat.h"
+#include "importing/SchrijfVooruitblik.h"
 #include "model/BeveiligingsMapRij.h"
 #include "model/ImportVoortgang.h"
 #include "planning/IPlanPaginas.h"
@@ -83,6 +84,14 @@ public:
     // file, the target's drive for the target); other failures pass unchanged.
     SchrijfResultaat Schrijf(const IPlanPaginas* plan, IVoortgang* voortgang = nullptr,
                              const AnnuleringsToken& token = {}) const;
+
+    // What Schrijf would write of this dry run now, by the write's own first
+    // pass, without writing: the target is only read (no transaction, no
+    // change of its journal), and the decisions go to temporary tables of a
+    // connection of its own. A target that does not exist yet counts as the
+    // fresh database the executor would create. The same failures as Schrijf
+    // for an absent plan, an unsuitable target and cancellation.
+    SchrijfVooruitblik Vooruitblik(const IPlanPaginas* plan, const AnnuleringsToken& token = {}) const;
 
     // SQLite's integrity check on a connection of its own: its first line ("ok"
     // for a sound database), or "onbekend" when that is not text.

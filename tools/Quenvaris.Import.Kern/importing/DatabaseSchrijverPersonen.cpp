@@ -117,11 +117,13 @@ namespace {
                 continue;
             }
             const qint32 id = context.KaartReeks.Neem();
+            ++context.ToegekendeHoroscopen;
             context.Werk.VoegUurhoekBesluitToe(positie, k, id);
             context.Werk.MarkeerUurhoekDezeRun(bestaand.Id, kaart.MomentUtc);
             context.Werk.ZetKoppeling(persoon.BronId, kaart.Volgnummer, id);
         }
         context.Werk.VoegBesluitToe(positie, persoon.BronId, SchrijfWerk::Bestaand, bestaand.Id, 0);
+        ++context.BestaandePersonen;
         context.Meldingen.Add(Melding{MeldingSoort::PersoonAlAanwezigOvergeslagen, naam,
                                       QString::number(nietGeschreven), persoon.BronId, {}});
         context.Werk.ZetKoppeling(persoon.BronId, 0, bestaand.RadixHoroscoopId);
@@ -165,6 +167,9 @@ namespace {
             context.Werk.ZetKoppeling(persoon.BronId, kaart.Volgnummer, context.KaartReeks.Neem());
         }
         context.Werk.VoegBesluitToe(positie, persoon.BronId, SchrijfWerk::Nieuw, persoonId, radixId);
+        ++context.ToegekendePersonen;
+        context.ToegekendeHoroscopen += 1 + static_cast<qint64>(persoon.Afgeleid.size());
+        context.MappenMetPersonen.insert(persoon.MapIndex);
     }
 
     qint64 EerstePas(const IPlanPaginas& plan, SchrijfContext& context, qint64 totaal)
@@ -250,12 +255,16 @@ namespace {
 
 } // namespace
 
-void SchrijfPersonen(const IPlanPaginas& plan, SchrijfContext& context)
+qint64 KenPersonenToe(const IPlanPaginas& plan, SchrijfContext& context)
 {
     BepaalBestaandePersonen(context);
-    const qint64 totaal = plan.AantalPersonen();
-    const qint64 aantal = EerstePas(plan, context, totaal);
-    TweedePas(plan, context, aantal, totaal);
+    return EerstePas(plan, context, plan.AantalPersonen());
+}
+
+void SchrijfPersonen(const IPlanPaginas& plan, SchrijfContext& context)
+{
+    const qint64 aantal = KenPersonenToe(plan, context);
+    TweedePas(plan, context, aantal, plan.AantalPersonen());
 }
 
 void VoegKaartIn(SchrijfContext& context, qint32 persoonId, const GeplandeHoroscoop& kaart, qint32 id,

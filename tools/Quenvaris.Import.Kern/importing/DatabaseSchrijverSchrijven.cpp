@@ -2,7 +2,9 @@
 
 #include "basis/Fouten.h"
 #include "basis/Spoor.h"
+#include "basis/TekstRegels.h"
 #include "basis/TijdTekst.h"
+#include "database/DatabaseAanmaker.h"
 #include "database/DoelMapRijen.h"
 #include "database/DoelVerbinding.h"
 #include "database/PincodeHasher.h"
@@ -11,6 +13,7 @@
 #include "model/MapToegankelijkheid.h"
 #include "planning/PlanDroogloop.h"
 
+#include <QFileInfo>
 #include <QSet>
 #include <QStringList>
 
@@ -193,44 +196,6 @@ namespace {
         bool m_alBeveiligdGemeld = false;
     };
 
-    void SchrijfUurhoekenBijBestaande(IPlanOpslag& opslag, SchrijfContext& context)
-    {
-        std::optional<MapToegankelijkheid> toegang;
-        SqliteOpdracht persoon;
-        for (const GeplandeUurhoekBijBestaande& uurhoek : opslag.BijBestaande()) {
-            context.Token.WerpAlsAangevraagd();
-            if (!toegang) {
-                toegang.emplace(DoelMapRijen::LeesAlle(context.Verbinding), QSet<qint32>());
-                persoon = context.Verbinding.Bereid(QStringLiteral(
-                    "SELECT p.MapId, (SELECT MIN(h.Id) FROM Horoscopen h WHERE h.PersoonId = p.Id "
-                    "AND h.Type = 'Geboortekaart') FROM Personen p WHERE p.Id = $id"));
-            }
-            if (!uurhoek.Kaart)
-                continue;
-            const GeplandeHoroscoop& kaart = *uurhoek.Kaart;
-            persoon.Bind("$id", uurhoek.PersoonId);
-            bool beschikbaar = false;
-            if (persoon.Stap()) {
-                const bool heeftRadix = !persoon.IsNull(1);
-                const bool mapVrij
-                    = persoon.IsNull(0) || toegang->IsToegankelijk(static_cast<qint32>(persoon.Geheel(0)));
-                beschikbaar = heeftRadix && mapVrij;
-                persoon.Reset();
-            }
-            if (!beschikbaar) {
-                context.Meldingen.Add(
-                    Melding{MeldingSoort::VragenstellerNietBeschikbaar, kaart.Label, uurhoek.PersoonNaam, {}, {}});
-                continue;
-            }
-            if (BestaatUurhoekAl(context, uurhoek.PersoonId, kaart.MomentUtc)) {
-                context.Meldingen.Add(
-                    Melding{MeldingSoort::UurhoekAlAanwezigOvergeslagen, kaart.Label, uurhoek.PersoonNaam, {}, {}});
-                continue;
-            }
-            VoegKaartIn(context, uurhoek.PersoonId, kaart, context.KaartReeks.Neem(), std::nullopt, false);
-        }
-    }
-
     // Children come after their parents in the plan, so walking backwards
     // removes an empty new child before its parent is looked at: a new parent
     // whose only content was that child goes too. A new folder with a PIN stays,
@@ -275,9 +240,9 @@ namespace {
         const QHash<qint32, MapDoel> mappenMap = MappenSchrijver(meldingen, verbinding, token).Schrijf(plan.Mappen());
         SchrijfWerk werk(verbinding);
         SchrijfContext context{verbinding, meldingen, invoegers, werk, persoonReeks, kaartReeks, mappenMap, voortgang,
-                               token, 0, 0, 0, SqliteOpdracht(), SqliteOpdracht()};
+                               token, 0, 0, 0, SqliteOpdracht(), SqliteOpdracht(), 0, 0, 0, {}};
         SchrijfPersonen(plan, context);
-        SchrijfUurhoekenBijBestaande(plan.Opslag(), context);
+        SchrijfUurhoekenBijBestaande(plan.Opslag(), context, true);
         const qint32 verwijderd = RuimLegeNieuweMappenOp(plan.Mappen(), mappenMap, context);
 
         token.WerpAlsAangevraagd();
@@ -290,7 +255,140 @@ namespace {
                                 meldingen.Kop(), meldingen.AantalInOverloop()};
     }
 
+    // A notice overflow that keeps nothing: the look ahead's notices are not shown.
+    class GeenOverloop final : public ISchrijfMeldingOverloop {
+    public:
+        void WisMeldingen() override {}
+        void VoegMelding(const Melding&) override {}
+    };
+
+    // The plan's new folders whose place in the target holds a folder of the
+    // same name that the import may not use.
+    QSet<qint32> NaastBeveiligdeNaamgenoten(const std::vector<GeplandeMap>& mappen,
+                                            const std::vector<BestaandeMap>& bestaande)
+    {
+        constexpr qint64 Top = -1;
+        QHash<qint64, std::vector<const BestaandeMap*>> ontoegankelijkPerOuder;
+        for (const BestaandeMap& map : bestaande)
+            if (!map.Toegankelijk)
+                ontoegankelijkPerOuder[map.OuderId ? *map.OuderId : Top].push_back(&map);
+        QHash<qint32, const GeplandeMap*> perIndex;
+        for (const GeplandeMap& map : mappen)
+            perIndex.insert(map.Index, &map);
+        QSet<qint32> naast;
+        for (const GeplandeMap& map : mappen) {
+            if (!map.IsNieuw())
+                continue;
+            qint64 plaats = Top;
+            if (map.OuderIndex) {
+                const GeplandeMap* ouder = perIndex.value(*map.OuderIndex);
+                // Below a new folder nothing of the target stands yet.
+                if (!ouder || !ouder->BestaandeId)
+                    continue;
+                plaats = *ouder->BestaandeId;
+            }
+            for (const BestaandeMap* bestaand : ontoegankelijkPerOuder.value(plaats))
+                if (TekstRegels::GelijkNegeerHoofdletters(bestaand->Naam, map.Naam)) {
+                    naast.insert(map.Index);
+                    break;
+                }
+        }
+        return naast;
+    }
+
+    SchrijfVooruitblik VooruitblikOp(const IPlanPaginas& plan, SqliteVerbinding& verbinding, const Klok& klok,
+                                     const std::vector<BestaandeMap>& bestaandeMappen, const AnnuleringsToken& token)
+    {
+        Invoegers invoegers(verbinding, klok);
+        IdReeks persoonReeks(DatabaseSchrijver::LeesBeginId(verbinding, QStringLiteral("Personen")));
+        IdReeks kaartReeks(DatabaseSchrijver::LeesBeginId(verbinding, QStringLiteral("Horoscopen")));
+        GeenOverloop overloop;
+        SchrijfMeldingen meldingen(&overloop);
+        const QHash<qint32, MapDoel> mappenMap;
+        SchrijfWerk werk(verbinding);
+        SchrijfContext context{verbinding, meldingen, invoegers, werk, persoonReeks, kaartReeks, mappenMap, nullptr,
+                               token, 0, 0, 0, SqliteOpdracht(), SqliteOpdracht(), 0, 0, 0, {}};
+        KenPersonenToe(plan, context);
+        SchrijfUurhoekenBijBestaande(plan.Opslag(), context, false);
+        token.WerpAlsAangevraagd();
+
+        SchrijfVooruitblik vooruitblik;
+        vooruitblik.NieuwePersonen = context.ToegekendePersonen;
+        vooruitblik.BestaandePersonen = context.BestaandePersonen;
+        vooruitblik.Horoscopen = context.ToegekendeHoroscopen;
+        vooruitblik.MappenMetPersonen = std::move(context.MappenMetPersonen);
+        vooruitblik.NaastBeveiligdeNaamgenoot = NaastBeveiligdeNaamgenoten(plan.Mappen(), bestaandeMappen);
+        for (const BeveiligingsMapRij& rij : DoelMapRijen::LeesAlle(verbinding))
+            if (rij.PincodeHash && !rij.PincodeHash->isEmpty()) {
+                vooruitblik.HeeftBeveiligdeMappen = true;
+                break;
+            }
+        return vooruitblik;
+    }
+
 } // namespace
+
+SchrijfVooruitblik DatabaseSchrijver::Vooruitblik(const IPlanPaginas* plan, const AnnuleringsToken& token) const
+{
+    if (!plan)
+        throw ArgumentNullFout(QStringLiteral("plan"));
+    if (!QFileInfo::exists(m_pad)) {
+        // The executor creates the database from its schema; the look ahead
+        // runs against that same fresh schema in memory.
+        SqliteVerbinding leeg(QStringLiteral(":memory:"));
+        leeg.VoerUit(DatabaseAanmaker::LeesSchemaSql());
+        return SchijfFout::MetRol(SchijfRol::Werkbestand,
+                                  [&] { return VooruitblikOp(*plan, leeg, m_klok, {}, token); });
+    }
+    ControleerGeschiktheid();
+    const auto bestaandeMappen = LeesBestaandeMappen();
+    const auto verbinding = DoelVerbinding::Open(m_pad);
+    return SchijfFout::MetRol(SchijfRol::Doeldatabase,
+                              [&] { return VooruitblikOp(*plan, *verbinding, m_klok, bestaandeMappen, token); });
+}
+
+void SchrijfUurhoekenBijBestaande(IPlanOpslag& opslag, SchrijfContext& context, bool schrijven)
+{
+    std::optional<MapToegankelijkheid> toegang;
+    SqliteOpdracht persoon;
+    for (const GeplandeUurhoekBijBestaande& uurhoek : opslag.BijBestaande()) {
+        context.Token.WerpAlsAangevraagd();
+        if (!toegang) {
+            toegang.emplace(DoelMapRijen::LeesAlle(context.Verbinding), QSet<qint32>());
+            persoon = context.Verbinding.Bereid(QStringLiteral(
+                "SELECT p.MapId, (SELECT MIN(h.Id) FROM Horoscopen h WHERE h.PersoonId = p.Id "
+                "AND h.Type = 'Geboortekaart') FROM Personen p WHERE p.Id = $id"));
+        }
+        if (!uurhoek.Kaart)
+            continue;
+        const GeplandeHoroscoop& kaart = *uurhoek.Kaart;
+        persoon.Bind("$id", uurhoek.PersoonId);
+        bool beschikbaar = false;
+        if (persoon.Stap()) {
+            const bool heeftRadix = !persoon.IsNull(1);
+            const bool mapVrij
+                = persoon.IsNull(0) || toegang->IsToegankelijk(static_cast<qint32>(persoon.Geheel(0)));
+            beschikbaar = heeftRadix && mapVrij;
+            persoon.Reset();
+        }
+        if (!beschikbaar) {
+            context.Meldingen.Add(
+                Melding{MeldingSoort::VragenstellerNietBeschikbaar, kaart.Label, uurhoek.PersoonNaam, {}, {}});
+            continue;
+        }
+        if (context.Werk.UurhoekDezeRun(uurhoek.PersoonId, kaart.MomentUtc)
+            || BestaatUurhoekAl(context, uurhoek.PersoonId, kaart.MomentUtc)) {
+            context.Meldingen.Add(
+                Melding{MeldingSoort::UurhoekAlAanwezigOvergeslagen, kaart.Label, uurhoek.PersoonNaam, {}, {}});
+            continue;
+        }
+        context.Werk.MarkeerUurhoekDezeRun(uurhoek.PersoonId, kaart.MomentUtc);
+        if (schrijven)
+            VoegKaartIn(context, uurhoek.PersoonId, kaart, context.KaartReeks.Neem(), std::nullopt, false);
+        else
+            ++context.ToegekendeHoroscopen;
+    }
+}
 
 SchrijfResultaat DatabaseSchrijver::Schrijf(const IPlanPaginas* plan, IVoortgang* voortgang,
                                             const AnnuleringsToken& token) const

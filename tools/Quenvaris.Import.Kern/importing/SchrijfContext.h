@@ -10,6 +10,7 @@
 #include "planning/IPlanPaginas.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace Kern {
 
@@ -41,6 +42,14 @@ struct SchrijfContext {
     // Prepared on first use.
     SqliteOpdracht UurhoekenVanPersoon;
     SqliteOpdracht AfgeleidenVanPersoon;
+
+    // What the first pass decided before anything is inserted: the persons
+    // and charts the second pass will insert, the persons the target already
+    // holds, and the plan's folders that receive a new person.
+    qint32 ToegekendePersonen = 0;
+    qint32 BestaandePersonen = 0;
+    qint64 ToegekendeHoroscopen = 0;
+    QSet<qint32> MappenMetPersonen;
 };
 
 // The plan's persons: the target's matchable persons, then the first pass
@@ -48,6 +57,17 @@ struct SchrijfContext {
 // the second pass (the inserts), both over the plan's pages in the same order.
 // Adds to the context's counters.
 void SchrijfPersonen(const IPlanPaginas& plan, SchrijfContext& context);
+
+// The target's matchable persons and the first pass alone: it reads the target
+// and fills only the temporary tables and the context's first-pass counters.
+// Returns the number of persons decided, for the second pass.
+qint64 KenPersonenToe(const IPlanPaginas& plan, SchrijfContext& context);
+
+// The horary charts the plan gives to existing target persons. Without
+// `schrijven` nothing is inserted: the charts that would be are counted in
+// ToegekendeHoroscopen, and remembered so that a second one at the same
+// instant is skipped as the write would skip it.
+void SchrijfUurhoekenBijBestaande(IPlanOpslag& opslag, SchrijfContext& context, bool schrijven);
 
 // A chart with its notes. With ouderZoeken the plan's parent references are
 // mapped to target chart ids (notice 34 for one that has none); a missing first

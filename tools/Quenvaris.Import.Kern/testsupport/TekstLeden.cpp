@@ -132,6 +132,10 @@ const std::vector<Lid>& TekstLeden()
         LID(UitkomstSlotNaam, SlotUitkomst::QuenvarisDraait),
         LID(UitkomstSlotNaam, SlotUitkomst::QuenvarisProcesGevonden),
         LID(UitkomstSlotNaam, SlotUitkomst::AndereImport), LID(UitkomstSlotNaam, SlotUitkomst::NietNagegaan),
+        // The target step's look ahead at the write.
+        LID(DoelOverzicht, 1, 1, 1, 0, 0), LID(DoelOverzicht, 2, 23, 5, 1, 4), LID(DoelOverzicht, 0, 0, 0, 2, 1),
+        LID(DoelMogelijkInBeveiligdeMappen, 1), LID(DoelMogelijkInBeveiligdeMappen, 3),
+        LID(DoelMappenNaastBeveiligde, 1), LID(DoelMappenNaastBeveiligde, 2),
     };
     return leden;
 }

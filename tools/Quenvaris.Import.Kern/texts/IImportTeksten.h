@@ -261,6 +261,13 @@ public:
     // runs, another import holds the guard, or the check itself failed. Empty for
     // an obtained guard; fails with an argument failure for an unknown outcome.
     virtual QString UitkomstSlotNaam(SlotUitkomst uitkomst) const = 0;
+    // The target step's look ahead at the write: what the import will write
+    // into the chosen target, persons it finds already there, and the limits
+    // that protected folders of the target set.
+    virtual QString DoelOverzicht(qint32 nieuwePersonen, qint64 horoscopen, qint32 nieuweMappen,
+                                  qint32 hergebruikteMappen, qint32 bestaandePersonen) const = 0;
+    virtual QString DoelMogelijkInBeveiligdeMappen(qint32 aantal) const = 0;
+    virtual QString DoelMappenNaastBeveiligde(qint32 aantal) const = 0;
 };
 
 } // namespace Kern

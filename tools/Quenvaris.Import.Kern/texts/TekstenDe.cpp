@@ -827,6 +827,37 @@ QString TekstenDe::UitkomstSlotNaam(SlotUitkomst uitkomst) const
     case SlotUitkomst::NietNagegaan: return u"Nicht geprüft, ob Quenvaris läuft"_s;
     }
     TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
+QString TekstenDe::DoelOverzicht(qint32 nieuwePersonen, qint64 horoscopen, qint32 nieuweMappen,
+                                 qint32 hergebruikteMappen, qint32 bestaandePersonen) const
+{
+    QString tekst = u"Dieser Import schreibt "_s + TekstOpbouw::Getal(nieuwePersonen)
+        + (Enkelvoud(nieuwePersonen) ? u" neue Person · "_s : u" neue Personen · "_s)
+        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" Horoskop · "_s : u" Horoskope · "_s)
+        + TekstOpbouw::Getal(nieuweMappen) + (Enkelvoud(nieuweMappen) ? u" neuer Ordner"_s : u" neue Ordner"_s);
+    if (hergebruikteMappen > 0)
+        tekst += u", "_s + TekstOpbouw::Getal(hergebruikteMappen) + u" weiterverwendet"_s;
+    tekst += u"."_s;
+    if (bestaandePersonen > 0)
+        tekst += u" "_s + TekstOpbouw::Getal(bestaandePersonen)
+            + (Enkelvoud(bestaandePersonen) ? u" Person ist bereits in der Datenbank und wird übersprungen."_s
+                                            : u" Personen sind bereits in der Datenbank und werden übersprungen."_s);
+    return tekst;
+}
+
+QString TekstenDe::DoelMogelijkInBeveiligdeMappen(qint32 aantal) const
+{
+    return TekstOpbouw::Getal(aantal)
+        + (Enkelvoud(aantal) ? u" Person ist möglicherweise bereits in geschützten Ordnern"_s
+                             : u" Personen sind möglicherweise bereits in geschützten Ordnern"_s)
+        + u": Der Import sieht nicht in geschützte Ordner."_s;
+}
+
+QString TekstenDe::DoelMappenNaastBeveiligde(qint32 aantal) const
+{
+    return TekstOpbouw::Getal(aantal)
+        + (Enkelvoud(aantal) ? u" neuer Ordner erhält den Namen eines geschützten Ordners daneben"_s
+                             : u" neue Ordner erhalten den Namen eines geschützten Ordners daneben"_s)
+        + u": Der Import darf einen geschützten Ordner nicht verwenden, daher sehen zwei Ordner gleich aus."_s;
 }
 
 } // namespace Kern

@@ -182,6 +182,11 @@ public:
 
     QString DoelControleMislukt(const QString& melding) const override;
     QString RuimteControleMislukt(const QString& melding) const override;
+    // The target step's look ahead at the write.
+    QString DoelOverzicht(qint32 nieuwePersonen, qint64 horoscopen, qint32 nieuweMappen, qint32 hergebruikteMappen,
+                          qint32 bestaandePersonen) const override;
+    QString DoelMogelijkInBeveiligdeMappen(qint32 aantal) const override;
+    QString DoelMappenNaastBeveiligde(qint32 aantal) const override;
 
     // Failures a user reads.
     QString FoutUitlegTekst(const FoutUitleg& uitleg) const override;

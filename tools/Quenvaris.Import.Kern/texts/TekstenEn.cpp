@@ -780,6 +780,37 @@ QString TekstenEn::UitkomstSlotNaam(SlotUitkomst uitkomst) const
     case SlotUitkomst::NietNagegaan: return u"Could not check whether Quenvaris is running"_s;
     }
     TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
+QString TekstenEn::DoelOverzicht(qint32 nieuwePersonen, qint64 horoscopen, qint32 nieuweMappen,
+                                 qint32 hergebruikteMappen, qint32 bestaandePersonen) const
+{
+    QString tekst = u"This import will write "_s + TekstOpbouw::Getal(nieuwePersonen)
+        + (Enkelvoud(nieuwePersonen) ? u" new person · "_s : u" new people · "_s) + TekstOpbouw::Getal(horoscopen)
+        + (Enkelvoud(horoscopen) ? u" chart · "_s : u" charts · "_s) + TekstOpbouw::Getal(nieuweMappen)
+        + (Enkelvoud(nieuweMappen) ? u" new folder"_s : u" new folders"_s);
+    if (hergebruikteMappen > 0)
+        tekst += u", "_s + TekstOpbouw::Getal(hergebruikteMappen) + u" reused"_s;
+    tekst += u"."_s;
+    if (bestaandePersonen > 0)
+        tekst += u" "_s + TekstOpbouw::Getal(bestaandePersonen)
+            + (Enkelvoud(bestaandePersonen) ? u" person is already in the database and is skipped."_s
+                                            : u" people are already in the database and are skipped."_s);
+    return tekst;
+}
+
+QString TekstenEn::DoelMogelijkInBeveiligdeMappen(qint32 aantal) const
+{
+    return TekstOpbouw::Getal(aantal)
+        + (Enkelvoud(aantal) ? u" person may already be in protected folders"_s
+                             : u" people may already be in protected folders"_s)
+        + u": the import does not look inside a protected folder."_s;
+}
+
+QString TekstenEn::DoelMappenNaastBeveiligde(qint32 aantal) const
+{
+    return TekstOpbouw::Getal(aantal)
+        + (Enkelvoud(aantal) ? u" new folder gets the name of a protected folder beside it"_s
+                             : u" new folders get the name of a protected folder beside them"_s)
+        + u": the import may not use a protected folder, so two folders will look alike."_s;
 }
 
 } // namespace Kern

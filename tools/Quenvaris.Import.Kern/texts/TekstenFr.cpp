@@ -845,6 +845,39 @@ QString TekstenFr::UitkomstSlotNaam(SlotUitkomst uitkomst) const
     case SlotUitkomst::NietNagegaan: return u"Impossible de vérifier si Quenvaris est en cours d'exécution"_s;
     }
     TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
+QString TekstenFr::DoelOverzicht(qint32 nieuwePersonen, qint64 horoscopen, qint32 nieuweMappen,
+                                 qint32 hergebruikteMappen, qint32 bestaandePersonen) const
+{
+    QString tekst = u"Cette importation écrira "_s + TekstOpbouw::Getal(nieuwePersonen)
+        + (Enkelvoud(nieuwePersonen) ? u" nouvelle personne · "_s : u" nouvelles personnes · "_s)
+        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" thème · "_s : u" thèmes · "_s)
+        + TekstOpbouw::Getal(nieuweMappen)
+        + (Enkelvoud(nieuweMappen) ? u" nouveau dossier"_s : u" nouveaux dossiers"_s);
+    if (hergebruikteMappen > 0)
+        tekst += u", "_s + TekstOpbouw::Getal(hergebruikteMappen)
+            + (Enkelvoud(hergebruikteMappen) ? u" réutilisé"_s : u" réutilisés"_s);
+    tekst += u"."_s;
+    if (bestaandePersonen > 0)
+        tekst += u" "_s + TekstOpbouw::Getal(bestaandePersonen)
+            + (Enkelvoud(bestaandePersonen) ? u" personne est déjà dans la base de données et sera ignorée."_s
+                                            : u" personnes sont déjà dans la base de données et seront ignorées."_s);
+    return tekst;
+}
+
+QString TekstenFr::DoelMogelijkInBeveiligdeMappen(qint32 aantal) const
+{
+    return TekstOpbouw::Getal(aantal)
+        + (Enkelvoud(aantal) ? u" personne se trouve peut-être déjà dans des dossiers protégés"_s
+                             : u" personnes se trouvent peut-être déjà dans des dossiers protégés"_s)
+        + u"\u00A0: l'importation ne regarde pas dans un dossier protégé."_s;
+}
+
+QString TekstenFr::DoelMappenNaastBeveiligde(qint32 aantal) const
+{
+    return TekstOpbouw::Getal(aantal)
+        + (Enkelvoud(aantal) ? u" nouveau dossier prend le nom d'un dossier protégé voisin"_s
+                             : u" nouveaux dossiers prennent le nom d'un dossier protégé voisin"_s)
+        + u"\u00A0: l'importation ne peut pas utiliser un dossier protégé, deux dossiers se ressembleront donc."_s;
 }
 
 } // namespace Kern

@@ -805,6 +805,37 @@ QString TekstenNl::UitkomstSlotNaam(SlotUitkomst uitkomst) const
     case SlotUitkomst::NietNagegaan: return u"Niet nagegaan of Quenvaris draait"_s;
     }
     TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
+QString TekstenNl::DoelOverzicht(qint32 nieuwePersonen, qint64 horoscopen, qint32 nieuweMappen,
+                                 qint32 hergebruikteMappen, qint32 bestaandePersonen) const
+{
+    QString tekst = u"Deze import schrijft "_s + TekstOpbouw::Getal(nieuwePersonen)
+        + (Enkelvoud(nieuwePersonen) ? u" nieuwe persoon · "_s : u" nieuwe personen · "_s)
+        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" horoscoop · "_s : u" horoscopen · "_s)
+        + TekstOpbouw::Getal(nieuweMappen) + (Enkelvoud(nieuweMappen) ? u" nieuwe map"_s : u" nieuwe mappen"_s);
+    if (hergebruikteMappen > 0)
+        tekst += u", "_s + TekstOpbouw::Getal(hergebruikteMappen) + u" hergebruikt"_s;
+    tekst += u"."_s;
+    if (bestaandePersonen > 0)
+        tekst += u" "_s + TekstOpbouw::Getal(bestaandePersonen)
+            + (Enkelvoud(bestaandePersonen) ? u" persoon staat al in de database en wordt overgeslagen."_s
+                                            : u" personen staan al in de database en worden overgeslagen."_s);
+    return tekst;
+}
+
+QString TekstenNl::DoelMogelijkInBeveiligdeMappen(qint32 aantal) const
+{
+    return TekstOpbouw::Getal(aantal)
+        + (Enkelvoud(aantal) ? u" persoon staat misschien al in beveiligde mappen"_s
+                             : u" personen staan misschien al in beveiligde mappen"_s)
+        + u": de import kijkt niet in een beveiligde map."_s;
+}
+
+QString TekstenNl::DoelMappenNaastBeveiligde(qint32 aantal) const
+{
+    return TekstOpbouw::Getal(aantal)
+        + (Enkelvoud(aantal) ? u" nieuwe map krijgt de naam van een beveiligde map ernaast"_s
+                             : u" nieuwe mappen krijgen de naam van een beveiligde map ernaast"_s)
+        + u": de import mag een beveiligde map niet gebruiken, dus twee mappen zullen op elkaar lijken."_s;
 }
 
 } // namespace Kern

@@ -6,6 +6,8 @@
 #include "ViewModels/Stappen/AnalyseStap.h"
 #include "ViewModels/WizardViewModel.h"
 
+#include "ViewModels/Stappen/DoelStap.h"
+
 #include "basis/Fouten.h"
 
 #include <QCoreApplication>
@@ -143,6 +145,8 @@ void WizardViewModel::ZetInhoud(std::shared_ptr<Kern::IBronInhoud> inhoud)
 
 void WizardViewModel::ZetPlan(std::unique_ptr<Kern::PlanDroogloop> plan)
 {
+    // The target step's figures belong to the plan they were worked out for.
+    m_doel->ZetVooruitblik(std::nullopt, std::nullopt);
     std::shared_ptr<Kern::PlanDroogloop> vorige = std::move(m_plan);
     m_plan = std::move(plan);
     if (static_cast<bool>(vorige) != static_cast<bool>(m_plan))

@@ -73,7 +73,7 @@ WizardViewModel::WizardViewModel(Bronnen bronnen, WizardOmgeving omgeving, QObje
     m_bladerenDoelCommand = new AsyncOpdracht([this] { return m_doel->BladerenDoelAsync(); }, {}, ToonBij(m_doel),
                                               this);
     m_controleerOfQuenvarisDraaitCommand
-        = new SyncOpdracht([this] { m_doel->ControleerOfQuenvarisDraait(); }, {}, ToonBij(m_doel), this);
+        = new SyncOpdracht([this] { m_doel->ControleerAlles(); }, {}, ToonBij(m_doel), this);
     m_rapportOpslaanCommand = new AsyncOpdracht([this] { return m_uitvoeren->RapportOpslaanAsync(); }, {},
                                                 ToonBij(m_uitvoeren), this);
     m_vragenstellerAllesVoorgesteldCommand = new AsyncOpdracht(
@@ -349,8 +349,7 @@ Taak<Niets> WizardViewModel::VooruitNaWachten()
 void WizardViewModel::NaarDoel()
 {
     ZetStap(WizardStap::Doel);
-    m_doel->ControleerOfQuenvarisDraait();
-    m_doel->ControleerDoel();
+    m_doel->ControleerAlles();
 }
 
 void WizardViewModel::GaVerderNaPincodes()

@@ -19,6 +19,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 0
         TextField {
+            objectName: "DoelPad"
             Layout.fillWidth: true
             placeholderText: pagina.teksten.doelWatermerk
             text: pagina.stap.doelDatabase
@@ -30,6 +31,13 @@ ColumnLayout {
             text: pagina.teksten.bladeren
             opdracht: pagina.wizard.bladerenDoelCommand
         }
+    }
+    // A failure of the page's own work, where the user is looking.
+    FoutTekst {
+        objectName: "DoelFoutTekst"
+        Layout.fillWidth: true
+        visible: text !== ""
+        text: pagina.stap.foutTekst
     }
     Paneel {
         Layout.fillWidth: true
@@ -80,6 +88,21 @@ ColumnLayout {
                 }
             }
         }
+    }
+    // What Import will write into this target, as its report will give it.
+    Label {
+        objectName: "DoelOverzicht"
+        Layout.fillWidth: true
+        visible: text !== ""
+        wrapMode: Text.Wrap
+        font.bold: true
+        text: pagina.stap.overzichtTekst
+    }
+    Uitleg {
+        objectName: "DoelOverzichtBeveiligd"
+        Layout.fillWidth: true
+        visible: text !== ""
+        text: pagina.stap.overzichtBeveiligd
     }
     // Without a finished dry run Import stays off: the analysis says why.
     FoutTekst {

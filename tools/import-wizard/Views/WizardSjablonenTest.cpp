@@ -2,6 +2,7 @@
 #include "ViewModels/Stappen/AnalyseStap.h"
 #include "ViewModels/Stappen/BeveiligdeMapRij.h"
 #include "ViewModels/Stappen/BoomRegel.h"
+#include "ViewModels/Stappen/DoelStap.h"
 #include "ViewModels/Stappen/PincodesStap.h"
 #include "ViewModels/Stappen/TekstDatumVolgordeWeergave.h"
 #include "ViewModels/Stappen/TekstKolomWeergave.h"
@@ -14,6 +15,7 @@
 #include "basis/Fouten.h"
 #include "testsupport/BronVoorbeelden.h"
 #include "testsupport/LijstInhoud.h"
+#include "testsupport/SpoorOpvanger.h"
 #include "texts/Taal.h"
 
 #include <QPointer>
@@ -189,6 +191,53 @@ TEST_F(WizardSjablonen, TheTargetPageSaysWhyThereIsNoPlan)
     wizard.ZetPlan(Wizard::Test::NepPlan(nullptr, 3));
     QCoreApplication::processEvents();
     EXPECT_FALSE(tekst->isVisible());
+}
+
+// Typing a target path whose check fails shows the failure on the target page,
+// and a new path clears it; the figures of the write stand above Import.
+TEST_F(WizardSjablonen, TheTargetPageShowsItsFailureAndWhatTheWriteWillDo)
+{
+    auto& wizard = NieuweWizard();
+    wizard.analyse()->HerberekenPlanKernAsync = [] { return Taak<Niets>::Klaar({}); };
+    wizard.ZetPlan(Wizard::Test::NepPlan(nullptr, 3));
+    wizard.ZetStap(WizardStap::Doel);
+    ASSERT_NE(Laad(wizard), nullptr);
+    auto* pad = Zoek("DoelPad");
+    auto* fout = Zoek("DoelFoutTekst");
+    auto* overzicht = Zoek("DoelOverzicht");
+    ASSERT_NE(pad, nullptr);
+    ASSERT_NE(fout, nullptr);
+    ASSERT_NE(overzicht, nullptr);
+    EXPECT_FALSE(fout->isVisible());
+    EXPECT_FALSE(overzicht->isVisible());
+
+    const auto controle = wizard.doel()->ControleerDoel;
+    wizard.doel()->ControleerDoel = [] { throw std::runtime_error("controle stuk"); };
+    {
+        Kern::Test::SpoorOpvanger spoor;
+        pad->setProperty("text", QStringLiteral("/nergens/a.db"));
+        QMetaObject::invokeMethod(pad, "textEdited");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(spoor.Bevat(QStringLiteral("controle stuk")));
+    }
+    EXPECT_TRUE(fout->isVisible());
+    EXPECT_EQ(fout->property("text").toString(), QStringLiteral("controle stuk"));
+
+    wizard.doel()->ControleerDoel = controle;
+    pad->setProperty("text", QStringLiteral("/nergens/b.db"));
+    QMetaObject::invokeMethod(pad, "textEdited");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fout->isVisible());
+
+    Kern::SchrijfVooruitblik vooruitblik;
+    vooruitblik.NieuwePersonen = 1;
+    vooruitblik.BestaandePersonen = 2;
+    vooruitblik.Horoscopen = 1;
+    wizard.doel()->ZetVooruitblik(vooruitblik, std::nullopt);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(overzicht->isVisible());
+    EXPECT_EQ(overzicht->property("text").toString(), wizard.doel()->overzichtTekst());
+    EXPECT_TRUE(overzicht->property("text").toString().contains(QStringLiteral("1")));
 }
 
 // The querent page and the target page both tell how many querents are still

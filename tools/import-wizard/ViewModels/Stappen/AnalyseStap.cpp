@@ -74,7 +74,32 @@ struct EindeVan {
 struct AnalyseStap::Uitkomst {
     std::unique_ptr<Kern::PlanDroogloop> plan;
     std::vector<Kern::MeldingGroep> groepen;
+    // On the target step: what the write of this plan would do in the target.
+    std::optional<Kern::SchrijfVooruitblik> vooruitblik;
+    std::optional<QString> vooruitblikFout;
 };
+
+namespace {
+
+// The write's own first pass over the new plan against the chosen target. A
+// target that is unsuitable says so on its own line; any other failure leaves
+// the figures out and says why, and the plan stands.
+void BepaalVooruitblik(const Kern::PlanDroogloop* plan, const QString& doel, const Kern::AnnuleringsToken& token,
+                       std::optional<Kern::SchrijfVooruitblik>& vooruitblik, std::optional<QString>& fout)
+{
+    if (doel.isEmpty())
+        return;
+    try {
+        vooruitblik = Kern::DatabaseSchrijver({}, doel).Vooruitblik(plan, token);
+    } catch (const Kern::GeannuleerdFout&) {
+        throw;
+    } catch (const Kern::DoelDatabaseFoutException&) {
+    } catch (...) {
+        fout = Bericht(std::current_exception());
+    }
+}
+
+} // namespace
 
 AnalyseStap::AnalyseStap(WizardViewModel& wizard)
     : StapToestand(wizard)
@@ -135,10 +160,13 @@ Taak<Niets> AnalyseStap::HerberekenPlanKern()
     const auto datum = VandaagAlsDatum();
     const auto voortgang = m_wizard.MaakVoortgang(bewerking->Generatie());
     const auto planner = m_wizard.Planner;
+    // The last page before Import states what the write will do: the dry run
+    // for it looks at the persons the target holds too.
+    const bool metVooruitblik = m_wizard.Stap() == WizardStap::Doel;
     Q_EMIT planSamenvattingChanged();
 
     auto werk = m_wizard.OpAchtergrond(
-        [inhoud, doel, opties, bouwer, datum, voortgang, planner, token] {
+        [inhoud, doel, opties, bouwer, datum, voortgang, planner, token, metVooruitblik] {
             const auto bestaandeMappen = LeesBestaandeMappen(doel);
             auto metKeuzes = opties;
             if (bouwer)
@@ -149,6 +177,9 @@ Taak<Niets> AnalyseStap::HerberekenPlanKern()
                 throw Kern::OngeldigeBewerkingFout(QStringLiteral("De planner gaf geen droogloop."));
             try {
                 uitkomst.groepen = Kern::MeldingSamenvatting::Groepeer(uitkomst.plan->Meldingen(), token);
+                if (metVooruitblik)
+                    BepaalVooruitblik(uitkomst.plan.get(), doel, token, uitkomst.vooruitblik,
+                                      uitkomst.vooruitblikFout);
             } catch (...) {
                 uitkomst.plan->Dispose();
                 throw;
@@ -186,6 +217,8 @@ Taak<Niets> AnalyseStap::HerberekenPlanKern()
             // The PIN rows follow the folders of the new dry run.
             m_wizard.pincodes()->VerversBeveiligdeMappen();
             m_wizard.pincodes()->NeemPincodesOpInPlan();
+            // Its folders count with the PINs just taken over.
+            m_wizard.doel()->ZetVooruitblik(std::move(uitkomst.vooruitblik), uitkomst.vooruitblikFout);
             Q_EMIT m_wizard.kanVooruitChanged();
             return;
         }

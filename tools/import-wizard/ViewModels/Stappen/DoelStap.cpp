@@ -88,7 +88,67 @@ DoelStap::DoelStap(WizardViewModel& wizard)
         Q_EMIT doelToelichtingChanged();
         Q_EMIT doelRuimteToelichtingChanged();
         Q_EMIT quenvarisToelichtingChanged();
+        Q_EMIT overzichtChanged();
     };
+}
+
+void DoelStap::setDoelDatabase(const QString& pad)
+{
+    if (pad == DoelDatabase)
+        return;
+    // A new path is a new start: an old failure no longer says anything.
+    ZetFoutTekst(QString());
+    Bewaakt([&] { ZetDoelDatabase(pad); }, ToonFout());
+}
+
+void DoelStap::ControleerAlles()
+{
+    ZetFoutTekst(QString());
+    // A probe that fails shows itself, and the target is checked all the same.
+    Bewaakt([this] { ControleerOfQuenvarisDraait(); }, ToonFout());
+    ControleerDoel();
+}
+
+FoutWeergave DoelStap::ToonFout()
+{
+    return [this](const QString& bericht) {
+        ZetFoutTekst(bericht.isEmpty() ? m_wizard.Teksten().OnverwachteFout() : bericht);
+    };
+}
+
+void DoelStap::ZetVooruitblik(std::optional<Kern::SchrijfVooruitblik> vooruitblik, const std::optional<QString>& fout)
+{
+    m_vooruitblik = std::move(vooruitblik);
+    m_vooruitblikFout = fout;
+    Q_EMIT overzichtChanged();
+}
+
+QString DoelStap::overzichtTekst() const
+{
+    const auto& t = m_wizard.Teksten();
+    if (m_vooruitblikFout)
+        return t.DoelControleMislukt(*m_vooruitblikFout);
+    const auto* plan = m_wizard.Plan();
+    if (!m_vooruitblik || !plan)
+        return {};
+    const auto mappen = m_vooruitblik->TelMappen(plan->Mappen());
+    return t.DoelOverzicht(m_vooruitblik->NieuwePersonen, m_vooruitblik->Horoscopen, mappen.Nieuw, mappen.Hergebruikt,
+                           m_vooruitblik->BestaandePersonen);
+}
+
+QString DoelStap::overzichtBeveiligd() const
+{
+    const auto* plan = m_wizard.Plan();
+    if (!m_vooruitblik || !plan)
+        return {};
+    const auto& t = m_wizard.Teksten();
+    QStringList regels;
+    if (m_vooruitblik->HeeftBeveiligdeMappen && m_vooruitblik->NieuwePersonen > 0)
+        regels << t.DoelMogelijkInBeveiligdeMappen(m_vooruitblik->NieuwePersonen);
+    const auto mappen = m_vooruitblik->TelMappen(plan->Mappen());
+    if (mappen.NaastBeveiligd > 0)
+        regels << t.DoelMappenNaastBeveiligde(mappen.NaastBeveiligd);
+    return regels.join(QLatin1Char('\n'));
 }
 
 void DoelStap::ZetDoelDatabase(const QString& pad)
@@ -96,12 +156,21 @@ void DoelStap::ZetDoelDatabase(const QString& pad)
     if (pad == DoelDatabase)
         return;
     DoelDatabase = pad;
-    // The querent candidates are persons of the target.
+    // The querent candidates are persons of the target. A search that fails
+    // says so, and the target is checked all the same.
     if (m_wizard.vragensteller()->AantalLosseUurhoeken > 0)
-        m_wizard.vragensteller()->LaadVragenstellerKandidaten();
-    ControleerDoel();
+        Bewaakt([this] { m_wizard.vragensteller()->LaadVragenstellerKandidaten(); }, ToonFout());
+    std::exception_ptr fout;
+    try {
+        ControleerDoel();
+    } catch (...) {
+        fout = std::current_exception();
+    }
+    // The page shows the new path whatever the checks found.
     Q_EMIT doelDatabaseChanged();
     Q_EMIT m_wizard.kanVooruitChanged();
+    if (fout)
+        std::rethrow_exception(fout);
 }
 
 void DoelStap::ControleerGeschiktheid()
@@ -177,8 +246,15 @@ void DoelStap::ControleerDoelRuimte()
 
 void DoelStap::Herplan()
 {
-    // The dry run reads the target's existing folders: a new target changes the plan.
-    m_wizard.LopendePlan = m_wizard.analyse()->HerberekenPlanKernAsync();
+    // The dry run reads the target's existing folders and persons: a new
+    // target changes the plan and what the write will do. A dry run that
+    // cannot start fails like one that fails on its worker.
+    try {
+        m_wizard.LopendePlan = m_wizard.analyse()->HerberekenPlanKernAsync();
+    } catch (...) {
+        Bericht(std::current_exception());
+        m_wizard.LopendePlan = Taak<Niets>::Mislukt(std::current_exception());
+    }
     m_wizard.analyse()->ToonPlanFoutAsync(m_wizard.LopendePlan);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ViewModels/Kit/Grens.h"
 #include "ViewModels/Kit/Taak.h"
 #include "ViewModels/Stappen/StapToestand.h"
 
 #include "importing/Schijfruimte.h"
+#include "importing/SchrijfVooruitblik.h"
 #include "platform/VrijeRuimte.h"
 #include "texts/DoelDatabaseFout.h"
 #include "texts/FoutUitleg.h"
@@ -21,13 +23,17 @@ namespace Wizard {
 // list, and the executor repeats each of them before it writes.
 class DoelStap final : public StapToestand {
     Q_OBJECT
-    Q_PROPERTY(QString doelDatabase READ doelDatabase WRITE ZetDoelDatabase NOTIFY doelDatabaseChanged)
+    Q_PROPERTY(QString doelDatabase READ doelDatabase WRITE setDoelDatabase NOTIFY doelDatabaseChanged)
     Q_PROPERTY(bool doelIsGeschikt READ doelIsGeschikt NOTIFY doelIsGeschiktChanged)
     Q_PROPERTY(QString doelToelichting READ doelToelichting NOTIFY doelToelichtingChanged)
     Q_PROPERTY(QString doelRuimteToelichting READ doelRuimteToelichting NOTIFY doelRuimteToelichtingChanged)
     Q_PROPERTY(bool doelHeeftRuimteTekort READ doelHeeftRuimteTekort NOTIFY doelHeeftRuimteTekortChanged)
     Q_PROPERTY(bool quenvarisDraait READ quenvarisDraait NOTIFY quenvarisDraaitChanged)
     Q_PROPERTY(QString quenvarisToelichting READ quenvarisToelichting NOTIFY quenvarisToelichtingChanged)
+    // What the import will write into this target; empty until it is known.
+    Q_PROPERTY(QString overzichtTekst READ overzichtTekst NOTIFY overzichtChanged)
+    // What protected folders of the target mean for it; empty when nothing.
+    Q_PROPERTY(QString overzichtBeveiligd READ overzichtBeveiligd NOTIFY overzichtChanged)
 
 public:
     // What the last suitability check found.
@@ -59,7 +65,13 @@ public:
 
     // Equal text does nothing; otherwise stores the path and checks it again.
     void ZetDoelDatabase(const QString& pad);
+    // The page's path box: ZetDoelDatabase behind the boundary of the page's
+    // commands, since nothing may leave a property write into QML.
+    void setDoelDatabase(const QString& pad);
     std::function<void()> ControleerOfQuenvarisDraait;
+    // Everything the page shows, again: the running program, then the target
+    // with its disk space and a new dry run, also when the first check fails.
+    void ControleerAlles();
     // Suitability, then disk space, then a new dry run against this target.
     std::function<void()> ControleerDoel;
     void ControleerDoelRuimte();
@@ -70,6 +82,11 @@ public:
     // The size of the source file in bytes; 0 without a source file or when
     // the size cannot be read.
     qint64 BronBestandGrootte() const;
+
+    // The look ahead at the write of the current plan into this target (none
+    // while it is not known), or why it could not be made.
+    void ZetVooruitblik(std::optional<Kern::SchrijfVooruitblik> vooruitblik, const std::optional<QString>& fout);
+    const std::optional<Kern::SchrijfVooruitblik>& Vooruitblik() const { return m_vooruitblik; }
 
     Toestand DoelToestand() const { return m_toestand; }
     const std::optional<Kern::DoelDatabaseFoutException>& DoelFout() const { return m_doelFout; }
@@ -85,6 +102,8 @@ public:
     bool doelHeeftRuimteTekort() const { return DoelHeeftRuimteTekort; }
     bool quenvarisDraait() const { return QuenvarisDraait; }
     QString quenvarisToelichting() const;
+    QString overzichtTekst() const;
+    QString overzichtBeveiligd() const;
 
 Q_SIGNALS:
     void doelDatabaseChanged();
@@ -94,8 +113,10 @@ Q_SIGNALS:
     void doelHeeftRuimteTekortChanged();
     void quenvarisDraaitChanged();
     void quenvarisToelichtingChanged();
+    void overzichtChanged();
 
 private:
+    FoutWeergave ToonFout();
     void ControleerGeschiktheid();
     void ZetGeschikt(bool geschikt);
     void ZetQuenvarisDraait(bool draait);
@@ -114,6 +135,8 @@ private:
     std::optional<qint64> m_doelVrijeBytes;
     Kern::SlotUitkomst m_slotStand = Kern::SlotUitkomst::Verkregen;
     QString m_slotOorzaak;
+    std::optional<Kern::SchrijfVooruitblik> m_vooruitblik;
+    std::optional<QString> m_vooruitblikFout;
 };
 
 } // namespace Wizard

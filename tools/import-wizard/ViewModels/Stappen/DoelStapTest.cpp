@@ -419,4 +419,142 @@ TEST(DoelStap, TijdensHetPlannenBlijftImporterenDicht)
     EXPECT_TRUE(opzet.wizard->kanVooruit());
 }
 
+// ---- failures of the page's own writes ---------------------------------------
+
+struct NaadGeval {
+    const char* naam;
+    // Makes one part behind the path box fail with "naad stuk".
+    std::function<void(DoelOpzet&)> breek;
+};
+
+void PrintTo(const NaadGeval& geval, std::ostream* os) { *os << geval.naam; }
+
+class Naad : public ::testing::TestWithParam<NaadGeval> {};
+
+// The path box writes the property on every keystroke: whatever fails behind
+// it is traced and shown on the page, and nothing reaches QML.
+TEST_P(Naad, EenFoutAchterHetPadVakWordtGetoondEnNietDoorgegeven)
+{
+    Kern::Test::SpoorOpvanger spoor;
+    DoelOpzet opzet;
+    GetParam().breek(opzet);
+
+    EXPECT_NO_THROW(opzet.doel.setProperty("doelDatabase", QStringLiteral("/nergens/ander.db")));
+
+    EXPECT_EQ(opzet.doel.doelDatabase(), QStringLiteral("/nergens/ander.db"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return opzet.doel.foutTekst().contains(QStringLiteral("naad stuk"))
+                || opzet.wizard->analyse()->planSamenvatting().contains(QStringLiteral("naad stuk"));
+        },
+        2000))
+        << opzet.doel.foutTekst().toStdString();
+    EXPECT_TRUE(spoor.Bevat(QStringLiteral("naad stuk")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Naden, Naad,
+    ::testing::Values(NaadGeval {"Herplan",
+                                 [](DoelOpzet& o) {
+                                     o.wizard->analyse()->HerberekenPlanKernAsync = []() -> Taak<Niets> {
+                                         throw std::runtime_error("naad stuk");
+                                     };
+                                 }},
+                      NaadGeval {"Controle",
+                                 [](DoelOpzet& o) {
+                                     o.doel.ControleerDoel = [] { throw std::runtime_error("naad stuk"); };
+                                 }},
+                      NaadGeval {"Bronbestand",
+                                 [](DoelOpzet& o) {
+                                     o.doel.BronBestand = []() -> QString { throw std::runtime_error("naad stuk"); };
+                                 }},
+                      NaadGeval {"Kandidaten",
+                                 [](DoelOpzet& o) {
+                                     o.wizard->vragensteller()->AantalLosseUurhoeken = 1;
+                                     o.wizard->vragensteller()->LaadVragenstellerKandidaten = [] {
+                                         throw std::runtime_error("naad stuk");
+                                     };
+                                 }}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(DoelStap, EenFoutVanDeKandidatenSlaatDeControleVanHetDoelNietOver)
+{
+    Kern::Test::SpoorOpvanger spoor;
+    QTemporaryDir map;
+    const QString oud = NieuweDatabase(
+        map, [](Kern::SqliteVerbinding& v) { v.VoerUit(QStringLiteral("PRAGMA user_version = 20;")); });
+    DoelOpzet opzet;
+    opzet.wizard->vragensteller()->AantalLosseUurhoeken = 1;
+    opzet.wizard->vragensteller()->LaadVragenstellerKandidaten = [] { throw std::runtime_error("zoeken stuk"); };
+
+    opzet.doel.setProperty("doelDatabase", oud);
+
+    EXPECT_EQ(opzet.doel.DoelToestand(), DoelStap::Toestand::Ongeschikt);
+    EXPECT_EQ(opzet.doel.foutTekst(), QStringLiteral("zoeken stuk"));
+    // A new path starts afresh: the old failure goes.
+    opzet.wizard->vragensteller()->LaadVragenstellerKandidaten = [] {};
+    opzet.doel.setProperty("doelDatabase", QStringLiteral("/nergens/weer.db"));
+    EXPECT_EQ(opzet.doel.foutTekst(), QString());
+}
+
+// ---- checking again ----------------------------------------------------------
+
+// Entering the page with a probe that fails still checks the target: what the
+// page shows is never left from an earlier path.
+TEST(DoelStap, EenFalendeProbeBijBinnenkomstControleertHetDoelToch)
+{
+    Kern::Test::SpoorOpvanger spoor;
+    QTemporaryDir map;
+    const QString pad = QDir(map.path()).filePath(QStringLiteral("astrologie.db"));
+    DoelOpzet opzet;
+    opzet.doel.ZetDoelDatabase(pad);
+    ASSERT_EQ(opzet.doel.DoelToestand(), DoelStap::Toestand::WordtAangemaakt);
+    // Meanwhile a database of another version appears there.
+    {
+        DoelDatabaseBouwer bouwer;
+        bouwer.VoerUit(QStringLiteral("PRAGMA user_version = 20;"));
+        bouwer.Sluit();
+        ASSERT_TRUE(QFile::copy(bouwer.Pad(), pad));
+    }
+    opzet.doel.Probe = []() -> Kern::SlotUitkomst { throw std::runtime_error("geen proceslijst"); };
+    opzet.wizard->ZetStap(WizardStap::Analyse);
+    const int herplannen = opzet.herplannen;
+
+    const auto taak = opzet.wizard->VooruitAsync();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 2000));
+
+    ASSERT_EQ(opzet.wizard->Stap(), WizardStap::Doel);
+    EXPECT_EQ(opzet.doel.DoelToestand(), DoelStap::Toestand::Ongeschikt);
+    EXPECT_EQ(opzet.herplannen, herplannen + 1);
+    EXPECT_TRUE(opzet.doel.quenvarisDraait());
+    EXPECT_EQ(opzet.doel.foutTekst(), QStringLiteral("geen proceslijst"));
+}
+
+// "Check again" checks all the page showed: space that was freed counts at once.
+TEST(DoelStap, OpnieuwControlerenZietVrijgekomenRuimte)
+{
+    QTemporaryDir map;
+    const QString bron = QDir(map.path()).filePath(QStringLiteral("bron.zodx"));
+    {
+        QFile bestand(bron);
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.write(QByteArray(1000, 'x'));
+    }
+    DoelOpzet opzet;
+    opzet.doel.BronBestand = [bron] { return bron; };
+    opzet.ruimte.PerBegin[QStringLiteral("/werk")] = 1'000'000;
+    opzet.ruimte.PerBegin[QStringLiteral("/doel")] = 1999;
+    opzet.doel.ZetDoelDatabase(QStringLiteral("/doel/astrologie.db"));
+    ASSERT_TRUE(opzet.doel.doelHeeftRuimteTekort());
+    const int herplannen = opzet.herplannen;
+
+    opzet.ruimte.PerBegin[QStringLiteral("/doel")] = 1'000'000;
+    opzet.wizard->controleerOfQuenvarisDraaitCommand()->voerUit();
+
+    EXPECT_FALSE(opzet.doel.doelHeeftRuimteTekort());
+    EXPECT_EQ(opzet.doel.doelRuimteToelichting(), En().DoelVrijeRuimte(1'000'000, 2000));
+    EXPECT_TRUE(opzet.wizard->kanVooruit());
+    EXPECT_EQ(opzet.herplannen, herplannen + 1) << "the figures of the write are worked out again";
+}
+
 } // namespace
