@@ -827,6 +827,8 @@ QString TekstenDe::UitkomstSlotNaam(SlotUitkomst uitkomst) const
     case SlotUitkomst::NietNagegaan: return u"Nicht geprüft, ob Quenvaris läuft"_s;
     }
     TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
+}
+
 QString TekstenDe::DoelOverzicht(qint32 nieuwePersonen, qint64 horoscopen, qint32 nieuweMappen,
                                  qint32 hergebruikteMappen, qint32 bestaandePersonen) const
 {

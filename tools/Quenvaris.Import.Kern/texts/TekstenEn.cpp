@@ -780,6 +780,8 @@ QString TekstenEn::UitkomstSlotNaam(SlotUitkomst uitkomst) const
     case SlotUitkomst::NietNagegaan: return u"Could not check whether Quenvaris is running"_s;
     }
     TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
+}
+
 QString TekstenEn::DoelOverzicht(qint32 nieuwePersonen, qint64 horoscopen, qint32 nieuweMappen,
                                  qint32 hergebruikteMappen, qint32 bestaandePersonen) const
 {

@@ -845,6 +845,8 @@ QString TekstenFr::UitkomstSlotNaam(SlotUitkomst uitkomst) const
     case SlotUitkomst::NietNagegaan: return u"Impossible de vérifier si Quenvaris est en cours d'exécution"_s;
     }
     TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
+}
+
 QString TekstenFr::DoelOverzicht(qint32 nieuwePersonen, qint64 horoscopen, qint32 nieuweMappen,
                                  qint32 hergebruikteMappen, qint32 bestaandePersonen) const
 {

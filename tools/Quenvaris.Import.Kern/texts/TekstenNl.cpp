@@ -805,6 +805,8 @@ QString TekstenNl::UitkomstSlotNaam(SlotUitkomst uitkomst) const
     case SlotUitkomst::NietNagegaan: return u"Niet nagegaan of Quenvaris draait"_s;
     }
     TekstOpbouw::OnbekendeWaarde(u"uitkomst"_s, u"SlotUitkomst"_s, static_cast<qint32>(uitkomst));
+}
+
 QString TekstenNl::DoelOverzicht(qint32 nieuwePersonen, qint64 horoscopen, qint32 nieuweMappen,
                                  qint32 hergebruikteMappen, qint32 bestaandePersonen) const
 {
