@@ -416,14 +416,20 @@ namespace {
             return TijdTekst::ProbeerMomentSoepel(*tekst);
         }
 
-        // The local clock reading of a chart and its offset: local mean time of the
-        // longitude when the chart has no zone, else the zone's time. A zone that is
-        // not known, or a local time outside the calendar, leaves UTC.
+        // The local clock reading of a chart and its offset. A moment stored with
+        // an offset of its own is the clock time it was entered at, kept as it
+        // stands: a zone's rules may give that instant another offset (a zone's
+        // history is rewritten, or the birth was on a time the zone never had).
+        // A moment stored in UTC takes local mean time of the longitude when the
+        // chart has no zone, else the zone's time. A zone that is not known, or
+        // a local time outside the calendar, leaves UTC.
         // onderwerp gives the subject of the notice of an unknown zone.
         template <class Onderwerp>
         LokaleTijd NaarLokaal(const Moment& moment, const QString& zoneId, double lengtegraad,
                               const Onderwerp& onderwerp, qint32 persoonId)
         {
+            if (moment.Afwijking() != Duur())
+                return LokaleTijd{moment.KlokTijd().MetSoort(DatumTijdSoort::Ongespecificeerd), moment.Afwijking()};
             const DatumTijd utc = moment.UtcTijd().MetSoort(DatumTijdSoort::Ongespecificeerd);
             const LokaleTijd alsUtc{utc, Duur()};
             std::optional<Duur> afwijking;

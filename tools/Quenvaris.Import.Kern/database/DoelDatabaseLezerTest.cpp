@@ -324,11 +324,81 @@ TEST_F(LezerTest, ZonderBruikbareLokaleTijdBlijftHetUtc)
     EXPECT_EQ(kaarten[2].LokaalMoment, DatumTijd(9999, 12, 31, 23, 59, 59));
 }
 
+// A moment stored with an offset of its own keeps its clock time and offset,
+// whatever the zone's rules say of that instant; one stored in UTC takes them
+// from the zone, or from the longitude without a zone.
+struct OpgeslagenTijdGeval {
+    const char* naam;
+    QString opgeslagen;
+    QString zone;
+    double lengte;
+    DatumTijd lokaal;
+    Duur afwijking;
+};
+
+inline void PrintTo(const OpgeslagenTijdGeval& geval, std::ostream* os)
+{
+    *os << geval.naam;
+}
+
+class LezerOpgeslagenTijd : public LezerTest, public testing::WithParamInterface<OpgeslagenTijdGeval> {};
+
+TEST_P(LezerOpgeslagenTijd, GeeftDeKloktijdEnAfwijking)
+{
+    const OpgeslagenTijdGeval& g = GetParam();
+    const qint32 p = db.VoegPersoonToe(QStringLiteral("Klok"));
+    Kaart radix;
+    radix.GeboorteTijdUtc = g.opgeslagen;
+    radix.TijdzoneId = g.zone;
+    radix.Longitude = g.lengte;
+    db.VoegKaartToe(p, radix);
+    Kaart transit = Afgeleide(QStringLiteral("Transit"), QStringLiteral("Transit"));
+    transit.GeboorteTijdUtc = g.opgeslagen;
+    transit.TijdzoneId = g.zone;
+    transit.Longitude = g.lengte;
+    db.VoegKaartToe(p, transit);
+
+    const auto inhoud = Lees();
+    EXPECT_TRUE(MeldingenVan(*inhoud).isEmpty());
+    const BronPersoon persoon = EnigePersoon(*inhoud);
+    EXPECT_EQ(persoon.LokaleGeboorteTijd, g.lokaal);
+    EXPECT_EQ(persoon.Afwijking, g.afwijking);
+    const auto kaarten = inhoud->HoroscopenVan(p);
+    ASSERT_EQ(kaarten.size(), 1u);
+    EXPECT_EQ(kaarten[0].LokaalMoment, g.lokaal);
+    ASSERT_TRUE(kaarten[0].MomentUtc);
+    EXPECT_EQ(kaarten[0].MomentUtc->UtcTicks(), (g.lokaal - g.afwijking).Ticks());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, LezerOpgeslagenTijd,
+    testing::Values(
+        // The zone's rules give 17:54:08 at -03:30:52 for this instant.
+        OpgeslagenTijdGeval{"EigenAfwijkingTegenDeZone", QStringLiteral("1905-07-19T18:55:00.0000000-02:30"),
+                            QStringLiteral("America/St_Johns"), -52.7, DatumTijd(1905, 7, 19, 18, 55),
+                            -Duur(2, 30, 0)},
+        OpgeslagenTijdGeval{"UtcNaarDeZone", QStringLiteral("1905-07-19T21:25:00Z"),
+                            QStringLiteral("America/St_Johns"), -52.7, DatumTijd(1905, 7, 19, 17, 54, 8),
+                            -Duur(3, 30, 52)},
+        OpgeslagenTijdGeval{"DubbeleZomertijd", QStringLiteral("1944-06-06T10:00:00+02:00"),
+                            QStringLiteral("Europe/London"), -0.12, DatumTijd(1944, 6, 6, 10, 0), Duur::VanUren(2)},
+        OpgeslagenTijdGeval{"GemiddeldePlaatselijkeTijd", QStringLiteral("1550-03-25T10:00:00+00:45"), QString(),
+                            11.25, DatumTijd(1550, 3, 25, 10, 0), Duur::VanMinuten(45)},
+        OpgeslagenTijdGeval{"GemiddeldePlaatselijkeTijdInUtc", QStringLiteral("1550-03-25T09:15:00Z"), QString(),
+                            11.25, DatumTijd(1550, 3, 25, 10, 0), Duur::VanMinuten(45)},
+        // No zone to look up, so no notice of one that is not known.
+        OpgeslagenTijdGeval{"OnbekendeZoneMetEigenAfwijking", QStringLiteral("1990-05-17T14:30:00+02:00"),
+                            QStringLiteral("Mars/Olympus"), 4.89, DatumTijd(1990, 5, 17, 14, 30),
+                            Duur::VanUren(2)}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
 TEST_F(LezerTest, OnbekendeZoneGeeftUtcMetMelding)
 {
     const qint32 p = db.VoegPersoonToe(QStringLiteral("Zone"), std::nullopt, QStringLiteral("Loos"));
     Kaart radix;
     radix.TijdzoneId = QStringLiteral("Mars/Olympus");
+    // Stored in UTC: only the zone could tell its clock time.
+    radix.GeboorteTijdUtc = QStringLiteral("1990-05-17T12:30:00Z");
     db.VoegKaartToe(p, radix);
     Kaart vast = Afgeleide(QStringLiteral("Transit"), QStringLiteral("Vast"));
     vast.TijdzoneId = QStringLiteral("UTC+05:30");

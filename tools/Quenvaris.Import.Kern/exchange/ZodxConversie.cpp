@@ -725,7 +725,9 @@ ZodxConversie::VerwerkSubject(const ZodxSubject& subject, std::vector<Melding>& 
         return std::nullopt;
     }
 
-    if (subject.Kind == QStringLiteral("horary")) {
+    // A chart at sequence 0 that says it is a horary chart is one, whatever
+    // the subject's kind: as a birth chart its question would be lost.
+    if (subject.Kind == QStringLiteral("horary") || radix.Type == QStringLiteral("horary")) {
         QList<KaartUitvoer> gemeld;
         anderen([&](qint32 index, const ZodxChart& kaart) {
             if (!ZodxKaartControle::ToetsKaart(kaart, ZodxKaartControle::KaartNaam(kaart), subject, kaartControle))

@@ -26,8 +26,8 @@ class Leescontext;
 
 // Turns one checked exchange subject into the source records the working file
 // keeps: the person with the details of the natal chart and one chart per
-// derived chart that survives, or, for a subject of kind "horary", one loose
-// horary person. Chart types the main program lacks become transits (life
+// derived chart that survives, or, for a subject of kind "horary" or one whose
+// chart at sequence 0 is of type "horary", one loose horary person. Chart types the main program lacks become transits (life
 // events, relocations, electional charts, returns of other bodies, minor
 // progressions) or solar and lunar returns, or are passed over with a notice.
 // Every chart carries its own notices and references; the storing pass files

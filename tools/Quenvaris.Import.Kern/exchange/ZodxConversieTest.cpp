@@ -688,6 +688,36 @@ TEST(ZodxConversie, LosseUurhoekMetAlleenEenLabelHoudtHetLabel)
     EXPECT_TRUE(uitkomst.resultaat->Persoon.IsLosseUurhoek);
 }
 
+// A subject whose chart at sequence 0 says it is a horary chart is a loose
+// horary chart with its question, whatever its kind says.
+class ZodxUurhoekAlsRadix : public testing::TestWithParam<const char*> {};
+
+TEST_P(ZodxUurhoekAlsRadix, IsEenLosseUurhoekMetZijnVraag)
+{
+    const std::string json = std::string(R"({"id":7,"displayName":"Vraag",)") + GetParam() +
+                             R"("charts":[{"sequence":0,"type":"horary",)"
+                             R"("parameters":{"question":"Krijg ik de baan?"},)" TIJD "," PLAATS "}]}";
+    const Uitkomst uitkomst = Verwerk(Subject(json.c_str()));
+
+    ASSERT_TRUE(uitkomst.resultaat);
+    EXPECT_TRUE(uitkomst.meldingen.empty());
+    const BronPersoon& persoon = uitkomst.resultaat->Persoon;
+    EXPECT_TRUE(persoon.IsLosseUurhoek);
+    ASSERT_TRUE(persoon.RadixDetails);
+    EXPECT_EQ(persoon.RadixDetails->Vraag, QStringLiteral("Krijg ik de baan?"));
+    EXPECT_EQ(persoon.LokaleGeboorteTijd, DatumTijd(2000, 1, 1, 13, 0));
+    EXPECT_EQ(persoon.Afwijking, Duur::VanUren(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Soort, ZodxUurhoekAlsRadix,
+                         testing::Values("", R"("kind":"person",)", R"("kind":"horary",)"),
+                         [](const auto& info) {
+                             const std::string soort = info.param;
+                             return soort.empty() ? std::string("ZonderSoort")
+                                 : soort.find("person") != std::string::npos ? std::string("Persoon")
+                                                                               : std::string("Uurhoek");
+                         });
+
 TEST(ZodxConversie, LosseUurhoekZonderLabelEnDetailsHeeftGeenDetails)
 {
     const Uitkomst uitkomst = Verwerk(Subject(

@@ -16,6 +16,7 @@
 #include "model/BronInhoudExtensies.h"
 #include "model/IBronInhoud.h"
 #include "planning/ImportPlanner.h"
+#include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/GegenereerdePersonen.h"
 #include "testsupport/HoofdprogrammaSlotNamen.h"
 #include "testsupport/LijstInhoud.h"
@@ -164,6 +165,8 @@ protected:
         const QString pad = Exporteer(doel, ExportFormaatRegister::Zodx, u"terug-%1.zodx"_s.arg(++m_uitwissel));
         EXPECT_TRUE(Komtovereen(inDoel, Samenvatting(*m_uitwisselLezer.Lees(pad, nullptr, {}))));
     }
+
+    std::unique_ptr<IBronInhoud> LeesFormaat(const QString& pad, const QString& sleutel);
 
     QTemporaryDir m_map;
     const QString m_achtervoegsel = QUuid::createUuid().toString(QUuid::Id128);
@@ -364,51 +367,54 @@ testing::AssertionResult NietsAangepast(std::vector<Melding> meldingen)
                                        << meldingen.front().DiagnostischeTekst().toStdString();
 }
 
+// Reads a file of the format as the program does: the format's own
+// recogniser must claim it and the other's not; a delimited text file,
+// which neither claims, is explored and its columns mapped by their header.
+std::unique_ptr<IBronInhoud> RondreisTest::LeesFormaat(const QString& pad, const QString& sleutel)
+{
+    if (sleutel == ExportFormaatRegister::Zodx)
+        return m_uitwisselLezer.Lees(pad, nullptr, {});
+    const AafBron aaf(m_map.path());
+    const QuickchartBron quickchart(m_map.path());
+    EXPECT_EQ(aaf.Herkent(pad), sleutel == ExportFormaatRegister::Aaf);
+    EXPECT_EQ(quickchart.Herkent(pad), sleutel == ExportFormaatRegister::Quickchart);
+    if (sleutel == ExportFormaatRegister::Aaf)
+        return aaf.Lees(pad, nullptr, {});
+    if (sleutel == ExportFormaatRegister::Quickchart)
+        return quickchart.Lees(pad, nullptr, {});
+
+    const auto stroom = BestandsStroom::OpenVoorLezen(pad);
+    const TekstVerkenning verkenning = TekstBronVerkenner::VerkenStroom(stroom.get(), std::nullopt, 64 * 1024,
+                                                                        1 << 20, {});
+    EXPECT_EQ(verkenning.Tekenset, Tekenset::Utf8);
+    EXPECT_TRUE(verkenning.IndelingIsZeker);
+    EXPECT_TRUE(verkenning.VoorgesteldeKopregel);
+    if (verkenning.Voorbeeldregels.empty() || !verkenning.VoorgesteldeIndeling) {
+        ADD_FAILURE() << "nothing to map";
+        return nullptr;
+    }
+    // Our writer's header, so the columns are the ones TekstKolommen maps.
+    EXPECT_EQ(verkenning.Voorbeeldregels.front(), TekstSchrijver::Koppen());
+    const auto datumKolom = TekstSchrijver::Koppen().indexOf(u"Datum"_s);
+    std::vector<QString> datums;
+    for (std::size_t i = 1; i < verkenning.Voorbeeldregels.size(); ++i)
+        datums.push_back(verkenning.Voorbeeldregels[i].value(datumKolom));
+    const TekstDatumKolomVerkenning datumVerkenning =
+        TekstDatumVerkenner::Verken(Reeks<QString>::VanLijst(datums));
+    EXPECT_FALSE(datumVerkenning.MoetBevestigen);
+
+    TekstToewijzing toewijzing = TekstKolommen();
+    toewijzing.Indeling = *verkenning.VoorgesteldeIndeling;
+    toewijzing.Tekenset = verkenning.Tekenset;
+    toewijzing.HeeftKopregel = verkenning.VoorgesteldeKopregel;
+    toewijzing.DatumVolgorde = datumVerkenning.VoorgesteldeVolgorde;
+    stroom->ZetPositie(0);
+    return TekstBronLezer::LeesStroom(stroom.get(), &toewijzing, 64 * 1024, m_map.path(), 1000, 1 << 20, {});
+}
+
 class ZonesRondreisTest : public RondreisTest, public testing::WithParamInterface<ZoneFormaat> {
 protected:
-    // Reads a file of the format as the program does: the format's own
-    // recogniser must claim it and the other's not; a delimited text file,
-    // which neither claims, is explored and its columns mapped by their header.
-    std::unique_ptr<IBronInhoud> Lees(const QString& pad)
-    {
-        const AafBron aaf(m_map.path());
-        const QuickchartBron quickchart(m_map.path());
-        const QString& sleutel = GetParam().sleutel;
-        EXPECT_EQ(aaf.Herkent(pad), sleutel == ExportFormaatRegister::Aaf);
-        EXPECT_EQ(quickchart.Herkent(pad), sleutel == ExportFormaatRegister::Quickchart);
-        if (sleutel == ExportFormaatRegister::Aaf)
-            return aaf.Lees(pad, nullptr, {});
-        if (sleutel == ExportFormaatRegister::Quickchart)
-            return quickchart.Lees(pad, nullptr, {});
-
-        const auto stroom = BestandsStroom::OpenVoorLezen(pad);
-        const TekstVerkenning verkenning = TekstBronVerkenner::VerkenStroom(stroom.get(), std::nullopt, 64 * 1024,
-                                                                            1 << 20, {});
-        EXPECT_EQ(verkenning.Tekenset, Tekenset::Utf8);
-        EXPECT_TRUE(verkenning.IndelingIsZeker);
-        EXPECT_TRUE(verkenning.VoorgesteldeKopregel);
-        if (verkenning.Voorbeeldregels.empty() || !verkenning.VoorgesteldeIndeling) {
-            ADD_FAILURE() << "nothing to map";
-            return nullptr;
-        }
-        // Our writer's header, so the columns are the ones TekstKolommen maps.
-        EXPECT_EQ(verkenning.Voorbeeldregels.front(), TekstSchrijver::Koppen());
-        const auto datumKolom = TekstSchrijver::Koppen().indexOf(u"Datum"_s);
-        std::vector<QString> datums;
-        for (std::size_t i = 1; i < verkenning.Voorbeeldregels.size(); ++i)
-            datums.push_back(verkenning.Voorbeeldregels[i].value(datumKolom));
-        const TekstDatumKolomVerkenning datumVerkenning =
-            TekstDatumVerkenner::Verken(Reeks<QString>::VanLijst(datums));
-        EXPECT_FALSE(datumVerkenning.MoetBevestigen);
-
-        TekstToewijzing toewijzing = TekstKolommen();
-        toewijzing.Indeling = *verkenning.VoorgesteldeIndeling;
-        toewijzing.Tekenset = verkenning.Tekenset;
-        toewijzing.HeeftKopregel = verkenning.VoorgesteldeKopregel;
-        toewijzing.DatumVolgorde = datumVerkenning.VoorgesteldeVolgorde;
-        stroom->ZetPositie(0);
-        return TekstBronLezer::LeesStroom(stroom.get(), &toewijzing, 64 * 1024, m_map.path(), 1000, 1 << 20, {});
-    }
+    std::unique_ptr<IBronInhoud> Lees(const QString& pad) { return LeesFormaat(pad, GetParam().sleutel); }
 };
 
 // Names, birth instants and offsets survive every step. The offset is the one
@@ -447,5 +453,85 @@ INSTANTIATE_TEST_SUITE_P(
                     ZoneFormaat{"Aaf", ExportFormaatRegister::Aaf, u"aaf"_s, true},
                     ZoneFormaat{"Quickchart", ExportFormaatRegister::Quickchart, u"qck"_s, false}),
     [](const auto& info) { return std::string(info.param.naam); });
+
+// A birth as the main program stores it: the clock time with its own offset,
+// and the zone (none for local mean time).
+struct KloktijdGeval {
+    const char* naam;
+    QString opgeslagen;
+    QString zone;
+    double breedte;
+    double lengte;
+};
+
+struct KloktijdFormaat {
+    const char* naam;
+    QString sleutel;
+    QString extensie;
+};
+
+class KloktijdRondreisTest : public RondreisTest,
+                             public testing::WithParamInterface<std::tuple<KloktijdGeval, KloktijdFormaat>> {};
+
+// Database, file of the format, database: the birth keeps its clock time, its
+// offset and its instant.
+TEST_P(KloktijdRondreisTest, HoudtKloktijdAfwijkingEnMoment)
+{
+    const auto& [geval, formaat] = GetParam();
+    const QString bronDb = Pad(u"bron/astrologie.db"_s);
+    QDir().mkpath(Pad(u"bron"_s));
+    {
+        Kern::Test::DoelDatabaseBouwer db;
+        const qint32 p = db.VoegPersoonToe(u"Klok"_s, std::nullopt, u"Tijd"_s);
+        Kern::Test::DoelDatabaseBouwer::Kaart radix;
+        radix.GeboorteTijdUtc = geval.opgeslagen;
+        radix.TijdzoneId = geval.zone;
+        radix.Latitude = geval.breedte;
+        radix.Longitude = geval.lengte;
+        db.VoegKaartToe(p, radix);
+        db.Sluit();
+        ASSERT_TRUE(QFile::copy(db.Pad(), bronDb));
+    }
+    const auto verwacht = TijdTekst::ProbeerMomentSoepel(geval.opgeslagen);
+    ASSERT_TRUE(verwacht);
+
+    const QString bestand = u"klok."_s + formaat.extensie;
+    Schrijf(DoelDatabaseLezer(bronDb, m_map.path()).LeesPaginas().get(), formaat.sleutel, bestand);
+    const auto gelezen = LeesFormaat(Pad(bestand), formaat.sleutel);
+    ASSERT_NE(gelezen, nullptr);
+    const QString doel = Importeer(*gelezen, u"doel"_s);
+
+    SqliteVerbinding verbinding(doel, SqliteVerbinding::Modus::AlleenLezen);
+    auto opdracht = verbinding.Bereid(u"SELECT GeboorteTijdUtc FROM Horoscopen WHERE Type = 'Geboortekaart'"_s);
+    ASSERT_TRUE(opdracht.Stap()) << "no natal chart in the target";
+    const auto tekst = opdracht.Tekst(0);
+    ASSERT_TRUE(tekst);
+    const auto moment = TijdTekst::ProbeerMomentSoepel(*tekst);
+    ASSERT_TRUE(moment) << tekst->toStdString();
+    EXPECT_EQ(TijdTekst::FormatteerRondreis(*moment), TijdTekst::FormatteerRondreis(*verwacht));
+    EXPECT_EQ(moment->UtcTicks(), verwacht->UtcTicks());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, KloktijdRondreisTest,
+    testing::Combine(
+        testing::Values(
+            KloktijdGeval{"HeelUur", u"1990-03-15T14:30:00.0000000+01:00"_s, u"Europe/Amsterdam"_s, 52.37, 4.9},
+            // The zone's rules give -03:30:52 for this instant.
+            KloktijdGeval{"HistorischeAfwijking", u"1905-07-19T18:55:00.0000000-02:30"_s, u"America/St_Johns"_s,
+                          47.5667, -52.7167},
+            KloktijdGeval{"DubbeleZomertijd", u"1944-06-06T10:00:00.0000000+02:00"_s, u"Europe/London"_s, 51.5,
+                          -0.1167},
+            // 11°15' east: 45 minutes of local mean time.
+            KloktijdGeval{"GemiddeldePlaatselijkeTijd", u"1850-03-25T10:00:00.0000000+00:45"_s, QString(), 43.7667,
+                          11.25},
+            KloktijdGeval{"Voor1583", u"1550-03-25T10:00:00.0000000+00:45"_s, QString(), 43.7667, 11.25}),
+        testing::Values(KloktijdFormaat{"Uitwissel", ExportFormaatRegister::Zodx, u"zodx"_s},
+                        KloktijdFormaat{"Aaf", ExportFormaatRegister::Aaf, u"aaf"_s},
+                        KloktijdFormaat{"Quickchart", ExportFormaatRegister::Quickchart, u"qck"_s},
+                        KloktijdFormaat{"GescheidenTekst", ExportFormaatRegister::Tekst, u"csv"_s})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).naam) + "_" + std::get<1>(info.param).naam;
+    });
 
 } // namespace

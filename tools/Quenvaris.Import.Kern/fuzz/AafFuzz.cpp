@@ -78,7 +78,9 @@ void Controleer(const Uitkomst& uit)
     for (const Melding& melding : uit.meldingen) {
         Eis(melding.Soort == MeldingSoort::AafSubrecordOvergeslagen
                 || melding.Soort == MeldingSoort::OngeldigeCoordinaat || melding.Soort == MeldingSoort::OnleesbaarMoment
-                || melding.Soort == MeldingSoort::GemiddeldePlaatselijkeTijd,
+                || melding.Soort == MeldingSoort::GemiddeldePlaatselijkeTijd
+                || melding.Soort == MeldingSoort::AafJuliaanseDagAfwijking
+                || melding.Soort == MeldingSoort::AafJuliaanseDagStrijdig,
             "alleen de meldingen van de AAF-lezer");
         Eis(melding.BronPersoonId && ids.count(*melding.BronPersoonId) == 1, "een melding noemt een persoon");
     }

@@ -716,8 +716,12 @@ std::optional<GeplandeHoroscoop> ImportPlanner::PlanRadix(const Context& ctx, co
     std::optional<Moment> moment;
     QString zone;
     if (details && details->IsLmt) {
+        // Local mean time has no zone; the clock time is kept with the
+        // longitude's offset where a stored moment can carry that offset
+        // (whole minutes), else the instant goes in UTC.
         try {
-            moment = Moment::VanUtc(lokaal - afwijking);
+            moment = Moment::IsGeldigeAfwijking(afwijking) ? Moment(lokaal, afwijking)
+                                                            : Moment::VanUtc(lokaal - afwijking);
         } catch (const ArgumentFout&) {
         }
     } else if (!persoon.Afwijking) {

@@ -300,6 +300,52 @@ INSTANTIATE_TEST_SUITE_P(
                     AfwijkingGeval{"HeleMinuten", Duur(0, 20, 0), nullptr}),
     [](const auto& info) { return std::string(info.param.naam); });
 
+// Local mean time: no zone, and the clock time with the longitude's offset
+// where a stored moment can carry it.
+struct LmtGeval {
+    const char* naam;
+    double lengte;
+    Duur afwijking;
+    bool houdtKloktijd;
+};
+
+inline void PrintTo(const LmtGeval& geval, std::ostream* os)
+{
+    *os << geval.naam;
+}
+
+class ImportPlannerLmt : public testing::TestWithParam<LmtGeval> {};
+
+TEST_P(ImportPlannerLmt, HoudtDeKloktijdAlsDeAfwijkingPast)
+{
+    const LmtGeval& g = GetParam();
+    LijstInhoud inhoud;
+    BronPersoon p = NlPersoon(1, QStringLiteral("Florentijn"));
+    p.LokaleGeboorteTijd = DatumTijd(1550, 3, 15, 10, 0, 0);
+    p.Breedtegraad = 43.77;
+    p.Lengtegraad = g.lengte;
+    p.Afwijking = g.afwijking;
+    KaartDetails details;
+    details.IsLmt = true;
+    p.RadixDetails = details;
+    inhoud.PersonenLijst = {p};
+    const auto d = Plan(inhoud);
+    const auto personen = AllePersonen(*d);
+    ASSERT_EQ(personen.size(), 1u);
+    const Moment& moment = personen[0].Radix.MomentUtc;
+    EXPECT_EQ(moment.UtcTicks(), (DatumTijd(1550, 3, 15, 10) - g.afwijking).Ticks());
+    EXPECT_EQ(moment.Afwijking(), g.houdtKloktijd ? g.afwijking : Duur());
+    EXPECT_EQ(personen[0].Radix.TijdzoneId, QString());
+    EXPECT_TRUE(MeldingenVan(*d, MeldingSoort::AfwijkingGenormaliseerd).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geval, ImportPlannerLmt,
+    testing::Values(LmtGeval{"HeleMinuten", 11.25, Duur::VanMinuten(45), true},
+                    LmtGeval{"West", -74.0, -Duur(4, 56, 0), true},
+                    LmtGeval{"Seconden", 4.9, Duur(0, 19, 36), false}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
 TEST(ImportPlannerPersonen, ZoneNietGevondenEnAfwijkendeZone)
 {
     LijstInhoud inhoud;

@@ -2,7 +2,9 @@
 
 #include "basis/Fouten.h"
 #include "basis/GetalTekst.h"
+#include "basis/Moment.h"
 #include "basis/TekstWit.h"
+#include "exchange/ZodxTijdHelper.h"
 #include "model/JuliaanseDag.h"
 #include "textformats/AafWaarden.h"
 #include "textformats/KalenderDatum.h"
@@ -37,6 +39,19 @@ bool IsZelfdeMinuut(const DatumTijd& lokaal, Duur afwijking, const DatumTijd& ut
 {
     const qint64 verschil = lokaal.Ticks() - afwijking.Ticks() - utc.Ticks();
     return verschil > -Duur::TicksPerMinuut && verschil < Duur::TicksPerMinuut;
+}
+
+// A moment in universal time for a notice: date, hours and minutes, and the
+// seconds when there are any.
+QString UtcTekst(const DatumTijd& utc)
+{
+    const auto twee = [](int waarde) { return QStringLiteral("%1").arg(waarde, 2, 10, QLatin1Char('0')); };
+    QString tekst = QStringLiteral("%1-%2-%3 %4:%5")
+                        .arg(utc.Jaar(), 4, 10, QLatin1Char('0'))
+                        .arg(twee(utc.Maand()), twee(utc.Dag()), twee(utc.Uur()), twee(utc.Minuut()));
+    if (utc.Seconde() != 0)
+        tekst += u':' + twee(utc.Seconde());
+    return tekst + QStringLiteral(" UTC");
 }
 
 } // namespace
@@ -218,8 +233,30 @@ BronPersoon AafOntleder::AafRecord::NaarPersoon(std::vector<Melding>& meldingen)
     if (juliaans) {
         // The Julian day gives the instant only. The clock time and offset the
         // record wrote beside it are kept when they tell the same instant, so
-        // that the chart keeps its local time and its date; else the day wins.
-        if (!tijd || !afwijking || !IsZelfdeMinuut(*lokaal, *afwijking, *juliaans)) {
+        // that the chart keeps its local time and its date.
+        if (!lokaal || !tijd) {
+            persoon.LokaleGeboorteTijd = *juliaans;
+            persoon.Afwijking = Duur();
+            return persoon;
+        }
+        if (!afwijking || !IsZelfdeMinuut(*lokaal, *afwijking, *juliaans)) {
+            // Programs that can write no offset such as double summer time
+            // write a zone that is off by the hours they could not say, beside
+            // the right day: the clock time then keeps the offset it has with
+            // the day, when a clock could show it.
+            const Duur tussen(lokaal->Ticks() - juliaans->Ticks());
+            if (Moment::IsGeldigeAfwijking(tussen)) {
+                meldingen.push_back(Nieuw(MeldingSoort::AafJuliaanseDagAfwijking, naam(),
+                                          QStringLiteral("UTC") + ZodxTijdHelper::FormatteerOffset(tussen),
+                                          m_nummer));
+                persoon.LokaleGeboorteTijd = *lokaal;
+                persoon.Afwijking = tussen;
+                return persoon;
+            }
+            Melding strijdig = Nieuw(MeldingSoort::AafJuliaanseDagStrijdig, naam(),
+                                     datumTekst->toString() + u' ' + tijdTekst->toString(), m_nummer);
+            strijdig.Aanvulling = UtcTekst(*juliaans);
+            meldingen.push_back(std::move(strijdig));
             persoon.LokaleGeboorteTijd = *juliaans;
             persoon.Afwijking = Duur();
             return persoon;

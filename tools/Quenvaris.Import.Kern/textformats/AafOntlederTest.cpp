@@ -49,6 +49,8 @@ struct JuliaansGeval {
     QString b93;
     DatumTijd lokaal;
     Duur afwijking;
+    // The one notice the record gives, if any.
+    std::optional<Melding> melding = std::nullopt;
 };
 inline void PrintTo(const JuliaansGeval& g, std::ostream* os) { *os << g.naam; }
 
@@ -84,12 +86,15 @@ TEST(AafOntleder, JuliaanseDagGaatVoor)
     EXPECT_EQ(uit.personen.at(0).Afwijking, Duur());
 }
 
-TEST_P(AafJuliaanseDag, HoudtDeLokaleTijdAlsDieHetzelfdeMomentGeeft)
+TEST_P(AafJuliaanseDag, HoudtDeLokaleTijdAlsEenKlokDieKanTonen)
 {
     const auto uit = Ontleed(QStringLiteral("#A93:Jansen,Piet,*,") + GetParam().datumEnTijd +
                              QStringLiteral(",Amsterdam,NL\n#B93:") + GetParam().b93);
     ASSERT_EQ(uit.personen.size(), 1u);
-    EXPECT_TRUE(uit.meldingen.empty());
+    std::vector<Melding> verwacht;
+    if (GetParam().melding)
+        verwacht.push_back(*GetParam().melding);
+    EXPECT_EQ(uit.meldingen, verwacht);
     const BronPersoon& p = uit.personen[0];
     EXPECT_EQ(p.LokaleGeboorteTijd, GetParam().lokaal);
     EXPECT_EQ(p.Afwijking, GetParam().afwijking);
@@ -116,20 +121,44 @@ INSTANTIATE_TEST_SUITE_P(
         JuliaansGeval{"BinnenDeMinuut", QStringLiteral("15.3.1990,14:30"),
                       QStringLiteral("2447966.0630208333,52n22,4e54,1he,0"), DatumTijd(1990, 3, 15, 14, 30),
                       Duur::VanUren(1)},
+        // A zone that does not tell the instant the day gives: the clock time
+        // keeps the offset it has with the day, and the notice says so.
         JuliaansGeval{"EenMinuutVerschil", QStringLiteral("15.3.1990,14:30"),
-                      QStringLiteral("2447966.0631944444,52n22,4e54,1he,0"), DatumTijd(1990, 3, 15, 13, 31), Duur()},
+                      QStringLiteral("2447966.0631944444,52n22,4e54,1he,0"), DatumTijd(1990, 3, 15, 14, 30),
+                      Duur::VanMinuten(59), M(MeldingSoort::AafJuliaanseDagAfwijking, pj, QStringLiteral("UTC+00:59"))},
         JuliaansGeval{"AnderUur", QStringLiteral("15.3.1990,14:30"),
-                      QStringLiteral("2447966.0625,52n22,4e54,1he,1"), DatumTijd(1990, 3, 15, 13, 30), Duur()},
+                      QStringLiteral("2447966.0625,52n22,4e54,1he,1"), DatumTijd(1990, 3, 15, 14, 30), Duur::VanUren(1),
+                      M(MeldingSoort::AafJuliaanseDagAfwijking, pj, QStringLiteral("UTC+01:00"))},
+        // London in double summer time, written as zone 0W with one daylight hour.
+        JuliaansGeval{"DubbeleZomertijd", QStringLiteral("6.6.1944,10:00"),
+                      QStringLiteral("2431247.8333333333,51n30,0w07,0W,1"), DatumTijd(1944, 6, 6, 10, 0),
+                      Duur::VanUren(2), M(MeldingSoort::AafJuliaanseDagAfwijking, pj, QStringLiteral("UTC+02:00"))},
+        JuliaansGeval{"ZoneOnleesbaar", QStringLiteral("15.3.1990,14:30"),
+                      QStringLiteral("2447966.0625,52n22,4e54,15he,0"), DatumTijd(1990, 3, 15, 14, 30),
+                      Duur::VanUren(1), M(MeldingSoort::AafJuliaanseDagAfwijking, pj, QStringLiteral("UTC+01:00"))},
+        JuliaansGeval{"ZoneOntbreekt", QStringLiteral("15.3.1990,14:30"), QStringLiteral("2447966.0625,52n22,4e54"),
+                      DatumTijd(1990, 3, 15, 14, 30), Duur::VanUren(1),
+                      M(MeldingSoort::AafJuliaanseDagAfwijking, pj, QStringLiteral("UTC+01:00"))},
+        JuliaansGeval{"VlagOnbekend", QStringLiteral("15.3.1990,14:30"),
+                      QStringLiteral("2447966.0625,52n22,4e54,1he,x"), DatumTijd(1990, 3, 15, 14, 30),
+                      Duur::VanUren(1), M(MeldingSoort::AafJuliaanseDagAfwijking, pj, QStringLiteral("UTC+01:00"))},
+        // No clock is 19 hours off: the day's instant, in UTC, and the notice
+        // names both sides.
+        JuliaansGeval{"EenDagVerschil", QStringLiteral("16.8.1958,7:05"),
+                      QStringLiteral("2436431.003472,40n43,74w00,5hW00,0"), DatumTijd(1958, 8, 15, 12, 5), Duur(),
+                      Melding{MeldingSoort::AafJuliaanseDagStrijdig, pj, QStringLiteral("16.8.1958 7:05"), 1,
+                              QStringLiteral("1958-08-15 12:05 UTC")}},
+        // An offset of seconds fits no clock either.
+        JuliaansGeval{"SecondenVerschil", QStringLiteral("15.3.1990,14:30"),
+                      QStringLiteral("2447966.0627314815,52n22,4e54,15he,0"), DatumTijd(1990, 3, 15, 13, 30, 20),
+                      Duur(),
+                      Melding{MeldingSoort::AafJuliaanseDagStrijdig, pj, QStringLiteral("15.3.1990 14:30"), 1,
+                              QStringLiteral("1990-03-15 13:30:20 UTC")}},
+        // Without a clock time or a readable date there is nothing to keep.
         JuliaansGeval{"TijdOnbekend", QStringLiteral("15.3.1990,*"), QStringLiteral("2447966.0625,52n22,4e54,1he,0"),
                       DatumTijd(1990, 3, 15, 13, 30), Duur()},
         JuliaansGeval{"DatumOnleesbaar", QStringLiteral("29.2.1990,14:30"),
-                      QStringLiteral("2447966.0625,52n22,4e54,1he,0"), DatumTijd(1990, 3, 15, 13, 30), Duur()},
-        JuliaansGeval{"ZoneOnleesbaar", QStringLiteral("15.3.1990,14:30"),
-                      QStringLiteral("2447966.0625,52n22,4e54,15he,0"), DatumTijd(1990, 3, 15, 13, 30), Duur()},
-        JuliaansGeval{"ZoneOntbreekt", QStringLiteral("15.3.1990,14:30"), QStringLiteral("2447966.0625,52n22,4e54"),
-                      DatumTijd(1990, 3, 15, 13, 30), Duur()},
-        JuliaansGeval{"VlagOnbekend", QStringLiteral("15.3.1990,14:30"),
-                      QStringLiteral("2447966.0625,52n22,4e54,1he,x"), DatumTijd(1990, 3, 15, 13, 30), Duur()}),
+                      QStringLiteral("2447966.0625,52n22,4e54,1he,0"), DatumTijd(1990, 3, 15, 13, 30), Duur()}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 TEST(AafOntleder, JuliaanseDagMetGemiddeldePlaatselijkeTijd)

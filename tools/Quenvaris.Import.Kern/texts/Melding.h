@@ -127,9 +127,12 @@ enum class MeldingSoort : qint32 {
     VragenstellerInMeerdereMappen = 114,
     ExportKaartNietSchrijfbaar = 115,
     ExportSurrogaatVervangen = 116,
+    // AAF records whose Julian day and zone disagree
+    AafJuliaanseDagAfwijking = 117,
+    AafJuliaanseDagStrijdig = 118,
 };
 
-inline constexpr int AantalMeldingSoorten = 117;
+inline constexpr int AantalMeldingSoorten = 119;
 
 // A notice: a problem or adjustment concerning one record, or a summary over many,
 // reported without failing. It holds no text; the language tables turn it into a

@@ -152,6 +152,9 @@ constexpr std::array<const char16_t*, AantalMeldingSoorten> soortNamen = {
     u"Fragesteller in mehreren Ordnern", // 114
     u"Horoskop nicht schreibbar", // 115
     u"einzelnes Surrogat ersetzt", // 116
+    // AAF records whose Julian day and zone disagree
+    u"Abweichung aus dem julianischen Tag", // 117
+    u"julianischer Tag widerspricht Datum und Uhrzeit", // 118
 };
 
 } // namespace
@@ -444,6 +447,11 @@ QString Regel(const Melding& m)
         return u"„"_s + o + u"“ von "_s + d + u" hat einen Zeitpunkt außerhalb der Jahre 1 bis 9999 oder eine Koordinate, Höhe oder andere Zahl, die unendlich oder keine Zahl ist. Dieses Format kann das nicht aufnehmen: Das Horoskop wurde nicht exportiert, und wenn es das Radix ist, auch die Person nicht."_s;
     case MeldingSoort::ExportSurrogaatVervangen:
         return u"„"_s + o + u"“ von "_s + d + u": Die gespeicherten Herrscher-Einstellungen enthalten ein einzelnes Surrogat in einer \\u-Escape-Sequenz, das kein gültiger Text enthalten kann; es wurde als U+FFFD exportiert."_s;
+    // AAF records whose Julian day and zone disagree
+    case MeldingSoort::AafJuliaanseDagAfwijking:
+        return u"„"_s + o + u"“: Der julianische Tag in der Datei passt nicht zur Ortszeit in der Zeitzone der Datei. Ortsdatum und Ortszeit wurden beibehalten, mit der Abweichung, die sie zusammen mit dem julianischen Tag ergeben ("_s + d + u"); der Zeitpunkt ist der des julianischen Tages."_s;
+    case MeldingSoort::AafJuliaanseDagStrijdig:
+        return u"„"_s + o + u"“: Der julianische Tag in der Datei ("_s + a + u") und Ortsdatum und Ortszeit ("_s + d + u") liegen weiter auseinander, als eine Zeitzone erklären kann. Der Zeitpunkt des julianischen Tages wurde verwendet, in UTC; bitte prüfen Sie das Geburtsdatum."_s;
     }
     // Every known kind returns above.
     MeldingRegelsGedeeld::WeigerSoort(m.Soort, u"melding"_s);

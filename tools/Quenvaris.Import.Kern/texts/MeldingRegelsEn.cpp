@@ -146,6 +146,9 @@ constexpr std::array<const char16_t*, AantalMeldingSoorten> soortNamen = {
     u"querent in several folders", // 114
     u"chart cannot be written", // 115
     u"lone surrogate replaced", // 116
+    // AAF records whose Julian day and zone disagree
+    u"offset from the Julian day", // 117
+    u"Julian day conflicts with date and time", // 118
 };
 
 } // namespace
@@ -436,6 +439,11 @@ QString Regel(const Melding& m)
         return u"‘"_s + o + u"’ of "_s + d + u" has a moment outside the years 1 to 9999, or a coordinate, altitude or other number that is infinite or not a number. This format cannot hold that: the chart was not exported, and if it is the birth chart, neither was the person."_s;
     case MeldingSoort::ExportSurrogaatVervangen:
         return u"‘"_s + o + u"’ of "_s + d + u": the stored ruler settings contain a lone surrogate in a \\u escape, which no valid text can hold; it was exported as U+FFFD."_s;
+    // AAF records whose Julian day and zone disagree
+    case MeldingSoort::AafJuliaanseDagAfwijking:
+        return u"‘"_s + o + u"’: the Julian day in the file does not match the local time in the file's time zone. The local date and time were kept, with the offset they give with the Julian day ("_s + d + u"); the moment is the Julian day's."_s;
+    case MeldingSoort::AafJuliaanseDagStrijdig:
+        return u"‘"_s + o + u"’: the Julian day in the file ("_s + a + u") and the local date and time ("_s + d + u") are further apart than a time zone can explain. The Julian day's moment was used, in UTC; please check the birth date."_s;
     }
     // Every known kind returns above.
     MeldingRegelsGedeeld::WeigerSoort(m.Soort, u"melding"_s);

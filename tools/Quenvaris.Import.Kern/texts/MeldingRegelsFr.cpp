@@ -162,6 +162,9 @@ constexpr std::array<const char16_t*, AantalMeldingSoorten> soortNamen = {
     u"consultant dans plusieurs dossiers", // 114
     u"thème impossible à écrire", // 115
     u"substitut isolé remplacé", // 116
+    // AAF records whose Julian day and zone disagree
+    u"décalage tiré du jour julien", // 117
+    u"jour julien en conflit avec la date et l'heure", // 118
 };
 
 QString RegelVanSoort(const Melding& m)
@@ -454,6 +457,11 @@ QString RegelVanSoort(const Melding& m)
         return co + u" de "_s + d + u" a un moment hors des années 1 à 9999, ou une coordonnée, une altitude ou un autre nombre infini ou qui n'est pas un nombre. Ce format ne peut pas le contenir\u00A0: le thème n'a pas été exporté et, s'il s'agit du thème natal, la personne non plus."_s;
     case MeldingSoort::ExportSurrogaatVervangen:
         return co + u" de "_s + d + u"\u00A0: les réglages de maîtrise enregistrés contiennent un substitut isolé dans un échappement \\u, qu'aucun texte valide ne peut contenir\u202F; il a été exporté sous la forme U+FFFD."_s;
+    // AAF records whose Julian day and zone disagree
+    case MeldingSoort::AafJuliaanseDagAfwijking:
+        return co + u"\u00A0: le jour julien du fichier ne correspond pas à l'heure locale dans le fuseau horaire du fichier. La date et l'heure locales ont été conservées, avec le décalage qu'elles donnent avec le jour julien ("_s + d + u")\u202F; le moment est celui du jour julien."_s;
+    case MeldingSoort::AafJuliaanseDagStrijdig:
+        return co + u"\u00A0: le jour julien du fichier ("_s + a + u") et la date et l'heure locales ("_s + d + u") sont plus éloignés qu'un fuseau horaire ne peut l'expliquer. Le moment du jour julien a été utilisé, en UTC\u202F; veuillez vérifier la date de naissance."_s;
     }
     // Every known kind returns above.
     MeldingRegelsGedeeld::WeigerSoort(m.Soort, u"melding"_s);

@@ -151,6 +151,9 @@ constexpr std::array<const char16_t*, AantalMeldingSoorten> soortNamen = {
     u"vragensteller in meerdere mappen", // 114
     u"horoscoop niet te schrijven", // 115
     u"losse surrogaat vervangen", // 116
+    // AAF records whose Julian day and zone disagree
+    u"afwijking uit juliaanse dag", // 117
+    u"juliaanse dag strijdig met datum en tijd", // 118
 };
 
 } // namespace
@@ -441,6 +444,11 @@ QString Regel(const Melding& m)
         return u"‘"_s + o + u"’ van "_s + d + u" heeft een moment buiten de jaren 1 tot en met 9999, of een coördinaat, hoogte of ander getal dat oneindig of geen getal is. Dit formaat kan dat niet bevatten: de horoscoop is niet geëxporteerd, en als het de geboortehoroscoop is, de persoon ook niet."_s;
     case MeldingSoort::ExportSurrogaatVervangen:
         return u"‘"_s + o + u"’ van "_s + d + u": de opgeslagen heerserinstellingen bevatten een losse surrogaat in een \\u-escape, die geen geldige tekst kan bevatten; die is als U+FFFD geëxporteerd."_s;
+    // AAF records whose Julian day and zone disagree
+    case MeldingSoort::AafJuliaanseDagAfwijking:
+        return u"‘"_s + o + u"’: de juliaanse dag in het bestand past niet bij de plaatselijke tijd in de tijdzone van het bestand. De plaatselijke datum en tijd zijn behouden, met de afwijking die ze met de juliaanse dag geven ("_s + d + u"); het moment is dat van de juliaanse dag."_s;
+    case MeldingSoort::AafJuliaanseDagStrijdig:
+        return u"‘"_s + o + u"’: de juliaanse dag in het bestand ("_s + a + u") en de plaatselijke datum en tijd ("_s + d + u") liggen verder uit elkaar dan een tijdzone kan verklaren. Het moment van de juliaanse dag is gebruikt, in UTC; controleer de geboortedatum."_s;
     }
     // Every known kind returns above.
     MeldingRegelsGedeeld::WeigerSoort(m.Soort, u"melding"_s);

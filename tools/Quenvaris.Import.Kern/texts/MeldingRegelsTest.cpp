@@ -452,6 +452,8 @@ const std::array<Toont, AantalMeldingSoorten> getoondeWaarden{{
     {MeldingSoort::VragenstellerInMeerdereMappen, O | D},
     {MeldingSoort::ExportKaartNietSchrijfbaar, O | D},
     {MeldingSoort::ExportSurrogaatVervangen, O | D},
+    {MeldingSoort::AafJuliaanseDagAfwijking, O | D},
+    {MeldingSoort::AafJuliaanseDagStrijdig, O | D | A},
 }};
 
 TEST_P(PerTaal, ElkeZinToontZijnWaarden)

@@ -179,12 +179,13 @@ TEST(Melding, GelijkheidOverAlleVijfLeden)
     EXPECT_NE(basis, andereSoort);
 }
 
-TEST(MeldingSoort, WaardenLopenZonderGatenTot116)
+TEST(MeldingSoort, WaardenLopenZonderGatenTot118)
 {
     EXPECT_EQ(static_cast<int>(MeldingSoort::SpookrecordOvergeslagen), 0);
     EXPECT_EQ(static_cast<int>(MeldingSoort::ZodxLidOnbekend), 104);
     EXPECT_EQ(static_cast<int>(MeldingSoort::ExportJaarBuitenBereik), 112);
     EXPECT_EQ(static_cast<int>(MeldingSoort::VragenstellerInMeerdereMappen), 114);
     EXPECT_EQ(static_cast<int>(MeldingSoort::ExportSurrogaatVervangen), 116);
-    EXPECT_EQ(AantalMeldingSoorten, 117);
+    EXPECT_EQ(static_cast<int>(MeldingSoort::AafJuliaanseDagStrijdig), 118);
+    EXPECT_EQ(AantalMeldingSoorten, 119);
 }
