@@ -11,9 +11,9 @@ namespace Kern {
 
 // Which folders an export may not read: every protected folder that is not
 // unlocked (and every folder whose lock-out time could not be read), with
-// everything below it, and every folder that cannot be reached from a top-level
-// folder (its parent names no folder, or it lies in a cycle of parents), with
-// everything below it. Fixed once built, so it may be read from
+// everything below it, and every folder whose parent names no folder, with
+// everything below it. A cycle of parents is broken where MapBoomHerstel breaks
+// it, and read as the tree that leaves. Fixed once built, so it may be read from
 // several threads; a changed unlocked set means a new object.
 class MapToegankelijkheid {
 public:
