@@ -16,6 +16,7 @@
 #include "model/QuenvarisDoel.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -26,6 +27,22 @@
 using Quenvaris::Exchange::HoofdViewModel;
 
 namespace {
+
+// The main program's settings file, as it leaves it on first start: without it
+// the program's first words would be that it cannot read them.
+void SchrijfInstellingen()
+{
+    const QString pad = QDir(Kern::QuenvarisDoel::InstellingenMap()).filePath(QStringLiteral("instellingen.json"));
+    QDir().mkpath(QFileInfo(pad).path());
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || bestand.write(R"({"HuisSysteem":"Placidus","composiet":{"gebruikMcMiddelpuntMethode":false},)"
+                         R"("gedirigeerdMc":"Klassiek","ZonneboogHuizen":"Verschuiven","GebruikWareNode":false,)"
+                         R"("GebruikWareZwarteMaan":false})"
+                         "\n")
+            < 0)
+        throw std::runtime_error("cannot write the main program's settings file");
+}
 
 void Schrijf(HoofdViewModel& hoofd, const QString& sleutel, const QString& pad)
 {
@@ -60,11 +77,12 @@ int main(int argc, char** argv)
         QFile::remove(database);
         {
             Kern::Test::DoelDatabaseBouwer bouwer;
-            bouwer.VulMetVoorbeelden();
+            bouwer.VulMetVoorbeelden(QDateTime::currentDateTimeUtc());
             bouwer.Sluit();
             if (!QFile::copy(bouwer.Pad(), database))
                 throw std::runtime_error("cannot write the sample database");
         }
+        SchrijfInstellingen();
 
         const QDir map(QString::fromLocal8Bit(argv[1]));
         QDir().mkpath(map.path());
