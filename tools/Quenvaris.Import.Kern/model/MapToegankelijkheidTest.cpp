@@ -92,6 +92,17 @@ INSTANTIATE_TEST_SUITE_P(
         Geval{"OnleesbareVergrendelingWijktVoorOntgrendelen", {Onleesbaar(1, {}), Rij(2, 1)}, {1}, {}}),
     [](const testing::TestParamInfo<Geval>& info) { return info.param.naam; });
 
+// Closed off, as the import reads the folders it may reuse, a cycle stays
+// out of reach whole, with what lies below it.
+TEST(MapToegankelijkheid, DichteKringenBlijvenOntoegankelijk)
+{
+    const MapToegankelijkheid toegang({Rij(1, {}), Rij(2, 3), Rij(3, 2), Rij(4, 3)}, {},
+                                      MapToegankelijkheid::Kringen::Dicht);
+    std::vector<qint32> gekregen(toegang.OntoegankelijkeMapIds().cbegin(), toegang.OntoegankelijkeMapIds().cend());
+    std::sort(gekregen.begin(), gekregen.end());
+    EXPECT_EQ(gekregen, (std::vector<qint32>{2, 3, 4}));
+}
+
 TEST(MapToegankelijkheid, ZeerDiepeKetenPastOpDeStapel)
 {
     constexpr qint32 diepte = 300'000;
