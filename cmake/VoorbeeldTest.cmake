@@ -1,5 +1,6 @@
 # Runs the sample builder PROGRAMMA over a fresh home folder THUIS and checks
-# that it left the main program's database and one file of each format there.
+# that it left the main program's database, its settings file and one file of
+# each format there.
 file(REMOVE_RECURSE ${THUIS})
 file(MAKE_DIRECTORY ${THUIS})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${THUIS} XDG_CONFIG_HOME=${THUIS}/.config
@@ -11,6 +12,17 @@ endif()
 file(GLOB_RECURSE _databases ${THUIS}/*/astrologie.db)
 if(NOT _databases)
   message(FATAL_ERROR "no sample database under ${THUIS}")
+endif()
+# The main program's settings file is there too, and reads: a newcomer's first
+# sight is not that the program cannot read its own house system.
+set(_instellingen ${THUIS}/.config/Quenvaris/instellingen.json)
+if(NOT EXISTS ${_instellingen})
+  message(FATAL_ERROR "no settings file of the main program at ${_instellingen}")
+endif()
+file(READ ${_instellingen} _json)
+string(JSON _huizen ERROR_VARIABLE _jsonfout GET "${_json}" HuisSysteem)
+if(_jsonfout OR NOT _huizen STREQUAL "Placidus")
+  message(FATAL_ERROR "the sample settings file names no house system: ${_json}")
 endif()
 foreach(_bestand voorbeeld.zodx voorbeeld.aaf voorbeeld.qck voorbeeld.csv)
   file(SIZE ${THUIS}/Voorbeelden/${_bestand} _grootte)

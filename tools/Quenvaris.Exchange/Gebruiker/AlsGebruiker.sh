@@ -134,9 +134,10 @@ wacht_op_rust "$venster"
 bewaar "$venster" "export-selectie-ontgrendeld"
 
 stap "export"
-# The subfolder's expand button, the two locked folders, the folderless row,
-# Back, then Export.
-toets Tab Tab Tab Tab Tab Tab space
+# The subfolder's expand button, the two locked folders, the two folders that
+# were each other's parent (Kring A's two controls, Kring B's tick box), the
+# folderless row, Back, then Export.
+toets Tab Tab Tab Tab Tab Tab Tab Tab Tab space
 wacht_op_rust "$venster" "$bovenkant" || faal "the save dialog did not settle"
 bewaar "$venster" "export-opslaan"
 

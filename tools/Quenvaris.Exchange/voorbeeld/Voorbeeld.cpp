@@ -12,13 +12,36 @@
 #include "model/QuenvarisDoel.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
 #include <stdexcept>
+
+namespace {
+
+// The main program's settings file, as it leaves it on first start: without it
+// the program's first words would be that it cannot read them.
+void SchrijfInstellingen()
+{
+    const QString pad = QDir(Kern::QuenvarisDoel::InstellingenMap()).filePath(QStringLiteral("instellingen.json"));
+    QDir().mkpath(QFileInfo(pad).path());
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || bestand.write(R"({"HuisSysteem":"Placidus","composiet":{"gebruikMcMiddelpuntMethode":false},)"
+                         R"("gedirigeerdMc":"Klassiek","ZonneboogHuizen":"Verschuiven","GebruikWareNode":false,)"
+                         R"("GebruikWareZwarteMaan":false})"
+                         "
+")
+            < 0)
+        throw std::runtime_error("cannot write the main program's settings file");
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -34,11 +57,12 @@ int main(int argc, char** argv)
         QFile::remove(database);
         {
             Kern::Test::DoelDatabaseBouwer bouwer;
-            bouwer.VulMetVoorbeelden();
+            bouwer.VulMetVoorbeelden(QDateTime::currentDateTimeUtc());
             bouwer.Sluit();
             if (!QFile::copy(bouwer.Pad(), database))
                 throw std::runtime_error("cannot write the sample database");
         }
+        SchrijfInstellingen();
 
         const QDir map(QString::fromLocal8Bit(argv[1]));
         Quenvaris::Exchange::SchrijfVoorbeeldbestanden(database, map.path());

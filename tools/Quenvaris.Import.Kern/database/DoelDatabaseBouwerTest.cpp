@@ -2,6 +2,7 @@
 // sure it builds what it promises.
 #include "testsupport/DoelDatabaseBouwer.h"
 
+#include "database/DoelMapRijen.h"
 #include "testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,26 @@ TEST(DoelDatabaseBouwer, VoorbeeldenBevattenElkeKaartsoortEnDeVreemdeRijen)
     ASSERT_TRUE(hash.Stap());
     EXPECT_EQ(hash.Tekst(0)->size(), 64);
     EXPECT_EQ(*hash.Tekst(0), hash.Tekst(0)->toUpper());
+}
+
+// The sample for someone to try out is made now: its locked folder is locked
+// from then, not until a fixed day that has long gone.
+TEST(DoelDatabaseBouwer, VoorbeeldVanNuHoudtDeDichteMapNogEenUurDicht)
+{
+    DoelDatabaseBouwer db;
+    const QDateTime nu = QDateTime::currentDateTimeUtc();
+    const auto v = db.VulMetVoorbeelden(nu);
+    std::optional<DatumTijd> tot;
+    for (const BeveiligingsMapRij& rij : DoelMapRijen::LeesAlle(db.Verbinding())) {
+        if (rij.Id == v.Vergrendeld) {
+            EXPECT_EQ(rij.PincodeMislukt, 10);
+            tot = rij.PincodeVergrendeldTot;
+        }
+    }
+    ASSERT_TRUE(tot);
+    const qint64 seconden = (tot->Ticks() - DatumTijd::TicksTot1970) / Duur::TicksPerSeconde - nu.toSecsSinceEpoch();
+    EXPECT_GE(seconden, 60 * 60 - 1);
+    EXPECT_LE(seconden, 60 * 60);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "model/BronMap.h"
 #include "model/JuliaanseDag.h"
 #include "model/LeesVoortgangMelder.h"
+#include "model/MapBoomHerstel.h"
 #include "model/MomentBepaler.h"
 #include "model/PersoonsNaam.h"
 #include "model/UitgebreideTzdbBron.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -197,7 +199,31 @@ namespace {
                 map.Beveiligd = opdracht.Geheel(3) != 0;
                 mappen.push_back(std::move(map));
             }
+            HerstelMappen(mappen);
             return mappen;
+        }
+
+        // The folders as a tree: a folder whose parent is not there, or whose
+        // parent link closes a cycle, goes to the top level, with a notice
+        // naming the link that was dropped. Every export then holds each
+        // folder's parent, and the folder access reads the same tree.
+        void HerstelMappen(std::vector<BronMap>& mappen)
+        {
+            std::vector<MapBoomHerstel::Map> boom;
+            boom.reserve(mappen.size());
+            for (const BronMap& map : mappen) {
+                boom.push_back(MapBoomHerstel::Map{map.Id, map.OuderId, map.Beveiligd});
+                m_mapIds.insert(map.Id);
+            }
+            std::vector<Melding> meldingen;
+            for (const MapBoomHerstel::Breuk& breuk : MapBoomHerstel::Breuken(boom)) {
+                BronMap& map = mappen[breuk.Plaats];
+                meldingen.push_back(Melding{MeldingSoort::ZodxMapOuderHersteld, map.Naam.value_or(QString()),
+                                            QString::number(breuk.OuderId), std::nullopt, std::nullopt});
+                map.OuderId.reset();
+            }
+            if (!meldingen.empty())
+                m_bestand.Voeg(MeldingStroom::Database, meldingen);
         }
 
         // Gives the persons read and the persons counted at the start.
@@ -229,6 +255,9 @@ namespace {
             KoppelOuders();
             return {gelezen, totaal};
         }
+
+        // The persons left out for want of a readable natal chart, with their folders.
+        std::unordered_map<qint32, std::optional<qint32>> NeemWeggelaten() { return std::move(m_weggelaten); }
 
     private:
         // The ids of the charts that have notes go into the working file, and
@@ -268,10 +297,21 @@ namespace {
             kaarten.NeemVan(id64, m_rijen);
 
             m_meldingen.clear();
+            // A folder that is not there is no folder: the person goes with
+            // those outside every folder, and the notice says which it named.
+            if (persoon.MapId && !m_mapIds.contains(*persoon.MapId)) {
+                m_meldingen.push_back(MaakMelding(
+                    MeldingSoort::OnbekendeMap,
+                    PersoonsNaam::Volledig(persoon.Voornaam, persoon.Tussenvoegsels, persoon.Achternaam),
+                    QString::number(*persoon.MapId), id));
+                persoon.MapId.reset();
+            }
             if (const auto radixId = BouwPersoon(persoon)) {
                 m_bestand.VoegPersoonToe(persoon);
                 m_bestand.ZetKaartVerwijzing(*radixId, BronKaartVerwijzing{id, 0});
                 BewaarAfgeleide(id);
+            } else {
+                m_weggelaten.emplace(id, persoon.MapId);
             }
             if (!m_meldingen.empty())
                 m_bestand.Voeg(MeldingStroom::Database, m_meldingen);
@@ -538,6 +578,8 @@ namespace {
 
         SqliteVerbinding& m_db;
         Werkbestand& m_bestand;
+        QSet<qint32> m_mapIds;
+        std::unordered_map<qint32, std::optional<qint32>> m_weggelaten;
         IVoortgang* m_voortgang;
         AnnuleringsToken m_token;
         std::shared_ptr<const TijdzoneProvider> m_zones;
@@ -586,18 +628,22 @@ std::unique_ptr<WerkbestandInhoud> DoelDatabaseLezer::LeesPaginas(IVoortgang* vo
     try {
         std::vector<BronMap> mappen;
         std::pair<qint64, qint64> telling;
+        std::unordered_map<qint32, std::optional<qint32>> weggelaten;
         {
             const auto verbinding = Open(m_pad);
             SqliteTransactie transactie(*verbinding);
             Lezing lezing(*verbinding, *bestand, voortgang, token);
             mappen = lezing.LeesMappen();
             telling = lezing.VulOpslag();
+            weggelaten = lezing.NeemWeggelaten();
             transactie.Bevestig();
         }
         bestand->MaakIndexen();
         const auto [gelezen, totaal] = telling;
         LeesVoortgangMelder(voortgang, VoortgangEenheid::Personen, totaal).Meld(gelezen, true);
-        return std::make_unique<WerkbestandInhoud>(std::move(bestand), std::move(mappen), true);
+        auto inhoud = std::make_unique<WerkbestandInhoud>(std::move(bestand), std::move(mappen), true);
+        inhoud->ZetWeggelatenPersonen(std::move(weggelaten));
+        return inhoud;
     } catch (...) {
         bestand->Dispose();
         throw;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_map>
+
 #include <limits>
 
 using namespace Kern;
@@ -117,11 +119,18 @@ TEST_P(LezerVariant, VoorbeeldenGevenPreciesDeMeldingenVanDeVreemdeRijen)
 
     const auto inhoud = DoelDatabaseLezer(db.Pad(), root.Pad()).LeesPaginas();
 
+    // The two folders that are each other's parent become a tree, broken at the
+    // lower id; the person of a folder that does not exist goes outside every
+    // folder; each is said.
     EXPECT_EQ(MeldingenVan(*inhoud),
-              Teksten({M(MeldingSoort::SpookrecordOvergeslagen, QStringLiteral("Daan Visser"),
+              Teksten({Melding{MeldingSoort::ZodxMapOuderHersteld, QStringLiteral("Kring A"),
+                               QString::number(v.KringB), std::nullopt, std::nullopt},
+                       M(MeldingSoort::SpookrecordOvergeslagen, QStringLiteral("Daan Visser"),
                          QString::number(daan[1]), v.TweeRadixen),
                        M(MeldingSoort::PersoonZonderGeboortegegevens, QStringLiteral("Jan Zonder"), std::nullopt,
-                         v.ZonderRadix)}));
+                         v.ZonderRadix),
+                       M(MeldingSoort::OnbekendeMap, QStringLiteral("Spook Persoon"),
+                         QString::number(v.SpookMapId), v.InSpookMap)}));
 
     std::vector<qint32> ids;
     for (const BronPersoon& p : inhoud->Personen(0, 100))
@@ -144,6 +153,11 @@ TEST_P(LezerVariant, VoorbeeldenGevenPreciesDeMeldingenVanDeVreemdeRijen)
     const auto kring = inhoud->Mappen()[6];
     EXPECT_EQ(kring.Naam, QStringLiteral("Kring B"));
     EXPECT_EQ(kring.OuderId, v.KringA);
+    EXPECT_EQ(inhoud->Mappen()[5].OuderId, std::nullopt);
+    EXPECT_EQ(inhoud->Personen(4, 1).at(0).MapId, std::nullopt);
+    // The person left out keeps its folder for whoever reports it: none here.
+    EXPECT_EQ(inhoud->WeggelatenPersonen(),
+              (std::unordered_map<qint32, std::optional<qint32>>{{v.ZonderRadix, std::nullopt}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -25,6 +25,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -107,6 +108,13 @@ struct Context {
     // Ids in the file are 64-bit integers: one past the highest person id never wraps.
     qint64 volgendSubjectId = 1;
 
+    // The folders the document holds: a subject or folder that names another
+    // is written without it.
+    QSet<qint32> mapIds;
+    // The charts that the file holds among those that other charts refer to;
+    // null while the write only tries what it can hold, before anything is written.
+    const QSet<BronKaartVerwijzing>* geschrevenDoelen = nullptr;
+
     // Each setting is asked of its supplier at most once per write.
     std::optional<std::optional<QString>> gedirigeerdMcWaarde;
     std::optional<std::optional<QString>> zonneboogHuizenWaarde;
@@ -167,9 +175,10 @@ struct Context {
 // ---- folders ----------------------------------------------------------------------------
 
 // Parents before their children; otherwise the folders keep their order. A folder
-// whose parent is not in the content stays where it is, and a cycle is written
-// once, from the member reached last.
-QList<ZodxFolder> BouwFolders(const std::vector<BronMap>& mappen)
+// whose parent is not in the content stays where it is, at the top level (the
+// file names no folder it does not hold), and a cycle is written once, from the
+// member reached last.
+QList<ZodxFolder> BouwFolders(Context& ctx, const std::vector<BronMap>& mappen)
 {
     const auto aantal = static_cast<qsizetype>(mappen.size());
     // Of two folders with one id, the first is the one found by id.
@@ -207,7 +216,11 @@ QList<ZodxFolder> BouwFolders(const std::vector<BronMap>& mappen)
             geplaatst[*it] = 1;
             const BronMap& map = mappen[*it];
             ZodxFolder folder{map.Id, map.Naam};
-            folder.ParentId = map.OuderId;
+            if (map.OuderId && ctx.mapIds.contains(*map.OuderId))
+                folder.ParentId = map.OuderId;
+            else if (map.OuderId)
+                ctx.Meld(MeldingSoort::ZodxMapOuderHersteld, map.Naam.value_or(QString()),
+                         QString::number(*map.OuderId));
             if (map.Beveiligd)
                 folder.Protected = true;
             uit.append(std::move(folder));
@@ -413,11 +426,18 @@ ZodxLijst<ZodxChartReference> BouwParents(Context& ctx, const BronHoroscoop& kaa
     if (kaart.Soort != BronHoroscoopSoort::Synastrie && kaart.Soort != BronHoroscoopSoort::Composiet
         && kaart.Soort != BronHoroscoopSoort::Combine)
         return nullptr;
-    if ((!kaart.Ouder1 && !kaart.Ouder1OnvindbaarAlGemeld) || (!kaart.Ouder2 && !kaart.Ouder2OnvindbaarAlGemeld))
+    // A parent chart that the file leaves out is not referred to: the link
+    // is missing from the file as if it had never been made.
+    const auto inBestand = [&ctx](const std::optional<BronKaartVerwijzing>& ouder) {
+        return ouder && (!ctx.geschrevenDoelen || ctx.geschrevenDoelen->contains(*ouder));
+    };
+    const bool weggelaten = (kaart.Ouder1 && !inBestand(kaart.Ouder1)) || (kaart.Ouder2 && !inBestand(kaart.Ouder2));
+    if (weggelaten || (!kaart.Ouder1 && !kaart.Ouder1OnvindbaarAlGemeld)
+        || (!kaart.Ouder2 && !kaart.Ouder2OnvindbaarAlGemeld))
         ctx.Meld(MeldingSoort::ExportOuderKoppelingOntbreekt, kaartTekst, std::nullopt, kaart.PersoonId);
     QList<ZodxChartReference> ouders;
     for (const auto& ouder : {kaart.Ouder1, kaart.Ouder2}) {
-        if (ouder)
+        if (inBestand(ouder))
             ouders.append(ZodxChartReference{ouder->PersoonId, ouder->Volgnummer, Ouder});
     }
     if (ouders.isEmpty())
@@ -486,6 +506,13 @@ std::optional<ZodxChart> BouwRadixChart(Context& ctx, const BronPersoon& persoon
     const std::optional<QString> label = details ? Gevuld(details->RadixLabel) : std::nullopt;
     const QString kaartTekst = label.value_or(Radix);
 
+    // A place off the globe is no place the receiver can take back, as in the
+    // fixed-width formats: the person is left out and named.
+    if (std::isfinite(breedte) && std::isfinite(lengte) && !BronPersoon::IsOpAarde(breedte, lengte)) {
+        ctx.Meld(MeldingSoort::PersoonZonderGeboortegegevens, Weergavenaam(persoon), std::nullopt, persoon.Id);
+        return std::nullopt;
+    }
+
     std::optional<ZodxTime> tijd;
     if (IsSchrijfbarePlaats(breedte, lengte, details)) {
         const QString zone = BepaalTijdzone(ctx, details, breedte, lengte, lokaal, offset);
@@ -533,6 +560,11 @@ std::optional<ZodxChart> BouwAfgeleideChart(Context& ctx, const BronHoroscoop& k
     const std::optional<QString> label = Gevuld(kaart.Label);
     const QString kaartTekst = label.value_or(type->second);
 
+    if (std::isfinite(breedte) && std::isfinite(lengte) && !BronPersoon::IsOpAarde(breedte, lengte)) {
+        ctx.Meld(MeldingSoort::ExportKaartZonderPlaats, kaartTekst, Weergavenaam(eigenaar), eigenaar.Id);
+        return std::nullopt;
+    }
+
     std::optional<ZodxTime> tijd;
     if (IsSchrijfbarePlaats(breedte, lengte, details)) {
         const QString zone = BepaalTijdzone(ctx, details, breedte, lengte, moment.KlokTijd(), moment.Afwijking());
@@ -568,10 +600,30 @@ std::optional<ZodxChart> BouwAfgeleideChart(Context& ctx, const BronHoroscoop& k
 
 // ---- subjects ---------------------------------------------------------------------------
 
+// The person's folder when the document holds it; a folder it does not hold is
+// left off, with a notice, so the person lands at the top level.
+std::optional<qint32> MapVan(Context& ctx, const BronPersoon& persoon)
+{
+    if (!persoon.MapId || ctx.mapIds.contains(*persoon.MapId))
+        return persoon.MapId;
+    ctx.Meld(MeldingSoort::OnbekendeMap, Weergavenaam(persoon), QString::number(*persoon.MapId), persoon.Id);
+    return std::nullopt;
+}
+
+// Without birth time or place there is no natal chart to write: the person is
+// left out, and named.
+bool HeeftGeboortegegevens(Context& ctx, const BronPersoon& persoon)
+{
+    if (persoon.HeeftBruikbareGeboortegegevens())
+        return true;
+    ctx.Meld(MeldingSoort::PersoonZonderGeboortegegevens, Weergavenaam(persoon), std::nullopt, persoon.Id);
+    return false;
+}
+
 std::optional<ZodxSubject> BouwSubject(Context& ctx, const BronPersoon& persoon,
                                        const std::vector<BronHoroscoop>& kaarten)
 {
-    if (!persoon.HeeftBruikbareGeboortegegevens())
+    if (!HeeftGeboortegegevens(ctx, persoon))
         return std::nullopt;
     auto radix = BouwRadixChart(ctx, persoon);
     if (!radix)
@@ -587,7 +639,7 @@ std::optional<ZodxSubject> BouwSubject(Context& ctx, const BronPersoon& persoon,
     subject.GivenName = Gevuld(persoon.Voornaam);
     subject.NamePrefix = Gevuld(persoon.Tussenvoegsels);
     subject.FamilyName = Gevuld(persoon.Achternaam);
-    subject.FolderId = persoon.MapId;
+    subject.FolderId = MapVan(ctx, persoon);
     subject.Notes = Gevuld(persoon.Notities);
     return subject;
 }
@@ -598,7 +650,7 @@ std::optional<ZodxSubject> BouwSubject(Context& ctx, const BronPersoon& persoon,
 // charts, so none are written.
 std::optional<ZodxSubject> BouwLosseUurhoekSubject(Context& ctx, const BronPersoon& persoon)
 {
-    if (!persoon.HeeftBruikbareGeboortegegevens())
+    if (!HeeftGeboortegegevens(ctx, persoon))
         return std::nullopt;
     auto chart = BouwRadixChart(ctx, persoon);
     if (!chart)
@@ -606,7 +658,7 @@ std::optional<ZodxSubject> BouwLosseUurhoekSubject(Context& ctx, const BronPerso
     chart->Parameters = VraagParameter(persoon.RadixDetails);
     ZodxSubject subject{persoon.Id, Weergavenaam(persoon), Lijst(QList<ZodxChart>{std::move(*chart)})};
     subject.Kind = Horary;
-    subject.FolderId = persoon.MapId;
+    subject.FolderId = MapVan(ctx, persoon);
     subject.Notes = Gevuld(persoon.Notities);
     return subject;
 }
@@ -637,6 +689,7 @@ void BouwLosseUurhoeken(Context& ctx, const BronPersoon& vragensteller, const st
     const BronNotitieLijst extra =
         extraNotities.empty() ? nullptr : std::make_shared<const std::vector<BronNotitie>>(std::move(extraNotities));
 
+    std::optional<std::optional<qint32>> map;
     std::size_t geschreven = 0;
     for (const BronHoroscoop& kaart : kaarten) {
         if (!kaart.Breedtegraad || !kaart.Lengtegraad)
@@ -656,13 +709,67 @@ void BouwLosseUurhoeken(Context& ctx, const BronPersoon& vragensteller, const st
         // Written under the next free id, which may lie beyond the record's 32 bits.
         ZodxSubject subject{0, naam, Lijst(QList<ZodxChart>{std::move(*chart)})};
         subject.Kind = Horary;
-        subject.FolderId = vragensteller.MapId;
+        if (!map)
+            map = MapVan(ctx, vragensteller);
+        subject.FolderId = *map;
         subject.Notes = subjectNotities;
         schrijf(subject, ctx.volgendSubjectId++);
         ++geschreven;
     }
     if (kaarten.empty() || geschreven != kaarten.size())
         ctx.Meld(MeldingSoort::FictieveVragenstellerNietGeexporteerd, naam, std::nullopt, vragensteller.Id);
+}
+
+bool VerwijstNaarOuders(BronHoroscoopSoort soort)
+{
+    return soort == BronHoroscoopSoort::Synastrie || soort == BronHoroscoopSoort::Composiet
+        || soort == BronHoroscoopSoort::Combine;
+}
+
+// The charts among those referred to as parents that the document will hold.
+// The subjects are written one by one, so which of them the file leaves out must
+// be known before the first: the persons referred to are built once beforehand,
+// on a context of their own whose notices and counts are dropped. Nothing that
+// decides whether a chart can be written depends on the main program's
+// settings, so that context asks for none.
+QSet<BronKaartVerwijzing> GeschrevenDoelen(IBronInhoud* inhoud, const Context& ctx)
+{
+    QSet<BronKaartVerwijzing> doelen;
+    QSet<qint32> personen;
+    for (const BronHoroscoop& kaart : BronInhoudExtensies::AlleHoroscopen(inhoud, PaginaGrootte)) {
+        if (!VerwijstNaarOuders(kaart.Soort))
+            continue;
+        for (const auto& ouder : {kaart.Ouder1, kaart.Ouder2}) {
+            if (ouder)
+                personen.insert(ouder->PersoonId);
+        }
+    }
+    if (personen.isEmpty())
+        return doelen;
+
+    const UitwisselSchrijver::TekstLeverancier geenTekst;
+    const UitwisselSchrijver::KnoopLeverancier geenKnopen;
+    Context proef(geenTekst, geenTekst, geenKnopen, geenTekst, ctx.tijdzones, ctx.voorAnderProgramma, ctx.keuze);
+    proef.mapIds = ctx.mapIds;
+    for (const BronPersoon& persoon : BronInhoudExtensies::AllePersonen(inhoud, PaginaGrootte)) {
+        if (!personen.contains(persoon.Id))
+            continue;
+        proef.meldingen.clear();
+        if (persoon.IsLosseUurhoek) {
+            if (BouwLosseUurhoekSubject(proef, persoon))
+                doelen.insert(BronKaartVerwijzing{persoon.Id, 0});
+            continue;
+        }
+        std::vector<BronHoroscoop> kaarten = inhoud->HoroscopenVan(persoon.Id);
+        // A made-up querent is never written; its horary charts go out under new ids.
+        if (FictieveVragensteller::Herkent(&persoon, std::span<const BronHoroscoop>(kaarten)))
+            continue;
+        if (const auto subject = BouwSubject(proef, persoon, kaarten)) {
+            for (const ZodxChart& chart : *subject->Charts)
+                doelen.insert(BronKaartVerwijzing{persoon.Id, chart.Sequence});
+        }
+    }
+    return doelen;
 }
 
 void VoegSamenvattendeMeldingenToe(Context& ctx)
@@ -723,6 +830,10 @@ std::vector<Melding> UitwisselSchrijver::SchrijfNaarStroom(IBronInhoud* inhoud, 
     Context ctx(m_gedirigeerdMc, m_zonneboogHuizen, m_knopen, m_compositeHuizen, m_tijdzones, voorAnderProgramma,
                 keuze);
     const std::vector<BronMap> mappen = inhoud->Mappen();
+    for (const BronMap& map : mappen)
+        ctx.mapIds.insert(map.Id);
+    const QSet<BronKaartVerwijzing> doelen = GeschrevenDoelen(inhoud, ctx);
+    ctx.geschrevenDoelen = &doelen;
 
     BufferSchrijfStroom buffer(*doel);
     JsonSchrijver json(buffer, ZodxFormaat::Opmaak);
@@ -742,7 +853,7 @@ std::vector<Melding> UitwisselSchrijver::SchrijfNaarStroom(IBronInhoud* inhoud, 
     }
     if (!mappen.empty()) {
         json.Naam(QString::fromLatin1(ZodxDocument::Json::Folders));
-        ZodxJsonContext::Schrijf(json, BouwFolders(mappen));
+        ZodxJsonContext::Schrijf(json, BouwFolders(ctx, mappen));
         json.Spoel();
     }
     json.Naam(QString::fromLatin1(ZodxDocument::Json::Subjects));

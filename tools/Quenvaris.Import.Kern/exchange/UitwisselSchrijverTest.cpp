@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 
 using namespace Kern;
@@ -283,10 +284,12 @@ TEST(UitwisselSchrijverTest, SchrijftHetVoorbeeldByteVoorByteAlsHetVastgelegdeBe
     };
     EXPECT_EQ(uit.meldingen,
               (std::vector<Melding>{
+                  m(MeldingSoort::ZodxMapOuderHersteld, QStringLiteral("Wees"), QStringLiteral("99"), std::nullopt),
                   m(MeldingSoort::ZodxNotitieLeegOvergeslagen, QStringLiteral("Geboorte"), std::nullopt, 1),
                   m(MeldingSoort::ZodxHuizenSysteemAfwijking, QStringLiteral("primary-direction"),
                     QStringLiteral("regiomontanus"), 1),
                   m(MeldingSoort::ExportOuderKoppelingOntbreekt, QStringLiteral("davison"), std::nullopt, 1),
+                  m(MeldingSoort::PersoonZonderGeboortegegevens, QStringLiteral("Zonder"), std::nullopt, 3),
                   m(MeldingSoort::FictieveVragenstellerNietGeexporteerd, QStringLiteral("Vragensteller"),
                     std::nullopt, 7),
                   m(MeldingSoort::ZodxHuizenSysteemOpgelegd, QStringLiteral("placidus"), QStringLiteral("21"),
@@ -720,6 +723,22 @@ std::vector<OnschrijfbaarGeval> OnschrijfbareGevallen()
          {NietSchrijfbaar(QStringLiteral("Rand van de tijd"), QStringLiteral("Vera Vraag"), 3),
           M(MS::FictieveVragenstellerNietGeexporteerd, QStringLiteral("Vera Vraag"), std::nullopt, 3)},
          {{4, 1}, {2, 1}}},
+        // A place off the globe is refused as the fixed-width writers refuse it.
+        {"GeboorteplaatsBovenDePool", radix([](BronPersoon& p) { p.Breedtegraad = 95; }),
+         {M(MS::PersoonZonderGeboortegegevens, AnnaRand, std::nullopt, 1)}, alleenBram},
+        {"GeboorteplaatsVoorbijDeDatumgrens", radix([](BronPersoon& p) { p.Lengtegraad = -180.5; }),
+         {M(MS::PersoonZonderGeboortegegevens, AnnaRand, std::nullopt, 1)}, alleenBram},
+        {"KaartMetEigenBreedteOnderDePool", afgeleid([] {
+             BronHoroscoop kaart = Kaart(1, 1, S::Transit, QStringLiteral("Rand van de tijd"));
+             kaart.Breedtegraad = -90.01;
+             return kaart;
+         }),
+         {M(MS::ExportKaartZonderPlaats, QStringLiteral("Rand van de tijd"), AnnaRand, 1)}, annaZonderKaart},
+        // Nobody is left out unsaid, also not for want of birth data.
+        {"ZonderGeboortetijd", radix([](BronPersoon& p) { p.LokaleGeboorteTijd.reset(); }),
+         {M(MS::PersoonZonderGeboortegegevens, AnnaRand, std::nullopt, 1)}, alleenBram},
+        {"ZonderLengte", radix([](BronPersoon& p) { p.Lengtegraad.reset(); }),
+         {M(MS::PersoonZonderGeboortegegevens, AnnaRand, std::nullopt, 1)}, alleenBram},
         {"LosseUurhoekMetBreedteGeenGetal", radix([](BronPersoon& p) {
              p.IsLosseUurhoek = true;
              p.RadixDetails->RadixLabel = QStringLiteral("Baan");
@@ -756,6 +775,103 @@ TEST_P(OnschrijfbareKaart, WordtWeggelatenMetEenMeldingEnDeRestGaatMee)
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, OnschrijfbareKaart, ::testing::ValuesIn(OnschrijfbareGevallen()),
                          [](const auto& info) { return info.param.naam; });
+
+namespace {
+
+// The parent references of every chart in the document: (subject, sequence) of
+// the chart to its references as (subject, sequence).
+std::map<std::pair<qint64, qint64>, std::vector<std::pair<qint64, qint64>>> Verwijzingen(const QByteArray& bytes)
+{
+    std::map<std::pair<qint64, qint64>, std::vector<std::pair<qint64, qint64>>> uit;
+    const JsonWaarde root = JsonWaarde::Lees(bytes);
+    for (const JsonWaarde& subject : root.Lid(u"subjects")->Elementen()) {
+        const qint64 id = subject.Lid(u"id")->GetalTekst().toLongLong();
+        for (const JsonWaarde& chart : subject.Lid(u"charts")->Elementen()) {
+            auto& lijst = uit[{id, chart.Lid(u"sequence")->GetalTekst().toLongLong()}];
+            if (const JsonWaarde* parents = chart.Lid(u"parents")) {
+                for (const JsonWaarde& ouder : parents->Elementen())
+                    lijst.emplace_back(ouder.Lid(u"subject")->GetalTekst().toLongLong(),
+                                       ouder.Lid(u"sequence")->GetalTekst().toLongLong());
+            }
+        }
+    }
+    return uit;
+}
+
+} // namespace
+
+// A synastry or composite whose partner's chart the file leaves out (the
+// partner's natal chart cannot be written, or the chart itself cannot) keeps
+// only the references to charts the file holds, with the notice that a link is
+// missing; a reference to a chart the file holds, also one written later, stays.
+TEST(UitwisselSchrijverTest, VerwijstAlleenNaarKaartenDieHetBestandHoudt)
+{
+    LijstInhoud inhoud;
+    BronPersoon anna = Anna();
+    anna.Breedtegraad = 95;
+    inhoud.PersonenLijst.push_back(anna);
+    inhoud.PersonenLijst.push_back(Persoon(2, QStringLiteral("Bram"), QStringLiteral("Gewoon")));
+    inhoud.PersonenLijst.push_back(Persoon(3, QStringLiteral("Cor"), QStringLiteral("Later")));
+    inhoud.HoroscopenLijst.push_back(Kaart(2, 1, S::Synastrie, QStringLiteral("Met Anna")));
+    inhoud.HoroscopenLijst.back().Ouder1 = BronKaartVerwijzing{2, 0};
+    inhoud.HoroscopenLijst.back().Ouder2 = BronKaartVerwijzing{1, 0};
+    inhoud.HoroscopenLijst.push_back(Kaart(2, 2, S::Composiet, QStringLiteral("Met Cor")));
+    inhoud.HoroscopenLijst.back().Ouder1 = BronKaartVerwijzing{2, 0};
+    inhoud.HoroscopenLijst.back().Ouder2 = BronKaartVerwijzing{3, 0};
+    inhoud.HoroscopenLijst.push_back(Kaart(2, 3, S::Combine, QStringLiteral("Met Cors transit")));
+    inhoud.HoroscopenLijst.back().Ouder1 = BronKaartVerwijzing{2, 0};
+    inhoud.HoroscopenLijst.back().Ouder2 = BronKaartVerwijzing{3, 1};
+    inhoud.HoroscopenLijst.push_back(Kaart(3, 1, S::Transit, QStringLiteral("Nergens")));
+    inhoud.HoroscopenLijst.back().Breedtegraad = 120;
+
+    const Uitvoer uit = Schrijf(Schrijver(), inhoud, false, std::nullopt);
+
+    using Paar = std::pair<qint64, qint64>;
+    const auto verwijzingen = Verwijzingen(uit.bytes);
+    EXPECT_EQ(verwijzingen.at(Paar(2, 1)), std::vector<Paar>({{2, 0}}));
+    EXPECT_EQ(verwijzingen.at(Paar(2, 2)), std::vector<Paar>({{2, 0}, {3, 0}}));
+    EXPECT_EQ(verwijzingen.at(Paar(2, 3)), std::vector<Paar>({{2, 0}}));
+    for (const auto& [kaart, ouders] : verwijzingen) {
+        for (const Paar& ouder : ouders)
+            EXPECT_TRUE(verwijzingen.contains(ouder)) << ouder.first << "/" << ouder.second;
+    }
+    EXPECT_EQ(uit.meldingen,
+              (std::vector<Melding>{M(MS::PersoonZonderGeboortegegevens, AnnaRand, std::nullopt, 1),
+                                    M(MS::ExportOuderKoppelingOntbreekt, QStringLiteral("Met Anna"), std::nullopt, 2),
+                                    M(MS::ExportOuderKoppelingOntbreekt, QStringLiteral("Met Cors transit"),
+                                      std::nullopt, 2),
+                                    M(MS::ExportKaartZonderPlaats, QStringLiteral("Nergens"),
+                                      QStringLiteral("Cor Later"), 3)}));
+}
+
+// A person whose folder is not among the document's folders, and a folder whose
+// parent is not, are written at the top level, each with a notice: the file
+// names no folder it does not hold.
+TEST(UitwisselSchrijverTest, NoemtGeenMapDieHetBestandNietHoudt)
+{
+    LijstInhoud inhoud;
+    inhoud.MappenLijst.push_back(BronMap{5, QStringLiteral("Wees"), 77, false});
+    BronPersoon anna = Anna();
+    anna.MapId = 9999;
+    inhoud.PersonenLijst.push_back(anna);
+    BronPersoon bram = Persoon(2, QStringLiteral("Bram"), QStringLiteral("Gewoon"));
+    bram.MapId = 5;
+    inhoud.PersonenLijst.push_back(bram);
+
+    const Uitvoer uit = Schrijf(Schrijver(), inhoud, false, std::nullopt);
+
+    const JsonWaarde root = JsonWaarde::Lees(uit.bytes);
+    const auto folders = root.Lid(u"folders")->Elementen();
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_EQ(folders[0].Lid(u"parentId"), nullptr);
+    const auto subjects = root.Lid(u"subjects")->Elementen();
+    ASSERT_EQ(subjects.size(), 2u);
+    EXPECT_EQ(subjects[0].Lid(u"folderId"), nullptr);
+    ASSERT_NE(subjects[1].Lid(u"folderId"), nullptr);
+    EXPECT_EQ(subjects[1].Lid(u"folderId")->GetalTekst(), QByteArray("5"));
+    EXPECT_EQ(uit.meldingen, (std::vector<Melding>{M(MS::ZodxMapOuderHersteld, QStringLiteral("Wees"), QStringLiteral("77")),
+                                                   M(MS::OnbekendeMap, AnnaRand, QStringLiteral("9999"), 1)}));
+}
 
 // Ruler settings whose text holds an escaped lone surrogate, which the strict
 // grammar refuses, still go out: with U+FFFD in its place, as a read repairs
@@ -900,6 +1016,7 @@ TEST(UitwisselSchrijverTest, LosseUurhoekWordtWeerEenSubjectVanSoortHorary)
     zonderPlaats.Breedtegraad.reset();
     inhoud.PersonenLijst.push_back(zonderPlaats);
     inhoud.HoroscopenLijst.push_back(Kaart(40, 1, S::Transit));
+    inhoud.MappenLijst.push_back(Kern::Test::Map(2, std::nullopt, QStringLiteral("Vragen")));
 
     const Uitvoer uit = Schrijf(Schrijver(), inhoud, true, std::nullopt);
     const JsonWaarde root = JsonWaarde::Lees(uit.bytes);

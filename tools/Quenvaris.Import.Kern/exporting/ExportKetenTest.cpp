@@ -103,12 +103,17 @@ TEST(ExportKeten, BeveiligdeMapVoorEnNaOntgrendelen)
                                                    QStringLiteral("Archief")};
     const std::pair<MeldingSoort, QString> vergrendeld{MeldingSoort::MapNietOntgrendeldOvergeslagen,
                                                        QStringLiteral("Dicht")};
+    // What the database reader said of a chosen person comes along: one of
+    // Daan's two natal charts stays behind.
+    const std::pair<MeldingSoort, QString> tweeRadixen{MeldingSoort::SpookrecordOvergeslagen,
+                                                       QStringLiteral("Daan Visser")};
     EXPECT_EQ(dicht.Meldingen,
               (std::vector<std::pair<MeldingSoort, QString>>{
                   {MeldingSoort::MapNietOntgrendeldOvergeslagen, QStringLiteral("Prive")},
                   archief,
                   vergrendeld,
-                  {MeldingSoort::OuderInOntoegankelijkeMapOvergeslagen, QStringLiteral("Anna Jansen #1")}}));
+                  {MeldingSoort::OuderInOntoegankelijkeMapOvergeslagen, QStringLiteral("Anna Jansen #1")},
+                  tweeRadixen}));
 
     // A wrong PIN unlocks nothing; the right one unlocks the folder with its sub-folders.
     EXPECT_EQ(pincodes.ControleerPincode(v.Beveiligd, QStringLiteral("0000")).Status, PincodeControleStatus::Onjuist);
@@ -118,7 +123,7 @@ TEST(ExportKeten, BeveiligdeMapVoorEnNaOntgrendelen)
     std::vector<std::pair<qint32, qint32>> alle{{v.Anna, 1}};
     alle.insert(alle.end(), keesKaarten.begin(), keesKaarten.end());
     EXPECT_EQ(open.Horoscopen, alle);
-    EXPECT_EQ(open.Meldingen, (std::vector<std::pair<MeldingSoort, QString>>{archief, vergrendeld}));
+    EXPECT_EQ(open.Meldingen, (std::vector<std::pair<MeldingSoort, QString>>{archief, vergrendeld, tweeRadixen}));
 
     index->Dispose();
 }

@@ -84,9 +84,12 @@ void Controleer(const WerkbestandInhoud& inhoud)
                 || melding.Soort == MeldingSoort::PersoonZonderGeboortegegevens
                 || melding.Soort == MeldingSoort::TijdzoneNietGevonden
                 || melding.Soort == MeldingSoort::OuderKaartOnvindbaar
-                || melding.Soort == MeldingSoort::HoroscoopOvergeslagen,
+                || melding.Soort == MeldingSoort::HoroscoopOvergeslagen
+                || melding.Soort == MeldingSoort::ZodxMapOuderHersteld || melding.Soort == MeldingSoort::OnbekendeMap,
             "alleen de meldingen van de databaselezer");
-        Eis(melding.BronPersoonId.has_value(), "een melding noemt een persoon");
+        // Only the mended folder tree is no one's.
+        Eis(melding.BronPersoonId.has_value() != (melding.Soort == MeldingSoort::ZodxMapOuderHersteld),
+            "een melding noemt een persoon, behalve die van een map");
     }
 }
 

@@ -47,7 +47,7 @@ std::vector<BestaandeMap> DatabaseSchrijver::LeesBestaandeMappen() const
 {
     const auto verbinding = DoelVerbinding::Open(m_pad);
     const auto rijen = LeesMapToegankelijkheidsRijen(*verbinding);
-    const MapToegankelijkheid toegang(rijen, {});
+    const MapToegankelijkheid toegang(rijen, {}, MapToegankelijkheid::Kringen::Dicht);
     std::vector<BestaandeMap> mappen;
     mappen.reserve(rijen.size());
     for (const BeveiligingsMapRij& rij : rijen)
@@ -160,7 +160,8 @@ Reeks<BestaandePersoonRegel> DatabaseSchrijver::ToegankelijkePersonen(SqliteVerb
         auto pas = std::make_shared<PersonenPas>();
         return [db, token, pas]() -> std::optional<BestaandePersoonRegel> {
             if (!pas->toegang) {
-                pas->toegang.emplace(LeesMapToegankelijkheidsRijen(*db), QSet<qint32>());
+                pas->toegang.emplace(LeesMapToegankelijkheidsRijen(*db), QSet<qint32>(),
+                                     MapToegankelijkheid::Kringen::Dicht);
                 pas->opdracht = db->Bereid(ToegankelijkePersonenSql);
             }
             while (true) {

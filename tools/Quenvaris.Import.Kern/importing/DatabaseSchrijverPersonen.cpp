@@ -43,7 +43,7 @@ namespace {
     void BepaalBestaandePersonen(SchrijfContext& context)
     {
         const auto rijen = DoelMapRijen::LeesAlle(context.Verbinding);
-        const MapToegankelijkheid toegang(rijen, {});
+        const MapToegankelijkheid toegang(rijen, {}, MapToegankelijkheid::Kringen::Dicht);
         for (const BeveiligingsMapRij& rij : rijen) {
             if (rij.PincodeHash && !rij.PincodeHash->isEmpty()) {
                 context.Meldingen.Add(Melding{MeldingSoort::OntdubbelingBeperktTotOnbeveiligdeMappen, {}, {}, {}, {}});

@@ -1,5 +1,7 @@
 #include "model/MapToegankelijkheid.h"
 
+#include "model/MapBoomHerstel.h"
+
 #include <utility>
 
 namespace Kern {
@@ -16,7 +18,7 @@ namespace {
 } // namespace
 
 MapToegankelijkheid::MapToegankelijkheid(const std::vector<BeveiligingsMapRij>& mappen,
-                                         const QSet<qint32>& ontgrendeldeMapIds)
+                                         const QSet<qint32>& ontgrendeldeMapIds, Kringen kringen)
 {
     // Children per parent id, as row numbers in input order.
     Kinderen kinderen;
@@ -30,8 +32,21 @@ MapToegankelijkheid::MapToegankelijkheid(const std::vector<BeveiligingsMapRij>& 
         if (!mappen[i].ParentMapId)
             Walk(mappen, i, false, kinderen, ontgrendeldeMapIds, bezocht);
     }
-    // What the top-level walks did not reach hangs below a missing folder or in
-    // a cycle: nothing proves it is not inside a protected folder.
+    // A cycle of parents is mended as the database reader mends it: from the
+    // member where the cycle is broken (its first protected member, if any) the
+    // rest lies below it, so a protected member still closes the others off.
+    if (kringen == Kringen::Breken) {
+        std::vector<MapBoomHerstel::Map> boom;
+        boom.reserve(mappen.size());
+        for (const BeveiligingsMapRij& rij : mappen)
+            boom.push_back(MapBoomHerstel::Map{rij.Id, rij.ParentMapId, IsBeveiligd(rij)});
+        for (const MapBoomHerstel::Breuk& breuk : MapBoomHerstel::Breuken(boom)) {
+            if (breuk.Kring && !bezocht.contains(mappen[breuk.Plaats].Id))
+                Walk(mappen, breuk.Plaats, false, kinderen, ontgrendeldeMapIds, bezocht);
+        }
+    }
+    // What the walks did not reach hangs below a missing folder (or, closed
+    // off, in a cycle): nothing proves that it is not inside a protected folder.
     for (std::size_t i = 0; i < mappen.size(); ++i) {
         if (!bezocht.contains(mappen[i].Id))
             Walk(mappen, i, true, kinderen, ontgrendeldeMapIds, bezocht);

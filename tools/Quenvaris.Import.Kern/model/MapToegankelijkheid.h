@@ -11,15 +11,21 @@ namespace Kern {
 
 // Which folders an export may not read: every protected folder that is not
 // unlocked (and every folder whose lock-out time could not be read), with
-// everything below it, and every folder that cannot be reached from a top-level
-// folder (its parent names no folder, or it lies in a cycle of parents), with
-// everything below it. Fixed once built, so it may be read from
+// everything below it, and every folder whose parent names no folder, with
+// everything below it. A cycle of parents is broken where MapBoomHerstel breaks
+// it, and read as the tree that leaves, or closed off whole (Kringen). Fixed once built, so it may be read from
 // several threads; a changed unlocked set means a new object.
 class MapToegankelijkheid {
 public:
+    // What becomes of a cycle of parents: broken as the database reader breaks
+    // it (what an export reads), or closed off whole, with what lies below it
+    // (the folders an import may reuse, where nothing needs to reach them).
+    enum class Kringen { Breken, Dicht };
+
     // mappen: all folder rows in the order they were read; ontgrendeldeMapIds:
     // the folders the user has unlocked. Neither is kept.
-    MapToegankelijkheid(const std::vector<BeveiligingsMapRij>& mappen, const QSet<qint32>& ontgrendeldeMapIds);
+    MapToegankelijkheid(const std::vector<BeveiligingsMapRij>& mappen, const QSet<qint32>& ontgrendeldeMapIds,
+                        Kringen kringen = Kringen::Breken);
 
     const QSet<qint32>& OntoegankelijkeMapIds() const noexcept { return m_ontoegankelijk; }
     bool IsToegankelijk(qint32 mapId) const noexcept { return !m_ontoegankelijk.contains(mapId); }

@@ -68,8 +68,18 @@ INSTANTIATE_TEST_SUITE_P(
               {2, 4}},
         Geval{"OnbekendOntgrendeldIdVerandertNiets", {Rij(1, {}, Pin), Rij(2, 1)}, {99}, {1, 2}},
         Geval{"OuderBestaatNiet", {Rij(1, {}), Rij(2, 42), Rij(3, 2)}, {}, {2, 3}},
-        Geval{"TweeMappenElkaarsOuder", {Rij(1, {}), Rij(2, 3), Rij(3, 2), Rij(4, 3)}, {}, {2, 3, 4}},
-        Geval{"LangereKring", {Rij(5, 7), Rij(6, 5), Rij(7, 6), Rij(8, {})}, {}, {5, 6, 7}},
+        // A cycle of parents is broken at its protected member with the lowest id,
+        // else at its lowest id, and read as the tree that leaves: without a PIN
+        // in it nothing shuts it off; with one, all of it lies below that one.
+        Geval{"TweeMappenElkaarsOuderZonderPincode", {Rij(1, {}), Rij(2, 3), Rij(3, 2), Rij(4, 3)}, {}, {}},
+        Geval{"LangereKringZonderPincode", {Rij(5, 7), Rij(6, 5), Rij(7, 6), Rij(8, {})}, {}, {}},
+        Geval{"KringMetPincodeSluitDeHeleKring", {Rij(5, 7), Rij(6, 5, Pin), Rij(7, 6), Rij(8, {})}, {}, {5, 6, 7}},
+        Geval{"OntgrendeldeKringGaatOpen", {Rij(5, 7), Rij(6, 5, Pin), Rij(7, 6), Rij(9, 7)}, {6}, {}},
+        Geval{"KringMetTweePincodesBreektBijDeLaagste",
+              {Rij(5, 7, Pin), Rij(6, 5, Pin), Rij(7, 6), Rij(9, 7)},
+              {5},
+              {6, 7, 9}},
+        Geval{"EigenOuderMetPincode", {Rij(3, 3, Pin), Rij(4, 3)}, {}, {3, 4}},
         // Two rows with id 2: the first one reached (below the locked 1) decides.
         Geval{"DubbelIdEersteBereikteBeslist", {Rij(1, {}, Pin), Rij(2, 1), Rij(2, {})}, {}, {1, 2}},
         Geval{"DubbelIdOnbeveiligdeEersteBeslist", {Rij(2, {}), Rij(1, {}, Pin), Rij(2, 1)}, {}, {1}},
@@ -81,6 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
               {2, 3}},
         Geval{"OnleesbareVergrendelingWijktVoorOntgrendelen", {Onleesbaar(1, {}), Rij(2, 1)}, {1}, {}}),
     [](const testing::TestParamInfo<Geval>& info) { return info.param.naam; });
+
+// Closed off, as the import reads the folders it may reuse, a cycle stays
+// out of reach whole, with what lies below it.
+TEST(MapToegankelijkheid, DichteKringenBlijvenOntoegankelijk)
+{
+    const MapToegankelijkheid toegang({Rij(1, {}), Rij(2, 3), Rij(3, 2), Rij(4, 3)}, {},
+                                      MapToegankelijkheid::Kringen::Dicht);
+    std::vector<qint32> gekregen(toegang.OntoegankelijkeMapIds().cbegin(), toegang.OntoegankelijkeMapIds().cend());
+    std::sort(gekregen.begin(), gekregen.end());
+    EXPECT_EQ(gekregen, (std::vector<qint32>{2, 3, 4}));
+}
 
 TEST(MapToegankelijkheid, ZeerDiepeKetenPastOpDeStapel)
 {

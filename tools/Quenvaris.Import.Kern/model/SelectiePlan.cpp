@@ -8,7 +8,9 @@
 #include "model/SelectieSql.h"
 #include "model/ToegangsMelding.h"
 #include "model/ToegangsOnderwerp.h"
+#include "model/WerkbestandInhoud.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Kern {
@@ -208,9 +210,58 @@ void SelectiePlan::Vul(SqliteVerbinding& verbinding, IBronInhoud& inhoud,
     } else {
         m_mappen = std::move(toegankelijk);
     }
+    MeldBronMeldingen(inhoud, meldingen);
     m_aantalMeldingen = meldingen.Totaal();
     m_meldingen = meldingen.NeemItems();
     Tel(verbinding);
+}
+
+void SelectiePlan::MeldBronMeldingen(IBronInhoud& inhoud, BegrensdeReeks<Melding>& meldingen)
+{
+    // What the source's reader left out or changed is part of what the export
+    // carries, so its notices go into the plan's report: the persons it left
+    // out are named there, or nowhere. A person the reader left out has no
+    // state; its folder, kept by a working file's content, decides instead.
+    const auto* werkbestand = dynamic_cast<const WerkbestandInhoud*>(&inhoud);
+    const auto gaatMeeZonderStaat = [&](qint32 persoonId) {
+        if (!werkbestand)
+            return m_alles && m_geblokkeerd.isEmpty();
+        const auto weggelaten = werkbestand->WeggelatenPersonen().find(persoonId);
+        if (weggelaten == werkbestand->WeggelatenPersonen().end())
+            return m_alles && m_geblokkeerd.isEmpty();
+        const std::optional<qint32>& map = weggelaten->second;
+        if (!map)
+            return m_alles;
+        return !m_geblokkeerd.contains(*map) && (m_alles || m_gekozenMappen.contains(*map));
+    };
+    std::vector<Melding> pagina;
+    const auto verwerk = [&] {
+        std::vector<qint32> ids;
+        for (const Melding& melding : pagina) {
+            if (melding.BronPersoonId)
+                ids.push_back(*melding.BronPersoonId);
+        }
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        const std::vector<std::optional<PersoonStaat>> staten = ProbeerStaten(ids);
+        for (Melding& melding : pagina) {
+            bool mee = m_alles;
+            if (melding.BronPersoonId) {
+                const auto plek = std::lower_bound(ids.cbegin(), ids.cend(), *melding.BronPersoonId);
+                const std::optional<PersoonStaat>& staat = staten[static_cast<std::size_t>(plek - ids.cbegin())];
+                mee = staat ? staat->Staat != 0 : gaatMeeZonderStaat(*melding.BronPersoonId);
+            }
+            if (mee)
+                meldingen.Voeg(std::move(melding));
+        }
+        pagina.clear();
+    };
+    for (const Melding& melding : inhoud.Meldingen()) {
+        pagina.push_back(melding);
+        if (static_cast<qint64>(pagina.size()) >= MaxLijst)
+            verwerk();
+    }
+    verwerk();
 }
 
 void SelectiePlan::MeldVervallenKaarten(SqliteVerbinding& verbinding, IBronInhoud& inhoud,

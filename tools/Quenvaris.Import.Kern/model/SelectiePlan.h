@@ -108,6 +108,9 @@ private:
              std::vector<Melding> mapMeldingen, std::vector<BronMap> toegankelijk, const MappenKeuze& bepaalMappen);
     void MaakTabel(SqliteVerbinding& verbinding, const QString& tabel, const QString& kolommen);
     void MeldVervallenKaarten(SqliteVerbinding& verbinding, IBronInhoud& inhoud, BegrensdeReeks<Melding>& meldingen);
+    // The source's own notices about what the plan exports: its persons' and,
+    // for the whole content, those about no person (the folders).
+    void MeldBronMeldingen(IBronInhoud& inhoud, BegrensdeReeks<Melding>& meldingen);
     void KiesPersonen(SqliteVerbinding& verbinding, const BronSelectieOpdracht& opdracht, QSet<qint32>& mappen);
     void TrekOudersMee(SqliteVerbinding& verbinding, IBronInhoud& inhoud, const BronSelectieOpdracht& opdracht,
                        QSet<qint32>& mappen);

@@ -108,6 +108,11 @@ Reeks<BronPersoon> WerkbestandInhoud::LosseUurhoeken() const
     return m_bestand->LosseUurhoeken();
 }
 
+void WerkbestandInhoud::ZetWeggelatenPersonen(std::unordered_map<qint32, std::optional<qint32>> mappen)
+{
+    m_weggelaten = std::move(mappen);
+}
+
 Reeks<Melding> WerkbestandInhoud::Meldingen() const
 {
     return m_bestand->AlleMeldingen();

@@ -7,6 +7,8 @@
 #include "model/Werkbestand.h"
 
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace Kern {
@@ -28,6 +30,14 @@ public:
     // included, have usable birth data; counted by the file, without reading
     // a single person.
     qint64 TelBruikbarePersonen() const;
+    // The persons its reader left out (and named in its notices), each with the
+    // folder it sat in: whoever reports those notices for an export must not
+    // name a person of a folder that the export may not read.
+    void ZetWeggelatenPersonen(std::unordered_map<qint32, std::optional<qint32>> mappen);
+    const std::unordered_map<qint32, std::optional<qint32>>& WeggelatenPersonen() const noexcept
+    {
+        return m_weggelaten;
+    }
 
     // IBronInhoud
     std::vector<BronMap> Mappen() const override;
@@ -65,6 +75,7 @@ private:
     std::unique_ptr<Werkbestand> m_bestand;
     std::vector<BronMap> m_mappen;
     bool m_oudersExpliciet;
+    std::unordered_map<qint32, std::optional<qint32>> m_weggelaten;
 };
 
 } // namespace Kern

@@ -228,6 +228,17 @@ std::vector<QString> DoelDatabaseBouwer::AfgeleideTypes()
 
 DoelDatabaseBouwer::Voorbeelden DoelDatabaseBouwer::VulMetVoorbeelden()
 {
+    return VulMetVoorbeelden(3, QStringLiteral("2026-03-01 12:00:30"));
+}
+
+DoelDatabaseBouwer::Voorbeelden DoelDatabaseBouwer::VulMetVoorbeelden(const QDateTime& gemaaktOp)
+{
+    return VulMetVoorbeelden(
+        10, gemaaktOp.toUTC().addSecs(60 * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+DoelDatabaseBouwer::Voorbeelden DoelDatabaseBouwer::VulMetVoorbeelden(qint32 mislukt, const QString& vergrendeldTot)
+{
     Voorbeelden v;
     SqliteTransactie transactie(Verbinding());
     v.Open = VoegMapToe(QStringLiteral("Klanten"));
@@ -237,8 +248,7 @@ DoelDatabaseBouwer::Voorbeelden DoelDatabaseBouwer::VulMetVoorbeelden()
     v.Oud = VoegMapToe(QStringLiteral("Archief"));
     ZetPincode(v.Oud, PincodeHashOud(v.Oud, QStringLiteral("4321")).toUpper());
     v.Vergrendeld = VoegMapToe(QStringLiteral("Dicht"));
-    ZetPincode(v.Vergrendeld, PincodeHashHuidig(v.Vergrendeld, QStringLiteral("1111")), 3,
-               QStringLiteral("2026-03-01 12:00:30"));
+    ZetPincode(v.Vergrendeld, PincodeHashHuidig(v.Vergrendeld, QStringLiteral("1111")), mislukt, vergrendeldTot);
     v.KringA = VoegMapToe(QStringLiteral("Kring A"));
     v.KringB = VoegMapToe(QStringLiteral("Kring B"), v.KringA);
     ZetOuder(v.KringA, v.KringB);

@@ -3,6 +3,7 @@
 #include "basis/Sqlite.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -123,13 +124,21 @@ public:
         qint32 InKring = 0;       // a person in KringA
         std::vector<qint32> KaartIds; // the charts of Kaartenpersoon, radix first
     };
-    // Fills the database with the scene above, plus a master password "geheim".
+    // Fills the database with the scene above, plus a master password "geheim",
+    // at the tests' fixed moment: Vergrendeld is locked after 3 failures until
+    // 2026-03-01 12:00:30 UTC, half a minute after their clock's 12:00:00.
     Voorbeelden VulMetVoorbeelden();
+    // The same scene made at `gemaaktOp`, for someone to try the program out:
+    // Vergrendeld is locked after 10 failures for the hour that follows, as
+    // the main program locks it, so that it is still locked when they look.
+    Voorbeelden VulMetVoorbeelden(const QDateTime& gemaaktOp);
 
     // All derived kinds' Type names, in the order of their kind numbers.
     static std::vector<QString> AfgeleideTypes();
 
 private:
+    Voorbeelden VulMetVoorbeelden(qint32 mislukt, const QString& vergrendeldTot);
+
     std::unique_ptr<QTemporaryDir> m_map;
     QString m_pad;
     std::unique_ptr<SqliteVerbinding> m_verbinding;
