@@ -84,6 +84,8 @@ void HoofdViewModel::LaatBronLos()
 
 void HoofdViewModel::LaatPlanLos(std::unique_ptr<Kern::SelectiePlan> plan)
 {
+    // The rebuild of the per-chart rows reads the plan on a worker.
+    StopKaartenWerk();
     if (plan)
         plan->Dispose();
 }
