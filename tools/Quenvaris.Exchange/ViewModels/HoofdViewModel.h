@@ -516,6 +516,7 @@ private:
     void VernieuwStaat();
     void HerbereekSelectieUitrekenen();
     void ZetSelectieFout(const std::exception& fout);
+    void PasSelectieFoutToe(SelectieFout soort, const QString& bericht);
     void MeldSelectieGewijzigd();
     void LaatPlanLos(std::unique_ptr<Kern::SelectiePlan> plan);
 
@@ -569,6 +570,8 @@ private:
     bool m_sluitenTegengehouden = false;
     bool m_uitgesteldeDispose = false;
     bool m_uitgesteldeHerberekening = false;
+    // A selection error that came while an export ran, applied when it ends.
+    std::optional<std::pair<SelectieFout, QString>> m_uitgesteldeSelectieFout;
 
     Wizard::Opdracht* m_kiesExporterenCommand = nullptr;
     Wizard::Opdracht* m_kiesImporterenCommand = nullptr;
