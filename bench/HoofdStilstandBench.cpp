@@ -139,13 +139,16 @@ struct GetoondVenster {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         venster.reset();
     }
-    // Waits until a frame was shown after `klaar` came to hold.
+    // Waits until a frame was shown after `klaar` came to hold. A window
+    // draws only what changed, so the frame is asked for.
     void WachtOpBeeldNa(const std::function<bool()>& klaar)
     {
         qint64 beeldBijKlaar = -1;
         WachtTot([&] {
-            if (beeldBijKlaar < 0 && klaar())
+            if (beeldBijKlaar < 0 && klaar()) {
                 beeldBijKlaar = beelden;
+                venster->update();
+            }
             return beeldBijKlaar >= 0 && beelden > beeldBijKlaar;
         });
     }
