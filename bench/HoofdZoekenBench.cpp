@@ -9,9 +9,10 @@
 // 200 ms the search waits by design.
 //   hoofd_zoeken_bench --benchmark_filter='BM_HoofdZoeken/1000000/'
 //
-// BM_HoofdKaartenEnAdvies: with every person chosen, the UI thread's time of
-// the house-system rows per chart (every chart of the selection, its person's
-// name sorted) and of the delimiter advice of the text format (every selected
+// BM_HoofdKaartenEnAdvies: with every person chosen, the time until the
+// house-system rows per chart are in their list (made on a worker: every
+// chart of the selection, its person's name sorted) and the UI thread's time
+// of the delimiter advice of the text format (every selected
 // person read). Everything open is chosen, nine persons in ten: 36,960 persons
 // give about 100,000 charts, 110,900 about 100,000 chosen persons.
 //   hoofd_zoeken_bench --benchmark_filter='BM_HoofdKaartenEnAdvies/36960/'
@@ -150,7 +151,11 @@ void BM_HoofdKaartenEnAdvies(benchmark::State& state)
             std::vector<double> advies;
             qint64 rijen = 0;
             for (int ronde = 0; ronde < rondes; ++ronde) {
-                kaarten.push_back(Tijd([&] { hoofd->VulHuizenSysteemKaarten(); }));
+                kaarten.push_back(Tijd([&] {
+                    // The rows are made on a worker and swapped in on the UI thread.
+                    hoofd->VulHuizenSysteemKaarten();
+                    WachtTot([&] { return !hoofd->huizenSysteemKaartenLaden(); });
+                }));
                 rijen = hoofd->huizenSysteemKaarten()->aantal();
                 Ruim();
             }

@@ -2,6 +2,11 @@
 
 #include "ViewModels/HoofdViewModel.h"
 
+#include "ViewModels/Kit/Grens.h"
+
+#include "basis/Annulering.h"
+#include "basis/Fouten.h"
+
 #include "exchange/HuizenSysteemKeuze.h"
 #include "exchange/ZodxAstronomie.h"
 #include "model/BronInhoudExtensies.h"
@@ -10,6 +15,7 @@
 #include "settings/GlobaalHuisSysteemLezer.h"
 
 #include <QCollator>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -36,19 +42,87 @@ private:
     bool& m_vlag;
 };
 
+// The per-chart rows of the selected content: every person sorted by name with
+// the current culture's comparison ignoring case, and for each its natal
+// chart (with usable birth data) and its charts in ascending sequence. Runs on
+// a worker; plain values only.
+HuizenSysteemKaartenModel::Inhoud BouwKaartInhoud(const Kern::IBronInhoud* inhoud,
+                                                 const Kern::AnnuleringsToken& token)
+{
+    struct Persoon {
+        qint32 Id = 0;
+        qint32 Naam = 0;
+        bool HeeftGeboortegegevens = false;
+        qint32 RadixLabel = -1;
+    };
+    HuizenSysteemKaartenModel::Inhoud uitkomst;
+    QHash<QString, qint32> labels;
+    const auto label = [&](const std::optional<QString>& tekst) -> qint32 {
+        if (!tekst)
+            return -1;
+        const auto gevonden = labels.constFind(*tekst);
+        if (gevonden != labels.constEnd())
+            return *gevonden;
+        const auto index = static_cast<qint32>(uitkomst.Labels.size());
+        uitkomst.Labels.push_back(*tekst);
+        labels.insert(*tekst, index);
+        return index;
+    };
+    std::vector<Persoon> personen;
+    for (const auto& persoon : Kern::BronInhoudExtensies::AllePersonen(inhoud, Pagina)) {
+        token.WerpAlsAangevraagd();
+        personen.push_back({persoon.Id, static_cast<qint32>(uitkomst.Namen.size()),
+                            persoon.HeeftBruikbareGeboortegegevens(),
+                            label(persoon.RadixDetails ? persoon.RadixDetails->RadixLabel : std::nullopt)});
+        uitkomst.Namen.push_back(persoon.VolledigeNaam());
+    }
+    QCollator vergelijker;
+    vergelijker.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(personen.begin(), personen.end(), [&](const Persoon& a, const Persoon& b) {
+        return vergelijker.compare(uitkomst.Namen[static_cast<std::size_t>(a.Naam)],
+                                   uitkomst.Namen[static_cast<std::size_t>(b.Naam)])
+               < 0;
+    });
+    token.WerpAlsAangevraagd();
+
+    for (std::size_t begin = 0; begin < personen.size(); begin += Pagina) {
+        token.WerpAlsAangevraagd();
+        const std::size_t einde = std::min(personen.size(), begin + Pagina);
+        std::vector<qint32> ids;
+        for (std::size_t i = begin; i < einde; ++i)
+            ids.push_back(personen[i].Id);
+        auto lijsten = inhoud->HoroscopenVanPersonen(ids);
+        for (std::size_t i = begin; i < einde; ++i) {
+            const auto& persoon = personen[i];
+            if (persoon.HeeftGeboortegegevens)
+                uitkomst.Rijen.push_back({{persoon.Id, 0}, persoon.Naam, persoon.RadixLabel, std::nullopt});
+            auto& horoscopen = lijsten[i - begin];
+            std::stable_sort(horoscopen.begin(), horoscopen.end(),
+                             [](const auto& a, const auto& b) { return a.Volgnummer < b.Volgnummer; });
+            for (const auto& horoscoop : horoscopen)
+                uitkomst.Rijen.push_back(
+                    {{persoon.Id, horoscoop.Volgnummer}, persoon.Naam, label(horoscoop.Label), horoscoop.Soort});
+        }
+    }
+    return uitkomst;
+}
+
 } // namespace
 
 void HoofdViewModel::InstalleerHuizenSystemen()
 {
     m_huizenSystemen = new Wizard::RijenModel(this);
     m_huizenSysteemSoorten = new Wizard::RijenModel(this);
-    m_huizenSysteemKaarten = new Wizard::RijenModel(this);
+    m_huizenSysteemKaarten = new HuizenSysteemKaartenModel(
+        m_huizenSystemen, &m_kaartKeuzes, [this]() -> const Teksten::IExchangeTeksten& { return ExchangeTeksten(); },
+        this);
     VulHuizenSystemen = [this] { VulHuizenSysteemOpties(); };
     HerbereekHuizenSysteemSoortNamen = [this] {
         for (auto* rij : m_huizenSysteemSoorten->Rijen()) {
             auto* soort = static_cast<HuizenSysteemSoortRij*>(rij);
             soort->ZetNaam(ExchangeTeksten().HoroscoopSoortNaam(soort->Soort()));
         }
+        m_huizenSysteemKaarten->AllesGewijzigd();
     };
     VulHuizenSysteemSoorten = [this] { VulSoortRijen(); };
     VerversHuizenSysteemKaarten = [this] {
@@ -57,8 +131,9 @@ void HoofdViewModel::InstalleerHuizenSystemen()
             VulHuizenSysteemKaarten();
     };
     WisHuizenSysteemRijen = [this] {
+        StopKaartenWerk();
         m_huizenSysteemSoorten->Vervang({});
-        m_huizenSysteemKaarten->Vervang({});
+        m_huizenSysteemKaarten->Wis();
         m_kaartenVerouderd = true;
     };
     VergeetHuizenSysteemKeuzes = [this] { m_kaartKeuzes.clear(); };
@@ -93,9 +168,9 @@ void HoofdViewModel::setIsPerKaart(bool waarde)
 
 void HoofdViewModel::AlleHuizenSysteemRijenHerleid()
 {
-    for (auto* lijst : {m_huizenSysteemSoorten, m_huizenSysteemKaarten})
-        for (auto* rij : lijst->Rijen())
-            static_cast<HuizenSysteemRij*>(rij)->HerleidKeuze();
+    for (auto* rij : m_huizenSysteemSoorten->Rijen())
+        static_cast<HuizenSysteemRij*>(rij)->HerleidKeuze();
+    m_huizenSysteemKaarten->AllesGewijzigd();
 }
 
 void HoofdViewModel::VulSoortRijen()
@@ -141,56 +216,69 @@ void HoofdViewModel::VulSoortRijen()
 
 void HoofdViewModel::VulHuizenSysteemKaarten()
 {
-    ProbeerWerkbestand([this] { BouwKaartRijen(); });
+    StopKaartenWerk();
+    m_kaartenVerouderd = false;
+    m_huizenSysteemKaarten->Wis();
+    if (!GeselecteerdeBron() || !m_bron || !m_index || !m_selectie)
+        return;
+    // The worker reads the plan through content of its own; the plan stays
+    // until the worker has left (StopKaartenWerk before it goes).
+    std::shared_ptr<const Kern::IBronInhoud> inhoud
+        = std::make_shared<Kern::GeselecteerdeBronInhoud>(m_bron.get(), m_index.get(), m_selectie.get(), false);
+    const qint32 generatie = ++m_kaartenGeneratie;
+    auto bron = std::make_shared<Kern::AnnuleringsBron>();
+    m_kaartenAnnulering = bron;
+    Wizard::Taak<HuizenSysteemKaartenModel::Inhoud> werk;
+    QThreadPool::globalInstance()->start([werk, inhoud, token = bron->Token()] {
+        try {
+            werk.Zet(BouwKaartInhoud(inhoud.get(), token));
+        } catch (...) {
+            werk.ZetFout(std::current_exception());
+        }
+    });
+    m_kaartenWerk = werk;
+    ZetKaartenLaden(true);
+    werk.Dan(this, [this, generatie](const Wizard::Taak<HuizenSysteemKaartenModel::Inhoud>& klaar) {
+        if (generatie != m_kaartenGeneratie) {
+            klaar.GooiWeg();
+            return;
+        }
+        m_kaartenWerk.reset();
+        m_kaartenAnnulering.reset();
+        ZetKaartenLaden(false);
+        try {
+            m_huizenSysteemKaarten->Vervang(klaar.Neem());
+        } catch (const Kern::GeannuleerdFout&) {
+        } catch (const Kern::SqliteFout& fout) {
+            Wizard::Bewaakt([&] { ZetSelectieFout(fout); }, {});
+        } catch (const Kern::InOutFout& fout) {
+            Wizard::Bewaakt([&] { ZetSelectieFout(fout); }, {});
+        } catch (...) {
+            Wizard::VangAf(std::current_exception(), {});
+        }
+    });
 }
 
-void HoofdViewModel::BouwKaartRijen()
+void HoofdViewModel::StopKaartenWerk()
 {
-    m_kaartenVerouderd = false;
-    m_huizenSysteemKaarten->Vervang({});
-    auto* inhoud = GeselecteerdeBron();
-    if (!inhoud)
-        return;
-    std::vector<KaartPersoon> personen;
-    for (const auto& persoon : Kern::BronInhoudExtensies::AllePersonen(inhoud, Pagina))
-        personen.push_back({persoon.Id, persoon.VolledigeNaam(), persoon.HeeftBruikbareGeboortegegevens(),
-                            persoon.RadixDetails ? persoon.RadixDetails->RadixLabel : std::nullopt});
-    QCollator vergelijker;
-    vergelijker.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(personen.begin(), personen.end(), [&](const KaartPersoon& a, const KaartPersoon& b) {
-        return vergelijker.compare(a.Naam, b.Naam) < 0;
-    });
-
-    const auto& teksten = ExchangeTeksten();
-    std::vector<std::unique_ptr<QObject>> rijen;
-    const auto voegToe = [&](Kern::BronKaartVerwijzing sleutel, const QString& naam, const QString& label) {
-        auto rij = std::make_unique<HuizenSysteemKaartRij>(sleutel, teksten.HuizenSysteemKaartRegel(naam, label),
-                                                           m_huizenSystemen);
-        const auto keuze = m_kaartKeuzes.constFind(sleutel);
-        if (keuze != m_kaartKeuzes.constEnd()) {
-            rij->KiesOfEerste(keuze->Sleutel);
-            rij->setWijktAf(keuze->WijktAf);
-        } else {
-            rij->KiesOfEerste(std::nullopt);
-        }
-        auto* r = rij.get();
-        const auto bewaar = [this, r] { m_kaartKeuzes.insert(r->Sleutel(), {r->GekozenSleutel(), r->wijktAf()}); };
-        connect(r, &HuizenSysteemRij::gekozenSysteemChanged, this, bewaar);
-        connect(r, &HuizenSysteemRij::wijktAfChanged, this, bewaar);
-        rijen.push_back(std::move(rij));
-    };
-    for (const auto& persoon : personen) {
-        if (persoon.HeeftGeboortegegevens)
-            voegToe({persoon.Id, 0}, persoon.Naam,
-                    persoon.RadixLabel.value_or(teksten.HoroscoopSoortNaam(std::nullopt)));
-        auto horoscopen = inhoud->HoroscopenVan(persoon.Id);
-        std::stable_sort(horoscopen.begin(), horoscopen.end(),
-                         [](const auto& a, const auto& b) { return a.Volgnummer < b.Volgnummer; });
-        for (const auto& horoscoop : horoscopen)
-            voegToe({persoon.Id, horoscoop.Volgnummer}, persoon.Naam,
-                    horoscoop.Label.value_or(teksten.HoroscoopSoortNaam(horoscoop.Soort)));
+    ++m_kaartenGeneratie;
+    if (m_kaartenAnnulering) {
+        m_kaartenAnnulering->Annuleer();
+        m_kaartenAnnulering.reset();
     }
-    m_huizenSysteemKaarten->Vervang(std::move(rijen));
+    if (m_kaartenWerk) {
+        m_kaartenWerk->Wacht();
+        m_kaartenWerk.reset();
+    }
+    ZetKaartenLaden(false);
+}
+
+void HoofdViewModel::ZetKaartenLaden(bool laden)
+{
+    if (laden == m_kaartenLaden)
+        return;
+    m_kaartenLaden = laden;
+    Q_EMIT huizenSysteemKaartenLadenChanged();
 }
 
 void HoofdViewModel::setIsAndereQuenvarisInstallatie(bool waarde)
@@ -291,13 +379,11 @@ std::optional<Kern::HuizenSysteemKeuze> HoofdViewModel::BouwHuizenSysteemKeuze()
     keuze.Standaard = m_gekozenHuizenSysteem ? m_gekozenHuizenSysteem->Optie().Sleutel : Placidus;
     Kern::HuizenSysteemKeuze::PerKaartMap perKaart;
     if (isPerKaart()) {
-        if (m_kaartenVerouderd)
-            VulHuizenSysteemKaarten();
-        for (auto* r : m_huizenSysteemKaarten->Rijen()) {
-            auto* rij = static_cast<HuizenSysteemKaartRij*>(r);
-            if (rij->wijktAf() && rij->GekozenSleutel())
-                perKaart.insert(rij->Sleutel(), *rij->GekozenSleutel());
-        }
+        // The kept choices are what the rows show: a chart that deviates has
+        // one, and a choice for a chart outside the selection is never asked for.
+        for (auto keuze = m_kaartKeuzes.constBegin(); keuze != m_kaartKeuzes.constEnd(); ++keuze)
+            if (keuze->WijktAf && keuze->Sleutel)
+                perKaart.insert(keuze.key(), *keuze->Sleutel);
     } else if (isPerKaartsoort() && GeselecteerdeBron()) {
         auto* inhoud = GeselecteerdeBron();
         for (auto* r : m_huizenSysteemSoorten->Rijen()) {

@@ -84,6 +84,8 @@ void HoofdViewModel::LaatBronLos()
 
 void HoofdViewModel::LaatPlanLos(std::unique_ptr<Kern::SelectiePlan> plan)
 {
+    // The rebuild of the per-chart rows reads the plan on a worker.
+    StopKaartenWerk();
     if (plan)
         plan->Dispose();
 }
@@ -547,8 +549,20 @@ void HoofdViewModel::HerbereekSelectieUitrekenen()
 void HoofdViewModel::ZetSelectieFout(const std::exception& fout)
 {
     const auto* sqlite = dynamic_cast<const Kern::SqliteFout*>(&fout);
-    m_selectieFout = sqlite && IsBezet(*sqlite) ? SelectieFout::DatabaseBezet : SelectieFout::Anders;
-    m_selectieFoutBericht = Bericht(fout);
+    const auto soort = sqlite && IsBezet(*sqlite) ? SelectieFout::DatabaseBezet : SelectieFout::Anders;
+    // The export reads the plan it started with on its worker: the error
+    // takes the plan away only once the export has ended.
+    if (m_isExportBezig) {
+        m_uitgesteldeSelectieFout = std::make_pair(soort, Bericht(fout));
+        return;
+    }
+    PasSelectieFoutToe(soort, Bericht(fout));
+}
+
+void HoofdViewModel::PasSelectieFoutToe(SelectieFout soort, const QString& bericht)
+{
+    m_selectieFout = soort;
+    m_selectieFoutBericht = bericht;
     m_geselecteerdeBron.reset();
     auto oud = std::move(m_selectie);
     m_meegetrokkenRegels->setStringList({});

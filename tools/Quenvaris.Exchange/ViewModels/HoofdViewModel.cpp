@@ -338,6 +338,8 @@ void HoofdViewModel::OnIsExportBezigChanged(bool bezig)
         Dispose();
         return;
     }
+    if (auto fout = std::exchange(m_uitgesteldeSelectieFout, std::nullopt))
+        PasSelectieFoutToe(fout->first, fout->second);
     if (m_uitgesteldeHerberekening) {
         m_uitgesteldeHerberekening = false;
         HerbereekSelectie();

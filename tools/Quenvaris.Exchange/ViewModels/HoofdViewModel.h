@@ -2,6 +2,7 @@
 
 #include "Teksten/IExchangeTeksten.h"
 #include "ViewModels/ExportKeuze.h"
+#include "ViewModels/HuizenSysteemKaartenModel.h"
 #include "ViewModels/HuizenSysteemOptie.h"
 #include "ViewModels/HuizenSysteemRijen.h"
 #include "ViewModels/ScheidingstekenKeuze.h"
@@ -152,7 +153,8 @@ class HoofdViewModel final : public Wizard::IWizardWerk {
                    huizenSysteemGranulariteitChanged)
     Q_PROPERTY(bool isPerKaart READ isPerKaart WRITE setIsPerKaart NOTIFY huizenSysteemGranulariteitChanged)
     Q_PROPERTY(Wizard::RijenModel* huizenSysteemSoorten READ huizenSysteemSoorten CONSTANT)
-    Q_PROPERTY(Wizard::RijenModel* huizenSysteemKaarten READ huizenSysteemKaarten CONSTANT)
+    Q_PROPERTY(Quenvaris::Exchange::HuizenSysteemKaartenModel* huizenSysteemKaarten READ huizenSysteemKaarten CONSTANT)
+    Q_PROPERTY(bool huizenSysteemKaartenLaden READ huizenSysteemKaartenLaden NOTIFY huizenSysteemKaartenLadenChanged)
 
     // The person search.
     Q_PROPERTY(QString zoekTekst READ zoekTekst WRITE setZoekTekst NOTIFY zoekTekstChanged)
@@ -393,15 +395,15 @@ public:
         std::optional<QString> RadixLabel;
         bool operator==(const KaartPersoon&) const = default;
     };
-    struct KaartKeuze {
-        std::optional<QString> Sleutel;
-        bool WijktAf = false;
-    };
+    using KaartKeuze = HuizenSysteemKaartenModel::Keuze;
 
     HuizenSysteemGranulariteit Granulariteit() const { return m_granulariteit; }
     void ZetGranulariteit(HuizenSysteemGranulariteit granulariteit);
+    // Rebuilds the per-chart rows on a worker; the rows of the latest rebuild
+    // replace the list on the UI thread.
     void VulHuizenSysteemKaarten();
     const QHash<Kern::BronKaartVerwijzing, KaartKeuze>& KaartKeuzes() const { return m_kaartKeuzes; }
+    bool huizenSysteemKaartenLaden() const { return m_kaartenLaden; }
     int huizenSysteemGranulariteit() const { return static_cast<int>(m_granulariteit); }
     bool isEenSysteemVoorAlles() const { return m_granulariteit == HuizenSysteemGranulariteit::EenSysteemVoorAlles; }
     bool isPerKaartsoort() const { return m_granulariteit == HuizenSysteemGranulariteit::PerKaartsoort; }
@@ -410,7 +412,7 @@ public:
     void setIsPerKaartsoort(bool waarde);
     void setIsPerKaart(bool waarde);
     Wizard::RijenModel* huizenSysteemSoorten() const { return m_huizenSysteemSoorten; }
-    Wizard::RijenModel* huizenSysteemKaarten() const { return m_huizenSysteemKaarten; }
+    HuizenSysteemKaartenModel* huizenSysteemKaarten() const { return m_huizenSysteemKaarten; }
 
     // ---- the person search ----
     static constexpr qint32 ZoekMaximum = 200;
@@ -486,6 +488,7 @@ Q_SIGNALS:
     void zonderMapUitgeklaptChanged();
     void selectieGewijzigd();
     void heeftMasterwachtwoordChanged();
+    void huizenSysteemKaartenLadenChanged();
 
 private:
     void ZetScherm(Scherm scherm);
@@ -513,6 +516,7 @@ private:
     void VernieuwStaat();
     void HerbereekSelectieUitrekenen();
     void ZetSelectieFout(const std::exception& fout);
+    void PasSelectieFoutToe(SelectieFout soort, const QString& bericht);
     void MeldSelectieGewijzigd();
     void LaatPlanLos(std::unique_ptr<Kern::SelectiePlan> plan);
 
@@ -530,7 +534,10 @@ private:
     void ZetHuizenSysteemTerugvalZichtbaar(bool waarde);
     void InstalleerHuizenSystemen();
     void VulSoortRijen();
-    void BouwKaartRijen();
+    // Cancels the rebuild of the per-chart rows and waits for its worker,
+    // which reads the plan.
+    void StopKaartenWerk();
+    void ZetKaartenLaden(bool laden);
     void AlleHuizenSysteemRijenHerleid();
 
     // The person search.
@@ -563,6 +570,8 @@ private:
     bool m_sluitenTegengehouden = false;
     bool m_uitgesteldeDispose = false;
     bool m_uitgesteldeHerberekening = false;
+    // A selection error that came while an export ran, applied when it ends.
+    std::optional<std::pair<SelectieFout, QString>> m_uitgesteldeSelectieFout;
 
     Wizard::Opdracht* m_kiesExporterenCommand = nullptr;
     Wizard::Opdracht* m_kiesImporterenCommand = nullptr;
@@ -629,9 +638,13 @@ private:
     bool m_huizenSystemenVullen = false;
     HuizenSysteemGranulariteit m_granulariteit = HuizenSysteemGranulariteit::EenSysteemVoorAlles;
     Wizard::RijenModel* m_huizenSysteemSoorten = nullptr;
-    Wizard::RijenModel* m_huizenSysteemKaarten = nullptr;
+    HuizenSysteemKaartenModel* m_huizenSysteemKaarten = nullptr;
     bool m_kaartenVerouderd = true;
     QHash<Kern::BronKaartVerwijzing, KaartKeuze> m_kaartKeuzes;
+    qint32 m_kaartenGeneratie = 0;
+    bool m_kaartenLaden = false;
+    std::shared_ptr<Kern::AnnuleringsBron> m_kaartenAnnulering;
+    std::optional<Wizard::Taak<HuizenSysteemKaartenModel::Inhoud>> m_kaartenWerk;
 
     QString m_zoekTekst;
     bool m_zoekHeeftMeer = false;

@@ -63,12 +63,4 @@ void HuizenSysteemSoortRij::ZetNaam(const QString& naam)
     Q_EMIT naamChanged();
 }
 
-HuizenSysteemKaartRij::HuizenSysteemKaartRij(Kern::BronKaartVerwijzing sleutel, QString weergave,
-                                             Wizard::RijenModel* opties, QObject* ouder)
-    : HuizenSysteemRij(opties, ouder)
-    , m_sleutel(sleutel)
-    , m_weergave(std::move(weergave))
-{
-}
-
 } // namespace Quenvaris::Exchange

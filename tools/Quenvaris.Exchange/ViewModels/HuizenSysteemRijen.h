@@ -5,7 +5,6 @@
 #include "ViewModels/Kit/RijenModel.h"
 
 #include "model/BronHoroscoopSoort.h"
-#include "model/BronKaartVerwijzing.h"
 
 #include <QObject>
 #include <QPointer>
@@ -73,23 +72,6 @@ Q_SIGNALS:
 private:
     std::optional<Kern::BronHoroscoopSoort> m_soort;
     QString m_naam;
-};
-
-// One chart of the selection, the natal chart by sequence 0.
-class HuizenSysteemKaartRij final : public HuizenSysteemRij {
-    Q_OBJECT
-    Q_PROPERTY(QString weergave READ weergave CONSTANT)
-
-public:
-    HuizenSysteemKaartRij(Kern::BronKaartVerwijzing sleutel, QString weergave, Wizard::RijenModel* opties,
-                          QObject* ouder = nullptr);
-
-    const Kern::BronKaartVerwijzing& Sleutel() const { return m_sleutel; }
-    QString weergave() const { return m_weergave; }
-
-private:
-    Kern::BronKaartVerwijzing m_sleutel;
-    QString m_weergave;
 };
 
 } // namespace Quenvaris::Exchange

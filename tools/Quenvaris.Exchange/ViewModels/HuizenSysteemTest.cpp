@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QTest>
 
 using namespace Quenvaris::Exchange;
 using namespace Quenvaris::Exchange::Test;
@@ -162,12 +163,28 @@ protected:
         rij.setWijktAf(true);
     }
 
+    // The per-chart rows are made on a worker.
+    bool KaartenKlaar() const
+    {
+        return QTest::qWaitFor([&] { return !hoofd->huizenSysteemKaartenLaden(); }, 10000);
+    }
+
     QStringList Weergaven() const
     {
         QStringList weergaven;
-        for (auto* rij : hoofd->huizenSysteemKaarten()->Rijen())
-            weergaven.append(static_cast<HuizenSysteemKaartRij*>(rij)->weergave());
+        auto* kaarten = hoofd->huizenSysteemKaarten();
+        for (int rij = 0; rij < kaarten->aantal(); ++rij)
+            weergaven.append(kaarten->data(kaarten->index(rij), HuizenSysteemKaartenModel::WeergaveRol).toString());
         return weergaven;
+    }
+
+    void KiesKaart(int rij, const QString& sleutel) const
+    {
+        auto* kaarten = hoofd->huizenSysteemKaarten();
+        for (auto* optie : kaarten->opties()->Rijen())
+            if (static_cast<HuizenSysteemOptieRij*>(optie)->Optie().Sleutel == sleutel)
+                kaarten->kiesSysteem(rij, static_cast<HuizenSysteemOptieRij*>(optie));
+        kaarten->zetWijktAf(rij, true);
     }
 
     DoelDatabaseBouwer bouwer;
@@ -213,6 +230,7 @@ TEST_F(HuizenSysteemPerKaart, KaartrijenVolgenDeNaamZonderHoofdletters)
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(hoofd->huizenSysteemKaarten()->aantal(), 0) << "built only when asked for";
     hoofd->setIsPerKaart(true);
+    ASSERT_TRUE(KaartenKlaar());
 
     const auto regel = [](const char* persoon, const char* label) {
         return Engels().HuizenSysteemKaartRegel(QString::fromUtf8(persoon), QString::fromUtf8(label));
@@ -223,14 +241,22 @@ TEST_F(HuizenSysteemPerKaart, KaartrijenVolgenDeNaamZonderHoofdletters)
 
 TEST_F(HuizenSysteemPerKaart, KaartkeuzesOverlevenVinkjesMaarGeenHerlaad)
 {
+    QAbstractItemModelTester tester(hoofd->huizenSysteemKaarten(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     hoofd->setIsPerKaart(true);
+    ASSERT_TRUE(KaartenKlaar());
     ASSERT_EQ(hoofd->huizenSysteemKaarten()->aantal(), 4);
-    auto* bramRadix = static_cast<HuizenSysteemKaartRij*>(hoofd->huizenSysteemKaarten()->Rij(2));
-    ASSERT_EQ(bramRadix->Sleutel(), (Kern::BronKaartVerwijzing {Bram, 0}));
-    Kies(*bramRadix, QStringLiteral("equal"));
+    ASSERT_EQ(hoofd->huizenSysteemKaarten()->Sleutel(2), (Kern::BronKaartVerwijzing {Bram, 0}));
+    KiesKaart(2, QStringLiteral("equal"));
+    EXPECT_TRUE(hoofd->huizenSysteemKaarten()->WijktAf(2));
+    EXPECT_EQ(hoofd->huizenSysteemKaarten()->GekozenSleutel(2), QStringLiteral("equal"));
 
     hoofd->setEenSelectieGekozen(true);
+    ASSERT_TRUE(KaartenKlaar());
     hoofd->setAllesExporteren(true);
+    ASSERT_TRUE(KaartenKlaar());
+    EXPECT_TRUE(hoofd->huizenSysteemKaarten()->WijktAf(2)) << "the rebuilt row finds its choice again";
+    EXPECT_EQ(hoofd->huizenSysteemKaarten()->GekozenSleutel(2), QStringLiteral("equal"));
     auto keuze = hoofd->BouwHuizenSysteemKeuze();
     ASSERT_NE(keuze->PerKaart, nullptr);
     EXPECT_EQ(keuze->VoorKaart({Bram, 0}), QStringLiteral("equal"));
@@ -239,4 +265,43 @@ TEST_F(HuizenSysteemPerKaart, KaartkeuzesOverlevenVinkjesMaarGeenHerlaad)
     hoofd->HerlaadDatabase();
     keuze = hoofd->BouwHuizenSysteemKeuze();
     EXPECT_EQ(keuze->PerKaart, nullptr);
+}
+
+// Plan changes while the rows are being made: the worker reads the plan, so
+// it is stopped before the plan goes, and only the latest rebuild shows.
+TEST_F(HuizenSysteemPerKaart, EenNieuwPlanTijdensHetBouwenLaatAlleenDeLaatsteRijenZien)
+{
+    QAbstractItemModelTester tester(hoofd->huizenSysteemKaarten(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    hoofd->setIsPerKaart(true);
+    for (int keer = 0; keer < 20; ++keer) {
+        hoofd->setEenSelectieGekozen(keer % 2 == 0);
+        hoofd->setAllesExporteren(keer % 2 == 1);
+    }
+    hoofd->setAllesExporteren(true);
+    ASSERT_TRUE(KaartenKlaar());
+    EXPECT_EQ(hoofd->huizenSysteemKaarten()->aantal(), 4);
+    hoofd->HerlaadDatabase();
+    ASSERT_TRUE(KaartenKlaar());
+    EXPECT_EQ(hoofd->huizenSysteemKaarten()->aantal(), 4);
+}
+
+// What a deviating chart writes is the same whether or not its list was ever
+// shown again after a plan change.
+TEST_F(HuizenSysteemPerKaart, DeKeuzeVoorDeSchrijverVolgtDeKaartkeuzes)
+{
+    hoofd->setIsPerKaart(true);
+    ASSERT_TRUE(KaartenKlaar());
+    KiesKaart(0, QStringLiteral("koch"));
+    hoofd->huizenSysteemKaarten()->zetWijktAf(1, true);
+    const auto samen = hoofd->huizenSysteemKaarten()->Sleutel(1);
+    // The list is being made again when the writer asks.
+    hoofd->HerbereekSelectie();
+
+    const auto keuze = hoofd->BouwHuizenSysteemKeuze();
+    ASSERT_NE(keuze->PerKaart, nullptr);
+    EXPECT_EQ(keuze->PerKaart->size(), 2);
+    EXPECT_EQ(keuze->VoorKaart({Anna, 0}), QStringLiteral("koch"));
+    EXPECT_EQ(keuze->VoorKaart(samen), QStringLiteral("placidus"))
+        << "a deviating chart without a choice of its own shows, and writes, the first system";
 }

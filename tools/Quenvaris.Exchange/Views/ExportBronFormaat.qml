@@ -259,15 +259,13 @@ ScrollView {
                         Layout.fillWidth: true
                         text: stap.tekst.huizenSysteemPerSoortUitleg
                     }
-                    RolPaneel {
+                    LijstPaneel {
                         objectName: "PerSoortLijst"
                         Layout.fillWidth: true
                         maximumHoogte: 220
-                        Repeater {
-                            model: stap.hoofd.huizenSysteemSoorten
-                            delegate: KaartsoortRijSjabloon {
-                                Layout.fillWidth: true
-                            }
+                        model: stap.hoofd.huizenSysteemSoorten
+                        delegate: KaartsoortRijSjabloon {
+                            width: ListView.view.width
                         }
                     }
                 }
@@ -286,15 +284,20 @@ ScrollView {
                         Layout.fillWidth: true
                         text: stap.tekst.huizenSysteemPerKaartUitleg
                     }
-                    RolPaneel {
+                    BusyIndicator {
+                        objectName: "PerKaartLaden"
+                        Layout.alignment: Qt.AlignLeft
+                        visible: running
+                        running: stap.hoofd.huizenSysteemKaartenLaden
+                    }
+                    LijstPaneel {
                         objectName: "PerKaartLijst"
                         Layout.fillWidth: true
                         maximumHoogte: 260
-                        Repeater {
-                            model: stap.hoofd.huizenSysteemKaarten
-                            delegate: KaartRijSjabloon {
-                                Layout.fillWidth: true
-                            }
+                        model: stap.hoofd.huizenSysteemKaarten
+                        delegate: KaartRijSjabloon {
+                            width: ListView.view.width
+                            lijst: stap.hoofd.huizenSysteemKaarten
                         }
                     }
                 }

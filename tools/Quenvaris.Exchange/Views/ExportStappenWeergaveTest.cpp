@@ -1,6 +1,9 @@
 #include "Views/testhulp/HoofdWeergaveVoorTests.h"
 
+#include "exchange/HuizenSysteemKeuze.h"
+
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +190,54 @@ TEST_F(HoofdWeergaveTest, AtTheMinimumSizeTheStepsScrollBetweenHeaderAndFooter)
     EXPECT_LE(rechthoek(Zoek("Inhoud")).bottom(), rechthoek(Zoek("WachtPaneel")).top());
     uitvoering.Zet(false);
     WachtOpEinde();
+}
+
+// The per-chart house systems of a selection with thousands of charts: the
+// list makes the rows in sight and reuses them while it scrolls, and a click
+// in a row is that chart's choice.
+class VeleKaarten : public HoofdWeergaveTest {
+protected:
+    void VulAan() override
+    {
+        for (int i = 0; i < 600; ++i)
+            bouwer.VoegPersoonMetRadixToe(QStringLiteral("Persoon%1").arg(i, 4, 10, QLatin1Char('0')),
+                                          QStringLiteral("Veel"));
+    }
+};
+
+TEST_F(VeleKaarten, ThePerChartListMakesOnlyTheRowsInSight)
+{
+    ASSERT_NE(Laad(), nullptr);
+    NaarExportStap(Stap::BronFormaat);
+    hoofd->setGekozenFormaat(Formaat(QStringLiteral("zodx")));
+    hoofd->setIsAnderProgramma(true);
+    hoofd->setIsPerKaart(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hoofd->huizenSysteemKaartenLaden(); }, 20000));
+    Vernieuw();
+    auto* kaarten = hoofd->huizenSysteemKaarten();
+    ASSERT_GE(kaarten->aantal(), 600);
+    auto rijen = ZoekAlle("KaartRij");
+    ASSERT_FALSE(rijen.empty());
+    EXPECT_LT(rijen.size(), 60u);
+
+    auto* rij = rijen.front();
+    BrengInBeeld(rij);
+    const int index = rij->property("index").toInt();
+    Klik(ZoekAlle("WijktAfVink", rij).front());
+    EXPECT_TRUE(kaarten->WijktAf(index));
+    EXPECT_TRUE(ZoekAlle("RegelSysteem", rij).front()->isEnabled());
+    const auto keuze = hoofd->BouwHuizenSysteemKeuze();
+    ASSERT_NE(keuze->PerKaart, nullptr);
+    EXPECT_TRUE(keuze->PerKaart->contains(kaarten->Sleutel(index)));
+
+    QMetaObject::invokeMethod(Zoek("PerKaartLijst")->property("lijst").value<QQuickItem*>(), "positionViewAtEnd");
+    Vernieuw();
+    rijen = ZoekAlle("KaartRij");
+    EXPECT_LT(rijen.size(), 60u);
+    EXPECT_TRUE(std::any_of(rijen.begin(), rijen.end(), [&](QQuickItem* r) {
+        return r->isVisible() && r->property("index").toInt() == kaarten->aantal() - 1
+            && r->property("naam").toString() == kaarten->Weergave(kaarten->aantal() - 1);
+    }));
 }
 
 } // namespace

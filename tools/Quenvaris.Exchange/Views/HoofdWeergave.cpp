@@ -4,6 +4,7 @@
 #include "ViewModels/ExportKeuze.h"
 #include "ViewModels/GeleendeRijenModel.h"
 #include "ViewModels/HoofdViewModel.h"
+#include "ViewModels/HuizenSysteemKaartenModel.h"
 #include "ViewModels/HuizenSysteemOptie.h"
 #include "ViewModels/HuizenSysteemRijen.h"
 #include "ViewModels/ScheidingstekenKeuze.h"
@@ -46,7 +47,7 @@ void RegistreerHoofdWeergave()
         RegistreerAlleenLezen<HuizenSysteemOptieRij>("HuizenSysteemOptieRij");
         RegistreerAlleenLezen<HuizenSysteemRij>("HuizenSysteemRij");
         RegistreerAlleenLezen<HuizenSysteemSoortRij>("HuizenSysteemSoortRij");
-        RegistreerAlleenLezen<HuizenSysteemKaartRij>("HuizenSysteemKaartRij");
+        RegistreerAlleenLezen<HuizenSysteemKaartenModel>("HuizenSysteemKaartenModel");
         RegistreerAlleenLezen<SelectieMapRij>("SelectieMapRij");
         RegistreerAlleenLezen<SelectiePersoonRij>("SelectiePersoonRij");
         return true;

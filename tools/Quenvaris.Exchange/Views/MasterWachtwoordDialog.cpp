@@ -101,8 +101,11 @@ void MasterWachtwoordDialog::VerwerkUitslag(const Wizard::Taak<Kern::MasterContr
             m_ontgrendeld = true;
         } else if (vergrendeld) {
             // The box keeps what was typed: it may be tried again once the time has passed.
+            // Without a time there is nothing to say, but an earlier text no longer holds.
             if (uitslag.VergrendeldTot)
                 m_foutTekst = m_teksten.MasterVergrendeldTekst(DialoogHulp::LokaleTijd(*uitslag.VergrendeldTot));
+            else
+                m_foutTekst.clear();
         } else {
             m_foutTekst = m_teksten.MasterVeldFout();
             wissen = true;

@@ -197,6 +197,28 @@ TEST_F(MasterDialoog, EenControleDieDeGeslotenDialoogOverleeftOntgrendeltTochInH
     bouwer.Sluit();
 }
 
+// A lock-out without a time: the earlier "wrong password" no longer holds.
+TEST_F(MasterDialoog, EenVergrendelingZonderTijdWistDeOudeFoutTekst)
+{
+    const auto dialoog = Open(v.Beveiligd, QStringLiteral("Prive"));
+    auto& venster = *dialoog->Venster();
+    auto taak = HoudControleVast(*dialoog);
+    Typ(venster, QStringLiteral("fout"));
+    Toets(venster, Qt::Key_Return);
+    taak.Zet({MasterControleStatus::Onjuist, std::nullopt});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoog->controleLoopt(); }, 10000));
+    ASSERT_EQ(Tekst(venster, "FoutText"), Engels().MasterVeldFout());
+
+    taak = HoudControleVast(*dialoog);
+    Typ(venster, QStringLiteral("nogmaals"));
+    Toets(venster, Qt::Key_Return);
+    taak.Zet({MasterControleStatus::Vergrendeld, std::nullopt});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoog->controleLoopt(); }, 10000));
+    EXPECT_NE(Tekst(venster, "FoutText"), Engels().MasterVeldFout());
+    EXPECT_FALSE(Zichtbaar(venster, "FoutText") && !Tekst(venster, "FoutText").isEmpty());
+    EXPECT_FALSE(dialoog->Ontgrendeld());
+}
+
 TEST_F(MasterDialoog, EenMislukteControleHoudtHetVakEnZegtWaarom)
 {
     Kern::Test::SpoorOpvanger spoor;
