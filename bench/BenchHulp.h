@@ -82,7 +82,9 @@ inline double PiekMiB()
 }
 
 // What one side measured in one round: its phases in seconds, in the order they
-// ran, its processor seconds and its peak memory. Seconden() is the sum of the
+// ran, its processor seconds, its peak memory and how far that peak rose above
+// what was resident when the side began (its growth: memory the side itself
+// took, which stays flat for work that holds a bounded amount). Seconden() is the sum of the
 // phases; Los holds figures that are reported but have no counterpart on the
 // other side. The processor seconds cover all the side did, Los included.
 struct Meting {
@@ -90,6 +92,7 @@ struct Meting {
     std::vector<std::pair<std::string, double>> Los;
     double Processor = 0;
     double PiekMiB = 0;
+    double GroeiMiB = 0;
 
     double Seconden() const
     {
@@ -130,10 +133,12 @@ inline void Vergelijk(benchmark::State& state, int rondes, const std::function<M
     std::vector<double> processorVerhoudingen;
     const auto meet = [](const std::function<Meting()>& kant) {
         HerstelPiek();
+        const double resident = StatusMiB("VmRSS");
         const double processor = ProcessorSeconden();
         Meting meting = kant();
         meting.Processor = ProcessorSeconden() - processor;
         meting.PiekMiB = PiekMiB();
+        meting.GroeiMiB = std::max(0.0, meting.PiekMiB - resident);
         return meting;
     };
     for (int ronde = 0; ronde < rondes; ++ronde) {
@@ -149,10 +154,11 @@ inline void Vergelijk(benchmark::State& state, int rondes, const std::function<M
         verhoudingen.push_back(o.Seconden() / v.Seconden());
         processorVerhoudingen.push_back(o.Processor / v.Processor);
         std::fprintf(stderr,
-                     "  %s%lld ronde %d: ons %.3f s (processor %.3f s, %.0f MiB), vloer %.3f s (processor %.3f s,"
-                     " %.0f MiB), verhouding %.3f (processor %.3f)\n",
+                     "  %s%lld ronde %d: ons %.3f s (processor %.3f s, %.0f MiB, groei %.1f MiB), vloer %.3f s"
+                     " (processor %.3f s, %.0f MiB, groei %.1f MiB), verhouding %.3f (processor %.3f)\n",
                      voorvoegsel.c_str(), static_cast<long long>(state.range(0)), ronde + 1, o.Seconden(), o.Processor,
-                     o.PiekMiB, v.Seconden(), v.Processor, v.PiekMiB, verhoudingen.back(), processorVerhoudingen.back());
+                     o.PiekMiB, o.GroeiMiB, v.Seconden(), v.Processor, v.PiekMiB, v.GroeiMiB, verhoudingen.back(),
+                     processorVerhoudingen.back());
         onze.push_back(std::move(o));
         vloeren.push_back(std::move(v));
     }
@@ -162,6 +168,7 @@ inline void Vergelijk(benchmark::State& state, int rondes, const std::function<M
         std::map<std::string, std::vector<double>> fasen;
         std::vector<double> processor;
         double piek = 0;
+        double groei = 0;
         for (const Meting& m : metingen) {
             totalen.push_back(m.Seconden());
             processor.push_back(m.Processor);
@@ -170,12 +177,14 @@ inline void Vergelijk(benchmark::State& state, int rondes, const std::function<M
             for (const auto& [naam, s] : m.Los)
                 fasen[naam].push_back(s);
             piek = std::max(piek, m.PiekMiB);
+            groei = std::max(groei, m.GroeiMiB);
         }
         state.counters[voorvoegsel + kant + "_s"] = Mediaan(totalen);
         for (const auto& [naam, waarden] : fasen)
             state.counters[voorvoegsel + kant + '_' + naam] = Mediaan(waarden);
         state.counters[voorvoegsel + kant + "_processor_s"] = Mediaan(processor);
         state.counters[voorvoegsel + kant + "_piek_MiB"] = piek;
+        state.counters[voorvoegsel + kant + "_groei_MiB"] = groei;
     };
     vat("ons", onze);
     vat("vloer", vloeren);

@@ -156,9 +156,11 @@ BENCHMARK(BM_Export)
     ->Args({0, 1'000, 7})
     ->Args({0, 10'000, 7})
     ->Args({0, 100'000, 5})
+    ->Args({0, 1'000'000, 1})
     ->Args({1, 1'000, 7})
     ->Args({1, 10'000, 7})
     ->Args({1, 100'000, 5})
+    ->Args({1, 1'000'000, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

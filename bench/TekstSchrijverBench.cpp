@@ -196,7 +196,7 @@ BENCHMARK(BM_TekstSchrijver)
     ->Args({10'000, 7, 0})
     ->Args({100'000, 5, 0})
     ->Args({100'000, 5, 1})
-    ->Args({1'000'000, 3, 0})
+    ->Args({1'000'000, 1, 0})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

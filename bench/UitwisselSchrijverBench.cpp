@@ -97,6 +97,7 @@ void BM_UitwisselSchrijver(benchmark::State& state)
 BENCHMARK(BM_UitwisselSchrijver)
     ->Args({10'000, 7})
     ->Args({100'000, 5})
+    ->Args({1'000'000, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
