@@ -20,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -124,7 +125,11 @@ inline double Mediaan(std::vector<double> waarden)
 // ratio also comes balanced for that order: the geometric mean of the median
 // ratio of the rounds our side ran first and that of the rounds it ran second
 // (verhouding_volgorde); with one round only it is that round's ratio.
-inline void Vergelijk(benchmark::State& state, int rondes, const std::function<Meting()>& ons,
+//
+// A side that cannot do its work (a refused import, a wrong result) throws; the
+// round then stops the benchmark with that reason (SkipWithError) and gives no
+// ratio, and Vergelijk returns false. No later round runs.
+inline bool Vergelijk(benchmark::State& state, int rondes, const std::function<Meting()>& ons,
                       const std::function<Meting()>& vloer, const std::string& voorvoegsel = {})
 {
     std::vector<Meting> onze;
@@ -144,12 +149,19 @@ inline void Vergelijk(benchmark::State& state, int rondes, const std::function<M
     for (int ronde = 0; ronde < rondes; ++ronde) {
         Meting o;
         Meting v;
-        if (ronde % 2 == 0) {
-            o = meet(ons);
-            v = meet(vloer);
-        } else {
-            v = meet(vloer);
-            o = meet(ons);
+        try {
+            if (ronde % 2 == 0) {
+                o = meet(ons);
+                v = meet(vloer);
+            } else {
+                v = meet(vloer);
+                o = meet(ons);
+            }
+        } catch (const std::exception& fout) {
+            std::fprintf(stderr, "  %s%lld ronde %d mislukt: %s\n", voorvoegsel.c_str(),
+                         static_cast<long long>(state.range(0)), ronde + 1, fout.what());
+            state.SkipWithError(fout.what());
+            return false;
         }
         verhoudingen.push_back(o.Seconden() / v.Seconden());
         processorVerhoudingen.push_back(o.Processor / v.Processor);
@@ -196,6 +208,14 @@ inline void Vergelijk(benchmark::State& state, int rondes, const std::function<M
     state.counters[voorvoegsel + "verhouding_volgorde"]
         = vloerEerst.empty() ? Mediaan(onsEerst) : std::sqrt(Mediaan(onsEerst) * Mediaan(vloerEerst));
     state.counters[voorvoegsel + "verhouding_processor"] = Mediaan(processorVerhoudingen);
+    return true;
+}
+
+// Ends the round of a side that could not do its work; Vergelijk stops the
+// benchmark with the reason.
+[[noreturn]] inline void RondeMislukt(const std::string& reden)
+{
+    throw std::runtime_error(reden);
 }
 
 } // namespace Kern::Bench

@@ -126,8 +126,10 @@ void BM_JsonStroom(benchmark::State& state)
             [&] { RapidJsonTokens<rapidjson::kParseValidateEncodingFlag>(document); },
         });
         const auto [onzeTijd, onzeUtf8Tijd, voorbewerktTijd, rapidTijd, rapidUtf8Tijd] = tijden;
-        if (onze != rapid)
+        if (onze != rapid) {
             state.SkipWithError("the two readers counted different tokens");
+            break;
+        }
         state.counters["MB"] = mb;
         state.counters["tokens"] = static_cast<double>(onze);
         state.counters["onze_MBs"] = mb / onzeTijd;
