@@ -20,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,9 @@ inline double PiekMiB()
 }
 
 // What one side measured in one round: its phases in seconds, in the order they
-// ran, its processor seconds and its peak memory. Seconden() is the sum of the
+// ran, its processor seconds, its peak memory and how far that peak rose above
+// what was resident when the side began (its growth: memory the side itself
+// took, which stays flat for work that holds a bounded amount). Seconden() is the sum of the
 // phases; Los holds figures that are reported but have no counterpart on the
 // other side. The processor seconds cover all the side did, Los included.
 struct Meting {
@@ -90,6 +93,7 @@ struct Meting {
     std::vector<std::pair<std::string, double>> Los;
     double Processor = 0;
     double PiekMiB = 0;
+    double GroeiMiB = 0;
 
     double Seconden() const
     {
@@ -121,7 +125,11 @@ inline double Mediaan(std::vector<double> waarden)
 // ratio also comes balanced for that order: the geometric mean of the median
 // ratio of the rounds our side ran first and that of the rounds it ran second
 // (verhouding_volgorde); with one round only it is that round's ratio.
-inline void Vergelijk(benchmark::State& state, int rondes, const std::function<Meting()>& ons,
+//
+// A side that cannot do its work (a refused import, a wrong result) throws; the
+// round then stops the benchmark with that reason (SkipWithError) and gives no
+// ratio, and Vergelijk returns false. No later round runs.
+inline bool Vergelijk(benchmark::State& state, int rondes, const std::function<Meting()>& ons,
                       const std::function<Meting()>& vloer, const std::string& voorvoegsel = {})
 {
     std::vector<Meting> onze;
@@ -130,29 +138,39 @@ inline void Vergelijk(benchmark::State& state, int rondes, const std::function<M
     std::vector<double> processorVerhoudingen;
     const auto meet = [](const std::function<Meting()>& kant) {
         HerstelPiek();
+        const double resident = StatusMiB("VmRSS");
         const double processor = ProcessorSeconden();
         Meting meting = kant();
         meting.Processor = ProcessorSeconden() - processor;
         meting.PiekMiB = PiekMiB();
+        meting.GroeiMiB = std::max(0.0, meting.PiekMiB - resident);
         return meting;
     };
     for (int ronde = 0; ronde < rondes; ++ronde) {
         Meting o;
         Meting v;
-        if (ronde % 2 == 0) {
-            o = meet(ons);
-            v = meet(vloer);
-        } else {
-            v = meet(vloer);
-            o = meet(ons);
+        try {
+            if (ronde % 2 == 0) {
+                o = meet(ons);
+                v = meet(vloer);
+            } else {
+                v = meet(vloer);
+                o = meet(ons);
+            }
+        } catch (const std::exception& fout) {
+            std::fprintf(stderr, "  %s%lld ronde %d mislukt: %s\n", voorvoegsel.c_str(),
+                         static_cast<long long>(state.range(0)), ronde + 1, fout.what());
+            state.SkipWithError(fout.what());
+            return false;
         }
         verhoudingen.push_back(o.Seconden() / v.Seconden());
         processorVerhoudingen.push_back(o.Processor / v.Processor);
         std::fprintf(stderr,
-                     "  %s%lld ronde %d: ons %.3f s (processor %.3f s, %.0f MiB), vloer %.3f s (processor %.3f s,"
-                     " %.0f MiB), verhouding %.3f (processor %.3f)\n",
+                     "  %s%lld ronde %d: ons %.3f s (processor %.3f s, %.0f MiB, groei %.1f MiB), vloer %.3f s"
+                     " (processor %.3f s, %.0f MiB, groei %.1f MiB), verhouding %.3f (processor %.3f)\n",
                      voorvoegsel.c_str(), static_cast<long long>(state.range(0)), ronde + 1, o.Seconden(), o.Processor,
-                     o.PiekMiB, v.Seconden(), v.Processor, v.PiekMiB, verhoudingen.back(), processorVerhoudingen.back());
+                     o.PiekMiB, o.GroeiMiB, v.Seconden(), v.Processor, v.PiekMiB, v.GroeiMiB, verhoudingen.back(),
+                     processorVerhoudingen.back());
         onze.push_back(std::move(o));
         vloeren.push_back(std::move(v));
     }
@@ -162,6 +180,7 @@ inline void Vergelijk(benchmark::State& state, int rondes, const std::function<M
         std::map<std::string, std::vector<double>> fasen;
         std::vector<double> processor;
         double piek = 0;
+        double groei = 0;
         for (const Meting& m : metingen) {
             totalen.push_back(m.Seconden());
             processor.push_back(m.Processor);
@@ -170,12 +189,14 @@ inline void Vergelijk(benchmark::State& state, int rondes, const std::function<M
             for (const auto& [naam, s] : m.Los)
                 fasen[naam].push_back(s);
             piek = std::max(piek, m.PiekMiB);
+            groei = std::max(groei, m.GroeiMiB);
         }
         state.counters[voorvoegsel + kant + "_s"] = Mediaan(totalen);
         for (const auto& [naam, waarden] : fasen)
             state.counters[voorvoegsel + kant + '_' + naam] = Mediaan(waarden);
         state.counters[voorvoegsel + kant + "_processor_s"] = Mediaan(processor);
         state.counters[voorvoegsel + kant + "_piek_MiB"] = piek;
+        state.counters[voorvoegsel + kant + "_groei_MiB"] = groei;
     };
     vat("ons", onze);
     vat("vloer", vloeren);
@@ -187,6 +208,14 @@ inline void Vergelijk(benchmark::State& state, int rondes, const std::function<M
     state.counters[voorvoegsel + "verhouding_volgorde"]
         = vloerEerst.empty() ? Mediaan(onsEerst) : std::sqrt(Mediaan(onsEerst) * Mediaan(vloerEerst));
     state.counters[voorvoegsel + "verhouding_processor"] = Mediaan(processorVerhoudingen);
+    return true;
+}
+
+// Ends the round of a side that could not do its work; Vergelijk stops the
+// benchmark with the reason.
+[[noreturn]] inline void RondeMislukt(const std::string& reden)
+{
+    throw std::runtime_error(reden);
 }
 
 } // namespace Kern::Bench

@@ -91,10 +91,11 @@ void BM_DatabaseSchrijver(benchmark::State& state)
                 QString integriteit;
                 meting.Fasen.emplace_back("integriteit_s", Tijd([&] { integriteit = schrijver.ControleerIntegriteit(); }));
                 if (resultaat.Personen != aantal || resultaat.Horoscopen != 3 * aantal || integriteit != u"ok")
-                    state.SkipWithError("the writer did not write every person and chart");
+                    Bench::RondeMislukt("the writer did not write every person and chart (integrity: "
+                                        + integriteit.toStdString() + ")");
                 return meting;
             },
-            [&] { return Bench::MeetVloer(state, vloer, aantal); });
+            [&] { return Bench::MeetVloer(vloer, aantal); });
     }
 }
 

@@ -116,9 +116,9 @@ inline void KaleLus(const QString& pad, qint32 aantal)
 }
 
 // One measured run of the floor into a fresh database at `pad`: the bare loop,
-// then the integrity check the writer ends with. An unsound result skips the
-// benchmark.
-inline Meting MeetVloer(benchmark::State& state, const QString& pad, qint32 aantal)
+// then the integrity check the writer ends with. An unsound result fails the
+// round.
+inline Meting MeetVloer(const QString& pad, qint32 aantal)
 {
     VerwijderDatabase(pad);
     DatabaseAanmaker::MaakVersDatabaseBestand(pad);
@@ -128,7 +128,7 @@ inline Meting MeetVloer(benchmark::State& state, const QString& pad, qint32 aant
     meting.Fasen.emplace_back("integriteit_s",
                               Tijd([&] { integriteit = DatabaseSchrijver({}, pad).ControleerIntegriteit(); }));
     if (integriteit != u"ok")
-        state.SkipWithError("the floor's database is not sound");
+        RondeMislukt("the floor's database is not sound: " + integriteit.toStdString());
     return meting;
 }
 

@@ -3,7 +3,11 @@
 // alternating round by round, its floor: the same persons read page by page from
 // the same working file, as every export must, and the same bytes written from
 // memory through the same atomic file writer. Prints both sides, their ratio,
-// each side's peak, and the export's MB/s and persons per second.
+// each side's peak and growth, and the export's MB/s and persons per second.
+// The notices go as the main window takes them, into the report's list of the
+// first 1000; in AAF one person in four raises one (a name outside Latin-1),
+// so a writer that held them would grow with the export (the growth at 10,000,
+// 100,000 and 1,000,000 persons shows it).
 //   export_tekstformaten_bench --benchmark_filter='BM_Export/0/100000/'   (Quick*Chart)
 //   export_tekstformaten_bench --benchmark_filter='BM_Export/1/100000/'   (AAF)
 
@@ -19,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include "BenchHulp.h"
+#include "ExportAlsVenster.h"
 #include "PaginaVloer.h"
 
 #include <benchmark/benchmark.h>
@@ -93,7 +98,7 @@ std::unique_ptr<Invoer> MaakInvoer(int formaat, qint32 aantal)
     bestand->MaakIndexen();
     invoer->inhoud = std::make_unique<WerkbestandInhoud>(std::move(bestand), std::vector<BronMap>{}, false);
     GeheugenStroom stroom;
-    Formaat(formaat)->Schrijf(invoer->inhoud.get(), &stroom, {});
+    Formaat(formaat)->SchrijfNaarOntvanger(invoer->inhoud.get(), &stroom, [](Melding) {}, {});
     invoer->bytes = stroom.Inhoud();
     return invoer;
 }
@@ -105,8 +110,8 @@ Meting Ons(int formaat, const Invoer& invoer)
     const auto schrijver = Formaat(formaat);
     Meting meting;
     meting.Fasen.emplace_back("export_s", Tijd([&] {
-        const auto meldingen = ExportBestandsSchrijver::Schrijf(schrijver.get(), invoer.inhoud.get(), pad, {});
-        benchmark::DoNotOptimize(meldingen.data());
+        const qint64 meldingen = ExporteerAlsVenster(*schrijver, *invoer.inhoud, pad);
+        benchmark::DoNotOptimize(meldingen);
     }));
     if (QFileInfo(pad).size() != invoer.bytes.size())
         throw std::runtime_error("the export wrote other bytes than in memory");
@@ -139,8 +144,9 @@ void BM_Export(benchmark::State& state)
     for (auto _ : state) {
         try {
             const std::unique_ptr<Invoer> invoer = MaakInvoer(formaat, aantal);
-            Vergelijk(
-                state, rondes, [&] { return Ons(formaat, *invoer); }, [&] { return Vloer(*invoer); });
+            if (!Vergelijk(
+                    state, rondes, [&] { return Ons(formaat, *invoer); }, [&] { return Vloer(*invoer); }))
+                break;
             const double mb = static_cast<double>(invoer->bytes.size()) / 1e6;
             state.counters["bestand_MB"] = mb;
             state.counters["ons_MB_per_s"] = mb / state.counters["ons_s"];
@@ -156,9 +162,11 @@ BENCHMARK(BM_Export)
     ->Args({0, 1'000, 7})
     ->Args({0, 10'000, 7})
     ->Args({0, 100'000, 5})
+    ->Args({0, 1'000'000, 1})
     ->Args({1, 1'000, 7})
     ->Args({1, 10'000, 7})
     ->Args({1, 100'000, 5})
+    ->Args({1, 1'000'000, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -100,7 +100,7 @@ void BM_Droogloop(benchmark::State& state)
                 droogloop = planner->Droogloop(&inhoud, {}, opties, DatumTijd(2026, 12, 15), nullptr, {});
             }));
             if (planbestand != (dynamic_cast<SqlitePlanOpslag*>(&droogloop->Opslag()) != nullptr))
-                state.SkipWithError("the plan went into the wrong store");
+                Kern::Bench::RondeMislukt("the plan went into the wrong store");
             qint64 personen = 0;
             qint64 kaarten = 0;
             meting.Fasen.emplace_back("schrijfpas_s", Tijd([&] {
@@ -112,7 +112,7 @@ void BM_Droogloop(benchmark::State& state)
                 }
             }));
             if (droogloop->Telling().AantalPersonen != personen || droogloop->Telling().AantalHoroscopen != kaarten)
-                state.SkipWithError("the writer's pass differs from the dry run's counts");
+                Kern::Bench::RondeMislukt("the writer's pass differs from the dry run's counts");
             geplandePersonen = personen;
             geplandeKaarten = kaarten;
             droogloop->Dispose();
@@ -138,12 +138,16 @@ void BM_Droogloop(benchmark::State& state)
             return meting;
         };
         try {
-            Kern::Bench::Vergelijk(state, rondes, ons, vloer);
+            if (!Kern::Bench::Vergelijk(state, rondes, ons, vloer))
+                break;
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
+            break;
         }
-        if (geplandeKaarten != gelezenKaarten)
+        if (geplandeKaarten != gelezenKaarten) {
             state.SkipWithError("not every chart was planned");
+            break;
+        }
         state.counters["personen"] = static_cast<double>(geplandePersonen);
         state.counters["horoscopen"] = static_cast<double>(geplandeKaarten);
         state.counters["ons_droogloop_pers_per_s"] = static_cast<double>(aantal) / state.counters["ons_droogloop_s"];

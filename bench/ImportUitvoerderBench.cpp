@@ -113,12 +113,16 @@ void BM_ImportUitvoerder(benchmark::State& state)
                                               nullptr, 1000);
                 }));
                 droogloop->Dispose();
-                if (!verslag.IsGeslaagd() || !verslag.Backup || verslag.Geschreven->Personen != aantal
+                // A refused or failed import (the guard held by another program, a
+                // full disk) ends the benchmark with its reason, not with a ratio.
+                if (!verslag.IsGeslaagd())
+                    Bench::RondeMislukt("the import did not succeed: " + verslag.Toelichting.toStdString());
+                if (!verslag.Backup || !verslag.Geschreven || verslag.Geschreven->Personen != aantal
                     || verslag.Geschreven->Horoscopen != 3 * aantal)
-                    state.SkipWithError("the import did not write every person and chart");
+                    Bench::RondeMislukt("the import did not write every person and chart");
                 return meting;
             },
-            [&] { return Bench::MeetVloer(state, vloer, aantal); });
+            [&] { return Bench::MeetVloer(vloer, aantal); });
     }
 }
 

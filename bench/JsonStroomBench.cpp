@@ -5,7 +5,8 @@
 // in place. Timed: our reader without and with its UTF-8 check of strings (the
 // exchange reader leaves that check to the pre-processing stream), the
 // pre-processing stream in front of it, and RapidJSON without and with its own
-// encoding check. Each is the best of five rounds.
+// encoding check. Each is the best of five rounds. The goal is ours with its
+// UTF-8 check below RapidJSON with its own (verhouding_utf8 under 1).
 //   json_stroom_bench --benchmark_filter='BM_JsonStroom/100'
 
 #include "basis/GeheugenStroom.h"
@@ -126,8 +127,10 @@ void BM_JsonStroom(benchmark::State& state)
             [&] { RapidJsonTokens<rapidjson::kParseValidateEncodingFlag>(document); },
         });
         const auto [onzeTijd, onzeUtf8Tijd, voorbewerktTijd, rapidTijd, rapidUtf8Tijd] = tijden;
-        if (onze != rapid)
+        if (onze != rapid) {
             state.SkipWithError("the two readers counted different tokens");
+            break;
+        }
         state.counters["MB"] = mb;
         state.counters["tokens"] = static_cast<double>(onze);
         state.counters["onze_MBs"] = mb / onzeTijd;
@@ -135,7 +138,12 @@ void BM_JsonStroom(benchmark::State& state)
         state.counters["voorbewerkt_MBs"] = mb / voorbewerktTijd;
         state.counters["rapidjson_MBs"] = mb / rapidTijd;
         state.counters["rapidjson_utf8_MBs"] = mb / rapidUtf8Tijd;
-        // How many times longer ours takes than RapidJSON (the goal is at most 2).
+        // How many times longer ours takes than RapidJSON. The goal is the
+        // comparison of equal work, both checking UTF-8 as a reader of files
+        // from elsewhere must: verhouding_utf8 below 1. Without the check
+        // RapidJSON reads in place with less to do than our buffered reader;
+        // that comparison (verhouding) is shown beside it, with a goal of at
+        // most 2.
         state.counters["verhouding"] = onzeTijd / rapidTijd;
         state.counters["verhouding_utf8"] = onzeUtf8Tijd / rapidUtf8Tijd;
         state.counters["piek_MiB"] = PiekMiB();

@@ -1,8 +1,9 @@
 // One counted PIN check against a main-program database (its own connection,
 // an immediate transaction, the read, PBKDF2 over the stored count, the update
 // and the commit) beside OpenSSL's own PKCS5_PBKDF2_HMAC over the same input,
-// salt and count, in the same run. The ratio shows what the check adds to the
-// one PBKDF2 it must cost; the goal is at most 1.05 at 600,000 iterations.
+// salt and count, in the same run, the two taking turns to go first. The ratio
+// shows what the check adds to the one PBKDF2 it must cost; the goal is at most
+// 1.05 at 600,000 iterations.
 //   pincode_bench --benchmark_filter='BM_Pincode/600000'
 
 #include "basis/Sqlite.h"
@@ -62,17 +63,40 @@ void BM_Pincode(benchmark::State& state)
 
     double controle = 0;
     double openssl = 0;
+    bool onsEerst = true;
+    bool mislukt = false;
     for (auto _ : state) {
-        auto van = std::chrono::steady_clock::now();
-        const auto uitkomst = service.ControleerPincode(mapId, Pin);
-        controle += Seconden(van);
-        if (uitkomst.Status != PincodeControleStatus::Juist)
+        // The order swaps from iteration to iteration, so that neither side
+        // always runs on what the other left behind.
+        const auto meetControle = [&] {
+            const auto van = std::chrono::steady_clock::now();
+            const auto uitkomst = service.ControleerPincode(mapId, Pin);
+            controle += Seconden(van);
+            return uitkomst.Status == PincodeControleStatus::Juist;
+        };
+        const auto meetOpenssl = [&] {
+            const auto van = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(Pbkdf2(invoer, iteraties));
+            openssl += Seconden(van);
+        };
+        bool juist = false;
+        if (onsEerst) {
+            juist = meetControle();
+            meetOpenssl();
+        } else {
+            meetOpenssl();
+            juist = meetControle();
+        }
+        onsEerst = !onsEerst;
+        // A check that failed did not do the work it is measured for: no ratio.
+        if (!juist) {
             state.SkipWithError("the right PIN did not verify");
-
-        van = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(Pbkdf2(invoer, iteraties));
-        openssl += Seconden(van);
+            mislukt = true;
+            break;
+        }
     }
+    if (mislukt)
+        return;
     const auto n = static_cast<double>(state.iterations());
     state.counters["controle_s"] = controle / n;
     state.counters["openssl_s"] = openssl / n;
@@ -81,4 +105,4 @@ void BM_Pincode(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Pincode)->Arg(6'000)->Arg(60'000)->Arg(600'000)->Iterations(5)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Pincode)->Arg(6'000)->Arg(60'000)->Arg(600'000)->Iterations(6)->Unit(benchmark::kSecond);

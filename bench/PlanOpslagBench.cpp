@@ -34,8 +34,10 @@ constexpr int PaginaGrootte = 1000;
 
 void Rapporteer(benchmark::State& state, qint64 aantal, double laden, double lezen, qint64 gelezen, qint64 verwacht)
 {
-    if (gelezen != verwacht)
+    if (gelezen != verwacht) {
         state.SkipWithError("not everything came back");
+        return;
+    }
     state.counters["laden_pers_per_s"] = static_cast<double>(aantal) / laden;
     state.counters["lezen_pers_per_s"] = static_cast<double>(aantal) / lezen;
     state.counters["totaal_pers_per_s"] = static_cast<double>(aantal) / (laden + lezen);

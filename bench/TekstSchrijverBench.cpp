@@ -5,7 +5,11 @@
 // memory into a file through the same atomic writer (temporary file, flush to
 // the disk, replacement). What is left between the two is the export's own
 // work: making each value safe and encoding the rows.
-// Prints both sides, their ratio, each side's peak and the MB/s of both.
+// Prints both sides, their ratio, each side's peak and growth, and the MB/s of
+// both. The notices go as the main window takes them, into the report's list of
+// the first 1000; one person in three raises one, so a writer that held them
+// would grow with the export (the growth at 10,000, 100,000 and 1,000,000
+// persons shows it).
 //
 // The third argument picks the content: 0 a working file, as the export screen
 // exports from, 1 the same persons held in memory, which leaves the writer's own
@@ -23,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include "BenchHulp.h"
+#include "ExportAlsVenster.h"
 #include "PaginaVloer.h"
 
 #include <benchmark/benchmark.h>
@@ -126,7 +131,7 @@ std::unique_ptr<Invoer> MaakInvoer(qint32 aantal, bool inGeheugen)
     }
     TekstSchrijver schrijver(u';');
     GeheugenStroom geheugen;
-    invoer->vervangen = static_cast<qint64>(schrijver.Schrijf(invoer->inhoud.get(), &geheugen, {}).size());
+    schrijver.SchrijfNaarOntvanger(invoer->inhoud.get(), &geheugen, [&invoer](Melding) { ++invoer->vervangen; }, {});
     invoer->bytes = geheugen.Inhoud();
     return invoer;
 }
@@ -147,11 +152,8 @@ Meting Ons(const Invoer& invoer)
     Meting meting;
     TekstSchrijver schrijver(u';');
     qint64 meldingen = 0;
-    meting.Fasen.emplace_back("export_s", Tijd([&] {
-        meldingen = static_cast<qint64>(ExportBestandsSchrijver::Schrijf(&schrijver, invoer.inhoud.get(),
-                                                                         Doel(invoer), {})
-                                            .size());
-    }));
+    meting.Fasen.emplace_back("export_s",
+                              Tijd([&] { meldingen = ExporteerAlsVenster(schrijver, *invoer.inhoud, Doel(invoer)); }));
     if (meldingen != invoer.vervangen)
         throw std::runtime_error("the export gave other notices than before");
     ControleerBestand(invoer);
@@ -180,7 +182,8 @@ void BM_TekstSchrijver(benchmark::State& state)
     for (auto _ : state) {
         try {
             const std::unique_ptr<Invoer> invoer = MaakInvoer(aantal, inGeheugen);
-            Vergelijk(state, rondes, [&invoer] { return Ons(*invoer); }, [&invoer] { return Vloer(*invoer); });
+            if (!Vergelijk(state, rondes, [&invoer] { return Ons(*invoer); }, [&invoer] { return Vloer(*invoer); }))
+                break;
             const double mb = static_cast<double>(invoer->bytes.size()) / 1e6;
             state.counters["bestand_MB"] = mb;
             state.counters["ons_MB_per_s"] = mb / state.counters["ons_s"];
@@ -196,7 +199,7 @@ BENCHMARK(BM_TekstSchrijver)
     ->Args({10'000, 7, 0})
     ->Args({100'000, 5, 0})
     ->Args({100'000, 5, 1})
-    ->Args({1'000'000, 3, 0})
+    ->Args({1'000'000, 1, 0})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -5,7 +5,8 @@
 // round, its floor: the same persons and charts read page by page from the same
 // working file, as every export must, and the same bytes, already in memory,
 // written through the same atomic file writer. Prints both sides, MB/s and
-// persons per second of the export, and the ratio.
+// persons per second of the export, the ratio, and each side's peak and growth
+// (at 10,000, 100,000 and 1,000,000 persons).
 //   uitwissel_schrijver_bench --benchmark_filter='BM_UitwisselSchrijver/100000/'
 
 #include "basis/GeheugenStroom.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include "BenchHulp.h"
+#include "ExportAlsVenster.h"
 #include "PaginaVloer.h"
 #include "BenchPersonen.h"
 
@@ -64,9 +66,8 @@ void BM_UitwisselSchrijver(benchmark::State& state)
             const auto ons = [&] {
                 Meting meting;
                 const auto formaat = ZodxFormaatMetAlleInstellingen();
-                meting.Fasen.emplace_back("schrijven_s", Tijd([&] {
-                    ExportBestandsSchrijver::Schrijf(formaat.get(), inhoud.get(), onsPad, {});
-                }));
+                meting.Fasen.emplace_back("schrijven_s",
+                                          Tijd([&] { ExporteerAlsVenster(*formaat, *inhoud, onsPad); }));
                 // Only the generation moment differs: its fraction of a second
                 // takes up to eight characters.
                 if (std::abs(Grootte(onsPad) - bytes.size()) > 8)
@@ -82,7 +83,8 @@ void BM_UitwisselSchrijver(benchmark::State& state)
                 }));
                 return meting;
             };
-            Vergelijk(state, rondes, ons, vloer);
+            if (!Vergelijk(state, rondes, ons, vloer))
+                break;
             const double megabytes = static_cast<double>(bytes.size()) / 1e6;
             state.counters["bestand_MB"] = megabytes;
             state.counters["ons_MB_per_s"] = megabytes / state.counters["ons_s"];
@@ -97,6 +99,7 @@ void BM_UitwisselSchrijver(benchmark::State& state)
 BENCHMARK(BM_UitwisselSchrijver)
     ->Args({10'000, 7})
     ->Args({100'000, 5})
+    ->Args({1'000'000, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -41,6 +41,13 @@ const QByteArray& Document(qint64 mb)
     if (gemaakt != mb) {
         document = MaakDocument(mb * 1'000'000);
         gemaakt = mb;
+        // Every page read once before the rounds: the first side to read a
+        // fresh document would otherwise pay for bringing it in alone (the
+        // first round of ours ran 3-5 times slower).
+        quint64 som = 0;
+        for (qsizetype i = 0; i < document.size(); i += 64)
+            som += static_cast<unsigned char>(document.constData()[i]);
+        benchmark::DoNotOptimize(som);
     }
     return document;
 }

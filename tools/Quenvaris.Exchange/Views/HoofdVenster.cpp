@@ -15,6 +15,7 @@
 #include "basis/Spoor.h"
 #include "basis/Sqlite.h"
 #include "exporting/ExportBestandsSchrijver.h"
+#include "model/BegrensdeReeks.h"
 #include "model/GeselecteerdeBronInhoud.h"
 #include "model/IExportFormaat.h"
 
@@ -32,6 +33,11 @@ using Wizard::Taak;
 namespace {
 
 using PadTaak = Taak<std::optional<QString>>;
+
+// The report shows the writer's first notices and counts the rest, as every list
+// from a long series does: an export that raises a notice for each of millions
+// of persons must not hold them all.
+constexpr qint64 GetoondeSchrijverMeldingen = 1000;
 
 QString Sterretje(const QString& extensie)
 {
@@ -289,31 +295,39 @@ Taak<bool> HoofdVenster::UitvoerExport()
                 return Taak<bool>::Klaar(true);
             }
 
-            Taak<std::vector<Kern::Melding>> schrijven;
+            using SchrijverMeldingen = Kern::BegrensdeReeks<Kern::Melding>;
+            Taak<SchrijverMeldingen> schrijven;
             if (token.IsAangevraagd()) {
                 schrijven.ZetFout(std::make_exception_ptr(Kern::GeannuleerdFout()));
             } else {
                 QThreadPool::globalInstance()->start([schrijven, formaat, bron, pad = *pad, token] {
                     try {
-                        schrijven.Zet(Kern::ExportBestandsSchrijver::Schrijf(formaat.get(), bron.get(), pad, token));
+                        SchrijverMeldingen meldingen(GetoondeSchrijverMeldingen);
+                        Kern::ExportBestandsSchrijver::Schrijf(
+                            formaat.get(), bron.get(), pad,
+                            [&meldingen](Kern::Melding melding) { meldingen.Voeg(std::move(melding)); }, token);
+                        schrijven.Zet(std::move(meldingen));
                     } catch (...) {
                         schrijven.ZetFout(std::current_exception());
                     }
                 });
             }
-            return schrijven.Daarna(this, [=](const Taak<std::vector<Kern::Melding>>& geschreven) {
+            return schrijven.Daarna(this, [=](const Taak<SchrijverMeldingen>& geschreven) {
                 VangSchrijfFout(
                     [&] {
-                        auto schrijverMeldingen = geschreven.Neem();
+                        SchrijverMeldingen schrijverMeldingen = geschreven.Neem();
+                        std::vector<Kern::Melding> getoond = schrijverMeldingen.NeemItems();
+                        // One count for the notices of both that the report leaves out.
+                        const qint64 weggelaten = totaal - static_cast<qint64>(selectieMeldingen->size())
+                            + schrijverMeldingen.Totaal() - static_cast<qint64>(getoond.size());
                         std::vector<Kern::Melding> meldingen(*selectieMeldingen);
-                        meldingen.insert(meldingen.end(), std::make_move_iterator(schrijverMeldingen.begin()),
-                                         std::make_move_iterator(schrijverMeldingen.end()));
+                        meldingen.insert(meldingen.end(), std::make_move_iterator(getoond.begin()),
+                                         std::make_move_iterator(getoond.end()));
                         QStringList extra;
                         if (DraagtGeenBeveiliging(sleutel))
                             extra << teksten->GeenBeveiligingInDoelformaat();
-                        const auto gekopieerd = static_cast<qint64>(selectieMeldingen->size());
-                        if (gekopieerd < totaal)
-                            extra << teksten->NogAndere(totaal - gekopieerd);
+                        if (weggelaten > 0)
+                            extra << teksten->NogAndere(weggelaten);
                         if (model)
                             model->ToonVerslag(*pad, std::move(meldingen), std::move(extra));
                     },

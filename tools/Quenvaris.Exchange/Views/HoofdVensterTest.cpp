@@ -8,11 +8,14 @@
 #include "testhulp/WeergaveVoorTests.h"
 
 #include "basis/Fouten.h"
+#include "basis/GeheugenStroom.h"
 #include "basis/Sqlite.h"
+#include "model/GeselecteerdeBronInhoud.h"
 #include "model/IExportFormaat.h"
 #include "testsupport/AlleenLezen.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/QtPrinters.h"
+#include "textformats/AafSchrijver.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -470,6 +473,54 @@ TEST_F(VeleBeveiligdeMappen, HetVerslagNoemtHoeveelMeldingenErNietInStaan)
     ASSERT_GE(beveiliging, 0) << verslag.toStdString();
     EXPECT_GT(nogAndere, beveiliging) << verslag.toStdString();
     EXPECT_GT(beveiliging, verslag.indexOf(hoofd->Teksten().MeldingRegel(hoofd->SelectieMeldingen().back())));
+}
+
+// More persons with a name the AAF writer cannot carry whole than the report
+// shows notices of: every one gets a notice from the writer.
+class VeleSchrijverMeldingen : public HoofdVensterTest {
+protected:
+    static constexpr int Aantal = 1005;
+
+    void Voorbereiden(DoelDatabaseBouwer& b) override
+    {
+        b.VoerUit(QStringLiteral("BEGIN"));
+        for (int i = 0; i < Aantal; ++i)
+            b.VoegPersoonMetRadixToe(QStringLiteral("\u0160imon%1").arg(i));
+        b.VoerUit(QStringLiteral("COMMIT"));
+    }
+};
+
+TEST_F(VeleSchrijverMeldingen, HetVerslagToontDeEersteDuizendEnTeltDeRest)
+{
+    const QString pad = Doel(QStringLiteral("uit.aaf"));
+    dialogen->Antwoorden = {QUrl::fromLocalFile(pad)};
+    Exporteer(QStringLiteral("aaf"));
+    ASSERT_EQ(hoofd->HuidigeExportStap(), Stap::Uitvoeren);
+    ASSERT_EQ(hoofd->SelectieMeldingen().size(), static_cast<std::size_t>(hoofd->SelectieMeldingenTotaal()));
+
+    // What the writer says of the same content, all of it.
+    Kern::AafSchrijver schrijver;
+    std::vector<Kern::Melding> alle;
+    {
+        auto inhoud = hoofd->MaakExportBron();
+        ASSERT_TRUE(inhoud);
+        Kern::GeheugenStroom stroom;
+        alle = schrijver.Schrijf(inhoud.get(), &stroom, {});
+    }
+    ASSERT_GT(alle.size(), 1000u) << "the scene must give the writer more notices than the report shows";
+    const QString verslag = hoofd->exportVerslag();
+    const auto regel = [&](const Kern::Melding& m) { return hoofd->Teksten().MeldingRegel(m); };
+    // The first thousand as before, in order; none after them.
+    qsizetype vorige = -1;
+    for (std::size_t i = 0; i < 1000; ++i) {
+        const qsizetype plek = verslag.indexOf(regel(alle[i]), vorige + 1);
+        ASSERT_GT(plek, vorige) << "notice " << i;
+        vorige = plek;
+    }
+    for (std::size_t i = 1000; i < alle.size(); ++i)
+        EXPECT_FALSE(verslag.contains(regel(alle[i]))) << "notice " << i;
+    const qsizetype nogAndere = verslag.indexOf(Engels().NogAndere(static_cast<qint64>(alle.size()) - 1000));
+    EXPECT_GT(nogAndere, vorige) << verslag.toStdString();
 }
 
 // ---- unlocking ----

@@ -3,7 +3,6 @@
 #include "basis/BufferSchrijfStroom.h"
 #include "basis/Spoor.h"
 #include "basis/TekstRegels.h"
-#include "model/IExportFormaat.h"
 #include "platform/BestandVervanging.h"
 #include "platform/Pad.h"
 
@@ -31,6 +30,15 @@ std::vector<Melding> ExportBestandsSchrijver::Schrijf(IExportFormaat* formaat, I
         throw ArgumentNullFout(QStringLiteral("formaat"));
     return SchrijfAtomair(
         pad, [&](Stroom& doel) { return formaat->Schrijf(inhoud, &doel, ct); }, ct);
+}
+
+void ExportBestandsSchrijver::Schrijf(IExportFormaat* formaat, IBronInhoud* inhoud, const QString& pad,
+                                      const MeldingOntvanger& ontvanger, const AnnuleringsToken& ct)
+{
+    if (formaat == nullptr)
+        throw ArgumentNullFout(QStringLiteral("formaat"));
+    SchrijfAtomair(
+        pad, [&](Stroom& doel) { formaat->SchrijfNaarOntvanger(inhoud, &doel, ontvanger, ct); }, ct);
 }
 
 void ExportBestandsSchrijver::SchrijfAtomairKern(const QString& pad, const std::function<void(Stroom&)>& schrijf,

@@ -3,6 +3,7 @@
 #include "basis/Annulering.h"
 #include "basis/Fouten.h"
 #include "basis/Stroom.h"
+#include "model/IExportFormaat.h"
 #include "texts/Melding.h"
 
 #include <QString>
@@ -17,7 +18,6 @@
 namespace Kern {
 
 class IBronInhoud;
-class IExportFormaat;
 
 // Writes a file so that it is either complete or not there: the bytes go to a
 // new temporary file beside the target, which is flushed to the disk and only
@@ -39,6 +39,11 @@ public:
     // SchrijfAtomair.
     static std::vector<Melding> Schrijf(IExportFormaat* formaat, IBronInhoud* inhoud, const QString& pad,
                                         const AnnuleringsToken& ct);
+    // The same, with the format's notices handed to `ontvanger` as they arise
+    // (IExportFormaat::SchrijfNaarOntvanger), so that none waits in memory for
+    // the end of the write.
+    static void Schrijf(IExportFormaat* formaat, IBronInhoud* inhoud, const QString& pad,
+                        const MeldingOntvanger& ontvanger, const AnnuleringsToken& ct);
 
     // Runs `schrijf` over the output stream of a temporary file and puts that file
     // in the place of `pad` (after following links: a link stays a link); gives

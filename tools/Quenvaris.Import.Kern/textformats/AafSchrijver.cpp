@@ -44,43 +44,51 @@ void AafSchrijver::Uitvoer::Spoel()
 
 std::vector<Melding> AafSchrijver::Schrijf(IBronInhoud* inhoud, Stroom* doel, const AnnuleringsToken& token)
 {
+    std::vector<Melding> meldingen;
+    SchrijfNaarOntvanger(inhoud, doel, VerzamelIn(meldingen), token);
+    return meldingen;
+}
+
+void AafSchrijver::SchrijfNaarOntvanger(IBronInhoud* inhoud, Stroom* doel, const MeldingOntvanger& meldingen,
+                                        const AnnuleringsToken& token)
+{
     if (!inhoud)
         throw ArgumentNullFout(QStringLiteral("inhoud"));
     if (!doel)
         throw ArgumentNullFout(QStringLiteral("doel"));
+    if (!meldingen)
+        throw ArgumentNullFout(QStringLiteral("ontvanger"));
 
-    std::vector<Melding> meldingen;
     Uitvoer uitvoer(*doel);
     VoegVerliesMeldingenToe(*inhoud, meldingen);
     for (const BronPersoon& persoon : BronInhoudExtensies::AllePersonen(inhoud, PaginaGrootte)) {
         token.WerpAlsAangevraagd();
         if (persoon.IsLosseUurhoek
             || FictieveVragensteller::Herkent(&persoon, Reeks<BronHoroscoop>::VanLijst(inhoud->HoroscopenVan(persoon.Id)))) {
-            meldingen.push_back(PersoonsMelding(MeldingSoort::FictieveVragenstellerNietGeexporteerd, persoon));
+            meldingen(PersoonsMelding(MeldingSoort::FictieveVragenstellerNietGeexporteerd, persoon));
         } else if (!persoon.HeeftBruikbareGeboortegegevens()
                    || !BronPersoon::IsOpAarde(persoon.Breedtegraad, persoon.Lengtegraad)) {
             // A coordinate beyond the globe, or one that is no number, has no text
             // that the format's reader takes back.
-            meldingen.push_back(PersoonsMelding(MeldingSoort::PersoonZonderGeboortegegevens, persoon));
+            meldingen(PersoonsMelding(MeldingSoort::PersoonZonderGeboortegegevens, persoon));
         } else {
             SchrijfRecord(persoon, uitvoer, meldingen);
         }
     }
     uitvoer.Spoel();
-    return meldingen;
 }
 
-void AafSchrijver::VoegVerliesMeldingenToe(const IBronInhoud& inhoud, std::vector<Melding>& meldingen)
+void AafSchrijver::VoegVerliesMeldingenToe(const IBronInhoud& inhoud, const MeldingOntvanger& meldingen)
 {
     if (const auto mappen = static_cast<qint64>(inhoud.Mappen().size()); mappen > 0)
-        meldingen.push_back(Melding{MeldingSoort::ExportMappenVervallen, std::nullopt, QString::number(mappen),
-                                    std::nullopt, std::nullopt});
+        meldingen(Melding{MeldingSoort::ExportMappenVervallen, std::nullopt, QString::number(mappen), std::nullopt,
+                          std::nullopt});
     if (const qint64 kaarten = inhoud.AantalHoroscopen(); kaarten > 0)
-        meldingen.push_back(Melding{MeldingSoort::ExportAfgeleideVervallen, std::nullopt, QString::number(kaarten),
-                                    std::nullopt, std::nullopt});
+        meldingen(Melding{MeldingSoort::ExportAfgeleideVervallen, std::nullopt, QString::number(kaarten), std::nullopt,
+                          std::nullopt});
 }
 
-void AafSchrijver::SchrijfRecord(const BronPersoon& persoon, Uitvoer& uitvoer, std::vector<Melding>& meldingen)
+void AafSchrijver::SchrijfRecord(const BronPersoon& persoon, Uitvoer& uitvoer, const MeldingOntvanger& meldingen)
 {
     if (const auto regels = Regels(persoon, meldingen)) {
         for (const QString& regel : *regels)
@@ -88,13 +96,12 @@ void AafSchrijver::SchrijfRecord(const BronPersoon& persoon, Uitvoer& uitvoer, s
     }
 }
 
-std::optional<QStringList> AafSchrijver::Regels(const BronPersoon& persoon, std::vector<Melding>& meldingen)
+std::optional<QStringList> AafSchrijver::Regels(const BronPersoon& persoon, const MeldingOntvanger& meldingen)
 {
     const DatumTijd& geboorte = *persoon.LokaleGeboorteTijd;
     const auto datum = DatumTekst(geboorte);
     if (!datum) {
-        meldingen.push_back(
-            PersoonsMelding(MeldingSoort::ExportJaarBuitenBereik, persoon, QString::number(geboorte.Jaar())));
+        meldingen(PersoonsMelding(MeldingSoort::ExportJaarBuitenBereik, persoon, QString::number(geboorte.Jaar())));
         return std::nullopt;
     }
     const QChar komma = u',';
@@ -130,19 +137,19 @@ QString AafSchrijver::SamengesteldeVoornaam(const BronPersoon& persoon)
 }
 
 QString AafSchrijver::Veilig(const std::optional<QString>& tekst, const BronPersoon& persoon,
-                             std::vector<Melding>& meldingen)
+                             const MeldingOntvanger& meldingen)
 {
     return MaakVeilig(tekst, true, persoon, meldingen);
 }
 
 QString AafSchrijver::VeiligVrijeTekst(const std::optional<QString>& tekst, const BronPersoon& persoon,
-                                       std::vector<Melding>& meldingen)
+                                       const MeldingOntvanger& meldingen)
 {
     return MaakVeilig(tekst, false, persoon, meldingen);
 }
 
 QString AafSchrijver::MaakVeilig(const std::optional<QString>& tekst, bool kommasVervangen, const BronPersoon& persoon,
-                                 std::vector<Melding>& meldingen)
+                                 const MeldingOntvanger& meldingen)
 {
     if (!tekst || tekst->isEmpty())
         return QStringLiteral("*");
@@ -157,7 +164,7 @@ QString AafSchrijver::MaakVeilig(const std::optional<QString>& tekst, bool komma
     schoon = schoon.trimmed();
     const QString gecodeerd = Latijn1::Decodeer(Latijn1::Codeer(schoon));
     if (gecodeerd != schoon)
-        meldingen.push_back(PersoonsMelding(MeldingSoort::ExportTekenNietInTekenset, persoon, schoon));
+        meldingen(PersoonsMelding(MeldingSoort::ExportTekenNietInTekenset, persoon, schoon));
     return gecodeerd.isEmpty() ? QStringLiteral("*") : gecodeerd;
 }
 

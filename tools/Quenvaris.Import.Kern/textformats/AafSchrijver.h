@@ -27,6 +27,9 @@ public:
     QString Naam() const override { return QStringLiteral("AAF (Astrologisches Austauschformat)"); }
     QString Extensie() const override { return QStringLiteral("aaf"); }
     std::vector<Melding> Schrijf(IBronInhoud* inhoud, Stroom* doel, const AnnuleringsToken& token) override;
+    // The same, with each notice handed on as it arises and none kept.
+    void SchrijfNaarOntvanger(IBronInhoud* inhoud, Stroom* doel, const MeldingOntvanger& ontvanger,
+                              const AnnuleringsToken& token) override;
 
     // Lines gathered and handed to the stream a buffer at a time, in Latin-1
     // with "?" for what it lacks.
@@ -41,21 +44,21 @@ public:
     };
 
     // Folders and charts, once per export.
-    static void VoegVerliesMeldingenToe(const IBronInhoud& inhoud, std::vector<Melding>& meldingen);
-    static void SchrijfRecord(const BronPersoon& persoon, Uitvoer& uitvoer, std::vector<Melding>& meldingen);
+    static void VoegVerliesMeldingenToe(const IBronInhoud& inhoud, const MeldingOntvanger& meldingen);
+    static void SchrijfRecord(const BronPersoon& persoon, Uitvoer& uitvoer, const MeldingOntvanger& meldingen);
     // The three lines and more of one record, or none (with notice 112) when
     // the birth date cannot be written.
-    static std::optional<QStringList> Regels(const BronPersoon& persoon, std::vector<Melding>& meldingen);
+    static std::optional<QStringList> Regels(const BronPersoon& persoon, const MeldingOntvanger& meldingen);
 
     // The first names followed by the name prefixes.
     static QString SamengesteldeVoornaam(const BronPersoon& persoon);
     // A field: commas and line ends become spaces, trimmed, characters outside
     // Latin-1 become "?" (with notice 39), "*" when nothing is left.
     static QString Veilig(const std::optional<QString>& tekst, const BronPersoon& persoon,
-                          std::vector<Melding>& meldingen);
+                          const MeldingOntvanger& meldingen);
     // The same for a note line, whose commas stay.
     static QString VeiligVrijeTekst(const std::optional<QString>& tekst, const BronPersoon& persoon,
-                                    std::vector<Melding>& meldingen);
+                                    const MeldingOntvanger& meldingen);
     // Whole degrees, the letter, two-digit minutes rounded half to even.
     static QString Coordinaat(double waarde, QChar positief, QChar negatief);
     // Hours, "h", "e" or "w", then minutes and ":" seconds when they are not 0.
@@ -67,7 +70,7 @@ public:
 
 private:
     static QString MaakVeilig(const std::optional<QString>& tekst, bool kommasVervangen, const BronPersoon& persoon,
-                              std::vector<Melding>& meldingen);
+                              const MeldingOntvanger& meldingen);
 };
 
 } // namespace Kern

@@ -443,7 +443,7 @@ TEST(AafSchrijver, RondgangDoorDeLezerHoudtMomentAfwijkingEnPlaats)
         if (++fouten <= 10)
             ADD_FAILURE() << wat << " of person " << p.Id;
     };
-    std::vector<Melding> weg;
+    const MeldingOntvanger weg = [](Melding) {};
     for (const BronPersoon& p : inhoud.PersonenLijst) {
         if (!p.HeeftBruikbareGeboortegegevens())
             continue;

@@ -206,7 +206,7 @@ QString TekstSchrijver::Afwijking(Duur afwijking)
 }
 
 QString TekstSchrijver::Veilig(const std::optional<QString>& waarde, const BronPersoon& persoon,
-                               std::vector<Melding>& meldingen) const
+                               const MeldingOntvanger& meldingen) const
 {
     if (!waarde || waarde->isEmpty())
         return QString();
@@ -232,19 +232,28 @@ QString TekstSchrijver::Veilig(const std::optional<QString>& waarde, const BronP
     // With a space as the delimiter a replaced character may leave the value as
     // it was; only a real change is reported.
     if (veilig != tekst)
-        meldingen.push_back(Melding{MeldingSoort::ExportTekenVervangen, persoon.VolledigeNaam(), std::nullopt,
-                                    persoon.Id, std::nullopt});
+        meldingen(Melding{MeldingSoort::ExportTekenVervangen, persoon.VolledigeNaam(), std::nullopt, persoon.Id,
+                          std::nullopt});
     return veilig;
 }
 
 std::vector<Melding> TekstSchrijver::Schrijf(IBronInhoud* inhoud, Stroom* doel, const AnnuleringsToken& token)
 {
+    std::vector<Melding> meldingen;
+    SchrijfNaarOntvanger(inhoud, doel, VerzamelIn(meldingen), token);
+    return meldingen;
+}
+
+void TekstSchrijver::SchrijfNaarOntvanger(IBronInhoud* inhoud, Stroom* doel, const MeldingOntvanger& meldingen,
+                                          const AnnuleringsToken& token)
+{
     if (!inhoud)
         throw ArgumentNullFout(QStringLiteral("inhoud"));
     if (!doel)
         throw ArgumentNullFout(QStringLiteral("doel"));
+    if (!meldingen)
+        throw ArgumentNullFout(QStringLiteral("ontvanger"));
 
-    std::vector<Melding> meldingen;
     // Bytes still in the buffer when a failure leaves are dropped with it; the
     // stream below stays open either way.
     BufferSchrijfStroom uit(*doel, true);
@@ -252,8 +261,8 @@ std::vector<Melding> TekstSchrijver::Schrijf(IBronInhoud* inhoud, Stroom* doel, 
     RegelSchrijver regels(uit);
 
     if (const qint64 kaarten = inhoud->AantalHoroscopen(); kaarten > 0)
-        meldingen.push_back(Melding{MeldingSoort::ExportAfgeleideVervallen, std::nullopt, QString::number(kaarten),
-                                    std::nullopt, std::nullopt});
+        meldingen(Melding{MeldingSoort::ExportAfgeleideVervallen, std::nullopt, QString::number(kaarten), std::nullopt,
+                          std::nullopt});
 
     const QHash<qint32, MapPad> paden = BouwMapPaden(inhoud->Mappen());
 
@@ -265,8 +274,8 @@ std::vector<Melding> TekstSchrijver::Schrijf(IBronInhoud* inhoud, Stroom* doel, 
     for (const BronPersoon& persoon : BronInhoudExtensies::AllePersonen(inhoud, PaginaGrootte)) {
         token.WerpAlsAangevraagd();
         if (persoon.IsLosseUurhoek || FictieveVragensteller::Herkent(&persoon, KaartenVan(*inhoud, persoon.Id))) {
-            meldingen.push_back(Melding{MeldingSoort::FictieveVragenstellerNietGeexporteerd, persoon.VolledigeNaam(),
-                                        std::nullopt, persoon.Id, std::nullopt});
+            meldingen(Melding{MeldingSoort::FictieveVragenstellerNietGeexporteerd, persoon.VolledigeNaam(),
+                              std::nullopt, persoon.Id, std::nullopt});
             continue;
         }
         const auto pad = persoon.MapId ? paden.constFind(*persoon.MapId) : paden.cend();
@@ -283,7 +292,6 @@ std::vector<Melding> TekstSchrijver::Schrijf(IBronInhoud* inhoud, Stroom* doel, 
     }
 
     uit.Spoel();
-    return meldingen;
 }
 
 } // namespace Kern

@@ -45,6 +45,9 @@ public:
     // horary carriers and fictitious querents get notice 102 and no row. The
     // stream is flushed and left open.
     std::vector<Melding> Schrijf(IBronInhoud* inhoud, Stroom* doel, const AnnuleringsToken& token) override;
+    // The same, with each notice handed on as it arises and none kept.
+    void SchrijfNaarOntvanger(IBronInhoud* inhoud, Stroom* doel, const MeldingOntvanger& ontvanger,
+                              const AnnuleringsToken& token) override;
 
     // Voornaam, Tussenvoegsels, Achternaam, Datum, Tijd, Tijdzone, Plaats, Land,
     // Breedtegraad, Lengtegraad, Map, Submap, Notities.
@@ -67,7 +70,7 @@ public:
     // The value with CR LF, CR, LF, the delimiter and double quotes replaced by
     // spaces; a changed value adds notice 40 for the person. Empty for none.
     QString Veilig(const std::optional<QString>& waarde, const BronPersoon& persoon,
-                   std::vector<Melding>& meldingen) const;
+                   const MeldingOntvanger& meldingen) const;
 
 private:
     QChar m_scheidingsteken;

@@ -234,7 +234,7 @@ TEST_P(TekstSchrijverVeilig, VervangtOnveiligeTekensDoorSpaties)
     const TekstSchrijver schrijver(g.scheidingsteken);
     const BronPersoon piet = Piet();
     std::vector<Melding> meldingen;
-    EXPECT_EQ(schrijver.Veilig(g.waarde, piet, meldingen), g.veilig);
+    EXPECT_EQ(schrijver.Veilig(g.waarde, piet, VerzamelIn(meldingen)), g.veilig);
     if (g.veilig == g.waarde) {
         EXPECT_TRUE(meldingen.empty());
     } else {
