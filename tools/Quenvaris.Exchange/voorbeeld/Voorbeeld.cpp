@@ -35,8 +35,7 @@ void SchrijfInstellingen()
         || bestand.write(R"({"HuisSysteem":"Placidus","composiet":{"gebruikMcMiddelpuntMethode":false},)"
                          R"("gedirigeerdMc":"Klassiek","ZonneboogHuizen":"Verschuiven","GebruikWareNode":false,)"
                          R"("GebruikWareZwarteMaan":false})"
-                         "
-")
+                         "\n")
             < 0)
         throw std::runtime_error("cannot write the main program's settings file");
 }
