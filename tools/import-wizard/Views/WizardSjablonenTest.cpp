@@ -72,6 +72,52 @@ TEST_F(WizardSjablonen, APinBoxHidesTheDigitsAndRefusesAFifth)
     EXPECT_EQ(veld->property("displayText").toString(), QString(4, QChar(0x25CF)));
 }
 
+// The first key of a PIN must not move the rows: the note on an incomplete PIN
+// has its room from the start, so the next click lands where the user aimed.
+// Letters never reach the row.
+TEST_F(WizardSjablonen, APinBoxTakesDigitsOnlyAndItsNoteMovesNoRow)
+{
+    auto& wizard = NieuweWizard();
+    std::vector<std::unique_ptr<QObject>> rijen;
+    rijen.push_back(std::make_unique<BeveiligdeMapRij>(QStringLiteral("Klanten"), 0));
+    rijen.push_back(std::make_unique<BeveiligdeMapRij>(QStringLiteral("Familie"), 1));
+    wizard.pincodes()->beveiligdeMappen()->Vervang(std::move(rijen));
+    wizard.ZetStap(WizardStap::Pincodes);
+    ASSERT_NE(Laad(wizard), nullptr);
+
+    const auto velden = ZoekAlle("PincodeVeld");
+    ASSERT_EQ(velden.size(), 2u);
+    const auto plek = [](QQuickItem* item) { return item->mapToScene(QPointF(0, 0)); };
+    const QPointF tweedeVoor = plek(velden[1]);
+    const auto regels = ZoekAlle("PincodeOnvolledig");
+    ASSERT_EQ(regels.size(), 2u);
+    EXPECT_FALSE(regels[0]->isVisible());
+
+    Klik(velden[0]);
+    ASSERT_TRUE(velden[0]->hasActiveFocus());
+    for (const char toets : {'a', '1', 'X', '-', '2', ' '}) {
+        QTest::keyClick(&m_venster, toets);
+        m_venster.grabWindow();
+        EXPECT_EQ(plek(velden[1]), tweedeVoor) << "the rows moved after the key " << toets;
+    }
+    auto* rij = qobject_cast<BeveiligdeMapRij*>(wizard.pincodes()->beveiligdeMappen()->Rij(0));
+    ASSERT_NE(rij, nullptr);
+    EXPECT_EQ(rij->pincode(), QStringLiteral("12"));
+    EXPECT_EQ(velden[0]->property("text").toString(), QStringLiteral("12"));
+    EXPECT_TRUE(rij->isOnvolledig());
+    EXPECT_TRUE(regels[0]->isVisible());
+    EXPECT_GT(regels[0]->height(), 0);
+
+    // The next click lands on the second row's box.
+    Klik(velden[1]);
+    EXPECT_TRUE(velden[1]->hasActiveFocus());
+    QTest::keyClick(&m_venster, '7');
+    auto* tweede = qobject_cast<BeveiligdeMapRij*>(wizard.pincodes()->beveiligdeMappen()->Rij(1));
+    ASSERT_NE(tweede, nullptr);
+    EXPECT_EQ(tweede->pincode(), QStringLiteral("7"));
+    EXPECT_EQ(rij->pincode(), QStringLiteral("12"));
+}
+
 TEST_F(WizardSjablonen, DateOrderRadiosExcludeEachOtherAcrossTheList)
 {
     auto& wizard = NieuweWizard();
