@@ -17,9 +17,12 @@ namespace Kern {
 // whoever needs a text is handed a table. Implementations hold nothing but
 // their culture, so one instance may be shared between threads.
 //
-// Counts are written in plain digits unless a member says it groups them with
-// the culture's separators. Absent optional texts drop the clause that would
-// hold them. The member order is fixed; keep it when adding to a table.
+// The counts of persons, charts, folders and messages are written with the
+// culture's group separators (the table's fixed culture, never the system's),
+// as the user reads them everywhere else; other numbers (step and column
+// numbers, versions, sizes) in plain digits. Absent optional texts drop the
+// clause that would hold them. The member order is fixed; keep it when adding
+// to a table.
 class IImportTeksten {
 public:
     virtual ~IImportTeksten() = default;
