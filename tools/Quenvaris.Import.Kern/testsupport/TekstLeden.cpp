@@ -18,6 +18,8 @@ const QString Onbekend = u"onbekend"_s;
 const std::optional<QString> GeenBackup;
 const QDateTime Moment(QDate(2026, 3, 4), QTime(9, 5));
 const QStringList Bevindingen{u"*** in database main ***"_s, u"row 3 missing from index NaamIndex"_s};
+const QStringList EenSoort{u"SOORT"_s};
+const QStringList DrieSoorten{u"SOORT1"_s, u"SOORT2"_s, u"SOORT3"_s};
 
 } // namespace
 
@@ -114,6 +116,9 @@ const std::vector<Lid>& TekstLeden()
         LID(RapportIntegriteit), LID(IntegriteitNietInOrde, Bevindingen, GeenBackup),
         LID(IntegriteitNietInOrde, Bevindingen, Pad), LID(DoelControleMislukt, Melding),
         LID(RuimteControleMislukt, Melding),
+        // The mapping step: why no person can be read.
+        LID(ToewijzingKolommenOntbreken, EenSoort), LID(ToewijzingKolommenOntbreken, DrieSoorten),
+        LID(ToewijzingGeenLeesbareRij), LID(ToewijzingKolombreedtesOnleesbaar),
     };
     return leden;
 }

@@ -253,6 +253,14 @@ public:
     // the target does not count as checked, with the failure's message.
     virtual QString DoelControleMislukt(const QString& melding) const = 0;
     virtual QString RuimteControleMislukt(const QString& melding) const = 0;
+
+    // The mapping step: why no person can be read. The kinds of column that a
+    // person needs and no column is mapped as (their names as the kind list
+    // gives them); mapped, but no row has all three readable; widths that do
+    // not parse, so there are no columns.
+    virtual QString ToewijzingKolommenOntbreken(const QStringList& soorten) const = 0;
+    virtual QString ToewijzingGeenLeesbareRij() const = 0;
+    virtual QString ToewijzingKolombreedtesOnleesbaar() const = 0;
 };
 
 } // namespace Kern

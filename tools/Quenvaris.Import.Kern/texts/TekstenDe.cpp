@@ -788,4 +788,25 @@ QString TekstenDe::RuimteControleMislukt(const QString& melding) const
     return u"Der freie Speicherplatz konnte nicht ermittelt werden: "_s + melding;
 }
 
+// The mapping step: why no person can be read.
+
+QString TekstenDe::ToewijzingKolommenOntbreken(const QStringList& soorten) const
+{
+    QStringList namen;
+    for (const QString& soort : soorten)
+        namen.append(u"„"_s + soort + u"“"_s);
+    return u"Keine Spalte ist als "_s + namen.join(u", "_s)
+        + u" zugeordnet. Eine Person wird nur mit Geburtsdatum, Breitengrad und Längengrad gelesen."_s;
+}
+
+QString TekstenDe::ToewijzingGeenLeesbareRij() const
+{
+    return u"Keine Zeile hat ein Geburtsdatum, einen Breitengrad und einen Längengrad, die sich alle lesen lassen."_s;
+}
+
+QString TekstenDe::ToewijzingKolombreedtesOnleesbaar() const
+{
+    return u"Die Spaltenbreiten lassen sich nicht lesen, daher gibt es noch keine Spalten."_s;
+}
+
 } // namespace Kern

@@ -183,6 +183,10 @@ public:
     QString DoelControleMislukt(const QString& melding) const override;
     QString RuimteControleMislukt(const QString& melding) const override;
 
+    QString ToewijzingKolommenOntbreken(const QStringList& soorten) const override;
+    QString ToewijzingGeenLeesbareRij() const override;
+    QString ToewijzingKolombreedtesOnleesbaar() const override;
+
 private:
     static QString Stap(qint32 nummer, qint32 totaal, const QString& titel);
 

@@ -740,4 +740,25 @@ QString TekstenEn::RuimteControleMislukt(const QString& melding) const
     return u"The free disk space could not be determined: "_s + melding;
 }
 
+// The mapping step: why no person can be read.
+
+QString TekstenEn::ToewijzingKolommenOntbreken(const QStringList& soorten) const
+{
+    QStringList namen;
+    for (const QString& soort : soorten)
+        namen.append(u"‘"_s + soort + u"’"_s);
+    return u"No column is mapped as "_s + namen.join(u", "_s)
+        + u". A person is read only with a birth date, a latitude and a longitude."_s;
+}
+
+QString TekstenEn::ToewijzingGeenLeesbareRij() const
+{
+    return u"No row has a birth date, a latitude and a longitude that can all be read."_s;
+}
+
+QString TekstenEn::ToewijzingKolombreedtesOnleesbaar() const
+{
+    return u"The column widths cannot be read, so there are no columns yet."_s;
+}
+
 } // namespace Kern

@@ -806,4 +806,25 @@ QString TekstenFr::RuimteControleMislukt(const QString& melding) const
     return u"L'espace disque libre n'a pas pu être déterminé\u00A0: "_s + melding;
 }
 
+// The mapping step: why no person can be read.
+
+QString TekstenFr::ToewijzingKolommenOntbreken(const QStringList& soorten) const
+{
+    QStringList namen;
+    for (const QString& soort : soorten)
+        namen.append(u"«\u00A0"_s + soort + u"\u00A0»"_s);
+    return u"Aucune colonne n'est attribuée à "_s + namen.join(u", "_s)
+        + u". Une personne n'est lue qu'avec une date de naissance, une latitude et une longitude."_s;
+}
+
+QString TekstenFr::ToewijzingGeenLeesbareRij() const
+{
+    return u"Aucune ligne n'a une date de naissance, une latitude et une longitude toutes lisibles."_s;
+}
+
+QString TekstenFr::ToewijzingKolombreedtesOnleesbaar() const
+{
+    return u"Les largeurs de colonnes ne peuvent pas être lues, il n'y a donc pas encore de colonnes."_s;
+}
+
 } // namespace Kern

@@ -762,4 +762,25 @@ QString TekstenNl::RuimteControleMislukt(const QString& melding) const
     return u"De vrije schijfruimte kon niet worden bepaald: "_s + melding;
 }
 
+// The mapping step: why no person can be read.
+
+QString TekstenNl::ToewijzingKolommenOntbreken(const QStringList& soorten) const
+{
+    QStringList namen;
+    for (const QString& soort : soorten)
+        namen.append(u"‘"_s + soort + u"’"_s);
+    return u"Geen kolom is toegewezen als "_s + namen.join(u", "_s)
+        + u". Een persoon wordt alleen gelezen met een geboortedatum, een breedtegraad en een lengtegraad."_s;
+}
+
+QString TekstenNl::ToewijzingGeenLeesbareRij() const
+{
+    return u"Geen enkele regel heeft een geboortedatum, breedtegraad en lengtegraad die alle drie te lezen zijn."_s;
+}
+
+QString TekstenNl::ToewijzingKolombreedtesOnleesbaar() const
+{
+    return u"De kolombreedtes zijn niet te lezen, dus er zijn nog geen kolommen."_s;
+}
+
 } // namespace Kern
