@@ -17,6 +17,7 @@
 #include "texts/Taal.h"
 
 #include <QPointer>
+#include <QStringListModel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -348,5 +349,50 @@ TEST_F(WizardSjablonen, ATreeLineIsIndentedByItsDepth)
     EXPECT_EQ(lijnen[0]->property("leftPadding").toDouble(), 0.0);
     EXPECT_EQ(lijnen[1]->property("leftPadding").toDouble(), 20.0);
 }
+
+} // namespace
+
+namespace {
+
+struct SectieGeval {
+    const char* naam;
+    WizardStap stap;
+    const char* sectie;
+    std::function<QStringListModel*(WizardViewModel&)> lijst;
+};
+
+class LegeSectie : public WizardWeergaveTest, public ::testing::WithParamInterface<SectieGeval> {};
+
+// A section of warnings or messages with nothing in it is no header that opens
+// onto nothing: it is not shown, and it is as soon as an entry comes.
+TEST_P(LegeSectie, EenLegeSectieWordtNietGetoond)
+{
+    const auto& geval = GetParam();
+    auto& wizard = NieuweWizard();
+    wizard.ZetStap(geval.stap);
+    ASSERT_NE(Laad(wizard), nullptr);
+    auto* sectie = Zoek(geval.sectie);
+    ASSERT_NE(sectie, nullptr);
+    EXPECT_FALSE(sectie->isVisible());
+
+    geval.lijst(wizard)->setStringList({QStringLiteral("Een melding")});
+    m_venster.grabWindow();
+    EXPECT_TRUE(sectie->isVisible());
+    EXPECT_GT(sectie->height(), 0);
+
+    geval.lijst(wizard)->setStringList({});
+    m_venster.grabWindow();
+    EXPECT_FALSE(sectie->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Secties, LegeSectie,
+    ::testing::Values(SectieGeval {"Waarschuwingen", WizardStap::Analyse, "WaarschuwingenSectie",
+                                   [](WizardViewModel& w) { return w.analyse()->waarschuwingen(); }},
+                      SectieGeval {"Meldingen", WizardStap::Toewijzing, "MeldingenSectie",
+                                   [](WizardViewModel& w) {
+                                       return qobject_cast<QStringListModel*>(w.toewijzing()->tekstMeldingen());
+                                   }}),
+    [](const auto& info) { return std::string(info.param.naam); });
 
 } // namespace
