@@ -116,7 +116,7 @@ QString TekstenDe::HuizenSysteemUitleg() const
 
 QString TekstenDe::HuizenSysteemStandaardTerugvalMelding() const
 {
-    return u"Quenvariss eigene Häusersystem-Einstellung konnte nicht gelesen werden, daher wird hier "
+    return u"Quenvaris' eigene Häusersystem-Einstellung konnte nicht gelesen werden, daher wird hier "
            u"Placidus als Standard vorgeschlagen — bitte prüfen, ob das stimmt."_s;
 }
 

@@ -113,7 +113,7 @@ QString TekstenNl::HuizenSysteemUitleg() const
 
 QString TekstenNl::HuizenSysteemStandaardTerugvalMelding() const
 {
-    return u"Kon Quenvariss eigen huizensysteem-instelling niet lezen, dus Placidus wordt hier als "
+    return u"Kon Quenvaris' eigen huizensysteem-instelling niet lezen, dus Placidus wordt hier als "
            u"standaard voorgesteld — controleer of dit klopt."_s;
 }
 

@@ -96,3 +96,19 @@ TEST(ExchangeTypografie, ControleHerkentFouten)
 }
 
 } // namespace
+
+// The program's name ends in an s: its genitive is "Quenvaris'" in Dutch and
+// German, never with a second s.
+TEST(ExchangeTypografie, DeGenitiefVanDeProgrammanaamKrijgtEenApostrof)
+{
+    for (const char* code : {"nl", "de"}) {
+        const IExchangeTeksten& tabel = ExchangeTaal::VoorCode(QString::fromLatin1(code));
+        for (const TestHulp::Lid& lid : TestHulp::ExchangeLeden()) {
+            const std::optional<QString> tekst = lid.tekst(tabel);
+            if (tekst) {
+                EXPECT_FALSE(tekst->contains(u"Quenvariss"_s)) << code << " " << lid.aanroep << ": "
+                                                                << tekst->toStdString();
+            }
+        }
+    }
+}

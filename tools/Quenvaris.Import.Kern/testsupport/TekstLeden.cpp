@@ -18,6 +18,8 @@ const QString Onbekend = u"onbekend"_s;
 const std::optional<QString> GeenBackup;
 const QDateTime Moment(QDate(2026, 3, 4), QTime(9, 5));
 const QStringList Bevindingen{u"*** in database main ***"_s, u"row 3 missing from index NaamIndex"_s};
+const QStringList EenSoort{u"SOORT"_s};
+const QStringList DrieSoorten{u"SOORT1"_s, u"SOORT2"_s, u"SOORT3"_s};
 
 } // namespace
 
@@ -136,6 +138,9 @@ const std::vector<Lid>& TekstLeden()
         LID(DoelOverzicht, 1, 1, 1, 0, 0), LID(DoelOverzicht, 2, 23, 5, 1, 4), LID(DoelOverzicht, 0, 0, 0, 2, 1),
         LID(DoelMogelijkInBeveiligdeMappen, 1), LID(DoelMogelijkInBeveiligdeMappen, 3),
         LID(DoelMappenNaastBeveiligde, 1), LID(DoelMappenNaastBeveiligde, 2),
+        // The mapping step: why no person can be read.
+        LID(ToewijzingKolommenOntbreken, EenSoort), LID(ToewijzingKolommenOntbreken, DrieSoorten),
+        LID(ToewijzingGeenLeesbareRij), LID(ToewijzingKolombreedtesOnleesbaar),
     };
     return leden;
 }

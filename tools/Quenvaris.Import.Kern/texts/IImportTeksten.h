@@ -18,9 +18,12 @@ namespace Kern {
 // whoever needs a text is handed a table. Implementations hold nothing but
 // their culture, so one instance may be shared between threads.
 //
-// Counts are written in plain digits unless a member says it groups them with
-// the culture's separators. Absent optional texts drop the clause that would
-// hold them. The member order is fixed; keep it when adding to a table.
+// The counts of persons, charts, folders and messages are written with the
+// culture's group separators (the table's fixed culture, never the system's),
+// as the user reads them everywhere else; other numbers (step and column
+// numbers, versions, sizes) in plain digits. Absent optional texts drop the
+// clause that would hold them. The member order is fixed; keep it when adding
+// to a table.
 class IImportTeksten {
 public:
     virtual ~IImportTeksten() = default;
@@ -268,6 +271,13 @@ public:
                                   qint32 hergebruikteMappen, qint32 bestaandePersonen) const = 0;
     virtual QString DoelMogelijkInBeveiligdeMappen(qint32 aantal) const = 0;
     virtual QString DoelMappenNaastBeveiligde(qint32 aantal) const = 0;
+    // The mapping step: why no person can be read. The kinds of column that a
+    // person needs and no column is mapped as (their names as the kind list
+    // gives them); mapped, but no row has all three readable; widths that do
+    // not parse, so there are no columns.
+    virtual QString ToewijzingKolommenOntbreken(const QStringList& soorten) const = 0;
+    virtual QString ToewijzingGeenLeesbareRij() const = 0;
+    virtual QString ToewijzingKolombreedtesOnleesbaar() const = 0;
 };
 
 } // namespace Kern

@@ -286,14 +286,14 @@ QString TekstenDe::PlanOnverwachteFout(const QString& melding) const
 QString TekstenDe::BronGevonden(qint32 personen, qint32 mappen, qint32 afgeleid) const
 {
     // "Ordner" has one form for both numbers.
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" Person, "_s : u" Personen, "_s)
-        + TekstOpbouw::Getal(mappen) + u" Ordner und "_s + TekstOpbouw::Getal(afgeleid)
+    return TekstOpbouw::N0(m_cultuur, personen) + (Enkelvoud(personen) ? u" Person, "_s : u" Personen, "_s)
+        + TekstOpbouw::N0(m_cultuur, mappen) + u" Ordner und "_s + TekstOpbouw::N0(m_cultuur, afgeleid)
         + (Enkelvoud(afgeleid) ? u" abgeleitetes Horoskop gefunden"_s : u" abgeleitete Horoskope gefunden"_s);
 }
 
 QString TekstenDe::BronWaarvanVerweesd(qint32 verweesd) const
 {
-    return u" (davon "_s + TekstOpbouw::Getal(verweesd) + u" verwaist)"_s;
+    return u" (davon "_s + TekstOpbouw::N0(m_cultuur, verweesd) + u" verwaist)"_s;
 }
 
 QString TekstenDe::BronAutomatischGevondenGekozen(const QString& bronNaam, const QString& pad) const
@@ -429,7 +429,8 @@ QString TekstenDe::ToewijzingDatumOnleesbaar() const { return u"unlesbar"_s; }
 
 QString TekstenDe::ToewijzingAantalPersonen(qint32 aantal) const
 {
-    return u"Mit dieser Zuordnung "_s + (Enkelvoud(aantal) ? u"wird "_s : u"werden "_s) + TekstOpbouw::Getal(aantal)
+    return u"Mit dieser Zuordnung "_s + (Enkelvoud(aantal) ? u"wird "_s : u"werden "_s)
+        + TekstOpbouw::N0(m_cultuur, aantal)
         + (Enkelvoud(aantal) ? u" Person gelesen."_s : u" Personen gelesen."_s);
 }
 
@@ -475,20 +476,21 @@ QString TekstenDe::PersonenAchtervoegsel(qint32 aantal) const
 QString TekstenDe::Samenvatting(qint32 personen, qint32 horoscopen, qint32 radix, qint32 afgeleid,
                                 qint32 nieuweMappen) const
 {
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" Person · "_s : u" Personen · "_s)
-        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" Horoskop ("_s : u" Horoskope ("_s)
-        + TekstOpbouw::Getal(radix) + (Enkelvoud(radix) ? u" Radix + "_s : u" Radizes + "_s)
-        + TekstOpbouw::Getal(afgeleid) + u" abgeleitete) · "_s + TekstOpbouw::Getal(nieuweMappen) + u" neue Ordner"_s;
+    return TekstOpbouw::N0(m_cultuur, personen) + (Enkelvoud(personen) ? u" Person · "_s : u" Personen · "_s)
+        + TekstOpbouw::N0(m_cultuur, horoscopen) + (Enkelvoud(horoscopen) ? u" Horoskop ("_s : u" Horoskope ("_s)
+        + TekstOpbouw::N0(m_cultuur, radix) + (Enkelvoud(radix) ? u" Radix + "_s : u" Radizes + "_s)
+        + TekstOpbouw::N0(m_cultuur, afgeleid) + u" abgeleitete) · "_s + TekstOpbouw::N0(m_cultuur, nieuweMappen)
+        + u" neue Ordner"_s;
 }
 
 QString TekstenDe::SamenvattingHergebruikt(qint32 hergebruikt) const
 {
-    return u", "_s + TekstOpbouw::Getal(hergebruikt) + u" weiterverwendet"_s;
+    return u", "_s + TekstOpbouw::N0(m_cultuur, hergebruikt) + u" weiterverwendet"_s;
 }
 
 QString TekstenDe::SamenvattingBerekend(qint32 berekend) const
 {
-    return u" · "_s + TekstOpbouw::Getal(berekend)
+    return u" · "_s + TekstOpbouw::N0(m_cultuur, berekend)
         + (Enkelvoud(berekend) ? u" Zeitpunkt selbst berechnet"_s : u" Zeitpunkte selbst berechnet"_s);
 }
 
@@ -576,9 +578,9 @@ QString TekstenDe::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) 
 QString TekstenDe::ImportVoltooid(qint32 personen, qint32 horoscopen, qint32 mappen,
                                   const std::optional<QString>& backupPad) const
 {
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" Person, "_s : u" Personen, "_s)
-        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" Horoskop und "_s : u" Horoskope und "_s)
-        + TekstOpbouw::Getal(mappen) + u" neue Ordner importiert."_s
+    return TekstOpbouw::N0(m_cultuur, personen) + (Enkelvoud(personen) ? u" Person, "_s : u" Personen, "_s)
+        + TekstOpbouw::N0(m_cultuur, horoscopen) + (Enkelvoud(horoscopen) ? u" Horoskop und "_s : u" Horoskope und "_s)
+        + TekstOpbouw::N0(m_cultuur, mappen) + u" neue Ordner importiert."_s
         + (backupPad ? u" Backup: "_s + *backupPad
                      : u" Es wurde eine neue Datenbank angelegt; es gab noch nichts, wovon ein Backup zu machen "
                        u"war."_s);
@@ -731,7 +733,7 @@ QString TekstenDe::RapportBackupUitleg() const
 
 QString TekstenDe::RapportWaarschuwingen(qint32 aantal) const
 {
-    return u"WARNUNGEN ("_s + TekstOpbouw::Getal(aantal) + u")"_s;
+    return u"WARNUNGEN ("_s + TekstOpbouw::N0(m_cultuur, aantal) + u")"_s;
 }
 
 QString TekstenDe::RapportMeldingenAfgekapt(qint32 getoond, qint64 totaal) const
@@ -860,6 +862,27 @@ QString TekstenDe::DoelMappenNaastBeveiligde(qint32 aantal) const
         + (Enkelvoud(aantal) ? u" neuer Ordner erhält den Namen eines geschützten Ordners daneben"_s
                              : u" neue Ordner erhalten den Namen eines geschützten Ordners daneben"_s)
         + u": Der Import darf einen geschützten Ordner nicht verwenden, daher sehen zwei Ordner gleich aus."_s;
+}
+
+// The mapping step: why no person can be read.
+
+QString TekstenDe::ToewijzingKolommenOntbreken(const QStringList& soorten) const
+{
+    QStringList namen;
+    for (const QString& soort : soorten)
+        namen.append(u"„"_s + soort + u"“"_s);
+    return u"Keine Spalte ist als "_s + namen.join(u", "_s)
+        + u" zugeordnet. Eine Person wird nur mit Geburtsdatum, Breitengrad und Längengrad gelesen."_s;
+}
+
+QString TekstenDe::ToewijzingGeenLeesbareRij() const
+{
+    return u"Keine Zeile hat ein Geburtsdatum, einen Breitengrad und einen Längengrad, die sich alle lesen lassen."_s;
+}
+
+QString TekstenDe::ToewijzingKolombreedtesOnleesbaar() const
+{
+    return u"Die Spaltenbreiten lassen sich nicht lesen, daher gibt es noch keine Spalten."_s;
 }
 
 } // namespace Kern

@@ -280,14 +280,14 @@ QString TekstenEn::BronAutomatischGevondenOnbekend(const QString& bronNaam, cons
 
 QString TekstenEn::BronGevonden(qint32 personen, qint32 mappen, qint32 afgeleid) const
 {
-    return u"Found "_s + TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" person, "_s : u" people, "_s)
-        + TekstOpbouw::Getal(mappen) + (Enkelvoud(mappen) ? u" folder and "_s : u" folders and "_s)
-        + TekstOpbouw::Getal(afgeleid) + (Enkelvoud(afgeleid) ? u" derived chart"_s : u" derived charts"_s);
+    return u"Found "_s + TekstOpbouw::N0(m_cultuur, personen) + (Enkelvoud(personen) ? u" person, "_s : u" people, "_s)
+        + TekstOpbouw::N0(m_cultuur, mappen) + (Enkelvoud(mappen) ? u" folder and "_s : u" folders and "_s)
+        + TekstOpbouw::N0(m_cultuur, afgeleid) + (Enkelvoud(afgeleid) ? u" derived chart"_s : u" derived charts"_s);
 }
 
 QString TekstenEn::BronWaarvanVerweesd(qint32 verweesd) const
 {
-    return u" ("_s + TekstOpbouw::Getal(verweesd) + u" of them orphaned)"_s;
+    return u" ("_s + TekstOpbouw::N0(m_cultuur, verweesd) + u" of them orphaned)"_s;
 }
 
 QString TekstenEn::BronTekstHerkend() const
@@ -407,7 +407,7 @@ QString TekstenEn::ToewijzingDatumOnleesbaar() const { return u"unreadable"_s; }
 
 QString TekstenEn::ToewijzingAantalPersonen(qint32 aantal) const
 {
-    return u"With this mapping, "_s + TekstOpbouw::Getal(aantal)
+    return u"With this mapping, "_s + TekstOpbouw::N0(m_cultuur, aantal)
         + (Enkelvoud(aantal) ? u" person is read."_s : u" people are read."_s);
 }
 
@@ -450,21 +450,21 @@ QString TekstenEn::PersonenAchtervoegsel(qint32 aantal) const { return Enkelvoud
 QString TekstenEn::Samenvatting(qint32 personen, qint32 horoscopen, qint32 radix, qint32 afgeleid,
                                 qint32 nieuweMappen) const
 {
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" person · "_s : u" people · "_s)
-        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" chart ("_s : u" charts ("_s)
-        + TekstOpbouw::Getal(radix) + (Enkelvoud(radix) ? u" birth chart + "_s : u" birth charts + "_s)
-        + TekstOpbouw::Getal(afgeleid) + u" derived) · "_s + TekstOpbouw::Getal(nieuweMappen)
+    return TekstOpbouw::N0(m_cultuur, personen) + (Enkelvoud(personen) ? u" person · "_s : u" people · "_s)
+        + TekstOpbouw::N0(m_cultuur, horoscopen) + (Enkelvoud(horoscopen) ? u" chart ("_s : u" charts ("_s)
+        + TekstOpbouw::N0(m_cultuur, radix) + (Enkelvoud(radix) ? u" birth chart + "_s : u" birth charts + "_s)
+        + TekstOpbouw::N0(m_cultuur, afgeleid) + u" derived) · "_s + TekstOpbouw::N0(m_cultuur, nieuweMappen)
         + (Enkelvoud(nieuweMappen) ? u" new folder"_s : u" new folders"_s);
 }
 
 QString TekstenEn::SamenvattingHergebruikt(qint32 hergebruikt) const
 {
-    return u", "_s + TekstOpbouw::Getal(hergebruikt) + u" reused"_s;
+    return u", "_s + TekstOpbouw::N0(m_cultuur, hergebruikt) + u" reused"_s;
 }
 
 QString TekstenEn::SamenvattingBerekend(qint32 berekend) const
 {
-    return u" · "_s + TekstOpbouw::Getal(berekend)
+    return u" · "_s + TekstOpbouw::N0(m_cultuur, berekend)
         + (Enkelvoud(berekend) ? u" moment calculated here"_s : u" moments calculated here"_s);
 }
 
@@ -545,9 +545,10 @@ QString TekstenEn::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) 
 QString TekstenEn::ImportVoltooid(qint32 personen, qint32 horoscopen, qint32 mappen,
                                   const std::optional<QString>& backupPad) const
 {
-    return u"Imported "_s + TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" person, "_s : u" people, "_s)
-        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" chart and "_s : u" charts and "_s)
-        + TekstOpbouw::Getal(mappen) + (Enkelvoud(mappen) ? u" new folder."_s : u" new folders."_s)
+    return u"Imported "_s + TekstOpbouw::N0(m_cultuur, personen)
+        + (Enkelvoud(personen) ? u" person, "_s : u" people, "_s)
+        + TekstOpbouw::N0(m_cultuur, horoscopen) + (Enkelvoud(horoscopen) ? u" chart and "_s : u" charts and "_s)
+        + TekstOpbouw::N0(m_cultuur, mappen) + (Enkelvoud(mappen) ? u" new folder."_s : u" new folders."_s)
         + (backupPad ? u" Backup: "_s + *backupPad
                      : u" A new database was created; there was nothing yet to make a backup of."_s);
 }
@@ -687,7 +688,7 @@ QString TekstenEn::RapportBackupUitleg() const { return u"Restore via File → B
 
 QString TekstenEn::RapportWaarschuwingen(qint32 aantal) const
 {
-    return u"WARNINGS ("_s + TekstOpbouw::Getal(aantal) + u")"_s;
+    return u"WARNINGS ("_s + TekstOpbouw::N0(m_cultuur, aantal) + u")"_s;
 }
 
 QString TekstenEn::RapportMeldingenAfgekapt(qint32 getoond, qint64 totaal) const
@@ -813,6 +814,27 @@ QString TekstenEn::DoelMappenNaastBeveiligde(qint32 aantal) const
         + (Enkelvoud(aantal) ? u" new folder gets the name of a protected folder beside it"_s
                              : u" new folders get the name of a protected folder beside them"_s)
         + u": the import may not use a protected folder, so two folders will look alike."_s;
+}
+
+// The mapping step: why no person can be read.
+
+QString TekstenEn::ToewijzingKolommenOntbreken(const QStringList& soorten) const
+{
+    QStringList namen;
+    for (const QString& soort : soorten)
+        namen.append(u"‘"_s + soort + u"’"_s);
+    return u"No column is mapped as "_s + namen.join(u", "_s)
+        + u". A person is read only with a birth date, a latitude and a longitude."_s;
+}
+
+QString TekstenEn::ToewijzingGeenLeesbareRij() const
+{
+    return u"No row has a birth date, a latitude and a longitude that can all be read."_s;
+}
+
+QString TekstenEn::ToewijzingKolombreedtesOnleesbaar() const
+{
+    return u"The column widths cannot be read, so there are no columns yet."_s;
 }
 
 } // namespace Kern

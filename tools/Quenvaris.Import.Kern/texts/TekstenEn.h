@@ -198,6 +198,11 @@ protected:
     QString FoutUitlegTekst(const FoutUitleg& uitleg) const override;
     QString UitkomstSlotNaam(SlotUitkomst uitkomst) const override;
 
+public:
+    QString ToewijzingKolommenOntbreken(const QStringList& soorten) const override;
+    QString ToewijzingGeenLeesbareRij() const override;
+    QString ToewijzingKolombreedtesOnleesbaar() const override;
+
 private:
     static QString Stap(qint32 nummer, qint32 totaal, const QString& titel);
 

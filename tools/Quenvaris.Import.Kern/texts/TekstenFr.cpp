@@ -306,15 +306,16 @@ QString TekstenFr::BronAutomatischGevondenOnbekend(const QString& bronNaam, cons
 
 QString TekstenFr::BronGevonden(qint32 personen, qint32 mappen, qint32 afgeleid) const
 {
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" personne, "_s : u" personnes, "_s)
-        + TekstOpbouw::Getal(mappen) + (Enkelvoud(mappen) ? u" dossier et "_s : u" dossiers et "_s)
-        + TekstOpbouw::Getal(afgeleid)
+    return TekstOpbouw::N0(m_cultuur, personen) + (Enkelvoud(personen) ? u" personne, "_s : u" personnes, "_s)
+        + TekstOpbouw::N0(m_cultuur, mappen) + (Enkelvoud(mappen) ? u" dossier et "_s : u" dossiers et "_s)
+        + TekstOpbouw::N0(m_cultuur, afgeleid)
         + (Enkelvoud(afgeleid) ? u" thème dérivé trouvés"_s : u" thèmes dérivés trouvés"_s);
 }
 
 QString TekstenFr::BronWaarvanVerweesd(qint32 verweesd) const
 {
-    return u" (dont "_s + TekstOpbouw::Getal(verweesd) + (Enkelvoud(verweesd) ? u" orphelin)"_s : u" orphelins)"_s);
+    return u" (dont "_s + TekstOpbouw::N0(m_cultuur, verweesd)
+        + (Enkelvoud(verweesd) ? u" orphelin)"_s : u" orphelins)"_s);
 }
 
 QString TekstenFr::BronTekstHerkend() const
@@ -443,7 +444,7 @@ QString TekstenFr::ToewijzingDatumOnleesbaar() const { return u"illisible"_s; }
 
 QString TekstenFr::ToewijzingAantalPersonen(qint32 aantal) const
 {
-    return u"Avec cette attribution, "_s + TekstOpbouw::Getal(aantal)
+    return u"Avec cette attribution, "_s + TekstOpbouw::N0(m_cultuur, aantal)
         + (Enkelvoud(aantal) ? u" personne est lue."_s : u" personnes sont lues."_s);
 }
 
@@ -490,22 +491,23 @@ QString TekstenFr::PersonenAchtervoegsel(qint32 aantal) const
 QString TekstenFr::Samenvatting(qint32 personen, qint32 horoscopen, qint32 radix, qint32 afgeleid,
                                 qint32 nieuweMappen) const
 {
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" personne · "_s : u" personnes · "_s)
-        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" thème ("_s : u" thèmes ("_s)
-        + TekstOpbouw::Getal(radix) + (Enkelvoud(radix) ? u" thème natal + "_s : u" thèmes natals + "_s)
-        + TekstOpbouw::Getal(afgeleid) + (Enkelvoud(afgeleid) ? u" dérivé) · "_s : u" dérivés) · "_s)
-        + TekstOpbouw::Getal(nieuweMappen)
+    return TekstOpbouw::N0(m_cultuur, personen) + (Enkelvoud(personen) ? u" personne · "_s : u" personnes · "_s)
+        + TekstOpbouw::N0(m_cultuur, horoscopen) + (Enkelvoud(horoscopen) ? u" thème ("_s : u" thèmes ("_s)
+        + TekstOpbouw::N0(m_cultuur, radix) + (Enkelvoud(radix) ? u" thème natal + "_s : u" thèmes natals + "_s)
+        + TekstOpbouw::N0(m_cultuur, afgeleid) + (Enkelvoud(afgeleid) ? u" dérivé) · "_s : u" dérivés) · "_s)
+        + TekstOpbouw::N0(m_cultuur, nieuweMappen)
         + (Enkelvoud(nieuweMappen) ? u" nouveau dossier"_s : u" nouveaux dossiers"_s);
 }
 
 QString TekstenFr::SamenvattingHergebruikt(qint32 hergebruikt) const
 {
-    return u", "_s + TekstOpbouw::Getal(hergebruikt) + (Enkelvoud(hergebruikt) ? u" réutilisé"_s : u" réutilisés"_s);
+    return u", "_s + TekstOpbouw::N0(m_cultuur, hergebruikt)
+        + (Enkelvoud(hergebruikt) ? u" réutilisé"_s : u" réutilisés"_s);
 }
 
 QString TekstenFr::SamenvattingBerekend(qint32 berekend) const
 {
-    return u" · "_s + TekstOpbouw::Getal(berekend)
+    return u" · "_s + TekstOpbouw::N0(m_cultuur, berekend)
         + (Enkelvoud(berekend) ? u" moment calculé ici"_s : u" moments calculés ici"_s);
 }
 
@@ -597,9 +599,9 @@ QString TekstenFr::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) 
 QString TekstenFr::ImportVoltooid(qint32 personen, qint32 horoscopen, qint32 mappen,
                                   const std::optional<QString>& backupPad) const
 {
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" personne, "_s : u" personnes, "_s)
-        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" thème et "_s : u" thèmes et "_s)
-        + TekstOpbouw::Getal(mappen)
+    return TekstOpbouw::N0(m_cultuur, personen) + (Enkelvoud(personen) ? u" personne, "_s : u" personnes, "_s)
+        + TekstOpbouw::N0(m_cultuur, horoscopen) + (Enkelvoud(horoscopen) ? u" thème et "_s : u" thèmes et "_s)
+        + TekstOpbouw::N0(m_cultuur, mappen)
         + (Enkelvoud(mappen) ? u" nouveau dossier importés."_s : u" nouveaux dossiers importés."_s)
         + (backupPad ? u" Sauvegarde\u00A0: "_s + *backupPad
                      : u" Une nouvelle base de données a été créée\u202F; il n'y avait encore rien à sauvegarder."_s);
@@ -747,7 +749,7 @@ QString TekstenFr::RapportBackupUitleg() const
 
 QString TekstenFr::RapportWaarschuwingen(qint32 aantal) const
 {
-    return u"AVERTISSEMENTS ("_s + TekstOpbouw::Getal(aantal) + u")"_s;
+    return u"AVERTISSEMENTS ("_s + TekstOpbouw::N0(m_cultuur, aantal) + u")"_s;
 }
 
 QString TekstenFr::RapportMeldingenAfgekapt(qint32 getoond, qint64 totaal) const
@@ -880,6 +882,27 @@ QString TekstenFr::DoelMappenNaastBeveiligde(qint32 aantal) const
         + (Enkelvoud(aantal) ? u" nouveau dossier prend le nom d'un dossier protégé voisin"_s
                              : u" nouveaux dossiers prennent le nom d'un dossier protégé voisin"_s)
         + u"\u00A0: l'importation ne peut pas utiliser un dossier protégé, deux dossiers se ressembleront donc."_s;
+}
+
+// The mapping step: why no person can be read.
+
+QString TekstenFr::ToewijzingKolommenOntbreken(const QStringList& soorten) const
+{
+    QStringList namen;
+    for (const QString& soort : soorten)
+        namen.append(u"«\u00A0"_s + soort + u"\u00A0»"_s);
+    return u"Aucune colonne n'est attribuée à "_s + namen.join(u", "_s)
+        + u". Une personne n'est lue qu'avec une date de naissance, une latitude et une longitude."_s;
+}
+
+QString TekstenFr::ToewijzingGeenLeesbareRij() const
+{
+    return u"Aucune ligne n'a une date de naissance, une latitude et une longitude toutes lisibles."_s;
+}
+
+QString TekstenFr::ToewijzingKolombreedtesOnleesbaar() const
+{
+    return u"Les largeurs de colonnes ne peuvent pas être lues, il n'y a donc pas encore de colonnes."_s;
 }
 
 } // namespace Kern

@@ -285,15 +285,15 @@ QString TekstenNl::BronAutomatischGevondenOnbekend(const QString& bronNaam, cons
 
 QString TekstenNl::BronGevonden(qint32 personen, qint32 mappen, qint32 afgeleid) const
 {
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" persoon, "_s : u" personen, "_s)
-        + TekstOpbouw::Getal(mappen) + (Enkelvoud(mappen) ? u" map en "_s : u" mappen en "_s)
-        + TekstOpbouw::Getal(afgeleid)
+    return TekstOpbouw::N0(m_cultuur, personen) + (Enkelvoud(personen) ? u" persoon, "_s : u" personen, "_s)
+        + TekstOpbouw::N0(m_cultuur, mappen) + (Enkelvoud(mappen) ? u" map en "_s : u" mappen en "_s)
+        + TekstOpbouw::N0(m_cultuur, afgeleid)
         + (Enkelvoud(afgeleid) ? u" afgeleide horoscoop gevonden"_s : u" afgeleide horoscopen gevonden"_s);
 }
 
 QString TekstenNl::BronWaarvanVerweesd(qint32 verweesd) const
 {
-    return u" (waarvan "_s + TekstOpbouw::Getal(verweesd) + u" verweesd)"_s;
+    return u" (waarvan "_s + TekstOpbouw::N0(m_cultuur, verweesd) + u" verweesd)"_s;
 }
 
 QString TekstenNl::BronTekstHerkend() const
@@ -415,7 +415,8 @@ QString TekstenNl::ToewijzingDatumOnleesbaar() const { return u"onleesbaar"_s; }
 
 QString TekstenNl::ToewijzingAantalPersonen(qint32 aantal) const
 {
-    return u"Met deze toewijzing "_s + (Enkelvoud(aantal) ? u"wordt "_s : u"worden "_s) + TekstOpbouw::Getal(aantal)
+    return u"Met deze toewijzing "_s + (Enkelvoud(aantal) ? u"wordt "_s : u"worden "_s)
+        + TekstOpbouw::N0(m_cultuur, aantal)
         + (Enkelvoud(aantal) ? u" persoon gelezen."_s : u" personen gelezen."_s);
 }
 
@@ -462,21 +463,21 @@ QString TekstenNl::PersonenAchtervoegsel(qint32 aantal) const
 QString TekstenNl::Samenvatting(qint32 personen, qint32 horoscopen, qint32 radix, qint32 afgeleid,
                                 qint32 nieuweMappen) const
 {
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" persoon · "_s : u" personen · "_s)
-        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" horoscoop ("_s : u" horoscopen ("_s)
-        + TekstOpbouw::Getal(radix) + (Enkelvoud(radix) ? u" radix + "_s : u" radices + "_s)
-        + TekstOpbouw::Getal(afgeleid) + u" afgeleide) · "_s + TekstOpbouw::Getal(nieuweMappen)
+    return TekstOpbouw::N0(m_cultuur, personen) + (Enkelvoud(personen) ? u" persoon · "_s : u" personen · "_s)
+        + TekstOpbouw::N0(m_cultuur, horoscopen) + (Enkelvoud(horoscopen) ? u" horoscoop ("_s : u" horoscopen ("_s)
+        + TekstOpbouw::N0(m_cultuur, radix) + (Enkelvoud(radix) ? u" radix + "_s : u" radices + "_s)
+        + TekstOpbouw::N0(m_cultuur, afgeleid) + u" afgeleide) · "_s + TekstOpbouw::N0(m_cultuur, nieuweMappen)
         + (Enkelvoud(nieuweMappen) ? u" nieuwe map"_s : u" nieuwe mappen"_s);
 }
 
 QString TekstenNl::SamenvattingHergebruikt(qint32 hergebruikt) const
 {
-    return u", "_s + TekstOpbouw::Getal(hergebruikt) + u" hergebruikt"_s;
+    return u", "_s + TekstOpbouw::N0(m_cultuur, hergebruikt) + u" hergebruikt"_s;
 }
 
 QString TekstenNl::SamenvattingBerekend(qint32 berekend) const
 {
-    return u" · "_s + TekstOpbouw::Getal(berekend)
+    return u" · "_s + TekstOpbouw::N0(m_cultuur, berekend)
         + (Enkelvoud(berekend) ? u" moment zelf berekend"_s : u" momenten zelf berekend"_s);
 }
 
@@ -559,9 +560,9 @@ QString TekstenNl::DoelDatabaseFoutRegel(const DoelDatabaseFoutException& fout) 
 QString TekstenNl::ImportVoltooid(qint32 personen, qint32 horoscopen, qint32 mappen,
                                   const std::optional<QString>& backupPad) const
 {
-    return TekstOpbouw::Getal(personen) + (Enkelvoud(personen) ? u" persoon, "_s : u" personen, "_s)
-        + TekstOpbouw::Getal(horoscopen) + (Enkelvoud(horoscopen) ? u" horoscoop en "_s : u" horoscopen en "_s)
-        + TekstOpbouw::Getal(mappen)
+    return TekstOpbouw::N0(m_cultuur, personen) + (Enkelvoud(personen) ? u" persoon, "_s : u" personen, "_s)
+        + TekstOpbouw::N0(m_cultuur, horoscopen) + (Enkelvoud(horoscopen) ? u" horoscoop en "_s : u" horoscopen en "_s)
+        + TekstOpbouw::N0(m_cultuur, mappen)
         + (Enkelvoud(mappen) ? u" nieuwe map geïmporteerd."_s : u" nieuwe mappen geïmporteerd."_s)
         + (backupPad ? u" Backup: "_s + *backupPad
                      : u" Er is een nieuwe database aangemaakt; er was nog niets om een backup van te maken."_s);
@@ -709,7 +710,7 @@ QString TekstenNl::RapportBackupUitleg() const
 
 QString TekstenNl::RapportWaarschuwingen(qint32 aantal) const
 {
-    return u"WAARSCHUWINGEN ("_s + TekstOpbouw::Getal(aantal) + u")"_s;
+    return u"WAARSCHUWINGEN ("_s + TekstOpbouw::N0(m_cultuur, aantal) + u")"_s;
 }
 
 QString TekstenNl::RapportMeldingenAfgekapt(qint32 getoond, qint64 totaal) const
@@ -838,6 +839,27 @@ QString TekstenNl::DoelMappenNaastBeveiligde(qint32 aantal) const
         + (Enkelvoud(aantal) ? u" nieuwe map krijgt de naam van een beveiligde map ernaast"_s
                              : u" nieuwe mappen krijgen de naam van een beveiligde map ernaast"_s)
         + u": de import mag een beveiligde map niet gebruiken, dus twee mappen zullen op elkaar lijken."_s;
+}
+
+// The mapping step: why no person can be read.
+
+QString TekstenNl::ToewijzingKolommenOntbreken(const QStringList& soorten) const
+{
+    QStringList namen;
+    for (const QString& soort : soorten)
+        namen.append(u"‘"_s + soort + u"’"_s);
+    return u"Geen kolom is toegewezen als "_s + namen.join(u", "_s)
+        + u". Een persoon wordt alleen gelezen met een geboortedatum, een breedtegraad en een lengtegraad."_s;
+}
+
+QString TekstenNl::ToewijzingGeenLeesbareRij() const
+{
+    return u"Geen enkele regel heeft een geboortedatum, breedtegraad en lengtegraad die alle drie te lezen zijn."_s;
+}
+
+QString TekstenNl::ToewijzingKolombreedtesOnleesbaar() const
+{
+    return u"De kolombreedtes zijn niet te lezen, dus er zijn nog geen kolommen."_s;
 }
 
 } // namespace Kern

@@ -192,6 +192,10 @@ public:
     QString FoutUitlegTekst(const FoutUitleg& uitleg) const override;
     QString UitkomstSlotNaam(SlotUitkomst uitkomst) const override;
 
+    QString ToewijzingKolommenOntbreken(const QStringList& soorten) const override;
+    QString ToewijzingGeenLeesbareRij() const override;
+    QString ToewijzingKolombreedtesOnleesbaar() const override;
+
 private:
     static QString Stap(qint32 nummer, qint32 totaal, const QString& titel);
 

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         SamenstellingGeval{"BronGevondenEn", "en", [](T t) { return t.BronGevonden(1, 0, 1); },
                            u"Found 1 person, 0 folders and 1 derived chart"_s},
         SamenstellingGeval{"BronGevondenEnMeervoud", "en", [](T t) { return t.BronGevonden(2, 1, 12345); },
-                           u"Found 2 people, 1 folder and 12345 derived charts"_s},
+                           u"Found 2 people, 1 folder and 12,345 derived charts"_s},
         SamenstellingGeval{"BronGevondenNl", "nl", [](T t) { return t.BronGevonden(1, 0, 1); },
                            u"1 persoon, 0 mappen en 1 afgeleide horoscoop gevonden"_s},
         SamenstellingGeval{"BronGevondenDe", "de", [](T t) { return t.BronGevonden(2, 1, 2); },
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                            u"  … et 0 autre message. Choisissez «\u00A0Enregistrer le rapport\u00A0» pour obtenir les "
                            u"1\u202F000 messages dans un fichier."_s},
         SamenstellingGeval{"WaarschuwingenNl", "nl", [](T t) { return t.RapportWaarschuwingen(1500); },
-                           u"WAARSCHUWINGEN (1500)"_s},
+                           u"WAARSCHUWINGEN (1.500)"_s},
         SamenstellingGeval{"TitelEn", "en", [](T t) { return t.RapportTitel(Moment); },
                            u"Import: Wednesday 4 March 2026, 09:05"_s},
         SamenstellingGeval{"TitelNl", "nl", [](T t) { return t.RapportTitel(Moment); },
@@ -352,5 +352,59 @@ INSTANTIATE_TEST_SUITE_P(Talen, TekstenMeldingen,
                                            MeldingTaalGeval{"de", QString(), u"Ordnern"_s},
                                            MeldingTaalGeval{"fr", QString(), u"dossiers"_s}),
                          [](const auto& info) { return std::string(info.param.taal); });
+
+} // namespace
+
+namespace {
+
+// The counts of persons, charts, folders and messages that the wizard shows,
+// each given 20003 in every one of its places.
+struct AantalGeval {
+    const char* naam;
+    std::function<QString(const IImportTeksten&, qint32)> tekst;
+};
+
+class TekstenAantallen : public ::testing::TestWithParam<AantalGeval> {};
+
+// A count reads as the user's language writes it, "20,003" in English and
+// "20.003" in Dutch, whatever the system's locale: the progress bar does, and
+// so must every result.
+TEST_P(TekstenAantallen, GroepeertDeCijfersVolgensDeTaal)
+{
+    const qint32 n = 20003;
+    for (const IImportTeksten* tabel : Taal::Alle()) {
+        const QString tekst = GetParam().tekst(*tabel, n);
+        EXPECT_FALSE(tekst.contains(u"20003"_s)) << tabel->TaalCode().toStdString() << ": " << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(tabel->Cultuur().toString(n)))
+            << tabel->TaalCode().toStdString() << ": " << tekst.toStdString();
+    }
+    // The languages' own grouping, not the system's.
+    EXPECT_TRUE(GetParam().tekst(Taal::KiesVoor(u"en"_s), n).contains(u"20,003"_s));
+    EXPECT_TRUE(GetParam().tekst(Taal::KiesVoor(u"nl"_s), n).contains(u"20.003"_s));
+    EXPECT_TRUE(GetParam().tekst(Taal::KiesVoor(u"fr"_s), n).contains(u"20\u202F003"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leden, TekstenAantallen,
+    ::testing::Values(
+        AantalGeval{"BronGevondenPersonen", [](T t, qint32 n) { return t.BronGevonden(n, 2, 2); }},
+        AantalGeval{"BronGevondenMappen", [](T t, qint32 n) { return t.BronGevonden(2, n, 2); }},
+        AantalGeval{"BronGevondenAfgeleid", [](T t, qint32 n) { return t.BronGevonden(2, 2, n); }},
+        AantalGeval{"BronWaarvanVerweesd", [](T t, qint32 n) { return t.BronWaarvanVerweesd(n); }},
+        AantalGeval{"ToewijzingAantalPersonen", [](T t, qint32 n) { return t.ToewijzingAantalPersonen(n); }},
+        AantalGeval{"SamenvattingPersonen", [](T t, qint32 n) { return t.Samenvatting(n, 2, 2, 2, 2); }},
+        AantalGeval{"SamenvattingHoroscopen", [](T t, qint32 n) { return t.Samenvatting(2, n, 2, 2, 2); }},
+        AantalGeval{"SamenvattingRadix", [](T t, qint32 n) { return t.Samenvatting(2, 2, n, 2, 2); }},
+        AantalGeval{"SamenvattingAfgeleid", [](T t, qint32 n) { return t.Samenvatting(2, 2, 2, n, 2); }},
+        AantalGeval{"SamenvattingMappen", [](T t, qint32 n) { return t.Samenvatting(2, 2, 2, 2, n); }},
+        AantalGeval{"SamenvattingHergebruikt", [](T t, qint32 n) { return t.SamenvattingHergebruikt(n); }},
+        AantalGeval{"SamenvattingBerekend", [](T t, qint32 n) { return t.SamenvattingBerekend(n); }},
+        AantalGeval{"ImportVoltooidPersonen",
+                    [](T t, qint32 n) { return t.ImportVoltooid(n, 2, 2, std::nullopt); }},
+        AantalGeval{"ImportVoltooidHoroscopen",
+                    [](T t, qint32 n) { return t.ImportVoltooid(2, n, 2, std::nullopt); }},
+        AantalGeval{"ImportVoltooidMappen", [](T t, qint32 n) { return t.ImportVoltooid(2, 2, n, std::nullopt); }},
+        AantalGeval{"RapportWaarschuwingen", [](T t, qint32 n) { return t.RapportWaarschuwingen(n); }}),
+    [](const auto& info) { return std::string(info.param.naam); });
 
 } // namespace

@@ -130,9 +130,12 @@ ColumnLayout {
                 }
             }
             Inklapbaar {
+                objectName: "WaarschuwingenSectie"
                 Layout.fillWidth: true
                 kop: pagina.teksten.waarschuwingenKop
+                aantal: waarschuwingen.count
                 Repeater {
+                    id: waarschuwingen
                     model: pagina.stap.waarschuwingen
                     delegate: MeldingRegelSjabloon {
                         Layout.fillWidth: true

@@ -2,11 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// A section that starts collapsed and opens with its header.
+// A section that starts collapsed and opens with its header. A section with
+// nothing inside is not shown: a header that opens onto nothing says nothing.
 ColumnLayout {
     id: sectie
     property string kop
     property bool open: false
+    // How many entries the section holds.
+    property int aantal: 0
+    visible: aantal > 0
     default property alias inhoud: lijst.data
     spacing: 4
     ToolButton {

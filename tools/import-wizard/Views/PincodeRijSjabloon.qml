@@ -27,6 +27,11 @@ GridLayout {
         echoMode: TextInput.Password
         passwordCharacter: "\u25CF"
         maximumLength: 4
+        // A PIN is digits only: anything else never reaches the row.
+        validator: RegularExpressionValidator {
+            regularExpression: /[0-9]{0,4}/
+        }
+        inputMethodHints: Qt.ImhDigitsOnly
         placeholderText: map.wizard.teksten.pincodeWatermerk
         text: map.rij.pincode
         onTextEdited: map.rij.pincode = text
@@ -35,12 +40,20 @@ GridLayout {
         Layout.preferredWidth: 0
         Layout.preferredHeight: 0
     }
-    Uitleg {
+    // Its room is kept while it is hidden: a row that grew on the first key
+    // would move the rows below it under the pointer.
+    Item {
         Layout.preferredWidth: 160
         Layout.rightMargin: 12
         Layout.topMargin: 4
         Layout.bottomMargin: 4
-        visible: map.rij.isOnvolledig
-        text: map.wizard.teksten.pincodeOnvolledig
+        implicitHeight: onvolledig.implicitHeight
+        Uitleg {
+            id: onvolledig
+            objectName: "PincodeOnvolledig"
+            width: parent.width
+            visible: map.rij.isOnvolledig
+            text: map.wizard.teksten.pincodeOnvolledig
+        }
     }
 }

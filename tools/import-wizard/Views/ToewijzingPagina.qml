@@ -213,9 +213,12 @@ ScrollView {
                     text: pagina.stap.tekstPreviewSamenvatting
                 }
                 Inklapbaar {
+                    objectName: "MeldingenSectie"
                     Layout.fillWidth: true
                     kop: pagina.teksten.toewijzingMeldingenKop
+                    aantal: meldingen.count
                     Repeater {
+                        id: meldingen
                         model: pagina.stap.tekstMeldingen
                         delegate: MeldingRegelSjabloon {
                             Layout.fillWidth: true

@@ -560,10 +560,25 @@ TEST_F(SchermWizardImport, ImportsATextFileWithTheKeyboardAlone)
     Toets(Qt::Key_Space);
     Wacht([&] { return toewijzing->TekstAantalGelezenPersonen == 0 && !wizard.isWerkBezig(); },
           "de puntkomma leest toch personen");
+    m_venster.grabWindow();
+
+    // The messages say why no person is read; they open with Enter on their
+    // header, below the fold.
+    auto* meldingen = AlleZichtbaar("InklapKop").at(0);
+    TabNaar(meldingen);
+    EXPECT_TRUE(InZicht(meldingen));
+    Toets(Qt::Key_Return);
+    EXPECT_TRUE(meldingen->parentItem()->property("open").toBool());
+    ASSERT_FALSE(toewijzing->TekstMeldingen().isEmpty());
+    Schermafdruk(run, wizard);
+
     TabNaar(scheidingstekens[0]);
     Toets(Qt::Key_Space);
     Wacht([&] { return toewijzing->TekstAantalGelezenPersonen == 3 && !wizard.isWerkBezig(); },
           "de komma leest niet alle personen");
+    // Every row reads: nothing to say, and no empty section.
+    m_venster.grabWindow();
+    EXPECT_TRUE(AlleZichtbaar("InklapKop").empty());
 
     // A column's kind changes with the arrow keys, and changes back.
     auto* soort = AlleZichtbaar("VeldSoortKeuze").at(0);
@@ -585,12 +600,6 @@ TEST_F(SchermWizardImport, ImportsATextFileWithTheKeyboardAlone)
     Wacht([&] { return toewijzing->TekstAantalGelezenPersonen == 3 && !wizard.isWerkBezig(); },
           "de kolom leest niet meer als eerst");
 
-    // The messages open with Enter on their header, below the fold.
-    auto* meldingen = AlleZichtbaar("InklapKop").at(0);
-    TabNaar(meldingen);
-    EXPECT_TRUE(InZicht(meldingen));
-    Toets(Qt::Key_Return);
-    EXPECT_TRUE(meldingen->parentItem()->property("open").toBool());
     Schermafdruk(run, wizard);
     TabVooruit(wizard);
     ASSERT_EQ(wizard.Stap(), WizardStap::Analyse);

@@ -19,6 +19,7 @@
 #include "texts/Taal.h"
 
 #include <QPointer>
+#include <QStringListModel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,52 @@ TEST_F(WizardSjablonen, APinBoxHidesTheDigitsAndRefusesAFifth)
     ASSERT_NE(rij, nullptr);
     EXPECT_EQ(rij->pincode(), QStringLiteral("1234"));
     EXPECT_EQ(veld->property("displayText").toString(), QString(4, QChar(0x25CF)));
+}
+
+// The first key of a PIN must not move the rows: the note on an incomplete PIN
+// has its room from the start, so the next click lands where the user aimed.
+// Letters never reach the row.
+TEST_F(WizardSjablonen, APinBoxTakesDigitsOnlyAndItsNoteMovesNoRow)
+{
+    auto& wizard = NieuweWizard();
+    std::vector<std::unique_ptr<QObject>> rijen;
+    rijen.push_back(std::make_unique<BeveiligdeMapRij>(QStringLiteral("Klanten"), 0));
+    rijen.push_back(std::make_unique<BeveiligdeMapRij>(QStringLiteral("Familie"), 1));
+    wizard.pincodes()->beveiligdeMappen()->Vervang(std::move(rijen));
+    wizard.ZetStap(WizardStap::Pincodes);
+    ASSERT_NE(Laad(wizard), nullptr);
+
+    const auto velden = ZoekAlle("PincodeVeld");
+    ASSERT_EQ(velden.size(), 2u);
+    const auto plek = [](QQuickItem* item) { return item->mapToScene(QPointF(0, 0)); };
+    const QPointF tweedeVoor = plek(velden[1]);
+    const auto regels = ZoekAlle("PincodeOnvolledig");
+    ASSERT_EQ(regels.size(), 2u);
+    EXPECT_FALSE(regels[0]->isVisible());
+
+    Klik(velden[0]);
+    ASSERT_TRUE(velden[0]->hasActiveFocus());
+    for (const char toets : {'a', '1', 'X', '-', '2', ' '}) {
+        QTest::keyClick(&m_venster, toets);
+        m_venster.grabWindow();
+        EXPECT_EQ(plek(velden[1]), tweedeVoor) << "the rows moved after the key " << toets;
+    }
+    auto* rij = qobject_cast<BeveiligdeMapRij*>(wizard.pincodes()->beveiligdeMappen()->Rij(0));
+    ASSERT_NE(rij, nullptr);
+    EXPECT_EQ(rij->pincode(), QStringLiteral("12"));
+    EXPECT_EQ(velden[0]->property("text").toString(), QStringLiteral("12"));
+    EXPECT_TRUE(rij->isOnvolledig());
+    EXPECT_TRUE(regels[0]->isVisible());
+    EXPECT_GT(regels[0]->height(), 0);
+
+    // The next click lands on the second row's box.
+    Klik(velden[1]);
+    EXPECT_TRUE(velden[1]->hasActiveFocus());
+    QTest::keyClick(&m_venster, '7');
+    auto* tweede = qobject_cast<BeveiligdeMapRij*>(wizard.pincodes()->beveiligdeMappen()->Rij(1));
+    ASSERT_NE(tweede, nullptr);
+    EXPECT_EQ(tweede->pincode(), QStringLiteral("7"));
+    EXPECT_EQ(rij->pincode(), QStringLiteral("12"));
 }
 
 TEST_F(WizardSjablonen, DateOrderRadiosExcludeEachOtherAcrossTheList)
@@ -351,5 +398,50 @@ TEST_F(WizardSjablonen, ATreeLineIsIndentedByItsDepth)
     EXPECT_EQ(lijnen[0]->property("leftPadding").toDouble(), 0.0);
     EXPECT_EQ(lijnen[1]->property("leftPadding").toDouble(), 20.0);
 }
+
+} // namespace
+
+namespace {
+
+struct SectieGeval {
+    const char* naam;
+    WizardStap stap;
+    const char* sectie;
+    std::function<QStringListModel*(WizardViewModel&)> lijst;
+};
+
+class LegeSectie : public WizardWeergaveTest, public ::testing::WithParamInterface<SectieGeval> {};
+
+// A section of warnings or messages with nothing in it is no header that opens
+// onto nothing: it is not shown, and it is as soon as an entry comes.
+TEST_P(LegeSectie, EenLegeSectieWordtNietGetoond)
+{
+    const auto& geval = GetParam();
+    auto& wizard = NieuweWizard();
+    wizard.ZetStap(geval.stap);
+    ASSERT_NE(Laad(wizard), nullptr);
+    auto* sectie = Zoek(geval.sectie);
+    ASSERT_NE(sectie, nullptr);
+    EXPECT_FALSE(sectie->isVisible());
+
+    geval.lijst(wizard)->setStringList({QStringLiteral("Een melding")});
+    m_venster.grabWindow();
+    EXPECT_TRUE(sectie->isVisible());
+    EXPECT_GT(sectie->height(), 0);
+
+    geval.lijst(wizard)->setStringList({});
+    m_venster.grabWindow();
+    EXPECT_FALSE(sectie->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Secties, LegeSectie,
+    ::testing::Values(SectieGeval {"Waarschuwingen", WizardStap::Analyse, "WaarschuwingenSectie",
+                                   [](WizardViewModel& w) { return w.analyse()->waarschuwingen(); }},
+                      SectieGeval {"Meldingen", WizardStap::Toewijzing, "MeldingenSectie",
+                                   [](WizardViewModel& w) {
+                                       return qobject_cast<QStringListModel*>(w.toewijzing()->tekstMeldingen());
+                                   }}),
+    [](const auto& info) { return std::string(info.param.naam); });
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "planning/PlanStroom.h"
 #include "texts/RapportKop.h"
+#include "texts/TekstOpbouw.h"
 
 #include <algorithm>
 #include <limits>
@@ -97,14 +98,16 @@ QStringList BouwRapportKop(const Kern::IImportTeksten& t, const Kern::ImportVers
         const auto& g = *verslag.Geschreven;
         const qint32 w2 = Breedte({t.RapportNieuweMappen(), t.RapportPersonen(), t.RapportHoroscopen()}, 14);
         const QString inspringing = QStringLiteral("  ");
+        // Counts as the language writes them, as on the page.
+        const auto aantal = [&t](qint64 n) { return Kern::TekstOpbouw::N0(t.Cultuur(), n); };
         regels.append(QString());
         regels.append(t.RapportAangemaakt());
         regels.append(inspringing
-                      + Kern::RapportKop::Regel(t.RapportNieuweMappen(), w2, scheiding, QString::number(g.Mappen)));
+                      + Kern::RapportKop::Regel(t.RapportNieuweMappen(), w2, scheiding, aantal(g.Mappen)));
         regels.append(inspringing
-                      + Kern::RapportKop::Regel(t.RapportPersonen(), w2, scheiding, QString::number(g.Personen)));
+                      + Kern::RapportKop::Regel(t.RapportPersonen(), w2, scheiding, aantal(g.Personen)));
         regels.append(inspringing
-                      + Kern::RapportKop::Regel(t.RapportHoroscopen(), w2, scheiding, QString::number(g.Horoscopen)));
+                      + Kern::RapportKop::Regel(t.RapportHoroscopen(), w2, scheiding, aantal(g.Horoscopen)));
     }
     if (verslag.Backup) {
         regels.append(QString());

@@ -16,6 +16,7 @@
 #include "basis/Fouten.h"
 #include "importing/DatabaseSchrijver.h"
 #include "texts/MeldingSamenvatting.h"
+#include "texts/TekstOpbouw.h"
 
 #include <QFileInfo>
 #include <QStringListModel>
@@ -378,7 +379,7 @@ QString AnalyseStap::Maplabel(const Kern::PlanDroogloop& plan, const Kern::Gepla
 {
     const auto& t = m_wizard.Teksten();
     const auto aantal = Als32(plan.Telling().PersonenPerMap.value(map.Index, 0));
-    QString label = map.Naam + t.KopScheiding() + QString::number(aantal) + QLatin1Char(' ')
+    QString label = map.Naam + t.KopScheiding() + Kern::TekstOpbouw::N0(t.Cultuur(), aantal) + QLatin1Char(' ')
         + t.PersonenAchtervoegsel(aantal);
     if (!map.IsNieuw())
         label += QStringLiteral("  (") + t.BestaatAl() + QLatin1Char(')');
@@ -398,8 +399,8 @@ QString AnalyseStap::GroepRegel(const Kern::IImportTeksten& teksten, const Kern:
     const QString regel = teksten.MeldingRegel(groep.Eerste);
     if (groep.Aantal == 1)
         return regel;
-    return QString::number(groep.Aantal) + QStringLiteral("\u00D7 ") + teksten.MeldingSoortNaam(groep.Soort)
-        + teksten.KopScheiding() + regel;
+    return Kern::TekstOpbouw::N0(teksten.Cultuur(), groep.Aantal) + QStringLiteral("\u00D7 ")
+        + teksten.MeldingSoortNaam(groep.Soort) + teksten.KopScheiding() + regel;
 }
 
 void AnalyseStap::kiesBoomOvernemen()

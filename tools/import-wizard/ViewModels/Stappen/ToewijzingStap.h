@@ -220,6 +220,9 @@ private:
     void ZetPad(std::optional<QString> pad);
     void ZetAantal(qint64 aantal);
     void LeegVoorvertoning();
+    // Why the mapping reads no person, for the first line of the messages;
+    // empty while it reads some or the reason is not known yet.
+    QString RedenZonderPersonen() const;
     void ZetDatumMoetBevestigd(bool moet);
     void ZetDatumToelichting(const QString& tekst);
     void OpTekstDatumOptieGewijzigd(QObject* afzender);
@@ -245,6 +248,9 @@ private:
     RijenModel* m_datumOpties;
     QStringListModel* m_meldingen;
     std::vector<Kern::MeldingGroep> m_groepen;
+    // Whether the count and the groups are those of a preview that read the
+    // whole file (not of a cancelled one or of no mapping).
+    bool m_voorvertoningGelezen = false;
 };
 
 } // namespace Wizard

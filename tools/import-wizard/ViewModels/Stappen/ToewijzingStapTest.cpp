@@ -608,3 +608,89 @@ INSTANTIATE_TEST_SUITE_P(
                             },
                             [](const TekstPad&) {}}),
     [](const testing::TestParamInfo<HerverkenningGeval>& info) { return std::string(info.param.naam); });
+
+namespace {
+
+struct GeenPersoonGeval {
+    const char* naam;
+    QByteArray inhoud;
+    // What the user then changes on the page; nothing for none.
+    std::function<void(TekstPad&)> pasAan;
+    // The line that names why no person is read.
+    std::function<QString(const Kern::IImportTeksten&)> reden;
+};
+
+class WaaromGeenPersoon : public testing::TestWithParam<GeenPersoonGeval> {};
+
+QString Ontbreken(const Kern::IImportTeksten& t, std::initializer_list<S> soorten)
+{
+    QStringList namen;
+    for (const S soort : soorten)
+        namen.append(t.TekstVeldSoortNaam(soort));
+    return t.ToewijzingKolommenOntbreken(namen);
+}
+
+} // namespace
+
+// "No person can be read" alone leaves the user guessing: the messages then
+// start with the reason, and they change with the mapping.
+TEST_P(WaaromGeenPersoon, DeMeldingenNoemenDeReden)
+{
+    const auto& geval = GetParam();
+    TekstPad t;
+    ASSERT_TRUE(t.Start(t.Schrijf(u"p.csv"_qs, geval.inhoud)));
+    if (geval.pasAan) {
+        geval.pasAan(t);
+        ASSERT_TRUE(t.WachtOpRust());
+    }
+    const auto& teksten = t.wizard->Teksten();
+    EXPECT_EQ(t.stap().TekstAantalGelezenPersonen, 0);
+    EXPECT_EQ(t.stap().tekstPreviewSamenvatting(), teksten.ToewijzingGeenPersonen());
+    const QStringList meldingen = t.stap().TekstMeldingen();
+    ASSERT_FALSE(meldingen.isEmpty());
+    EXPECT_EQ(meldingen.front(), geval.reden(teksten));
+
+    // The reason follows the language.
+    t.wizard->ZetTeksten(Kern::Taal::KiesVoor(u"de"_qs));
+    ASSERT_FALSE(t.stap().TekstMeldingen().isEmpty());
+    EXPECT_EQ(t.stap().TekstMeldingen().front(), geval.reden(t.wizard->Teksten()));
+    Kern::Taal::ZetHuidig(Kern::Taal::Engels());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Redenen, WaaromGeenPersoon,
+    testing::Values(
+        GeenPersoonGeval {"GeenDatum", "Naam,Breedtegraad,Lengtegraad\nAnna,52.37,4.89\nBert,51.92,4.48\n", {},
+                          [](const Kern::IImportTeksten& t) { return Ontbreken(t, {S::Datum}); }},
+        GeenPersoonGeval {"GeenCoordinaten", "Naam,Geboortedatum\nAnna,1980-03-12\nBert,1975-05-03\n", {},
+                          [](const Kern::IImportTeksten& t) {
+                              return Ontbreken(t, {S::Breedtegraad, S::Lengtegraad});
+                          }},
+        GeenPersoonGeval {"DatumKolomGenegeerd", Personen,
+                          [](TekstPad& t) { t.Kolom(1)->ZetSoort(S::Negeren); },
+                          [](const Kern::IImportTeksten& t) { return Ontbreken(t, {S::Datum}); }},
+        GeenPersoonGeval {"GeenRijMetAlleDrie",
+                          "Naam,Datum,Breedte,Lengte\nAnna,1980-03-12,,\nBert,1975-05-03,,\n",
+                          [](TekstPad& t) {
+                              t.Kolom(1)->ZetSoort(S::Datum);
+                              t.Kolom(2)->ZetSoort(S::Breedtegraad);
+                              t.Kolom(3)->ZetSoort(S::Lengtegraad);
+                          },
+                          [](const Kern::IImportTeksten& t) { return t.ToewijzingGeenLeesbareRij(); }},
+        GeenPersoonGeval {"OnleesbareBreedtes", Personen,
+                          [](TekstPad& t) {
+                              t.stap().setTekstScheidingIsVasteBreedte(true);
+                              t.stap().setTekstVasteBreedteInvoer(u"tien"_qs);
+                          },
+                          [](const Kern::IImportTeksten& t) { return t.ToewijzingKolombreedtesOnleesbaar(); }}),
+    [](const testing::TestParamInfo<GeenPersoonGeval>& info) { return std::string(info.param.naam); });
+
+// While persons are read, no reason line leads the messages.
+TEST(ToewijzingStap, MetGelezenPersonenStaatErGeenRedenBovenaan)
+{
+    TekstPad t;
+    ASSERT_TRUE(t.Start(t.Schrijf(u"p.csv"_qs, Personen)));
+    ASSERT_EQ(t.stap().TekstAantalGelezenPersonen, 2);
+    for (const QString& regel : t.stap().TekstMeldingen())
+        EXPECT_NE(regel, t.wizard->Teksten().ToewijzingGeenLeesbareRij());
+}

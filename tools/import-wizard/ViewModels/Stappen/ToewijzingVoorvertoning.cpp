@@ -124,14 +124,41 @@ void ToewijzingStap::ZetAantal(qint64 aantal)
 void ToewijzingStap::LeegVoorvertoning()
 {
     m_groepen.clear();
-    m_meldingen->setStringList({});
+    m_voorvertoningGelezen = false;
     ZetAantal(0);
+    VulTekstMeldingen();
     Q_EMIT tekstPreviewSamenvattingChanged();
+}
+
+QString ToewijzingStap::RedenZonderPersonen() const
+{
+    if (!m_pad || TekstAantalGelezenPersonen > 0)
+        return QString();
+    const auto& t = m_wizard.Teksten();
+    const auto toewijzing = BouwTekstToewijzing();
+    if (!toewijzing) {
+        // Without a mapping because the widths do not parse; not while the
+        // exploration of a new split is on its way.
+        if (m_keuze == TekstScheidingstekenKeuze::VasteBreedte && VerkenningPastBijKeuze())
+            return t.ToewijzingKolombreedtesOnleesbaar();
+        return QString();
+    }
+    // A person is counted only with a date, a latitude and a longitude.
+    QStringList ontbrekend;
+    for (const auto soort : {Kern::TekstVeldSoort::Datum, Kern::TekstVeldSoort::Breedtegraad,
+                             Kern::TekstVeldSoort::Lengtegraad})
+        if (!toewijzing->EersteVanSoort(soort))
+            ontbrekend.append(t.TekstVeldSoortNaam(soort));
+    if (!ontbrekend.isEmpty())
+        return t.ToewijzingKolommenOntbreken(ontbrekend);
+    return m_voorvertoningGelezen ? t.ToewijzingGeenLeesbareRij() : QString();
 }
 
 void ToewijzingStap::VulTekstMeldingen()
 {
     QStringList regels;
+    if (const QString reden = RedenZonderPersonen(); !reden.isEmpty())
+        regels.append(reden);
     for (const auto& groep : m_groepen)
         regels.append(AnalyseStap::GroepRegel(m_wizard.Teksten(), groep));
     m_meldingen->setStringList(regels);
@@ -211,6 +238,7 @@ Taak<Niets> ToewijzingStap::VerversTekstPreviewAsync()
                 if (huidig) {
                     ZetAantal(uitkomst.Aantal);
                     m_groepen = std::move(uitkomst.Groepen);
+                    m_voorvertoningGelezen = true;
                     VulTekstMeldingen();
                     Q_EMIT tekstPreviewSamenvattingChanged();
                     Q_EMIT m_wizard.kanVooruitChanged();
@@ -323,6 +351,7 @@ void ToewijzingStap::WisTekstPijplijn()
     ZetDatumMoetBevestigd(false);
     ZetDatumToelichting(QString());
     m_groepen.clear();
+    m_voorvertoningGelezen = false;
     m_meldingen->setStringList({});
     ZetAantal(0);
     Q_EMIT tekstPreviewSamenvattingChanged();
