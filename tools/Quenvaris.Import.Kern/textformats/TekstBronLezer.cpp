@@ -14,22 +14,20 @@
 #include "textformats/TekstTijdWaarden.h"
 #include "textformats/TekstTijdzoneWaarden.h"
 
+#include <functional>
 #include <vector>
 
 namespace Kern {
 
 namespace {
 
-// The physical lines without blank ones; after each line the stream's position
-// goes to the progress reporter.
-Reeks<QString> NietLegeRegelsMetVoortgang(Reeks<QString> regels, Stroom* stroom, LeesVoortgangMelder* melder)
+// The physical lines without blank ones.
+Reeks<QString> NietLegeRegels(Reeks<QString> regels)
 {
-    return Reeks<QString>::VanGenerator([regels, stroom, melder]() {
+    return Reeks<QString>::VanGenerator([regels]() {
         std::shared_ptr<Teller<QString>> teller = regels.MaakTeller();
-        return Reeks<QString>::Generator([teller, stroom, melder]() -> std::optional<QString> {
+        return Reeks<QString>::Generator([teller]() -> std::optional<QString> {
             while (teller->Volgende()) {
-                if (melder)
-                    melder->Meld(stroom->Positie());
                 if (!TekstRegels::IsLeegOfWit(teller->Huidig()))
                     return teller->Huidig();
             }
@@ -251,10 +249,14 @@ std::unique_ptr<IBronInhoud> TekstBronLezer::LeesNaarOpslag(Stroom* stroom, cons
         LeesVoortgangMelder melder(voortgang, VoortgangEenheid::Bytes, totaal);
         melder.Meld(0, true);
 
+        // The position goes to the reporter after every block, not after every
+        // line: a line of many megabytes is read in many blocks.
+        std::function<void()> naBlok;
+        if (voortgang && stroom->KanZoeken())
+            naBlok = [stroom, &melder] { melder.Meld(stroom->Positie()); };
         Reeks<QString> rijen = TekstRegelOntleder::SamenvoegLogischeRegelsLui(
-            NietLegeRegelsMetVoortgang(
-                TekstRegelStroom::LeesRegels(stroom, toewijzing->Tekenset, blokGrootte, grootsteRegel, token), stroom,
-                voortgang && stroom->KanZoeken() ? &melder : nullptr),
+            NietLegeRegels(TekstRegelStroom::LeesRegels(stroom, toewijzing->Tekenset, blokGrootte, grootsteRegel,
+                                                        token, std::move(naBlok))),
             toewijzing->Indeling, grootsteRegel);
         if (toewijzing->HeeftKopregel) {
             rijen = Reeks<QString>::VanGenerator([rijen]() {
