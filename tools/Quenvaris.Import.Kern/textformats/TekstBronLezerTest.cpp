@@ -4,6 +4,8 @@
 #include "basis/GeheugenStroom.h"
 #include "basis/Sqlite.h"
 #include "model/BronLeesFoutException.h"
+#include "platform/Geheugen.h"
+#include "testsupport/Geheugengebruik.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/VerzamelVoortgang.h"
 #include "testsupport/WerkRoot.h"
@@ -369,6 +371,33 @@ TEST_F(TekstBronLezerTest, EenLangeRegelKostLineaireTijd)
     const double lang = seconden(een);
     const double kort = seconden(vier);
     EXPECT_LT(lang, 3 * kort) << "4 MB in one line: " << lang << " s; in four lines: " << kort << " s";
+}
+
+// A line of 8 MB in a column that is not stored: nothing of it is needed after
+// the read, and the memory it took must go back to the system, not stay with the
+// allocator. Measured as the process's resident memory, which only Linux tells.
+TEST_F(TekstBronLezerTest, NaEenLangeRegelGaatHetGeheugenTerug)
+{
+    if (Kern::Test::ResidentMiB() < 0)
+        GTEST_SKIP() << "no resident memory of the C library's allocator";
+    const TekstToewijzing toewijzing = Toewijzing({{0, S::Naam}, {1, S::Datum}});
+    const auto lees = [&](const QByteArray& csv) {
+        GeheugenStroom stroom(csv);
+        return TekstBronLezer::LeesStroom(&stroom, &toewijzing, 32768, m_root.Pad(), 1000, 16'777'216, {}, nullptr);
+    };
+    // Once first, so that what a first read sets up for good is not counted.
+    lees("Kort,1/1/2000,x\n");
+    const QByteArray csv =
+        "Kort,1/1/2000,x\nLang,2/1/2000," + QByteArray(8 * 1'048'576, 'n') + "\nSlot,3/1/2000,x\n";
+    // What earlier work left with the allocator goes first, else the read could
+    // reuse it and hide what it keeps.
+    Geheugen::GeefVrijTerug();
+    const double voor = Kern::Test::ResidentMiB();
+    const auto inhoud = lees(csv);
+    const double na = Kern::Test::ResidentMiB();
+    ASSERT_EQ(inhoud->AantalPersonen(), 3);
+    // The line alone is 16 MiB as text.
+    EXPECT_LT(na - voor, 6.0) << "before " << voor << " MiB, after " << na << " MiB";
 }
 
 TEST_F(TekstBronLezerTest, EenSqliteFoutWordtEenWerkbestandFoutZonderWerkbestand)

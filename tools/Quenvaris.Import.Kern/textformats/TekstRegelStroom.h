@@ -28,6 +28,10 @@ public:
     static Reeks<QString> LeesRegels(Stroom* stroom, Tekenset tekenset, int blokGrootte, qint64 grootsteRegel,
                                      const AnnuleringsToken& token, std::function<void()> naBlok = {});
 
+    // Lines longer than this many characters are exceptional: a read that met one
+    // gives the freed memory back to the system when it is done (Geheugen).
+    static constexpr qint64 UitzonderlijkeRegel = 1'048'576;
+
     // The failure of a line (or joined row) longer than grootsteRegel characters.
     static BronLeesFoutException RegelTeGroot(qint64 grootsteRegel);
 };
