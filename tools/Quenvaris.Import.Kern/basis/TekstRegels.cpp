@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QHashFunctions>
 
+#include <algorithm>
+
 namespace Kern {
 
 namespace {
@@ -130,6 +132,16 @@ bool TekstRegels::IsLeegOfWit(QStringView tekst) noexcept
             return false;
     }
     return true;
+}
+
+QString TekstRegels::Ingekort(const QString& tekst, qsizetype tekens)
+{
+    if (tekst.size() <= tekens)
+        return tekst;
+    qsizetype lengte = std::max<qsizetype>(tekens, 0);
+    if (lengte > 0 && tekst.at(lengte - 1).isHighSurrogate() && tekst.at(lengte).isLowSurrogate())
+        --lengte;
+    return tekst.left(lengte) + QChar(u'\u2026');
 }
 
 } // namespace Kern

@@ -67,6 +67,11 @@ public:
     static bool IsLeegOfWit(QStringView tekst) noexcept;
     static bool IsLeegOfWit(const QString& tekst) noexcept { return IsLeegOfWit(QStringView(tekst)); }
 
+    // For display: the text itself when it has at most `tekens` UTF-16 code units,
+    // else its first `tekens` (one fewer where that would split a surrogate pair)
+    // followed by "…" (U+2026).
+    static QString Ingekort(const QString& tekst, qsizetype tekens);
+
 private:
     template <class T>
     static T Laad(const unsigned char* p) noexcept

@@ -129,4 +129,14 @@ TEST(TekstRegels, WitruimteIsDeVasteLijst)
     EXPECT_FALSE(TekstRegels::IsLeegOfWit(QStringView(u" ​ ")));
 }
 
+TEST(TekstRegels, IngekortHoudtDeGrensEnBreektGeenTekenpaar)
+{
+    EXPECT_EQ(TekstRegels::Ingekort(QString(), 3), QString());
+    EXPECT_EQ(TekstRegels::Ingekort(QStringLiteral("abc"), 3), QStringLiteral("abc"));
+    EXPECT_EQ(TekstRegels::Ingekort(QStringLiteral("abcd"), 3), QStringLiteral("abc\u2026"));
+    // A pair across the bound goes whole or not at all.
+    EXPECT_EQ(TekstRegels::Ingekort(QStringLiteral("ab\U0001F600d"), 3), QStringLiteral("ab\u2026"));
+    EXPECT_EQ(TekstRegels::Ingekort(QStringLiteral("a\U0001F600d"), 3), QStringLiteral("a\U0001F600\u2026"));
+}
+
 } // namespace

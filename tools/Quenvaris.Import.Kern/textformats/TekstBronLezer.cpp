@@ -6,6 +6,7 @@
 #include "basis/TekstWit.h"
 #include "model/LeesVoortgangMelder.h"
 #include "model/WerkbestandInhoud.h"
+#include "platform/Geheugen.h"
 #include "textformats/TekstCoordinaatWaarden.h"
 #include "textformats/TekstDatumWaarden.h"
 #include "textformats/TekstMapBouwer.h"
@@ -14,22 +15,23 @@
 #include "textformats/TekstTijdWaarden.h"
 #include "textformats/TekstTijdzoneWaarden.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace Kern {
 
 namespace {
 
-// The physical lines without blank ones; after each line the stream's position
-// goes to the progress reporter.
-Reeks<QString> NietLegeRegelsMetVoortgang(Reeks<QString> regels, Stroom* stroom, LeesVoortgangMelder* melder)
+// The physical lines without blank ones; the length of the longest line goes to
+// langste.
+Reeks<QString> NietLegeRegels(Reeks<QString> regels, qint64* langste)
 {
-    return Reeks<QString>::VanGenerator([regels, stroom, melder]() {
+    return Reeks<QString>::VanGenerator([regels, langste]() {
         std::shared_ptr<Teller<QString>> teller = regels.MaakTeller();
-        return Reeks<QString>::Generator([teller, stroom, melder]() -> std::optional<QString> {
+        return Reeks<QString>::Generator([teller, langste]() -> std::optional<QString> {
             while (teller->Volgende()) {
-                if (melder)
-                    melder->Meld(stroom->Positie());
+                *langste = std::max<qint64>(*langste, teller->Huidig().size());
                 if (!TekstRegels::IsLeegOfWit(teller->Huidig()))
                     return teller->Huidig();
             }
@@ -251,10 +253,16 @@ std::unique_ptr<IBronInhoud> TekstBronLezer::LeesNaarOpslag(Stroom* stroom, cons
         LeesVoortgangMelder melder(voortgang, VoortgangEenheid::Bytes, totaal);
         melder.Meld(0, true);
 
+        // The position goes to the reporter after every block, not after every
+        // line: a line of many megabytes is read in many blocks.
+        std::function<void()> naBlok;
+        if (voortgang && stroom->KanZoeken())
+            naBlok = [stroom, &melder] { melder.Meld(stroom->Positie()); };
+        qint64 langste = 0;
         Reeks<QString> rijen = TekstRegelOntleder::SamenvoegLogischeRegelsLui(
-            NietLegeRegelsMetVoortgang(
-                TekstRegelStroom::LeesRegels(stroom, toewijzing->Tekenset, blokGrootte, grootsteRegel, token), stroom,
-                voortgang && stroom->KanZoeken() ? &melder : nullptr),
+            NietLegeRegels(TekstRegelStroom::LeesRegels(stroom, toewijzing->Tekenset, blokGrootte, grootsteRegel,
+                                                        token, std::move(naBlok)),
+                           &langste),
             toewijzing->Indeling, grootsteRegel);
         if (toewijzing->HeeftKopregel) {
             rijen = Reeks<QString>::VanGenerator([rijen]() {
@@ -272,6 +280,9 @@ std::unique_ptr<IBronInhoud> TekstBronLezer::LeesNaarOpslag(Stroom* stroom, cons
         RijLezer lezer(*toewijzing, *opslag);
         lezer.LeesDataRegels(rijen, token);
         opslag->MaakIndexen();
+        // Every line and row of the read is gone by now.
+        if (langste > TekstRegelStroom::UitzonderlijkeRegel)
+            Geheugen::GeefVrijTerug();
         melder.Meld(totaal, true);
         std::vector<BronMap> mappen = lezer.Mappen();
         return std::make_unique<WerkbestandInhoud>(std::move(opslag), std::move(mappen), false);

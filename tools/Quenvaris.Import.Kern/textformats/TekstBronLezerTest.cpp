@@ -4,6 +4,8 @@
 #include "basis/GeheugenStroom.h"
 #include "basis/Sqlite.h"
 #include "model/BronLeesFoutException.h"
+#include "platform/Geheugen.h"
+#include "testsupport/Geheugengebruik.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/VerzamelVoortgang.h"
 #include "testsupport/WerkRoot.h"
@@ -12,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+
+#include <time.h>
 
 using namespace Kern;
 
@@ -316,6 +321,83 @@ TEST_F(TekstBronLezerTest, MeldtVoortgangInBytesVanNulTotHetTotaal)
               (ImportVoortgang{ImportFase::Lezen, VoortgangEenheid::Bytes, csv.size(), csv.size()}));
     for (std::size_t i = 1; i < voortgang.Meldingen.size(); ++i)
         EXPECT_GE(voortgang.Meldingen[i].Gedaan, voortgang.Meldingen[i - 1].Gedaan);
+}
+
+TEST_F(TekstBronLezerTest, VoortgangLooptDoorBinnenEenLangeRegel)
+{
+    // One row whose notes are 200,000 characters: read in blocks of 7 bytes, with a
+    // step of a two-hundredth of the file, the count must rise many times while
+    // that one line is still being assembled, not only when it has ended.
+    const QByteArray begin = "Kort,1/1/2000,\n";
+    const QByteArray lang = "Lang,2/1/2000," + QByteArray(200'000, 'n') + '\n';
+    const QByteArray csv = begin + lang + "Slot,3/1/2000,\n";
+    Kern::Test::VerzamelVoortgang voortgang;
+    const auto inhoud = Lees(csv, Toewijzing({{0, S::Naam}, {1, S::Datum}, {2, S::Notities}}), {}, &voortgang);
+    ASSERT_EQ(inhoud->AantalPersonen(), 3);
+    std::vector<qint64> binnen;
+    for (const ImportVoortgang& v : voortgang.Meldingen) {
+        if (v.Gedaan > begin.size() && v.Gedaan < begin.size() + lang.size())
+            binnen.push_back(v.Gedaan);
+    }
+    EXPECT_GE(binnen.size(), 100u);
+    EXPECT_TRUE(std::is_sorted(binnen.begin(), binnen.end()));
+    EXPECT_EQ(voortgang.Meldingen.back().Gedaan, csv.size());
+}
+
+TEST_F(TekstBronLezerTest, EenLangeRegelKostLineaireTijd)
+{
+    // One line of 4 MB against four lines of 1 MB: the same bytes, the same work
+    // per character. Anything that grows with the square of a line's length makes
+    // the long line at least four times as slow. Processor time of this thread,
+    // the best of three, so that a busy machine does not count.
+    const auto rij = [](qsizetype notities) { return "Naam,1/1/2000," + QByteArray(notities, 'n') + '\n'; };
+    const QByteArray een = rij(4 * 1'048'576);
+    const QByteArray vier = rij(1'048'576).repeated(4);
+    const TekstToewijzing toewijzing = Toewijzing({{0, S::Naam}, {1, S::Datum}, {2, S::Notities}});
+    const auto seconden = [&](const QByteArray& csv) {
+        double beste = 1e9;
+        for (int ronde = 0; ronde < 3; ++ronde) {
+            timespec van{}, tot{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &van);
+            GeheugenStroom stroom(csv);
+            const auto inhoud = TekstBronLezer::LeesStroom(&stroom, &toewijzing, 32768, m_root.Pad(), 1000,
+                                                           16'777'216, {}, nullptr);
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &tot);
+            EXPECT_GE(inhoud->AantalPersonen(), 1);
+            beste = std::min(beste, double(tot.tv_sec - van.tv_sec) + double(tot.tv_nsec - van.tv_nsec) / 1e9);
+        }
+        return beste;
+    };
+    const double lang = seconden(een);
+    const double kort = seconden(vier);
+    EXPECT_LT(lang, 3 * kort) << "4 MB in one line: " << lang << " s; in four lines: " << kort << " s";
+}
+
+// A line of 8 MB in a column that is not stored: nothing of it is needed after
+// the read, and the memory it took must go back to the system, not stay with the
+// allocator. Measured as the process's resident memory, which only Linux tells.
+TEST_F(TekstBronLezerTest, NaEenLangeRegelGaatHetGeheugenTerug)
+{
+    if (Kern::Test::ResidentMiB() < 0)
+        GTEST_SKIP() << "no resident memory of the C library's allocator";
+    const TekstToewijzing toewijzing = Toewijzing({{0, S::Naam}, {1, S::Datum}});
+    const auto lees = [&](const QByteArray& csv) {
+        GeheugenStroom stroom(csv);
+        return TekstBronLezer::LeesStroom(&stroom, &toewijzing, 32768, m_root.Pad(), 1000, 16'777'216, {}, nullptr);
+    };
+    // Once first, so that what a first read sets up for good is not counted.
+    lees("Kort,1/1/2000,x\n");
+    const QByteArray csv =
+        "Kort,1/1/2000,x\nLang,2/1/2000," + QByteArray(8 * 1'048'576, 'n') + "\nSlot,3/1/2000,x\n";
+    // What earlier work left with the allocator goes first, else the read could
+    // reuse it and hide what it keeps.
+    Geheugen::GeefVrijTerug();
+    const double voor = Kern::Test::ResidentMiB();
+    const auto inhoud = lees(csv);
+    const double na = Kern::Test::ResidentMiB();
+    ASSERT_EQ(inhoud->AantalPersonen(), 3);
+    // The line alone is 16 MiB as text.
+    EXPECT_LT(na - voor, 6.0) << "before " << voor << " MiB, after " << na << " MiB";
 }
 
 TEST_F(TekstBronLezerTest, EenSqliteFoutWordtEenWerkbestandFoutZonderWerkbestand)

@@ -2,6 +2,7 @@
 
 #include "basis/Fouten.h"
 #include "basis/TekstRegels.h"
+#include "platform/Geheugen.h"
 #include "textformats/TekstRegelOntleder.h"
 #include "textformats/TekstRegelStroom.h"
 #include "textformats/TekstScheidingstekenHerkenner.h"
@@ -84,9 +85,11 @@ TekstVerkenning TekstBronVerkenner::VerkenStroom(Stroom* stroom, const std::opti
     };
     qint64 aantalRegels = 0;
     qint64 lengte = 0;
+    qint64 langste = 0;
     bool gelijkeLengte = true;
     for (const QString& regel :
          TekstRegelStroom::LeesRegels(stroom, verkenning.Tekenset, blokGrootte, grootsteRegel, token)) {
+        langste = std::max<qint64>(langste, regel.size());
         if (TekstRegels::IsLeegOfWit(regel))
             continue;
         if (aantalRegels++ == 0)
@@ -128,18 +131,24 @@ TekstVerkenning TekstBronVerkenner::VerkenStroom(Stroom* stroom, const std::opti
 
     // Second pass: the preview, over logical rows.
     stroom->ZetPositie(begin);
-    Reeks<QString> rijen = ZonderLegeRegels(
-        TekstRegelStroom::LeesRegels(stroom, verkenning.Tekenset, blokGrootte, grootsteRegel, token));
-    if (verkenning.VoorgesteldeIndeling)
-        rijen = TekstRegelOntleder::SamenvoegLogischeRegelsLui(rijen, *verkenning.VoorgesteldeIndeling, grootsteRegel);
-    auto rij = rijen.MaakTeller();
-    while (static_cast<int>(verkenning.Voorbeeldregels.size()) < AantalVoorbeeldregels && rij->Volgende()) {
+    {
+        Reeks<QString> rijen = ZonderLegeRegels(
+            TekstRegelStroom::LeesRegels(stroom, verkenning.Tekenset, blokGrootte, grootsteRegel, token));
         if (verkenning.VoorgesteldeIndeling)
-            verkenning.Voorbeeldregels.push_back(
-                TekstRegelOntleder::Ontleed(rij->Huidig(), *verkenning.VoorgesteldeIndeling));
-        else
-            verkenning.Voorbeeldregels.push_back(QStringList{rij->Huidig()});
+            rijen =
+                TekstRegelOntleder::SamenvoegLogischeRegelsLui(rijen, *verkenning.VoorgesteldeIndeling, grootsteRegel);
+        auto rij = rijen.MaakTeller();
+        while (static_cast<int>(verkenning.Voorbeeldregels.size()) < AantalVoorbeeldregels && rij->Volgende()) {
+            if (verkenning.VoorgesteldeIndeling)
+                verkenning.Voorbeeldregels.push_back(
+                    TekstRegelOntleder::Ontleed(rij->Huidig(), *verkenning.VoorgesteldeIndeling));
+            else
+                verkenning.Voorbeeldregels.push_back(QStringList{rij->Huidig()});
+        }
     }
+    // The lines and rows of both passes are gone by now.
+    if (langste > TekstRegelStroom::UitzonderlijkeRegel)
+        Geheugen::GeefVrijTerug();
     for (const QStringList& velden : verkenning.Voorbeeldregels)
         verkenning.KolomAantal = std::max<qint64>(verkenning.KolomAantal, velden.size());
 

@@ -4,6 +4,8 @@
 #include "basis/Fouten.h"
 #include "basis/GeheugenStroom.h"
 #include "model/BronLeesFoutException.h"
+#include "platform/Geheugen.h"
+#include "testsupport/Geheugengebruik.h"
 #include "testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -280,4 +282,26 @@ TEST(TekstBronVerkenner, EenTeLangeRegelOfAnnuleringBeeindigtDeVerkenning)
     AnnuleringsBron bron;
     bron.Annuleer();
     EXPECT_THROW(TekstBronVerkenner::VerkenStroom(&stroom, std::nullopt, 32768, 100, bron.Token()), GeannuleerdFout);
+}
+
+// A line of 8 MB after the preview rows: the exploration reads it, keeps nothing
+// of it, and must give the memory it took back to the system.
+TEST(TekstBronVerkenner, NaEenLangeRegelGaatHetGeheugenTerug)
+{
+    if (Kern::Test::ResidentMiB() < 0)
+        GTEST_SKIP() << "no resident memory of the C library's allocator";
+    QByteArray csv;
+    for (int i = 0; i < TekstBronVerkenner::AantalVoorbeeldregels; ++i)
+        csv += "Naam " + QByteArray::number(i) + ",1/1/2000\n";
+    csv += "Lang," + QByteArray(8 * 1'048'576, 'n') + "\n";
+    // What earlier work left with the allocator goes first, else the exploration
+    // could reuse it and hide what it keeps.
+    Geheugen::GeefVrijTerug();
+    const double voor = Kern::Test::ResidentMiB();
+    GeheugenStroom stroom(csv);
+    const TekstVerkenning verkenning = Verken(stroom);
+    const double na = Kern::Test::ResidentMiB();
+    ASSERT_EQ(verkenning.Voorbeeldregels.size(), static_cast<std::size_t>(TekstBronVerkenner::AantalVoorbeeldregels));
+    // The line alone is 16 MiB as text.
+    EXPECT_LT(na - voor, 6.0) << "before " << voor << " MiB, after " << na << " MiB";
 }

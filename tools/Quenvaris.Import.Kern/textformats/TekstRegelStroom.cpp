@@ -13,12 +13,14 @@ namespace {
 
 class RegelLezer {
 public:
-    RegelLezer(Stroom* stroom, Tekenset tekenset, int blokGrootte, qint64 grootsteRegel, AnnuleringsToken token)
+    RegelLezer(Stroom* stroom, Tekenset tekenset, int blokGrootte, qint64 grootsteRegel, AnnuleringsToken token,
+               std::function<void()> naBlok)
         : m_stroom(stroom)
         , m_decoder(tekenset)
         , m_bytes(blokGrootte, Qt::Uninitialized)
         , m_grootsteRegel(grootsteRegel)
         , m_token(std::move(token))
+        , m_naBlok(std::move(naBlok))
     {
     }
 
@@ -88,6 +90,8 @@ private:
         } else {
             m_tekens = m_decoder.Decodeer(QByteArrayView(m_bytes.constData(), gelezen));
         }
+        if (m_naBlok)
+            m_naBlok();
         m_plek = 0;
         if (m_begin && !m_tekens.isEmpty()) {
             m_begin = false;
@@ -107,6 +111,7 @@ private:
     QByteArray m_bytes;
     qint64 m_grootsteRegel;
     AnnuleringsToken m_token;
+    std::function<void()> m_naBlok;
     QString m_tekens;
     qsizetype m_plek = 0;
     QString m_regel;
@@ -119,7 +124,8 @@ private:
 } // namespace
 
 Reeks<QString> TekstRegelStroom::LeesRegels(Stroom* stroom, Tekenset tekenset, int blokGrootte,
-                                            qint64 grootsteRegel, const AnnuleringsToken& token)
+                                            qint64 grootsteRegel, const AnnuleringsToken& token,
+                                            std::function<void()> naBlok)
 {
     if (!stroom)
         throw ArgumentNullFout(QStringLiteral("stroom"));
@@ -127,7 +133,7 @@ Reeks<QString> TekstRegelStroom::LeesRegels(Stroom* stroom, Tekenset tekenset, i
         throw ArgumentBuitenBereikFout(QStringLiteral("blokGrootte"));
     if (grootsteRegel < 1)
         throw ArgumentBuitenBereikFout(QStringLiteral("grootsteRegel"));
-    auto lezer = std::make_shared<RegelLezer>(stroom, tekenset, blokGrootte, grootsteRegel, token);
+    auto lezer = std::make_shared<RegelLezer>(stroom, tekenset, blokGrootte, grootsteRegel, token, std::move(naBlok));
     return Reeks<QString>::VanGenerator(
         [lezer]() { return Reeks<QString>::Generator([lezer]() { return lezer->VolgendeRegel(); }); });
 }

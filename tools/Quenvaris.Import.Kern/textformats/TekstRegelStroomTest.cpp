@@ -140,3 +140,26 @@ TEST(TekstRegelStroom, AnnuleringGeldtBijHetVolgendeBlok)
     bron.Annuleer();
     EXPECT_THROW(teller->Volgende(), GeannuleerdFout);
 }
+
+TEST(TekstRegelStroom, MeldtElkBlokOokTerwijlEenLangeRegelGroeit)
+{
+    // Blocks of 4 bytes: "kort\n" then a line of 40 characters and its end.
+    const QByteArray bytes = "kort\n" + QByteArray(40, 'x') + "\nslot";
+    GeheugenStroom stroom(bytes);
+    std::vector<qint64> posities;
+    auto teller = TekstRegelStroom::LeesRegels(&stroom, Tekenset::Utf8, 4, 1000, {}, [&] {
+                      posities.push_back(stroom.Positie());
+                  }).MaakTeller();
+    ASSERT_TRUE(teller->Volgende());
+    const std::size_t naEerste = posities.size();
+    ASSERT_TRUE(teller->Volgende());
+    EXPECT_EQ(teller->Huidig(), QString(40, u'x'));
+    // The long line spans ten blocks or more: each was reported before the line came out.
+    EXPECT_GE(posities.size() - naEerste, 10u);
+    ASSERT_TRUE(teller->Volgende());
+    EXPECT_FALSE(teller->Volgende());
+    // Every block once, the last (empty) read included, at the position it left.
+    ASSERT_EQ(posities.size(), static_cast<std::size_t>((bytes.size() + 3) / 4 + 1));
+    for (std::size_t i = 0; i < posities.size(); ++i)
+        EXPECT_EQ(posities[i], std::min<qint64>(4 * static_cast<qint64>(i + 1), bytes.size())) << i;
+}

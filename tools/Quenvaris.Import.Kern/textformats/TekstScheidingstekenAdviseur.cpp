@@ -1,6 +1,7 @@
 #include "textformats/TekstScheidingstekenAdviseur.h"
 
 #include "basis/Fouten.h"
+#include "basis/TekstRegels.h"
 #include "model/BronInhoudExtensies.h"
 #include "model/IBronInhoud.h"
 
@@ -77,12 +78,9 @@ QChar TekstScheidingstekenAdviseur::Aanbevolen(const std::vector<TekstScheidings
 
 std::optional<QString> TekstScheidingstekenAdviseur::Kort(const std::optional<QString>& tekst)
 {
-    if (!tekst || tekst->size() <= VoorbeeldLengte)
+    if (!tekst)
         return tekst;
-    qsizetype lengte = VoorbeeldLengte;
-    if (tekst->at(lengte - 1).isHighSurrogate() && tekst->at(lengte).isLowSurrogate())
-        --lengte;
-    return tekst->left(lengte) + QChar(u'\u2026');
+    return TekstRegels::Ingekort(*tekst, VoorbeeldLengte);
 }
 
 } // namespace Kern

@@ -6,6 +6,7 @@
 
 #include "ViewModels/Kit/Grens.h"
 #include "ViewModels/Kit/RijenModel.h"
+#include "ViewModels/Kit/Weergavetekst.h"
 #include "ViewModels/Stappen/BoomRegel.h"
 #include "ViewModels/Stappen/BronStap.h"
 #include "ViewModels/Stappen/DoelStap.h"
@@ -396,7 +397,8 @@ void AnalyseStap::VulWaarschuwingen()
 
 QString AnalyseStap::GroepRegel(const Kern::IImportTeksten& teksten, const Kern::MeldingGroep& groep)
 {
-    const QString regel = teksten.MeldingRegel(groep.Eerste);
+    // A notice may quote a whole cell of the source.
+    const QString regel = Weergavetekst(teksten.MeldingRegel(groep.Eerste));
     if (groep.Aantal == 1)
         return regel;
     return Kern::TekstOpbouw::N0(teksten.Cultuur(), groep.Aantal) + QStringLiteral("\u00D7 ")

@@ -6,6 +6,7 @@
 
 #include "ViewModels/Kit/Grens.h"
 #include "ViewModels/Kit/RijenModel.h"
+#include "ViewModels/Kit/Weergavetekst.h"
 #include "ViewModels/Stappen/BronStap.h"
 #include "ViewModels/Stappen/TekstDatumVolgordeWeergave.h"
 #include "ViewModels/Stappen/TekstKolomWeergave.h"
@@ -578,7 +579,11 @@ void ToewijzingStap::HerbouwTekstKolommen()
         } else {
             soort = SuggestVeldSoort(kopTekst.isEmpty() ? std::nullopt : std::optional<QString>(kopTekst), waarden);
         }
-        auto rij = std::make_unique<TekstKolomWeergave>(index, kop, waarden, m_opties, soort, omkeren);
+        // The kind is suggested from the whole values; the page shows them shortened.
+        QStringList getoond;
+        for (const QString& waarde : waarden)
+            getoond.append(Weergavetekst(waarde));
+        auto rij = std::make_unique<TekstKolomWeergave>(index, Weergavetekst(kop), getoond, m_opties, soort, omkeren);
         rij->Toon = ToonHier();
         // One preview per change: a kind change raises three notifications,
         // and they all describe the same new mapping.
@@ -656,7 +661,7 @@ void ToewijzingStap::VerversTekstDatumOpties()
         for (const auto& voorbeeld : voorstel.Voorbeelden) {
             if (voorbeeld.RuweWaarde.trimmed().isEmpty())
                 continue;
-            QString deel = u"'"_qs + voorbeeld.RuweWaarde + u"' \u2192 "_qs;
+            QString deel = u"'"_qs + Weergavetekst(voorbeeld.RuweWaarde) + u"' \u2192 "_qs;
             if (voorbeeld.Geinterpreteerd) {
                 const auto& d = *voorbeeld.Geinterpreteerd;
                 deel += cultuur.toString(QDate(d.Jaar(), d.Maand(), d.Dag()), u"d MMMM yyyy"_qs);

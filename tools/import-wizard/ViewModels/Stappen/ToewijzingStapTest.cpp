@@ -3,6 +3,7 @@
 // the final read and the rejection of a file.
 
 #include "ViewModels/Kit/RijenModel.h"
+#include "ViewModels/Kit/Weergavetekst.h"
 #include "ViewModels/Stappen/AnalyseStap.h"
 #include "ViewModels/Stappen/TekstDatumVolgordeWeergave.h"
 #include "ViewModels/Stappen/VeldSoortKeuze.h"
@@ -75,6 +76,42 @@ TEST(ToewijzingStap, DeLijstenDoorstaanDeModelTester)
     EXPECT_EQ(t.stap().DatumOpties()->aantal(), 3);
     t.stap().WisTekstPijplijn();
     EXPECT_EQ(t.stap().Kolommen()->aantal(), 0);
+}
+
+// A text item lays out the whole of its text, however it is elided: a cell of
+// megabytes held the UI thread for seconds. What the page shows of the file is
+// shortened; what the step works with is not.
+TEST(ToewijzingStap, DePaginaKrijgtLangeCellenIngekort)
+{
+    TekstPad t;
+    const QByteArray kop(5000, 'K');
+    const QByteArray notitie(5000, 'n');
+    const QByteArray datum(5000, '1');
+    const QByteArray breedte(5000, '9');
+    ASSERT_TRUE(t.Start(t.Schrijf(u"lang.csv"_qs, "Naam,Geboortedatum,Notities " + kop
+                                                      + ",Breedtegraad,Lengtegraad\nAnna,03/04/1980,kort,52,4\nBert,"
+                                                      + datum + "," + notitie + "," + breedte + ",4\n")));
+    const auto ingekort = [](const QString& tekst, char teken) {
+        return tekst.size() == GrootsteWeergavetekst + 1 && tekst.endsWith(QChar(0x2026))
+            && tekst.count(QLatin1Char(teken)) >= GrootsteWeergavetekst - 20;
+    };
+    ASSERT_EQ(t.stap().Kolommen()->aantal(), 5);
+    EXPECT_TRUE(ingekort(t.Kolom(2)->kop(), 'K'));
+    // The kind still comes from the whole heading.
+    EXPECT_EQ(t.Kolom(2)->Soort(), S::Notities);
+    EXPECT_EQ(t.Kolom(2)->voorbeeldwaarden().value(0), u"kort"_qs);
+    EXPECT_TRUE(ingekort(t.Kolom(2)->voorbeeldwaarden().value(1), 'n'));
+    EXPECT_TRUE(ingekort(t.Kolom(1)->voorbeeldwaarden().value(1), '1'));
+    ASSERT_GT(t.stap().DatumOpties()->aantal(), 0);
+    for (QObject* optie : t.stap().DatumOpties()->Rijen()) {
+        const QString voorbeeld = static_cast<TekstDatumVolgordeWeergave*>(optie)->voorbeeld();
+        EXPECT_LT(voorbeeld.size(), 2 * GrootsteWeergavetekst) << voorbeeld.left(80).toStdString();
+        EXPECT_TRUE(voorbeeld.contains(QChar(0x2026)));
+    }
+    // The unusable latitude is a notice that quotes its cell.
+    ASSERT_TRUE(t.stap().TekstMeldingen().join(u' ').contains(u"999"_qs));
+    for (const QString& regel : t.stap().TekstMeldingen())
+        EXPECT_LE(regel.size(), GrootsteWeergavetekst + 1) << regel.left(80).toStdString();
 }
 
 TEST(ToewijzingStap, VeldSoortOptiesStaanInWaardevolgordeMetHunNaam)
