@@ -15,7 +15,8 @@
 #     [WORKING_DIRECTORY dir]
 #     [ENVIRONMENT var=value ...]
 #     [DISCOVERY_TIMEOUT seconds]
-#     [LOCKED_SUITES lock suite ...]) these suites hold the resource lock `lock`
+#     [LOCKED_SUITES lock suite ...]  these suites hold the resource lock `lock`
+#     [SERIAL_SUITES suite ...])      these suites run alone (they time the UI thread)
 #
 # Called with -P by the build (QV_GTEST_SUITES_LIJST set), it writes the list.
 
@@ -25,6 +26,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
   # split the command line that carries them.
   string(REPLACE "|" ";" _omgeving "${OMGEVING}")
   string(REPLACE "|" ";" _vergrendeld "${VERGRENDELD}")
+  string(REPLACE "|" ";" _alleen "${ALLEEN}")
   set(_slot)
   if(_vergrendeld)
     list(POP_FRONT _vergrendeld _slot)
@@ -81,6 +83,9 @@ if(CMAKE_SCRIPT_MODE_FILE)
     if(_slot AND _suite IN_LIST _vergrendeld)
       string(APPEND _inhoud " RESOURCE_LOCK [==[${_slot}]==]")
     endif()
+    if(_suite IN_LIST _alleen)
+      string(APPEND _inhoud " RUN_SERIAL TRUE")
+    endif()
     string(APPEND _inhoud ")\n")
   endforeach()
   file(WRITE "${UITVOER}.nieuw" "${_inhoud}")
@@ -92,7 +97,7 @@ set(QV_GTEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_FILE})
 
 function(qv_gtest_suites doel)
   cmake_parse_arguments(PARSE_ARGV 1 _a "" "TEST_PREFIX;TEST_FILTER;WORKING_DIRECTORY;DISCOVERY_TIMEOUT"
-                        "ENVIRONMENT;LOCKED_SUITES")
+                        "ENVIRONMENT;LOCKED_SUITES;SERIAL_SUITES")
   if(NOT _a_WORKING_DIRECTORY)
     set(_a_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
@@ -101,6 +106,7 @@ function(qv_gtest_suites doel)
   endif()
   string(REPLACE ";" "|" _omgeving "${_a_ENVIRONMENT}")
   string(REPLACE ";" "|" _vergrendeld "${_a_LOCKED_SUITES}")
+  string(REPLACE ";" "|" _alleen "${_a_SERIAL_SUITES}")
   set(_lijst ${CMAKE_CURRENT_BINARY_DIR}/${doel}_suites.cmake)
   add_custom_command(TARGET ${doel} POST_BUILD
     BYPRODUCTS ${_lijst}
@@ -113,6 +119,7 @@ function(qv_gtest_suites doel)
       "-DOMGEVING=${_omgeving}"
       "-DWACHTTIJD=${_a_DISCOVERY_TIMEOUT}"
       "-DVERGRENDELD=${_vergrendeld}"
+      "-DALLEEN=${_alleen}"
       -P ${QV_GTEST_SUITES_SCRIPT}
     VERBATIM)
   # CTest reads the list when it runs; before the first build there is none yet.

@@ -71,19 +71,37 @@ function(qv_naast_programmas map)
   endforeach()
 endfunction()
 
+# Gives each test on a virtual X server a display number of its own to start
+# looking from: `xvfb-run -a` tests the numbers one by one, and two of these
+# tests started at the same moment could both take the first free one, so that
+# the first to end would close the other's screen. The servers run with
+# -noreset: a program started right after the last one ended would otherwise
+# meet a server that is resetting and refuses it.
+function(qv_xvfb_nummer uitvoer)
+  get_property(_nummer GLOBAL PROPERTY QV_XVFB_NUMMER)
+  if(NOT _nummer)
+    set(_nummer 100)
+  endif()
+  math(EXPR _volgende "${_nummer} + 10")
+  set_property(GLOBAL PROPERTY QV_XVFB_NUMMER ${_volgende})
+  set(${uitvoer} ${_nummer} PARENT_SCOPE)
+endfunction()
+
 # Registers a test program on the user interface. Most of its tests need no
 # screen: the offscreen platform serves them. The suites whose name begins with
 # "Scherm" drive real windows on a virtual X server and save screenshots of what
 # a user sees in the build's "schermafdrukken"; they run together as one test,
 # `<naam>.Scherm`, under one server.
 function(qv_gui_tests doel naam)
+  # Further arguments go to qv_gtest_suites.
   set(_schermafdrukken ${CMAKE_BINARY_DIR}/schermafdrukken)
+  qv_xvfb_nummer(_scherm)
   qv_gtest_suites(${doel}
     TEST_FILTER "-Scherm*"
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" "QV_SCHERMAFDRUKKEN=${_schermafdrukken}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" "QV_SCHERMAFDRUKKEN=${_schermafdrukken}" ${ARGN})
   add_test(NAME ${naam}.Scherm
-    COMMAND xvfb-run -a --server-args=-screen\ 0\ 1280x1024x24
+    COMMAND xvfb-run -a -n ${_scherm} --server-args=-screen\ 0\ 1280x1024x24\ -noreset
             $<TARGET_FILE:${doel}> --gtest_filter=Scherm*
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   set(_omgeving "QT_QPA_PLATFORM=xcb;QV_SCHERMAFDRUKKEN=${_schermafdrukken}")
