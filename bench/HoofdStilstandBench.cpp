@@ -18,7 +18,6 @@
 // Run one size per process:
 //   hoofd_stilstand_bench --benchmark_filter='BM_HoofdStilstand/100000/'
 
-#include "Views/BestandsDialogen.h"
 #include "Views/HoofdVenster.h"
 
 #include "ViewModels/HoofdViewModel.h"
@@ -35,18 +34,17 @@
 #include <QDir>
 #include <QQuickStyle>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include "BenchDoelDatabase.h"
 #include "BenchGui.h"
 #include "BenchHulp.h"
+#include "HoofdVensterHulp.h"
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <deque>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -57,30 +55,14 @@
 
 using namespace Kern;
 using namespace Kern::Bench;
-using Quenvaris::Exchange::BestandsDialoogOpties;
 using Quenvaris::Exchange::HoofdVenster;
 using Quenvaris::Exchange::HoofdViewModel;
-using Quenvaris::Exchange::IBestandsDialogen;
 using Quenvaris::Exchange::SelectieMapRij;
 
 namespace {
 
 constexpr qint32 GroteMap = 1;
 const QString ZoekNaam = QStringLiteral("Achternaam7918");
-
-class AntwoordendeDialogen final : public IBestandsDialogen {
-public:
-    Wizard::Taak<std::optional<QUrl>> Toon(const BestandsDialoogOpties&) override
-    {
-        std::optional<QUrl> antwoord;
-        if (!Antwoorden.empty()) {
-            antwoord = QUrl::fromLocalFile(Antwoorden.front());
-            Antwoorden.pop_front();
-        }
-        return Wizard::Taak<std::optional<QUrl>>::Klaar(antwoord);
-    }
-    std::deque<QString> Antwoorden;
-};
 
 // Ends the process when an action holds the UI thread past its limit: a frozen
 // thread cannot fail its own wait.
@@ -121,50 +103,6 @@ private:
     std::atomic<std::chrono::steady_clock::rep> m_einde {0};
     std::thread m_draad;
 };
-
-struct GetoondVenster {
-    GetoondVenster(HoofdViewModel* hoofd, const Wizard::ProgrammaSessie* sessie)
-        : venster(std::make_unique<HoofdVenster>(hoofd, sessie))
-    {
-        auto eigen = std::make_unique<AntwoordendeDialogen>();
-        dialogen = eigen.get();
-        venster->ZetBestandsDialogen(std::move(eigen));
-        venster->ToonTzdbMelding = {};
-        QObject::connect(venster.get(), &QQuickWindow::frameSwapped, venster.get(), [this] { ++beelden; });
-    }
-    ~GetoondVenster()
-    {
-        venster->close();
-        for (int ronde = 0; ronde < 3; ++ronde)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        venster.reset();
-    }
-    // Waits until a frame was shown after `klaar` came to hold. A window
-    // draws only what changed, so the frame is asked for.
-    void WachtOpBeeldNa(const std::function<bool()>& klaar)
-    {
-        qint64 beeldBijKlaar = -1;
-        WachtTot([&] {
-            if (beeldBijKlaar < 0 && klaar()) {
-                beeldBijKlaar = beelden;
-                venster->update();
-            }
-            return beeldBijKlaar >= 0 && beelden > beeldBijKlaar;
-        });
-    }
-    std::unique_ptr<HoofdVenster> venster;
-    AntwoordendeDialogen* dialogen = nullptr;
-    qint64 beelden = 0;
-};
-
-std::unique_ptr<HoofdViewModel> MaakHoofd(const QString& instellingen, const QString& database)
-{
-    Taal::ZetHuidig(Taal::Engels());
-    auto hoofd = std::make_unique<HoofdViewModel>(instellingen, database);
-    hoofd->WizardOmgeving.StandaardDoel = [] { return QStringLiteral("/nergens/astrologie.db"); };
-    hoofd->WizardOmgeving.Probe = [] { return SlotUitkomst::Verkregen; };
-    return hoofd;
-}
 
 // The database has been read and its tree is shown.
 bool Gelezen(const HoofdViewModel& hoofd)

@@ -24,7 +24,6 @@
 // process loads once) apart.
 //   hoofd_venster_bench --benchmark_filter='BM_EersteBeeld'
 
-#include "Views/BestandsDialogen.h"
 #include "Views/HoofdVenster.h"
 
 #include "ViewModels/HoofdViewModel.h"
@@ -42,11 +41,11 @@
 #include <QFile>
 #include <QQuickStyle>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include "BenchDoelDatabase.h"
 #include "BenchGui.h"
 #include "BenchHulp.h"
+#include "HoofdVensterHulp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,7 +53,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -62,78 +60,10 @@
 
 using namespace Kern;
 using namespace Kern::Bench;
-using Quenvaris::Exchange::BestandsDialoogOpties;
 using Quenvaris::Exchange::HoofdVenster;
 using Quenvaris::Exchange::HoofdViewModel;
-using Quenvaris::Exchange::IBestandsDialogen;
 
 namespace {
-
-// Answers the save dialog at once with the next path, as a user who knows
-// where the file goes.
-class AntwoordendeDialogen final : public IBestandsDialogen {
-public:
-    Wizard::Taak<std::optional<QUrl>> Toon(const BestandsDialoogOpties&) override
-    {
-        std::optional<QUrl> antwoord;
-        if (!Antwoorden.empty()) {
-            antwoord = QUrl::fromLocalFile(Antwoorden.front());
-            Antwoorden.pop_front();
-        }
-        return Wizard::Taak<std::optional<QUrl>>::Klaar(antwoord);
-    }
-
-    std::deque<QString> Antwoorden;
-};
-
-// The main view model over `database`, English texts, and a wizard that never
-// looks at the user's own target.
-std::unique_ptr<HoofdViewModel> MaakHoofd(const QString& instellingen, const QString& database)
-{
-    Taal::ZetHuidig(Taal::Engels());
-    auto hoofd = std::make_unique<HoofdViewModel>(instellingen, database);
-    hoofd->WizardOmgeving.StandaardDoel = [] { return QStringLiteral("/nergens/astrologie.db"); };
-    hoofd->WizardOmgeving.Probe = [] { return SlotUitkomst::Verkregen; };
-    return hoofd;
-}
-
-// A window over the view model, its save dialog answered by the benchmark and
-// without the time-zone notice (a second window that would stand over it).
-// Counts the frames it has shown.
-struct GetoondVenster {
-    GetoondVenster(HoofdViewModel* hoofd, const Wizard::ProgrammaSessie* sessie)
-        : venster(std::make_unique<HoofdVenster>(hoofd, sessie))
-    {
-        auto eigen = std::make_unique<AntwoordendeDialogen>();
-        dialogen = eigen.get();
-        venster->ZetBestandsDialogen(std::move(eigen));
-        venster->ToonTzdbMelding = {};
-        // The render loop may swap on a thread of its own: the count is kept
-        // on the UI thread.
-        QObject::connect(venster.get(), &QQuickWindow::frameSwapped, venster.get(), [this] { ++beelden; });
-    }
-
-    ~GetoondVenster()
-    {
-        venster->close();
-        // The scene graph frees what deleted items drew at its next frame,
-        // and the software renderer never frees it once the window is gone.
-        for (int ronde = 0; ronde < 3; ++ronde)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        venster.reset();
-    }
-
-    // Shows the window and waits for its first frame.
-    void Toon()
-    {
-        venster->show();
-        WachtTot([this] { return beelden > 0; }, std::chrono::minutes(1));
-    }
-
-    std::unique_ptr<HoofdVenster> venster;
-    AntwoordendeDialogen* dialogen = nullptr;
-    qint64 beelden = 0;
-};
 
 const char* FormaatSleutel(std::int64_t formaat)
 {
