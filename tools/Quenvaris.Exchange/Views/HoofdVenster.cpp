@@ -39,29 +39,39 @@ QString Sterretje(const QString& extensie)
 }
 
 // The source file's filters: all supported extensions first (each once, case
-// ignored), then one per source, then text files and all files.
+// ignored), then one per source, then text files and all files. The text path
+// reads any file that looks like text, so its usual extensions are supported
+// too.
 std::vector<BestandsFilter> BronFilters(const Wizard::WizardViewModel& wizard)
 {
     const auto& teksten = wizard.Teksten();
     const auto bronnen = wizard.bron()->RelevanteBronnen();
     BestandsFilter alle {teksten.RizivuzidaDatabase(), {}};
-    std::vector<BestandsFilter> perBron;
     QStringList gezien;
+    const auto voegToe = [&](const QString& extensie) {
+        if (!gezien.contains(extensie, Qt::CaseInsensitive)) {
+            gezien << extensie;
+            alle.patronen << Sterretje(extensie);
+        }
+    };
+    std::vector<BestandsFilter> perBron;
     for (const auto& bron : bronnen) {
         BestandsFilter eigen {bron->Naam(), {}};
         for (const auto& extensie : bron->Extensies()) {
             eigen.patronen << Sterretje(extensie);
-            if (!gezien.contains(extensie, Qt::CaseInsensitive)) {
-                gezien << extensie;
-                alle.patronen << Sterretje(extensie);
-            }
+            voegToe(extensie);
         }
         perBron.push_back(std::move(eigen));
+    }
+    BestandsFilter tekst {teksten.Tekstbestand(), {}};
+    for (const auto& extensie : Wizard::BronStap::TekstExtensies()) {
+        tekst.patronen << Sterretje(extensie);
+        voegToe(extensie);
     }
     std::vector<BestandsFilter> filters {std::move(alle)};
     for (auto& filter : perBron)
         filters.push_back(std::move(filter));
-    filters.push_back({teksten.Tekstbestand(), {QStringLiteral("*.csv"), QStringLiteral("*.txt")}});
+    filters.push_back(std::move(tekst));
     filters.push_back({teksten.AlleBestanden(), {QStringLiteral("*")}});
     return filters;
 }

@@ -4,6 +4,8 @@
 
 #include "ViewModels/testhulp/HoofdVoorTests.h"
 
+#include "ViewModels/Stappen/BronStap.h"
+
 #include "testhulp/ProgrammaSessieVoorTests.h"
 #include "testhulp/WeergaveVoorTests.h"
 
@@ -264,9 +266,31 @@ TEST_P(BronFilters, InVolgordeEnElkeExtensieEenmaalBijDeOndersteunde)
     ASSERT_EQ(dialogen->Gevraagd.size(), 1u);
     std::vector<BestandsFilter> verwacht {{t.RizivuzidaDatabase(), GetParam().ondersteund}};
     verwacht.insert(verwacht.end(), GetParam().perBron.begin(), GetParam().perBron.end());
-    verwacht.push_back({t.Tekstbestand(), {QStringLiteral("*.csv"), QStringLiteral("*.txt")}});
+    verwacht.push_back({t.Tekstbestand(), {QStringLiteral("*.csv"), QStringLiteral("*.tsv"), QStringLiteral("*.txt")}});
     verwacht.push_back({t.AlleBestanden(), {QStringLiteral("*")}});
     EXPECT_EQ(dialogen->Gevraagd[0].filters, verwacht);
+}
+
+// The text path reads any file that looks like text: a file with one of its
+// usual extensions is listed by the supported filter and by the text filter.
+TEST_P(BronFilters, ElkeTekstExtensieStaatBijDeOndersteundeEnBijTekst)
+{
+    Wizard::WizardViewModel wizard(GetParam().bronnen(), hoofd->WizardOmgeving);
+    dialogen->Antwoorden = {std::nullopt};
+
+    WachtOp(venster->KiesWizardBronBestand(wizard));
+
+    ASSERT_EQ(dialogen->Gevraagd.size(), 1u);
+    const auto& filters = dialogen->Gevraagd[0].filters;
+    ASSERT_GE(filters.size(), 3u);
+    const auto& ondersteund = filters.front();
+    const auto& tekst = filters[filters.size() - 2];
+    EXPECT_EQ(tekst.naam, wizard.Teksten().Tekstbestand());
+    ASSERT_FALSE(Wizard::BronStap::TekstExtensies().isEmpty());
+    for (const auto& extensie : Wizard::BronStap::TekstExtensies()) {
+        EXPECT_TRUE(ondersteund.patronen.contains(QStringLiteral("*.") + extensie, Qt::CaseInsensitive)) << extensie.toStdString();
+        EXPECT_TRUE(tekst.patronen.contains(QStringLiteral("*.") + extensie)) << extensie.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -277,10 +301,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {QStringLiteral("AAF"), {QStringLiteral("*.aaf"), QStringLiteral("*.txt")}},
                       {QStringLiteral("Quenvaris (.zodx)"), {QStringLiteral("*.zodx")}}},
                      {QStringLiteral("*.qck"), QStringLiteral("*.aaf"), QStringLiteral("*.txt"),
-                      QStringLiteral("*.zodx")}},
+                      QStringLiteral("*.zodx"), QStringLiteral("*.csv"), QStringLiteral("*.tsv")}},
         FilterGeval {"AlleenZodx", [] { return AlleenSleutel(QStringLiteral("zodx")); },
                      {{QStringLiteral("Quenvaris (.zodx)"), {QStringLiteral("*.zodx")}}},
-                     {QStringLiteral("*.zodx")}},
+                     {QStringLiteral("*.zodx"), QStringLiteral("*.csv"), QStringLiteral("*.tsv"),
+                      QStringLiteral("*.txt")}},
         // A repeat differs only in case; the first spelling stays.
         FilterGeval {"HerhaaldeExtensies",
                      [] {
@@ -293,7 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {{QStringLiteral("Een"), {QStringLiteral("*.dat"), QStringLiteral("*.TXT")}},
                       {QStringLiteral("Twee"),
                        {QStringLiteral("*.txt"), QStringLiteral("*.DAT"), QStringLiteral("*.xyz")}}},
-                     {QStringLiteral("*.dat"), QStringLiteral("*.TXT"), QStringLiteral("*.xyz")}}),
+                     {QStringLiteral("*.dat"), QStringLiteral("*.TXT"), QStringLiteral("*.xyz"),
+                      QStringLiteral("*.csv"), QStringLiteral("*.tsv")}}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 // ---- the export ----
