@@ -18,11 +18,25 @@ ColumnLayout {
         Layout.fillHeight: false
         Layout.fillWidth: true
         spacing: 0
+        // The chosen file, shown and not typed: the path comes from Browse,
+        // so the box looks like the page rather than like a field, and Tab
+        // goes past it. The path can still be selected and copied.
         TextField {
+            id: bronPad
+            objectName: "BronPad"
             Layout.fillWidth: true
             readOnly: true
+            activeFocusOnTab: false
+            selectByMouse: true
             text: pagina.bron.bronBestand
             placeholderText: pagina.teksten.bronWatermerk
+            background: Rectangle {
+                implicitWidth: 120
+                implicitHeight: 24
+                radius: 2
+                color: bronPad.palette.window
+                border.color: bronPad.palette.mid
+            }
         }
         Opdrachtknop {
             objectName: "BladerenKnop"
