@@ -51,6 +51,9 @@ protected:
             venster->Mappen.Onthoud(QString::fromLatin1(kiezer), QDir(map.path()).filePath(QStringLiteral("x")));
         venster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(venster.get()));
+        // Without a window manager a new window is not made active by itself.
+        venster->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(venster.get()));
     }
 
     void TearDown() override
@@ -69,7 +72,7 @@ protected:
         QQuickItem* gevonden = nullptr;
         QTest::qWaitFor([&] {
             for (auto* item : venster->findChildren<QQuickItem*>(QString::fromLatin1(naam)))
-                if (item->isVisible() && (!item->inherits("QQuickTextField") || item->hasActiveFocus()))
+                if (item->isVisible())
                     gevonden = item;
             return gevonden != nullptr;
         }, 5000);

@@ -19,14 +19,14 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 0
         // The chosen file, shown and not typed: the path comes from Browse,
-        // so the box looks like the page rather than like a field, and Tab
-        // goes past it. The path can still be selected and copied.
+        // so the box looks like the page rather than like a field. It keeps
+        // its place in the Tab order, so the path can be selected and copied
+        // by keyboard too.
         TextField {
             id: bronPad
             objectName: "BronPad"
             Layout.fillWidth: true
             readOnly: true
-            activeFocusOnTab: false
             selectByMouse: true
             text: pagina.bron.bronBestand
             placeholderText: pagina.teksten.bronWatermerk

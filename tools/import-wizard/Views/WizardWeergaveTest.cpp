@@ -141,8 +141,8 @@ TEST_F(WizardWeergaveTest, NamedElementsAreThere)
     EXPECT_NE(Zoek("BoomScroll"), nullptr);
 }
 
-// The source's path comes from Browse: its box shows it like the page does,
-// is passed by Tab and takes no typing.
+// The source's path comes from Browse: its box shows it like the page does
+// and takes no typing.
 TEST_F(WizardWeergaveTest, TheSourcePathBoxIsPlainlyReadOnly)
 {
     auto* wizard = &NieuweWizard();
@@ -156,7 +156,6 @@ TEST_F(WizardWeergaveTest, TheSourcePathBoxIsPlainlyReadOnly)
     ASSERT_NE(palet, nullptr);
 
     EXPECT_TRUE(pad->property("readOnly").toBool());
-    EXPECT_FALSE(pad->activeFocusOnTab());
     EXPECT_EQ(achtergrond->property("color").value<QColor>(), palet->property("window").value<QColor>());
     EXPECT_NE(achtergrond->property("color").value<QColor>(), palet->property("base").value<QColor>());
 
