@@ -153,6 +153,12 @@ public:
 
     // Report line of formats that cannot carry folder protection.
     virtual QString GeenBeveiligingInDoelformaat() const = 0;
+
+    // The file dialogs: the save dialog's accept button, and the question
+    // before a chosen file that exists is replaced, with its button.
+    virtual QString BestandOpslaanKnop() const = 0;
+    virtual QString BestandVervangenVraag(const QString& naam) const = 0;
+    virtual QString BestandVervangenKnop() const = 0;
 };
 
 } // namespace Quenvaris::Exchange::Teksten

@@ -378,4 +378,14 @@ QString TekstenDe::ScheidingstekenNaam(QChar teken) const
     return Opbouw::ScheidingstekenNaam(teken, u"Tabulator", u"Komma", u"Semikolon");
 }
 
+// ---- the file dialogs ----
+
+QString TekstenDe::BestandOpslaanKnop() const { return u"Speichern"_s; }
+QString TekstenDe::BestandVervangenKnop() const { return u"Ersetzen"_s; }
+
+QString TekstenDe::BestandVervangenVraag(const QString& naam) const
+{
+    return u"„"_s + naam + u"“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?"_s;
+}
+
 } // namespace Quenvaris::Exchange::Teksten

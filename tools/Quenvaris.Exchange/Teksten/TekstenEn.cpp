@@ -357,4 +357,14 @@ QString TekstenEn::ScheidingstekenNaam(QChar teken) const
     return Opbouw::ScheidingstekenNaam(teken, u"Tab", u"Comma", u"Semicolon");
 }
 
+// ---- the file dialogs ----
+
+QString TekstenEn::BestandOpslaanKnop() const { return u"Save"_s; }
+QString TekstenEn::BestandVervangenKnop() const { return u"Replace"_s; }
+
+QString TekstenEn::BestandVervangenVraag(const QString& naam) const
+{
+    return u"\""_s + naam + u"\" already exists. Do you want to replace it?"_s;
+}
+
 } // namespace Quenvaris::Exchange::Teksten

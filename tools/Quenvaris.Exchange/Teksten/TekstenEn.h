@@ -99,6 +99,10 @@ public:
     QString Ok() const override;
     QString Annuleren() const override;
     QString GeenBeveiligingInDoelformaat() const override;
+    // The file dialogs.
+    QString BestandOpslaanKnop() const override;
+    QString BestandVervangenVraag(const QString& naam) const override;
+    QString BestandVervangenKnop() const override;
 
 private:
     // `aantal` in plain digits, a space and the noun in the form the count takes.

@@ -396,4 +396,14 @@ QString TekstenFr::ScheidingstekenNaam(QChar teken) const
     return Opbouw::ScheidingstekenNaam(teken, u"Tabulation", u"Virgule", u"Point-virgule");
 }
 
+// ---- the file dialogs ----
+
+QString TekstenFr::BestandOpslaanKnop() const { return u"Enregistrer"_s; }
+QString TekstenFr::BestandVervangenKnop() const { return u"Remplacer"_s; }
+
+QString TekstenFr::BestandVervangenVraag(const QString& naam) const
+{
+    return u"«\u00A0"_s + naam + u"\u00A0» existe déjà. Voulez-vous le remplacer\u202F?"_s;
+}
+
 } // namespace Quenvaris::Exchange::Teksten

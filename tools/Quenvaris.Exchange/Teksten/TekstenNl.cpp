@@ -364,4 +364,14 @@ QString TekstenNl::ScheidingstekenNaam(QChar teken) const
     return Opbouw::ScheidingstekenNaam(teken, u"Tab", u"Komma", u"Puntkomma");
 }
 
+// ---- the file dialogs ----
+
+QString TekstenNl::BestandOpslaanKnop() const { return u"Opslaan"_s; }
+QString TekstenNl::BestandVervangenKnop() const { return u"Vervangen"_s; }
+
+QString TekstenNl::BestandVervangenVraag(const QString& naam) const
+{
+    return u"\""_s + naam + u"\" bestaat al. Wil je het vervangen?"_s;
+}
+
 } // namespace Quenvaris::Exchange::Teksten

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The walk over the members reaches every one of the 88, in the interface's
+// The walk over the members reaches every one of the 91, in the interface's
 // order, so the reference files and the rule tests see every text.
 TEST(ExchangeVolledigheid, DeLedenlijstDektElkLidInVolgorde)
 {
@@ -28,11 +28,11 @@ TEST(ExchangeVolledigheid, DeLedenlijstDektElkLidInVolgorde)
         namen.push_back(lid.naam);
         letterlijk += lid.letterlijk ? 1 : 0;
     }
-    EXPECT_EQ(namen.size(), 88u);
-    EXPECT_EQ(letterlijk, 65);
+    EXPECT_EQ(namen.size(), 91u);
+    EXPECT_EQ(letterlijk, 67);
     ASSERT_FALSE(namen.empty());
     EXPECT_EQ(namen.front(), "TaalCode");
-    EXPECT_EQ(namen.back(), "GeenBeveiligingInDoelformaat");
+    EXPECT_EQ(namen.back(), "BestandVervangenKnop");
 }
 
 TEST(ExchangeVolledigheid, GeenTabelLaatEenVasteTekstLeeg)

@@ -77,6 +77,9 @@ class ExchangeTekstenObject final : public QObject {
     Q_PROPERTY(QString ok READ ok NOTIFY gewijzigd)
     Q_PROPERTY(QString annuleren READ annuleren NOTIFY gewijzigd)
     Q_PROPERTY(QString geenBeveiligingInDoelformaat READ geenBeveiligingInDoelformaat NOTIFY gewijzigd)
+    // The file dialogs.
+    Q_PROPERTY(QString bestandOpslaanKnop READ bestandOpslaanKnop NOTIFY gewijzigd)
+    Q_PROPERTY(QString bestandVervangenKnop READ bestandVervangenKnop NOTIFY gewijzigd)
 
 public:
     explicit ExchangeTekstenObject(const Teksten::IExchangeTeksten& teksten, QObject* ouder = nullptr);
@@ -151,6 +154,9 @@ public:
     QString ok() const { return m_teksten->Ok(); }
     QString annuleren() const { return m_teksten->Annuleren(); }
     QString geenBeveiligingInDoelformaat() const { return m_teksten->GeenBeveiligingInDoelformaat(); }
+    // The file dialogs.
+    QString bestandOpslaanKnop() const { return m_teksten->BestandOpslaanKnop(); }
+    QString bestandVervangenKnop() const { return m_teksten->BestandVervangenKnop(); }
 
 Q_SIGNALS:
     void gewijzigd();

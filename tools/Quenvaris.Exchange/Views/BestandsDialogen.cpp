@@ -5,11 +5,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QStandardPaths>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace Quenvaris::Exchange {
 
@@ -33,16 +37,53 @@ std::optional<QString> LokaalPad(const QUrl& adres)
     return QDir::cleanPath(pad);
 }
 
+QString MetStandaardExtensie(const QString& pad, const QString& extensie)
+{
+    if (extensie.isEmpty())
+        return pad;
+    const QFileInfo info(pad);
+    QString naam = info.fileName();
+    while (naam.endsWith(QLatin1Char('.')))
+        naam.chop(1);
+    QString kern = naam;
+    while (kern.startsWith(QLatin1Char('.')))
+        kern.remove(0, 1);
+    if (kern.contains(QLatin1Char('.')))
+        return pad;
+    return QDir(info.path()).filePath(naam + QLatin1Char('.') + extensie);
+}
+
 namespace {
 
-// Hears how one dialog closed, ends its task and lets the dialog go.
+// The item named `naam` of a dialog's own view: the Qt Quick dialog builds it
+// among the window's items when it first opens. A closed dialog's items stay
+// until it goes, so the visible one is taken.
+QQuickItem* ZoekDialoogItem(QObject* dialoog, QWindow* venster, const QString& naam)
+{
+    const auto zichtbaar = [](const QList<QQuickItem*>& items) -> QQuickItem* {
+        for (auto* item : items)
+            if (item->isVisible())
+                return item;
+        return items.isEmpty() ? nullptr : items.front();
+    };
+    if (auto* item = zichtbaar(dialoog->findChildren<QQuickItem*>(naam)))
+        return item;
+    return venster ? zichtbaar(venster->findChildren<QQuickItem*>(naam)) : nullptr;
+}
+
+// One dialog from opening to the user's last word: the chosen item, with the
+// default extension and the question before a file is replaced, or nothing.
+// It lives as the dialog's child and ends the task when it goes.
 class DialoogAfloop final : public QObject {
     Q_OBJECT
 
 public:
-    DialoogAfloop(QObject* dialoog, Wizard::Taak<std::optional<QUrl>> taak)
+    DialoogAfloop(QObject* dialoog, QWindow* venster, BestandsDialoogOpties opties,
+                  Wizard::Taak<std::optional<QUrl>> taak)
         : QObject(dialoog)
         , m_dialoog(dialoog)
+        , m_venster(venster)
+        , m_opties(std::move(opties))
         , m_taak(std::move(taak))
     {
     }
@@ -50,20 +91,161 @@ public:
     ~DialoogAfloop() override
     {
         // A dialog that goes without closing (its window went) chose nothing.
-        m_taak.Zet(std::nullopt);
+        Eindig(std::nullopt);
+    }
+
+    void Open(const QString& map, const QString& naam)
+    {
+        if (!map.isEmpty()) {
+            m_dialoog->setProperty("currentFolder", QUrl::fromLocalFile(map));
+            if (!naam.isEmpty())
+                m_dialoog->setProperty("selectedFile", QUrl::fromLocalFile(QDir(map).filePath(naam)));
+        }
+        QMetaObject::invokeMethod(m_dialoog, "open");
+        // After the dialog's own start, which puts the focus in its list.
+        QMetaObject::invokeMethod(this, [this, naam] { NaOpenen(naam); }, Qt::QueuedConnection);
+    }
+
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override
+    {
+        if (object == m_naamVeld && gebeurtenis->type() == QEvent::KeyPress) {
+            const int toets = static_cast<QKeyEvent*>(gebeurtenis)->key();
+            if (toets == Qt::Key_Return || toets == Qt::Key_Enter) {
+                NaamBevestigd();
+                return true;
+            }
+        }
+        return QObject::eventFilter(object, gebeurtenis);
     }
 
 public Q_SLOTS:
     void Gesloten(bool gekozen, const QUrl& adres)
     {
-        m_taak.Zet(gekozen ? std::optional<QUrl>(adres) : std::nullopt);
+        if (m_klaar || m_vraagt)
+            return;
+        if (!gekozen) {
+            Eindig(std::nullopt);
+            return;
+        }
+        Gekozen(Opslaan() ? GetyptBestand().value_or(adres) : adres);
+    }
+
+    void VervangenBeantwoord(bool vervangen)
+    {
+        if (!m_vraagt)
+            return;
+        m_vraagt = false;
+        if (vervangen) {
+            Eindig(QUrl::fromLocalFile(m_vraagPad));
+            return;
+        }
+        // Back to the dialog, where the user was, to give another name.
+        const QFileInfo info(m_vraagPad);
+        Open(info.path(), info.fileName());
+    }
+
+private:
+    bool Opslaan() const { return m_opties.soort == BestandsDialoogOpties::Soort::Opslaan; }
+
+    QString Map() const { return m_dialoog->property("currentFolder").toUrl().toLocalFile(); }
+
+    void NaOpenen(const QString& naam)
+    {
+        if (m_klaar || !m_dialoog)
+            return;
+        // Wide enough for the filters' names, within the window.
+        if (auto* lijst = ZoekDialoogItem(m_dialoog, m_venster, QStringLiteral("fileDialogListView"))) {
+            for (QObject* ouder = lijst->parent(); ouder; ouder = ouder->parent()) {
+                if (ouder->inherits("QQuickPopup")) {
+                    if (m_venster)
+                        ouder->setProperty("width", std::min(900, m_venster->width() - 40));
+                    break;
+                }
+            }
+        }
+        if (!Opslaan())
+            return;
+        m_naamVeld = ZoekDialoogItem(m_dialoog, m_venster, QStringLiteral("fileNameTextField"));
+        if (!m_naamVeld)
+            return;
+        m_naamVeld->removeEventFilter(this);
+        m_naamVeld->installEventFilter(this);
+        // The name is where the user starts: Enter saves it, typing replaces
+        // the name and keeps the extension.
+        if (!naam.isEmpty()) {
+            m_naamVeld->setProperty("text", naam);
+            QMetaObject::invokeMethod(m_naamVeld, "editingFinished");
+        }
+        m_naamVeld->forceActiveFocus(Qt::OtherFocusReason);
+        const QString tekst = m_naamVeld->property("text").toString();
+        const qsizetype punt = tekst.lastIndexOf(QLatin1Char('.'));
+        QMetaObject::invokeMethod(m_naamVeld, "select", Q_ARG(int, 0),
+                                  Q_ARG(int, static_cast<int>(punt > 0 ? punt : tekst.size())));
+    }
+
+    // The file the name field names in the dialog's folder; none without a name.
+    std::optional<QUrl> GetyptBestand() const
+    {
+        if (!m_naamVeld)
+            return std::nullopt;
+        const QString naam = m_naamVeld->property("text").toString().trimmed();
+        const QString map = Map();
+        if (naam.isEmpty() || map.isEmpty())
+            return std::nullopt;
+        return QUrl::fromLocalFile(QDir(map).filePath(naam));
+    }
+
+    // Enter in the name field: a folder opens, a file is the choice.
+    void NaamBevestigd()
+    {
+        const auto bestand = GetyptBestand();
+        if (!bestand)
+            return;
+        const QString pad = bestand->toLocalFile();
+        if (QFileInfo(pad).isDir()) {
+            m_dialoog->setProperty("currentFolder", QUrl::fromLocalFile(pad));
+            m_naamVeld->setProperty("text", QString());
+            return;
+        }
+        QMetaObject::invokeMethod(m_dialoog, "accept");
+    }
+
+    void Gekozen(const QUrl& adres)
+    {
+        const auto pad = Opslaan() ? LokaalPad(adres) : std::nullopt;
+        if (!pad) {
+            Eindig(adres);
+            return;
+        }
+        const QString volledig = MetStandaardExtensie(*pad, m_opties.standaardExtensie);
+        if (!QFileInfo::exists(volledig) || !m_opties.teksten) {
+            Eindig(QUrl::fromLocalFile(volledig));
+            return;
+        }
+        m_vraagt = true;
+        m_vraagPad = volledig;
+        QMetaObject::invokeMethod(m_dialoog, "vraagVervangen",
+                                  Q_ARG(QVariant, m_opties.teksten->BestandVervangenVraag(QFileInfo(volledig).fileName())));
+    }
+
+    void Eindig(const std::optional<QUrl>& adres)
+    {
+        if (m_klaar)
+            return;
+        m_klaar = true;
+        m_taak.Zet(adres);
         if (m_dialoog)
             m_dialoog->deleteLater();
     }
 
-private:
     QPointer<QObject> m_dialoog;
+    QPointer<QWindow> m_venster;
+    QPointer<QQuickItem> m_naamVeld;
+    const BestandsDialoogOpties m_opties;
     Wizard::Taak<std::optional<QUrl>> m_taak;
+    bool m_klaar = false;
+    bool m_vraagt = false;
+    QString m_vraagPad;
 };
 
 class QmlBestandsDialogen final : public IBestandsDialogen {
@@ -107,21 +289,27 @@ public:
         dialoog->setProperty("nameFilters", naamFilters);
         // FileDialog.OpenFile and FileDialog.SaveFile.
         dialoog->setProperty("fileMode", opslaan ? 2 : 0);
+        if (opties.teksten && opslaan) {
+            dialoog->setProperty("acceptLabel", opties.teksten->BestandOpslaanKnop());
+            dialoog->setProperty("rejectLabel", opties.teksten->Annuleren());
+            dialoog->setProperty("vervangKnop", opties.teksten->BestandVervangenKnop());
+            dialoog->setProperty("annuleerKnop", opties.teksten->Annuleren());
+        }
+        QString map = opties.startMap;
+        if (map.isEmpty() && opslaan)
+            map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (opslaan) {
+            // The dialog adds it itself only on some platforms; the save adds it too.
             dialoog->setProperty("defaultSuffix", opties.standaardExtensie);
-            const QString map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            if (!map.isEmpty() && !opties.voorgesteldeNaam.isEmpty()) {
-                dialoog->setProperty("currentFolder", QUrl::fromLocalFile(map));
-                dialoog->setProperty("selectedFile", QUrl::fromLocalFile(QDir(map).filePath(opties.voorgesteldeNaam)));
-            }
         }
 
         Wizard::Taak<std::optional<QUrl>> taak;
-        auto* afloop = new DialoogAfloop(dialoog, taak);
+        auto* afloop = new DialoogAfloop(dialoog, m_eigenaar, opties, taak);
         std::erase_if(m_open, [](const QPointer<QObject>& open) { return open.isNull(); });
         m_open.emplace_back(dialoog);
         QObject::connect(dialoog, SIGNAL(gesloten(bool, QUrl)), afloop, SLOT(Gesloten(bool, QUrl)));
-        QMetaObject::invokeMethod(dialoog, "open");
+        QObject::connect(dialoog, SIGNAL(vervangenBeantwoord(bool)), afloop, SLOT(VervangenBeantwoord(bool)));
+        afloop->Open(map, opslaan ? opties.voorgesteldeNaam : QString());
         return taak;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Teksten/IExchangeTeksten.h"
+
 #include "ViewModels/Kit/Taak.h"
 
 #include <QString>
@@ -33,12 +35,19 @@ struct BestandsDialoogOpties {
     // added to a name typed without one.
     QString voorgesteldeNaam;
     QString standaardExtensie;
+    // The folder the dialog opens in; empty: the dialog's own choice.
+    QString startMap;
+    // The dialog's own words in the window's language (its buttons and the
+    // question before an existing file is replaced); none: Qt's own.
+    const Teksten::IExchangeTeksten* teksten = nullptr;
 };
 
 // The platform's open and save dialogs, modal over the main window. The task
 // ends with the chosen item as the dialog gives it (which need not be a local
-// file), or with none when the user chose nothing. The window asks them
-// through this interface, so its tests can answer in the dialog's place.
+// file), or with none when the user chose nothing. A save dialog adds the
+// default extension to a local name given without one, and asks before it
+// gives a file that exists. The window asks them through this interface, so
+// its tests can answer in the dialog's place.
 class IBestandsDialogen {
 public:
     virtual ~IBestandsDialogen() = default;
@@ -54,6 +63,11 @@ QString AlsNaamFilter(const BestandsFilter& filter);
 
 // The local path of a chosen item; none when the item is not a plain local file.
 std::optional<QString> LokaalPad(const QUrl& adres);
+
+// The path a save dialog gives for `pad`: with `.extensie` added when the
+// file's name has no extension of its own (a name that ends in a dot or only
+// starts with one has none).
+QString MetStandaardExtensie(const QString& pad, const QString& extensie);
 
 // The real dialogs: a FileDialog of Qt Quick Dialogs, made by `engine` from the
 // program's resources, with `eigenaar` as its parent window.

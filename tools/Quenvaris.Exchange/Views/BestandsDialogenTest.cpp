@@ -1,11 +1,14 @@
 #include "Views/BestandsDialogen.h"
 
+#include "Views/testhulp/EchteDialoogVoorTests.h"
+
 #include "testhulp/WeergaveVoorTests.h"
 
 #include "testsupport/QtPrinters.h"
 #include "testsupport/Sanitizers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -208,6 +211,8 @@ TEST(EchteBestandsDialoog, EenGetypteNaamGeeftHetBestandInDeMapVanDeDialoog)
     ASSERT_NE(dialoog, nullptr);
     const QString map = dialoog->property("currentFolder").toUrl().toLocalFile();
     ASSERT_FALSE(map.isEmpty());
+    // The dialog puts the focus on the name once it has opened.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return veld->hasActiveFocus(); }, 5000));
     veld->forceActiveFocus();
     veld->setProperty("text", QString());
     for (const char teken : std::string("getypt.zodx"))
@@ -227,6 +232,216 @@ TEST(EchteBestandsDialoog, EenGetypteNaamGeeftHetBestandInDeMapVanDeDialoog)
     dialogen.reset();
     Wizard::Test::RuimOpInVenster(venster);
     venster.close();
+}
+
+} // namespace
+
+namespace {
+
+using Quenvaris::Exchange::Test::EchteDialoogTest;
+
+struct ExtensieGeval {
+    const char* naam;
+    QString pad;
+    QString verwacht;
+};
+
+class StandaardExtensie : public ::testing::TestWithParam<ExtensieGeval> {};
+
+TEST_P(StandaardExtensie, AlleenEenNaamZonderEigenExtensieKrijgtDie)
+{
+    EXPECT_EQ(MetStandaardExtensie(GetParam().pad, QStringLiteral("zodx")), GetParam().verwacht);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Namen, StandaardExtensie,
+    ::testing::Values(ExtensieGeval {"ZonderExtensie", QStringLiteral("/d/uit"), QStringLiteral("/d/uit.zodx")},
+                      ExtensieGeval {"MetDeExtensie", QStringLiteral("/d/uit.zodx"), QStringLiteral("/d/uit.zodx")},
+                      ExtensieGeval {"MetEenAndere", QStringLiteral("/d/uit.json"), QStringLiteral("/d/uit.json")},
+                      ExtensieGeval {"EindigtOpPunt", QStringLiteral("/d/uit."), QStringLiteral("/d/uit.zodx")},
+                      ExtensieGeval {"AlleenVoorPunt", QStringLiteral("/d/.uit"), QStringLiteral("/d/.uit.zodx")},
+                      ExtensieGeval {"PuntInDeMap", QStringLiteral("/d.v2/uit"), QStringLiteral("/d.v2/uit.zodx")},
+                      ExtensieGeval {"Spatie", QStringLiteral("/d/mijn uit"), QStringLiteral("/d/mijn uit.zodx")}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+// Enter on the suggested name saves under that name, although the dialog's
+// list has a folder first.
+TEST_F(EchteDialoogTest, EnterOpDeVoorgesteldeNaamSlaatDieOp)
+{
+    const auto opties = Opslaan(Taal("en"));
+    auto taak = dialogen->Toon(opties);
+    auto* veld = NaamVeld();
+    ASSERT_NE(veld, nullptr);
+    ASSERT_TRUE(veld->hasActiveFocus());
+    EXPECT_EQ(veld->property("text").toString(), opties.voorgesteldeNaam);
+
+    QTest::keyClick(&venster, Qt::Key_Return);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
+    const auto adres = taak.Neem();
+    ASSERT_TRUE(adres.has_value());
+    EXPECT_EQ(LokaalPad(*adres), Pad(opties.voorgesteldeNaam));
+}
+
+// Typing replaces the suggested name up to its extension; a name given
+// without one gets the format's.
+TEST_F(EchteDialoogTest, EenGetypteNaamZonderExtensieKrijgtDieVanHetFormaat)
+{
+    auto taak = dialogen->Toon(Opslaan(Taal("en"), QStringLiteral("tekst"), QStringLiteral("tsv")));
+    ASSERT_NE(NaamVeld(), nullptr);
+    QTest::keyClick(&venster, Qt::Key_A, Qt::ControlModifier);
+    Typ(QStringLiteral("mijn uitvoer"));
+    QTest::keyClick(&venster, Qt::Key_Return);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
+    const auto adres = taak.Neem();
+    ASSERT_TRUE(adres.has_value());
+    EXPECT_EQ(LokaalPad(*adres), Pad(QStringLiteral("mijn uitvoer.tsv")));
+}
+
+// Over a file that exists the dialog asks first; no brings the user back to
+// the dialog with the name, and only yes gives the file.
+TEST_F(EchteDialoogTest, VraagtVoordatHetEenBestaandBestandVervangt)
+{
+    const auto& teksten = Taal("en");
+    {
+        QFile oud(Pad(QStringLiteral("uit.zodx")));
+        ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
+        oud.write("oud");
+    }
+    auto opties = Opslaan(teksten);
+    opties.voorgesteldeNaam = QStringLiteral("uit");
+    auto taak = dialogen->Toon(opties);
+    ASSERT_NE(NaamVeld(), nullptr);
+    QTest::keyClick(&venster, Qt::Key_Return);
+
+    auto* vraag = WachtOp(QStringLiteral("VervangVraag"));
+    ASSERT_NE(vraag, nullptr);
+    EXPECT_EQ(vraag->property("text").toString(), teksten.BestandVervangenVraag(QStringLiteral("uit.zodx")));
+    auto* nee = WachtOp(QStringLiteral("NietVervangenKnop"));
+    ASSERT_NE(nee, nullptr);
+    EXPECT_EQ(nee->property("text").toString(), teksten.Annuleren());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nee->hasActiveFocus(); }, 5000));
+    QTest::keyClick(&venster, Qt::Key_Return);
+
+    auto* veld = NaamVeld();
+    ASSERT_NE(veld, nullptr);
+    EXPECT_EQ(veld->property("text").toString(), QStringLiteral("uit.zodx"));
+    EXPECT_EQ(Zichtbaar(QStringLiteral("VervangVraag")), nullptr);
+    EXPECT_FALSE(taak.IsKlaar());
+
+    QTest::keyClick(&venster, Qt::Key_Return);
+    auto* ja = WachtOp(QStringLiteral("VervangKnop"));
+    ASSERT_NE(ja, nullptr);
+    EXPECT_EQ(ja->property("text").toString(), teksten.BestandVervangenKnop());
+    QTest::qWait(50);
+    const QPointF midden = ja->mapToScene(QPointF(ja->width() / 2, ja->height() / 2));
+    QTest::mouseClick(&venster, Qt::LeftButton, {}, midden.toPoint());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
+    const auto adres = taak.Neem();
+    ASSERT_TRUE(adres.has_value());
+    EXPECT_EQ(LokaalPad(*adres), Pad(QStringLiteral("uit.zodx")));
+}
+
+// Escape on the question is a no as well.
+TEST_F(EchteDialoogTest, EscapeOpDeVraagIsNee)
+{
+    {
+        QFile oud(Pad(QStringLiteral("uit.zodx")));
+        ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
+    }
+    auto opties = Opslaan(Taal("nl"));
+    opties.voorgesteldeNaam = QStringLiteral("uit.zodx");
+    auto taak = dialogen->Toon(opties);
+    ASSERT_NE(NaamVeld(), nullptr);
+    QTest::keyClick(&venster, Qt::Key_Return);
+    ASSERT_NE(WachtOp(QStringLiteral("VervangVraag")), nullptr);
+
+    QTest::keyClick(&venster, Qt::Key_Escape);
+
+    ASSERT_NE(NaamVeld(), nullptr);
+    EXPECT_FALSE(taak.IsKlaar());
+    EXPECT_EQ(Zichtbaar(QStringLiteral("VervangVraag")), nullptr);
+}
+
+struct TaalGeval {
+    const char* naam;
+    const char* taal;
+    const char* sleutel;
+    const char* extensie;
+};
+
+class EchteDialoogInDeTaal : public EchteDialoogTest, public ::testing::WithParamInterface<TaalGeval> {};
+
+// The save dialog's buttons say save and cancel in the window's language, and
+// its filter shows the format's whole name.
+TEST_P(EchteDialoogInDeTaal, ZegtOpslaanEnToontHetFilterHeel)
+{
+    const auto& teksten = Taal(GetParam().taal);
+    auto taak = dialogen->Toon(
+        Opslaan(teksten, QString::fromLatin1(GetParam().sleutel), QString::fromLatin1(GetParam().extensie)));
+    ASSERT_NE(NaamVeld(), nullptr);
+
+    QStringList knoppen;
+    for (auto* knop : ZichtbareVanSoort("QQuickAbstractButton"))
+        knoppen << knop->property("text").toString();
+    EXPECT_TRUE(knoppen.contains(teksten.BestandOpslaanKnop())) << knoppen.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(knoppen.contains(teksten.Annuleren())) << knoppen.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(knoppen.contains(QStringLiteral("Open"))) << knoppen.join(QLatin1Char('|')).toStdString();
+
+    const auto keuzes = ZichtbareVanSoort("QQuickComboBox");
+    ASSERT_EQ(keuzes.size(), 1);
+    auto* tekst = keuzes.front()->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(tekst, nullptr);
+    EXPECT_EQ(tekst->property("text").toString(),
+              AlsNaamFilter({teksten.FormaatNaam(QString::fromLatin1(GetParam().sleutel)).value(),
+                             {QStringLiteral("*.") + QString::fromLatin1(GetParam().extensie)}}));
+    EXPECT_LE(tekst->property("contentWidth").toReal(), tekst->width()) << tekst->property("text").toString().toStdString();
+
+    QTest::keyClick(&venster, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
+    EXPECT_EQ(taak.Neem(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Talen, EchteDialoogInDeTaal,
+    ::testing::Values(TaalGeval {"EngelsZodx", "en", "zodx", "zodx"}, TaalGeval {"EngelsTekst", "en", "tekst", "tsv"},
+                      TaalGeval {"EngelsAaf", "en", "aaf", "aaf"}, TaalGeval {"NederlandsZodx", "nl", "zodx", "zodx"},
+                      TaalGeval {"NederlandsTekst", "nl", "tekst", "csv"}, TaalGeval {"DuitsZodx", "de", "zodx", "zodx"},
+                      TaalGeval {"DuitsAaf", "de", "aaf", "aaf"}, TaalGeval {"FransZodx", "fr", "zodx", "zodx"},
+                      TaalGeval {"FransTekst", "fr", "tekst", "tsv"}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+// The open dialog starts in the folder it is given, not in the folder the
+// program was started from.
+TEST_F(EchteDialoogTest, DeOpenDialoogBegintInDeGegevenMap)
+{
+    BestandsDialoogOpties opties;
+    opties.titel = QStringLiteral("Choose the source file");
+    opties.filters = {{QStringLiteral("Supported source files"),
+                       {QStringLiteral("*.qck"), QStringLiteral("*.aaf"), QStringLiteral("*.txt"), QStringLiteral("*.zodx"),
+                        QStringLiteral("*.csv"), QStringLiteral("*.tsv")}}};
+    opties.startMap = map.path();
+    opties.teksten = &Taal("en");
+    auto taak = dialogen->Toon(opties);
+    ASSERT_NE(WachtOp(QStringLiteral("fileDialogListView")), nullptr);
+    // Its filters too are shown whole.
+    const auto keuzes = ZichtbareVanSoort("QQuickComboBox");
+    ASSERT_EQ(keuzes.size(), 1);
+    auto* filter = keuzes.front()->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(filter, nullptr);
+    QTest::qWait(50);
+    EXPECT_LE(filter->property("contentWidth").toReal(), filter->width());
+
+    QObject* dialoog = nullptr;
+    for (auto* kind : venster.children())
+        if (kind->metaObject()->indexOfProperty("fileMode") >= 0)
+            dialoog = kind;
+    ASSERT_NE(dialoog, nullptr);
+    EXPECT_EQ(QDir::cleanPath(dialoog->property("currentFolder").toUrl().toLocalFile()), QDir::cleanPath(map.path()));
+    QTest::keyClick(&venster, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
 }
 
 } // namespace

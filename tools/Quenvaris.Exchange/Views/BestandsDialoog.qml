@@ -1,11 +1,67 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Dialogs
 
 // The open or save dialog of the main window's file choosers; the C++ side
-// sets its title, filters, mode and names, and hears how it closed.
+// sets its title, filters, mode and names, and hears how it closed. Before a
+// save goes over a file that exists, the C++ side asks through vraagVervangen
+// and hears the answer.
 FileDialog {
+    id: dialoog
+
     signal gesloten(bool gekozen, url adres)
+    signal vervangenBeantwoord(bool vervangen)
+
+    property string vervangKnop
+    property string annuleerKnop
+
+    function vraagVervangen(vraag) {
+        vervangTekst.text = vraag
+        vervangDialoog.open()
+    }
 
     onAccepted: gesloten(true, selectedFile)
     onRejected: gesloten(false, "")
+
+    Dialog {
+        id: vervangDialoog
+        objectName: "VervangDialoog"
+        property bool vervangen: false
+
+        parent: dialoog.parentWindow ? dialoog.parentWindow.contentItem : null
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, 480, parent ? parent.width - 48 : 480)
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        contentItem: Label {
+            id: vervangTekst
+            objectName: "VervangVraag"
+            wrapMode: Text.Wrap
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "VervangKnop"
+                text: dialoog.vervangKnop
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+            }
+            Button {
+                id: nietVervangen
+                objectName: "NietVervangenKnop"
+                text: dialoog.annuleerKnop
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+            }
+        }
+
+        // Replacing is what needs a deliberate choice.
+        onOpened: {
+            vervangen = false
+            nietVervangen.forceActiveFocus()
+        }
+        onAccepted: vervangen = true
+        onClosed: dialoog.vervangenBeantwoord(vervangen)
+    }
 }

@@ -5,6 +5,8 @@
 #include "ViewModels/HoofdViewModel.h"
 #include "ViewModels/SelectieMapRij.h"
 
+#include "Teksten/ExchangeTaal.h"
+
 #include "Host/TzdbMelding.h"
 #include "Host/VensterLinkOpener.h"
 #include "ViewModels/Kit/Grens.h"
@@ -45,29 +47,39 @@ QString Sterretje(const QString& extensie)
 }
 
 // The source file's filters: all supported extensions first (each once, case
-// ignored), then one per source, then text files and all files.
+// ignored), then one per source, then text files and all files. The text path
+// reads any file that looks like text, so its usual extensions are supported
+// too.
 std::vector<BestandsFilter> BronFilters(const Wizard::WizardViewModel& wizard)
 {
     const auto& teksten = wizard.Teksten();
     const auto bronnen = wizard.bron()->RelevanteBronnen();
     BestandsFilter alle {teksten.RizivuzidaDatabase(), {}};
-    std::vector<BestandsFilter> perBron;
     QStringList gezien;
+    const auto voegToe = [&](const QString& extensie) {
+        if (!gezien.contains(extensie, Qt::CaseInsensitive)) {
+            gezien << extensie;
+            alle.patronen << Sterretje(extensie);
+        }
+    };
+    std::vector<BestandsFilter> perBron;
     for (const auto& bron : bronnen) {
         BestandsFilter eigen {bron->Naam(), {}};
         for (const auto& extensie : bron->Extensies()) {
             eigen.patronen << Sterretje(extensie);
-            if (!gezien.contains(extensie, Qt::CaseInsensitive)) {
-                gezien << extensie;
-                alle.patronen << Sterretje(extensie);
-            }
+            voegToe(extensie);
         }
         perBron.push_back(std::move(eigen));
+    }
+    BestandsFilter tekst {teksten.Tekstbestand(), {}};
+    for (const auto& extensie : Wizard::BronStap::TekstExtensies()) {
+        tekst.patronen << Sterretje(extensie);
+        voegToe(extensie);
     }
     std::vector<BestandsFilter> filters {std::move(alle)};
     for (auto& filter : perBron)
         filters.push_back(std::move(filter));
-    filters.push_back({teksten.Tekstbestand(), {QStringLiteral("*.csv"), QStringLiteral("*.txt")}});
+    filters.push_back(std::move(tekst));
     filters.push_back({teksten.AlleBestanden(), {QStringLiteral("*")}});
     return filters;
 }
@@ -205,9 +217,24 @@ void HoofdVenster::KoppelWizardBestandskiezers(Wizard::WizardViewModel* wizard)
     };
 }
 
-PadTaak HoofdVenster::Kies(const BestandsDialoogOpties& opties)
+Taak<std::optional<QUrl>> HoofdVenster::ToonDialoog(BestandsDialoogOpties opties, const QString& kiezer)
 {
-    return m_bestandsDialogen->Toon(opties).Daarna(this, [](const Taak<std::optional<QUrl>>& gekozen) {
+    opties.startMap = Mappen.StartMap(kiezer);
+    if (!opties.teksten && m_model)
+        opties.teksten = &m_model->ExchangeTeksten();
+    return m_bestandsDialogen->Toon(opties).Daarna(
+        this, [this, kiezer](const Taak<std::optional<QUrl>>& gekozen) {
+            auto adres = gekozen.Neem();
+            if (adres)
+                if (const auto pad = LokaalPad(*adres))
+                    Mappen.Onthoud(kiezer, *pad);
+            return adres;
+        });
+}
+
+PadTaak HoofdVenster::Kies(BestandsDialoogOpties opties, const QString& kiezer)
+{
+    return ToonDialoog(std::move(opties), kiezer).Daarna(this, [](const Taak<std::optional<QUrl>>& gekozen) {
         const auto adres = gekozen.Neem();
         return adres ? LokaalPad(*adres) : std::nullopt;
     });
@@ -218,7 +245,8 @@ PadTaak HoofdVenster::KiesWizardBronBestand(Wizard::WizardViewModel& wizard)
     BestandsDialoogOpties opties;
     opties.titel = wizard.Teksten().KiesRizivuzidaBestand();
     opties.filters = BronFilters(wizard);
-    return Kies(opties);
+    opties.teksten = &Teksten::ExchangeTaal::VoorCode(wizard.Teksten().TaalCode());
+    return Kies(std::move(opties), QStringLiteral("bron"));
 }
 
 PadTaak HoofdVenster::KiesWizardDoelDatabase(Wizard::WizardViewModel& wizard)
@@ -228,7 +256,8 @@ PadTaak HoofdVenster::KiesWizardDoelDatabase(Wizard::WizardViewModel& wizard)
     opties.titel = teksten.KiesDatabase();
     opties.filters = {{teksten.QuenvarisDatabase(), {QStringLiteral("*.db")}},
                       {teksten.AlleBestanden(), {QStringLiteral("*")}}};
-    return Kies(opties);
+    opties.teksten = &Teksten::ExchangeTaal::VoorCode(teksten.TaalCode());
+    return Kies(std::move(opties), QStringLiteral("doel"));
 }
 
 PadTaak HoofdVenster::KiesWizardRapportBestand(Wizard::WizardViewModel& wizard, const QString& voorgesteldeNaam)
@@ -240,7 +269,16 @@ PadTaak HoofdVenster::KiesWizardRapportBestand(Wizard::WizardViewModel& wizard, 
     opties.filters = {{teksten.Tekstbestand(), {QStringLiteral("*.txt")}}};
     opties.voorgesteldeNaam = voorgesteldeNaam;
     opties.standaardExtensie = QStringLiteral("txt");
-    return Kies(opties);
+    opties.teksten = &Teksten::ExchangeTaal::VoorCode(teksten.TaalCode());
+    return Kies(std::move(opties), QStringLiteral("rapport"));
+}
+
+void HoofdVenster::ZetKiestExportBestand(bool kiest)
+{
+    if (kiest == m_kiestExportBestand)
+        return;
+    m_kiestExportBestand = kiest;
+    Q_EMIT kiestExportBestandChanged();
 }
 
 // ---- the export ----
@@ -280,10 +318,16 @@ Taak<bool> HoofdVenster::UitvoerExport()
     opties.voorgesteldeNaam = QStringLiteral("quenvaris-export-") + Nu().toString(QStringLiteral("yyyyMMdd-HHmm"))
         + QLatin1Char('.') + extensie;
     opties.standaardExtensie = extensie;
-    opties.filters = {{formaat->Naam(), {Sterretje(extensie)}}};
+    // The format's name in the window's language, as the format choice shows it.
+    opties.filters = {{sleutel ? teksten->FormaatNaam(*sleutel).value_or(formaat->Naam()) : formaat->Naam(),
+                       {Sterretje(extensie)}}};
+    opties.teksten = teksten;
 
-    return m_bestandsDialogen->Toon(opties).DaarnaTaak(
+    // The wait panel is for the writer, not for the user choosing a name.
+    ZetKiestExportBestand(true);
+    return ToonDialoog(std::move(opties), QStringLiteral("export")).DaarnaTaak(
         this, [=, this](const Taak<std::optional<QUrl>>& gekozenBestand) -> Taak<bool> {
+            ZetKiestExportBestand(false);
             const auto adres = gekozenBestand.Neem();
             if (!adres)
                 return Taak<bool>::Klaar(false);

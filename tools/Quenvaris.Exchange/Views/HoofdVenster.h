@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Views/BestandsDialogen.h"
+#include "Views/LaatsteMappen.h"
 #include "Views/OntgrendelDialogen.h"
 
 #include "ViewModels/HoofdViewModel.h"
@@ -35,6 +36,9 @@ namespace Quenvaris::Exchange {
 // a protected folder and the time-zone notice once the window is shown.
 class HoofdVenster final : public Wizard::WizardHostVenster {
     Q_OBJECT
+    // The export's save dialog is open: the export waits for the user, not
+    // for the writer.
+    Q_PROPERTY(bool kiestExportBestand READ kiestExportBestand NOTIFY kiestExportBestandChanged)
 
 public:
     HoofdVenster(HoofdViewModel* model, const Wizard::ProgrammaSessie* sessie, QWindow* ouder = nullptr);
@@ -58,6 +62,10 @@ public:
     std::function<std::unique_ptr<Kern::IExportFormaat>()> BouwFormaat;
     // Shows the time-zone notice over the window; tests count the calls.
     std::function<void(QWindow*)> ToonTzdbMelding;
+    // Where each file chooser opens; tests keep it in a file of their own.
+    LaatsteMappen Mappen;
+
+    bool kiestExportBestand() const { return m_kiestExportBestand; }
 
     // The unlock button of a folder row.
     Q_INVOKABLE void ontgrendelMap(QObject* rij);
@@ -75,6 +83,9 @@ public:
     Wizard::Taak<std::optional<QString>> KiesWizardRapportBestand(Wizard::WizardViewModel& wizard,
                                                                   const QString& voorgesteldeNaam);
 
+Q_SIGNALS:
+    void kiestExportBestandChanged();
+
 protected:
     void showEvent(QShowEvent* gebeurtenis) override;
 
@@ -82,7 +93,11 @@ private:
     void LaadWeergave();
     void KoppelWizardBestandskiezers(Wizard::WizardViewModel* wizard);
     void ZetTitel();
-    Wizard::Taak<std::optional<QString>> Kies(const BestandsDialoogOpties& opties);
+    Wizard::Taak<std::optional<QString>> Kies(BestandsDialoogOpties opties, const QString& kiezer);
+    // Shows a file dialog in the window's language that opens in the folder
+    // the chooser `kiezer` used last, and keeps the folder of a local choice.
+    Wizard::Taak<std::optional<QUrl>> ToonDialoog(BestandsDialoogOpties opties, const QString& kiezer);
+    void ZetKiestExportBestand(bool kiest);
 
     QPointer<HoofdViewModel> m_model;
     QQmlEngine m_engine;
@@ -90,6 +105,7 @@ private:
     std::unique_ptr<IBestandsDialogen> m_bestandsDialogen;
     std::unique_ptr<IOntgrendelDialogen> m_ontgrendelDialogen;
     bool m_getoond = false;
+    bool m_kiestExportBestand = false;
 };
 
 } // namespace Quenvaris::Exchange

@@ -2,7 +2,11 @@
 
 #include "Views/testhulp/NepDialogen.h"
 
+#include "Teksten/ExchangeTaal.h"
+
 #include "ViewModels/testhulp/HoofdVoorTests.h"
+
+#include "ViewModels/Stappen/BronStap.h"
 
 #include "testhulp/ProgrammaSessieVoorTests.h"
 #include "testhulp/WeergaveVoorTests.h"
@@ -20,6 +24,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QQuickItem>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,7 +80,10 @@ protected:
         script = ontgrendel.get();
         venster->ZetOntgrendelDialogen(std::move(ontgrendel));
         venster->Nu = [] { return VasteTijd; };
+        venster->Mappen = LaatsteMappen(Instellingen());
     }
+
+    QString Instellingen() const { return map.filePath(QStringLiteral("instellingen.ini")); }
 
     // What a test adds to the database before the view model reads it.
     virtual void Voorbereiden(DoelDatabaseBouwer&) {}
@@ -267,9 +276,31 @@ TEST_P(BronFilters, InVolgordeEnElkeExtensieEenmaalBijDeOndersteunde)
     ASSERT_EQ(dialogen->Gevraagd.size(), 1u);
     std::vector<BestandsFilter> verwacht {{t.RizivuzidaDatabase(), GetParam().ondersteund}};
     verwacht.insert(verwacht.end(), GetParam().perBron.begin(), GetParam().perBron.end());
-    verwacht.push_back({t.Tekstbestand(), {QStringLiteral("*.csv"), QStringLiteral("*.txt")}});
+    verwacht.push_back({t.Tekstbestand(), {QStringLiteral("*.csv"), QStringLiteral("*.tsv"), QStringLiteral("*.txt")}});
     verwacht.push_back({t.AlleBestanden(), {QStringLiteral("*")}});
     EXPECT_EQ(dialogen->Gevraagd[0].filters, verwacht);
+}
+
+// The text path reads any file that looks like text: a file with one of its
+// usual extensions is listed by the supported filter and by the text filter.
+TEST_P(BronFilters, ElkeTekstExtensieStaatBijDeOndersteundeEnBijTekst)
+{
+    Wizard::WizardViewModel wizard(GetParam().bronnen(), hoofd->WizardOmgeving);
+    dialogen->Antwoorden = {std::nullopt};
+
+    WachtOp(venster->KiesWizardBronBestand(wizard));
+
+    ASSERT_EQ(dialogen->Gevraagd.size(), 1u);
+    const auto& filters = dialogen->Gevraagd[0].filters;
+    ASSERT_GE(filters.size(), 3u);
+    const auto& ondersteund = filters.front();
+    const auto& tekst = filters[filters.size() - 2];
+    EXPECT_EQ(tekst.naam, wizard.Teksten().Tekstbestand());
+    ASSERT_FALSE(Wizard::BronStap::TekstExtensies().isEmpty());
+    for (const auto& extensie : Wizard::BronStap::TekstExtensies()) {
+        EXPECT_TRUE(ondersteund.patronen.contains(QStringLiteral("*.") + extensie, Qt::CaseInsensitive)) << extensie.toStdString();
+        EXPECT_TRUE(tekst.patronen.contains(QStringLiteral("*.") + extensie)) << extensie.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,10 +311,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {QStringLiteral("AAF"), {QStringLiteral("*.aaf"), QStringLiteral("*.txt")}},
                       {QStringLiteral("Quenvaris (.zodx)"), {QStringLiteral("*.zodx")}}},
                      {QStringLiteral("*.qck"), QStringLiteral("*.aaf"), QStringLiteral("*.txt"),
-                      QStringLiteral("*.zodx")}},
+                      QStringLiteral("*.zodx"), QStringLiteral("*.csv"), QStringLiteral("*.tsv")}},
         FilterGeval {"AlleenZodx", [] { return AlleenSleutel(QStringLiteral("zodx")); },
                      {{QStringLiteral("Quenvaris (.zodx)"), {QStringLiteral("*.zodx")}}},
-                     {QStringLiteral("*.zodx")}},
+                     {QStringLiteral("*.zodx"), QStringLiteral("*.csv"), QStringLiteral("*.tsv"),
+                      QStringLiteral("*.txt")}},
         // A repeat differs only in case; the first spelling stays.
         FilterGeval {"HerhaaldeExtensies",
                      [] {
@@ -296,7 +328,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {{QStringLiteral("Een"), {QStringLiteral("*.dat"), QStringLiteral("*.TXT")}},
                       {QStringLiteral("Twee"),
                        {QStringLiteral("*.txt"), QStringLiteral("*.DAT"), QStringLiteral("*.xyz")}}},
-                     {QStringLiteral("*.dat"), QStringLiteral("*.TXT"), QStringLiteral("*.xyz")}}),
+                     {QStringLiteral("*.dat"), QStringLiteral("*.TXT"), QStringLiteral("*.xyz"),
+                      QStringLiteral("*.csv"), QStringLiteral("*.tsv")}}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 // ---- the export ----
@@ -521,6 +554,142 @@ TEST_F(VeleSchrijverMeldingen, HetVerslagToontDeEersteDuizendEnTeltDeRest)
         EXPECT_FALSE(verslag.contains(regel(alle[i]))) << "notice " << i;
     const qsizetype nogAndere = verslag.indexOf(Engels().NogAndere(static_cast<qint64>(alle.size()) - 1000));
     EXPECT_GT(nogAndere, vorige) << verslag.toStdString();
+}
+
+// ---- the file dialogs' words, folders and the wait panel ----
+
+struct ExportTaalGeval {
+    const char* naam;
+    const char* taal;
+    const char* sleutel;
+};
+
+class ExportDialoogInDeTaal : public HoofdVensterTest, public ::testing::WithParamInterface<ExportTaalGeval> {};
+
+// The save dialog speaks the window's language: its buttons come from the
+// window's table and its filter names the format as the format choice does.
+TEST_P(ExportDialoogInDeTaal, NoemtHetFormaatZoalsDeFormaatkeuze)
+{
+    hoofd->KiesTaal(QString::fromLatin1(GetParam().taal));
+    const auto& teksten = Teksten::ExchangeTaal::VoorCode(QString::fromLatin1(GetParam().taal));
+    ASSERT_EQ(hoofd->ExchangeTeksten().TaalCode(), teksten.TaalCode());
+    dialogen->Antwoorden = {std::nullopt};
+
+    Exporteer(QString::fromLatin1(GetParam().sleutel));
+
+    ASSERT_EQ(dialogen->Gevraagd.size(), 1u);
+    const auto& opties = dialogen->Gevraagd[0];
+    ASSERT_EQ(opties.filters.size(), 1u);
+    EXPECT_EQ(opties.filters[0].naam, teksten.FormaatNaam(QString::fromLatin1(GetParam().sleutel)));
+    EXPECT_EQ(opties.teksten, &teksten);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formaten, ExportDialoogInDeTaal,
+    ::testing::Values(ExportTaalGeval {"EngelsZodx", "en", "zodx"}, ExportTaalGeval {"EngelsTekst", "en", "tekst"},
+                      ExportTaalGeval {"EngelsAaf", "en", "aaf"},
+                      ExportTaalGeval {"EngelsQuickchart", "en", "quickchart"},
+                      ExportTaalGeval {"NederlandsTekst", "nl", "tekst"}, ExportTaalGeval {"DuitsTekst", "de", "tekst"},
+                      ExportTaalGeval {"FransTekst", "fr", "tekst"}, ExportTaalGeval {"FransZodx", "fr", "zodx"}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+// The wizard's choosers speak the wizard's language too.
+TEST_F(HoofdVensterTest, DeKiezersVanDeWizardSprekenZijnTaal)
+{
+    hoofd->KiesTaal(QStringLiteral("de"));
+    hoofd->KiesImporteren();
+    auto* wizard = hoofd->Wizard();
+    ASSERT_NE(wizard, nullptr);
+    dialogen->Antwoorden = {std::nullopt, std::nullopt, std::nullopt};
+
+    WachtOp(wizard->BronBestandKiezer());
+    WachtOp(wizard->DoelDatabaseKiezer());
+    WachtOp(wizard->RapportBestandKiezer(QStringLiteral("r.txt")));
+
+    ASSERT_EQ(dialogen->Gevraagd.size(), 3u);
+    for (const auto& opties : dialogen->Gevraagd)
+        EXPECT_EQ(opties.teksten, &Teksten::ExchangeTaal::VoorCode(QStringLiteral("de")));
+}
+
+// Each chooser opens in the folder it gave last, kept in the program's
+// settings, and else in the user's documents.
+TEST_F(HoofdVensterTest, ElkeKiezerBegintInDeMapDieHijLaatstGaf)
+{
+    const QString documenten = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(documenten);
+    QTemporaryDir bronnen;
+    QTemporaryDir rapporten;
+    ASSERT_TRUE(bronnen.isValid() && rapporten.isValid());
+    hoofd->KiesImporteren();
+    auto* wizard = hoofd->Wizard();
+    ASSERT_NE(wizard, nullptr);
+
+    dialogen->Antwoorden = {QUrl::fromLocalFile(QDir(bronnen.path()).filePath(QStringLiteral("b.zodx"))),
+                            QUrl::fromLocalFile(QDir(rapporten.path()).filePath(QStringLiteral("r.txt"))),
+                            std::nullopt, std::nullopt, std::nullopt};
+    WachtOp(wizard->BronBestandKiezer());
+    WachtOp(wizard->RapportBestandKiezer(QStringLiteral("r.txt")));
+    WachtOp(wizard->BronBestandKiezer());
+    WachtOp(wizard->RapportBestandKiezer(QStringLiteral("r.txt")));
+    WachtOp(wizard->DoelDatabaseKiezer());
+
+    ASSERT_EQ(dialogen->Gevraagd.size(), 5u);
+    EXPECT_EQ(dialogen->Gevraagd[0].startMap, documenten);
+    EXPECT_EQ(dialogen->Gevraagd[1].startMap, documenten);
+    EXPECT_EQ(dialogen->Gevraagd[2].startMap, QDir::cleanPath(bronnen.path()));
+    EXPECT_EQ(dialogen->Gevraagd[3].startMap, QDir::cleanPath(rapporten.path()));
+    // A chooser that gave nothing yet keeps its own start.
+    EXPECT_EQ(dialogen->Gevraagd[4].startMap, documenten);
+
+    // The next start of the program remembers, until the folder is gone.
+    EXPECT_EQ(LaatsteMappen(Instellingen()).StartMap(QStringLiteral("bron")), QDir::cleanPath(bronnen.path()));
+    ASSERT_TRUE(bronnen.remove());
+    EXPECT_EQ(LaatsteMappen(Instellingen()).StartMap(QStringLiteral("bron")), documenten);
+}
+
+TEST_F(HoofdVensterTest, DeExportBegintInDeMapVanDeVorigeExport)
+{
+    dialogen->Antwoorden = {QUrl::fromLocalFile(Doel(QStringLiteral("uit.zodx")))};
+    Exporteer(QStringLiteral("zodx"));
+    ASSERT_EQ(hoofd->HuidigeExportStap(), Stap::Uitvoeren);
+    hoofd->exportVolgendeCommand()->voerUit();
+    WachtOpEinde();
+
+    dialogen->Antwoorden = {std::nullopt};
+    Exporteer(QStringLiteral("aaf"));
+
+    ASSERT_EQ(dialogen->Gevraagd.size(), 2u);
+    EXPECT_EQ(dialogen->Gevraagd[1].startMap, QDir::cleanPath(map.path()));
+}
+
+// While the user chooses the file, the page behind shows no progress and no
+// second Cancel; the wait panel comes once the file is being written.
+TEST_F(HoofdVensterTest, HetWachtpaneelKomtPasAlsHetBestandGekozenIs)
+{
+    auto* paneel = venster->Weergave() ? venster->Weergave()->findChild<QQuickItem*>(QStringLiteral("WachtPaneel"))
+                                       : nullptr;
+    ASSERT_NE(paneel, nullptr);
+    std::optional<bool> zichtbaarTijdensDialoog;
+    dialogen->BijTonen = [&] {
+        EXPECT_TRUE(hoofd->isExportBezig());
+        zichtbaarTijdensDialoog = paneel->isVisible();
+    };
+    dialogen->Antwoorden = {QUrl::fromLocalFile(Doel(QStringLiteral("uit.zodx")))};
+    // Looked at when the dialog has given the file, before the write starts.
+    std::optional<bool> zichtbaarTijdensSchrijven;
+    QObject::connect(venster.get(), &HoofdVenster::kiestExportBestandChanged, paneel, [&] {
+        if (!venster->kiestExportBestand())
+            zichtbaarTijdensSchrijven = paneel->isVisible();
+    });
+
+    Exporteer(QStringLiteral("zodx"));
+
+    ASSERT_TRUE(zichtbaarTijdensDialoog.has_value());
+    EXPECT_FALSE(*zichtbaarTijdensDialoog);
+    ASSERT_TRUE(zichtbaarTijdensSchrijven.has_value());
+    EXPECT_TRUE(*zichtbaarTijdensSchrijven);
+    EXPECT_EQ(hoofd->HuidigeExportStap(), Stap::Uitvoeren);
+    EXPECT_FALSE(paneel->isVisible());
 }
 
 // ---- unlocking ----

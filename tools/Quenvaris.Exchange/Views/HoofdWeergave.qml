@@ -204,7 +204,8 @@ Pane {
             Layout.minimumWidth: 280
             Layout.maximumWidth: 520
             Layout.preferredWidth: 520
-            visible: hoofdWeergave.model.isExportBezig
+            // Not while the user is still choosing the file in the save dialog.
+            visible: hoofdWeergave.model.isExportBezig && !hoofdWeergave.venster.kiestExportBestand
             spacing: 6
             Label {
                 objectName: "WachtTekst"

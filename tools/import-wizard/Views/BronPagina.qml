@@ -18,11 +18,25 @@ ColumnLayout {
         Layout.fillHeight: false
         Layout.fillWidth: true
         spacing: 0
+        // The chosen file, shown and not typed: the path comes from Browse,
+        // so the box looks like the page rather than like a field. It keeps
+        // its place in the Tab order, so the path can be selected and copied
+        // by keyboard too.
         TextField {
+            id: bronPad
+            objectName: "BronPad"
             Layout.fillWidth: true
             readOnly: true
+            selectByMouse: true
             text: pagina.bron.bronBestand
             placeholderText: pagina.teksten.bronWatermerk
+            background: Rectangle {
+                implicitWidth: 120
+                implicitHeight: 24
+                radius: 2
+                color: bronPad.palette.window
+                border.color: bronPad.palette.mid
+            }
         }
         Opdrachtknop {
             objectName: "BladerenKnop"

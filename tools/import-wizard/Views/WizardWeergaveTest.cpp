@@ -141,6 +141,29 @@ TEST_F(WizardWeergaveTest, NamedElementsAreThere)
     EXPECT_NE(Zoek("BoomScroll"), nullptr);
 }
 
+// The source's path comes from Browse: its box shows it like the page does
+// and takes no typing.
+TEST_F(WizardWeergaveTest, TheSourcePathBoxIsPlainlyReadOnly)
+{
+    auto* wizard = &NieuweWizard();
+    wizard->ZetStap(WizardStap::Bron);
+    ASSERT_NE(Laad(*wizard), nullptr);
+    auto* pad = Zoek("BronPad");
+    ASSERT_NE(pad, nullptr);
+    auto* achtergrond = pad->property("background").value<QQuickItem*>();
+    ASSERT_NE(achtergrond, nullptr);
+    auto* palet = pad->property("palette").value<QObject*>();
+    ASSERT_NE(palet, nullptr);
+
+    EXPECT_TRUE(pad->property("readOnly").toBool());
+    EXPECT_EQ(achtergrond->property("color").value<QColor>(), palet->property("window").value<QColor>());
+    EXPECT_NE(achtergrond->property("color").value<QColor>(), palet->property("base").value<QColor>());
+
+    pad->forceActiveFocus();
+    QTest::keyClick(&m_venster, Qt::Key_X);
+    EXPECT_TRUE(pad->property("text").toString().isEmpty());
+}
+
 TEST_F(WizardWeergaveTest, AWizardWithoutLinkOpenerGetsOneOfTheView)
 {
     auto* wizard = &NieuweWizard();

@@ -168,6 +168,10 @@ std::vector<Lid> Maak()
     leden.push_back(LETTERLIJK(Ok));
     leden.push_back(LETTERLIJK(Annuleren));
     leden.push_back(LETTERLIJK(GeenBeveiligingInDoelformaat));
+    // The file dialogs.
+    leden.push_back(LETTERLIJK(BestandOpslaanKnop));
+    voeg("BestandVervangenVraag", "\"uit.zodx\"", [](T t) { return t.BestandVervangenVraag(u"uit.zodx"_s); });
+    leden.push_back(LETTERLIJK(BestandVervangenKnop));
     return leden;
 }
 

@@ -334,6 +334,11 @@ Taak<Niets> BronStap::OpenZodxInformatieAsync()
     return Klaar();
 }
 
+QStringList BronStap::TekstExtensies()
+{
+    return {QStringLiteral("csv"), QStringLiteral("tsv"), QStringLiteral("txt")};
+}
+
 bool BronStap::KopLijktOpTekst(const QString& pad)
 {
     // Only a regular file: opening a pipe could wait for a writer forever.

@@ -11,6 +11,7 @@
 #include "texts/IImportTeksten.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
@@ -91,6 +92,10 @@ public:
     // Whether the file's first 8192 bytes look like text: at least one byte
     // and no zero byte. A file that cannot be read does not.
     static bool KopLijktOpTekst(const QString& pad);
+    // The extensions (without the dot) of the files the text path is meant
+    // for: the text path reads any file that looks like text, and a chooser
+    // offers these.
+    static QStringList TekstExtensies();
     // The charts without a real person that belong to no loose horary person.
     static qint32 TelWezen(const Kern::IBronInhoud& inhoud);
     // The page's text for a read failure, or empty for none.

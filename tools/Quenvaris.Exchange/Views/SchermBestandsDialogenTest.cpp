@@ -1,0 +1,142 @@
+#include "Views/HoofdVenster.h"
+
+#include "ViewModels/testhulp/HoofdVoorTests.h"
+
+#include "ViewModels/WizardViewModel.h"
+#include "testhulp/ProgrammaSessieVoorTests.h"
+#include "testhulp/Schermafdruk.h"
+#include "testhulp/WeergaveVoorTests.h"
+
+#include "testsupport/DoelDatabaseBouwer.h"
+#include "testsupport/QtPrinters.h"
+#include "testsupport/Sanitizers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Quenvaris::Exchange;
+using namespace Quenvaris::Exchange::Test;
+using Kern::Test::DoelDatabaseBouwer;
+
+namespace {
+
+// The real main window with its real file dialogs, its choosers starting in
+// a folder of the test's own that already holds the export's suggested file.
+class SchermBestandsDialogen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The toolkit's dialog leaves textures the offscreen renderer never frees.
+        if (Kern::Test::ControleertLekken)
+            GTEST_SKIP() << "Not under the leak check: the toolkit's dialog leaves textures the renderer never frees.";
+        bouwer.VulMetVoorbeelden();
+        bouwer.Sluit();
+        ASSERT_TRUE(QDir(map.path()).mkdir(QStringLiteral("Kaarten")));
+        QFile bestaand(QDir(map.path()).filePath(QStringLiteral("quenvaris-export-20261215-1405.zodx")));
+        ASSERT_TRUE(bestaand.open(QIODevice::WriteOnly));
+        bestaand.close();
+
+        hoofd = MaakHoofd(bouwer.Pad());
+        venster = std::make_unique<HoofdVenster>(hoofd.get(), sessie.get());
+        venster->ToonTzdbMelding = [](QWindow*) {};
+        venster->Nu = [] { return QDateTime(QDate(2026, 12, 15), QTime(14, 5)); };
+        venster->Mappen = LaatsteMappen(QDir(map.path()).filePath(QStringLiteral("instellingen.ini")));
+        for (const char* kiezer : {"export", "bron"})
+            venster->Mappen.Onthoud(QString::fromLatin1(kiezer), QDir(map.path()).filePath(QStringLiteral("x")));
+        venster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(venster.get()));
+        // Without a window manager a new window is not made active by itself.
+        venster->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(venster.get()));
+    }
+
+    void TearDown() override
+    {
+        if (venster) {
+            delete venster->Weergave();
+            Wizard::Test::RuimOpInVenster(*venster);
+        }
+        venster.reset();
+        hoofd.reset();
+        QCoreApplication::processEvents();
+    }
+
+    QQuickItem* WachtOp(const char* naam)
+    {
+        QQuickItem* gevonden = nullptr;
+        QTest::qWaitFor([&] {
+            for (auto* item : venster->findChildren<QQuickItem*>(QString::fromLatin1(naam)))
+                if (item->isVisible())
+                    gevonden = item;
+            return gevonden != nullptr;
+        }, 5000);
+        return gevonden;
+    }
+
+    void Bewaar(const QString& naam, const QString& taal, bool donker)
+    {
+        QTest::qWait(100);
+        Wizard::Test::BewaarSchermafdruk(
+            *venster, QStringLiteral("bestandsdialoog-%1-%2-%3")
+                          .arg(naam, taal, donker ? QStringLiteral("donker") : QStringLiteral("licht")));
+    }
+
+    DoelDatabaseBouwer bouwer;
+    QTemporaryDir map;
+    std::unique_ptr<Wizard::ProgrammaSessie> sessie = Wizard::ProgrammaSessieVoorTests::Maak();
+    std::unique_ptr<HoofdViewModel> hoofd;
+    std::unique_ptr<HoofdVenster> venster;
+};
+
+// The export's save dialog, its question before it replaces a file, and the
+// source's open dialog, in each language, light and dark.
+TEST_F(SchermBestandsDialogen, SavesTheFileDialogsInEachLanguageLightAndDark)
+{
+    const QPalette licht = QGuiApplication::palette();
+    for (const char* code : {"en", "nl", "de", "fr"}) {
+        const QString taal = QString::fromLatin1(code);
+        for (const bool donker : {false, true}) {
+            QGuiApplication::setPalette(donker ? Wizard::Test::DonkerPalet() : licht);
+            hoofd->Terug();
+            hoofd->KiesTaal(taal);
+            hoofd->KiesExporteren();
+            hoofd->KiesFormaat(donker ? QStringLiteral("tekst") : QStringLiteral("zodx"));
+            hoofd->exportVolgendeCommand()->voerUit();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return hoofd->isExportSelectie() && !hoofd->exportVolgendeCommand()->bezig(); }, 20000));
+            hoofd->setAllesExporteren(true);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return hoofd->kanExportVolgende(); }, 20000));
+
+            hoofd->exportVolgendeCommand()->voerUit();
+            ASSERT_NE(WachtOp("fileNameTextField"), nullptr);
+            Bewaar(QStringLiteral("export"), taal, donker);
+            if (!donker) {
+                QTest::keyClick(venster.get(), Qt::Key_Return);
+                ASSERT_NE(WachtOp("VervangVraag"), nullptr);
+                Bewaar(QStringLiteral("vervangen"), taal, donker);
+                QTest::keyClick(venster.get(), Qt::Key_Escape);
+                ASSERT_NE(WachtOp("fileNameTextField"), nullptr);
+            }
+            QTest::keyClick(venster.get(), Qt::Key_Escape);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !hoofd->exportVolgendeCommand()->bezig(); }, 5000));
+
+            hoofd->Terug();
+            hoofd->KiesImporteren();
+            ASSERT_NE(hoofd->Wizard(), nullptr);
+            auto bron = hoofd->Wizard()->BronBestandKiezer();
+            ASSERT_NE(WachtOp("fileDialogListView"), nullptr);
+            Bewaar(QStringLiteral("bron"), taal, donker);
+            QTest::keyClick(venster.get(), Qt::Key_Escape);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return bron.IsKlaar(); }, 5000));
+        }
+    }
+    QGuiApplication::setPalette(licht);
+}
+
+} // namespace
