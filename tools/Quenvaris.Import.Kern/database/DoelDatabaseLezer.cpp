@@ -7,6 +7,7 @@
 #include "database/DoelHoroscoopType.h"
 #include "database/DoelSchema.h"
 #include "database/DoelVerbinding.h"
+#include "exchange/ZodxGroteGetallen.h"
 #include "exchange/ZodxTijdHelper.h"
 #include "model/BronMap.h"
 #include "model/JuliaanseDag.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -46,6 +48,25 @@ namespace {
         "DirectieWaarde, DirectieMethode, Vraag, OuderRadix1Id, OuderRadix2Id, HeersersOverrideJson, "
         "HeersersOverrideVersie, ZodiacSystemeem, Ayanamsa FROM Horoscopen ORDER BY PersoonId, Id");
 
+    // Persons and folders whose ids do not fit 32 bits, and the 32-bit numbers
+    // beside them that a substitute must not take: the ids themselves and, for
+    // folders, the folder ids that rows point to, so that a reference to a
+    // folder that is not there can never meet a substitute. Only the top of the
+    // 32-bit range is asked for: substitutes count down from 2147483647, so
+    // none lies lower than that less the number of rows and of big ids.
+    const QString GrotePersonenSql = QStringLiteral(
+        "SELECT Id FROM Personen WHERE Id NOT BETWEEN -2147483648 AND 2147483647");
+    const QString BezettePersonenSql = QStringLiteral(
+        "SELECT Id FROM Personen WHERE Id BETWEEN $ondergrens AND 2147483647");
+    const QString MapNummersSql = QStringLiteral(
+        "SELECT Id AS Nummer FROM Mappen UNION SELECT ParentMapId FROM Mappen WHERE ParentMapId IS NOT NULL"
+        " UNION SELECT MapId FROM Personen WHERE MapId IS NOT NULL");
+    const QString GroteMapNummersSql = QStringLiteral(
+        "SELECT Nummer FROM (") + MapNummersSql + QStringLiteral(
+        ") WHERE Nummer NOT BETWEEN -2147483648 AND 2147483647");
+    const QString BezetteMapNummersSql = QStringLiteral("SELECT Nummer FROM (") + MapNummersSql
+        + QStringLiteral(") WHERE Nummer BETWEEN $ondergrens AND 2147483647");
+
     std::optional<qint32> OptioneelGeheel(const SqliteOpdracht& rij, int kolom)
     {
         if (rij.IsNull(kolom))
@@ -53,9 +74,72 @@ namespace {
         return static_cast<qint32>(rij.Geheel(kolom));
     }
 
+    std::optional<qint64> OptioneelGeheel64(const SqliteOpdracht& rij, int kolom)
+    {
+        if (rij.IsNull(kolom))
+            return std::nullopt;
+        return rij.Geheel(kolom);
+    }
+
+    // The 32-bit numbers that the working file and the source records carry for
+    // the database's 64-bit person or folder ids: an id that fits is its own
+    // number; every other one has a substitute that no id of the same kind in
+    // the database uses.
+    class Nummers {
+    public:
+        // grootSql gives the ids that do not fit; bezetSql, with $ondergrens, the
+        // fitting ones from that bound up.
+        Nummers(SqliteVerbinding& db, const QString& grootSql, const QString& bezetSql)
+        {
+            qint64 groot = 0;
+            auto groten = db.Bereid(grootSql);
+            while (groten.Stap()) {
+                m_tussen.Zie(groten.Geheel(0));
+                ++groot;
+            }
+            if (groot == 0)
+                return;
+            auto bezet = db.Bereid(bezetSql);
+            bezet.Bind("$ondergrens", qint64{std::numeric_limits<qint32>::max()} - groot
+                                          - db.GeheelVan(QStringLiteral("SELECT COUNT(*) FROM Personen")).value_or(0)
+                                          - db.GeheelVan(QStringLiteral("SELECT COUNT(*) FROM Mappen")).value_or(0)
+                                          - 1);
+            while (bezet.Stap())
+                m_tussen.Zie(bezet.Geheel(0));
+            m_tussen.Wijs();
+            m_oorspronkelijk = m_tussen.TussenNaarOorspronkelijk();
+        }
+
+        // The number of an id that was seen.
+        qint32 Nummer(qint64 id) const
+        {
+            if (ZodxGroteGetallen::Past(id))
+                return static_cast<qint32>(id);
+            return m_tussen.TussenVoor(id).value_or(0);
+        }
+
+        std::optional<qint32> Nummer(const std::optional<qint64>& id) const
+        {
+            if (!id)
+                return std::nullopt;
+            return Nummer(*id);
+        }
+
+        // The database's own id of a number, for what the user reads.
+        qint64 Id(qint32 nummer) const
+        {
+            const auto plek = m_oorspronkelijk.find(nummer);
+            return plek == m_oorspronkelijk.end() ? nummer : plek->second;
+        }
+
+    private:
+        ZodxGroteGetallen::TussenNummers m_tussen{false};
+        std::map<qint32, qint64> m_oorspronkelijk;
+    };
+
     // One row of Horoscopen as the chart query gives it.
     struct HoroscoopRij {
-        qint32 Id = 0;
+        qint64 Id = 0;
         qint64 PersoonId = 0;
         QString Type;
         QString Label;
@@ -68,8 +152,8 @@ namespace {
         double DirectieWaarde = 0.0;
         QString DirectieMethode;
         std::optional<QString> Vraag;
-        std::optional<qint32> OuderRadix1Id;
-        std::optional<qint32> OuderRadix2Id;
+        std::optional<qint64> OuderRadix1Id;
+        std::optional<qint64> OuderRadix2Id;
         std::optional<QString> HeersersOverrideJson;
         std::optional<qint32> HeersersOverrideVersie;
         qint32 ZodiacSystemeem = 0;
@@ -78,7 +162,7 @@ namespace {
         static HoroscoopRij LeesRij(const SqliteOpdracht& rij)
         {
             HoroscoopRij r;
-            r.Id = static_cast<qint32>(rij.Geheel(0));
+            r.Id = rij.Geheel(0);
             r.PersoonId = rij.Geheel(1);
             r.Type = rij.Tekst(2).value_or(QString());
             r.Label = rij.Tekst(3).value_or(QString());
@@ -91,8 +175,8 @@ namespace {
             r.DirectieWaarde = rij.Getal(10);
             r.DirectieMethode = rij.Tekst(11).value_or(QString());
             r.Vraag = rij.Tekst(12);
-            r.OuderRadix1Id = OptioneelGeheel(rij, 13);
-            r.OuderRadix2Id = OptioneelGeheel(rij, 14);
+            r.OuderRadix1Id = OptioneelGeheel64(rij, 13);
+            r.OuderRadix2Id = OptioneelGeheel64(rij, 14);
             r.HeersersOverrideJson = rij.Tekst(15);
             r.HeersersOverrideVersie = OptioneelGeheel(rij, 16);
             r.ZodiacSystemeem = static_cast<qint32>(rij.Geheel(17));
@@ -173,6 +257,8 @@ namespace {
             , m_voortgang(voortgang)
             , m_token(std::move(token))
             , m_zones(UitgebreideTzdbBron::Lading().Provider)
+            , m_personen(verbinding, GrotePersonenSql, BezettePersonenSql)
+            , m_mapNummers(verbinding, GroteMapNummersSql, BezetteMapNummersSql)
         {
         }
 
@@ -193,9 +279,9 @@ namespace {
             while (opdracht.Stap()) {
                 m_token.WerpAlsAangevraagd();
                 BronMap map;
-                map.Id = static_cast<qint32>(opdracht.Geheel(0));
+                map.Id = m_mapNummers.Nummer(opdracht.Geheel(0));
                 map.Naam = opdracht.Tekst(1);
-                map.OuderId = OptioneelGeheel(opdracht, 2);
+                map.OuderId = m_mapNummers.Nummer(OptioneelGeheel64(opdracht, 2));
                 map.Beveiligd = opdracht.Geheel(3) != 0;
                 mappen.push_back(std::move(map));
             }
@@ -219,7 +305,8 @@ namespace {
             for (const MapBoomHerstel::Breuk& breuk : MapBoomHerstel::Breuken(boom)) {
                 BronMap& map = mappen[breuk.Plaats];
                 meldingen.push_back(Melding{MeldingSoort::ZodxMapOuderHersteld, map.Naam.value_or(QString()),
-                                            QString::number(breuk.OuderId), std::nullopt, std::nullopt});
+                                            QString::number(m_mapNummers.Id(breuk.OuderId)), std::nullopt,
+                                            std::nullopt});
                 map.OuderId.reset();
             }
             if (!meldingen.empty())
@@ -262,7 +349,7 @@ namespace {
     private:
         // The ids of the charts that have notes go into the working file, and
         // also into a sorted list here, so that a chart without notes costs one
-        // search in memory instead of a query. Four bytes per chart with notes:
+        // search in memory instead of a query. Eight bytes per chart with notes:
         // a tenth of a chart list of a million persons is still well under a
         // megabyte.
         void VulKaartenMetNotities()
@@ -270,14 +357,14 @@ namespace {
             auto opdracht = m_db.Bereid(KaartenMetNotitiesSql);
             while (opdracht.Stap()) {
                 m_token.WerpAlsAangevraagd();
-                const auto kaartId = static_cast<qint32>(opdracht.Geheel(0));
+                const qint64 kaartId = opdracht.Geheel(0);
                 m_bestand.MarkeerKaartMetNotities(kaartId);
                 m_kaartenMetNotities.push_back(kaartId);
             }
             std::sort(m_kaartenMetNotities.begin(), m_kaartenMetNotities.end());
         }
 
-        bool HeeftNotities(qint32 kaartId) const
+        bool HeeftNotities(qint64 kaartId) const
         {
             return std::binary_search(m_kaartenMetNotities.begin(), m_kaartenMetNotities.end(), kaartId);
         }
@@ -285,13 +372,13 @@ namespace {
         void VerwerkPersoon(const SqliteOpdracht& rij, RijenPerPersoon& kaarten)
         {
             const qint64 id64 = rij.Geheel(0);
-            const auto id = static_cast<qint32>(id64);
+            const qint32 id = m_personen.Nummer(id64);
             BronPersoon persoon;
             persoon.Id = id;
             persoon.Voornaam = rij.Tekst(1);
             persoon.Tussenvoegsels = rij.Tekst(2);
             persoon.Achternaam = rij.Tekst(3);
-            persoon.MapId = OptioneelGeheel(rij, 4);
+            persoon.MapId = m_mapNummers.Nummer(OptioneelGeheel64(rij, 4));
             persoon.Notities = rij.Tekst(5);
             persoon.TijdOnbekend = rij.Geheel(6) != 0;
             kaarten.NeemVan(id64, m_rijen);
@@ -303,7 +390,7 @@ namespace {
                 m_meldingen.push_back(MaakMelding(
                     MeldingSoort::OnbekendeMap,
                     PersoonsNaam::Volledig(persoon.Voornaam, persoon.Tussenvoegsels, persoon.Achternaam),
-                    QString::number(*persoon.MapId), id));
+                    QString::number(m_mapNummers.Id(*persoon.MapId)), id));
                 persoon.MapId.reset();
             }
             if (const auto radixId = BouwPersoon(persoon)) {
@@ -319,7 +406,7 @@ namespace {
 
         // Completes the person from the first natal row; gives that row's id, or
         // none when the person has no readable natal chart.
-        std::optional<qint32> BouwPersoon(BronPersoon& persoon)
+        std::optional<qint64> BouwPersoon(BronPersoon& persoon)
         {
             // The full name is only the subject of a notice; most persons get none.
             const auto naam = [&persoon] {
@@ -432,7 +519,7 @@ namespace {
 
         // The chart's notes in id order; a note whose creation time does not read
         // is left out. Null when none is left.
-        BronNotitieLijst LeesNotities(qint32 kaartId)
+        BronNotitieLijst LeesNotities(qint64 kaartId)
         {
             std::vector<BronNotitie> notities;
             m_notities.Bind("$radix", kaartId);
@@ -586,8 +673,10 @@ namespace {
         QSet<QString> m_onbekendeZones;
         std::optional<Tijdzone> m_laatsteZone;
         std::unique_ptr<MomentBepaler> m_bepaler;
+        Nummers m_personen;
+        Nummers m_mapNummers;
         SqliteOpdracht m_notities;
-        std::vector<qint32> m_kaartenMetNotities;
+        std::vector<qint64> m_kaartenMetNotities;
         // The chart rows and notices of the person at hand, reused from person to person.
         std::vector<HoroscoopRij> m_rijen;
         std::vector<Melding> m_meldingen;

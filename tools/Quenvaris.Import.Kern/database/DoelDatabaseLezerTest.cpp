@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <unordered_map>
 
 #include <limits>
@@ -766,6 +767,86 @@ TEST_F(LezerTest, OngeschikteDatabaseFaaltVoordatErIetsGemaaktWordt)
 
     EXPECT_THROW(DoelDatabaseLezer(db.Pad() + QStringLiteral(".weg"), root.Pad()).LeesPaginas(),
                  DoelDatabaseFoutException);
+}
+
+// Ids of the database are 64-bit: beyond 32 bits, each person and folder gets
+// a number no other id of its kind uses, and charts, notes and parent links
+// keep the database's own ids.
+TEST(DoelDatabaseLezer, IdsBovenDe32BitsBotsenNietEnHoudenHunKaartenEnNotities)
+{
+    WerkRoot root;
+    DoelDatabaseBouwer db(DoelDatabaseBouwer::Journaal::Terugdraai, DoelDatabaseBouwer::Sleutels::Zonder);
+    const qint32 klein = db.VoegMapToe(QStringLiteral("Klein"));
+    const qint32 groteMap = db.VoegMapToe(QStringLiteral("Groot"));
+    const qint32 zeven = db.VoegPersoonMetRadixToe(QStringLiteral("Zeven"), QString(), klein);
+    const qint32 boven32 = db.VoegPersoonMetRadixToe(QStringLiteral("Boven32"), QString(), groteMap);
+    const qint32 boven31 = db.VoegPersoonMetRadixToe(QStringLiteral("Boven31"));
+    const qint32 hoogste = db.VoegPersoonMetRadixToe(QStringLiteral("Hoogste"));
+    const qint32 radixBoven32 = KaartIdsVan(db, boven32).at(0);
+    db.VoegNotitieToe(radixBoven32, QStringLiteral("van Boven32"), QStringLiteral("tekst"));
+    db.VoegNotitieToe(KaartIdsVan(db, zeven).at(0), QStringLiteral("van Zeven"), QStringLiteral("tekst"));
+    Kaart synastrie = Afgeleide(QStringLiteral("Synastrie"), QStringLiteral("Met Boven32"));
+    synastrie.OuderRadix1Id = radixBoven32;
+    db.VoegKaartToe(zeven, synastrie);
+    // 2^32 + 7 and 2^32 + 1 lose their top bits to 7 and 1; 3000000000 becomes
+    // negative; 2147483647 is the first number a substitute would take.
+    const auto zetId = [&db](const char* tabel, qint64 oud, qint64 nieuw) {
+        db.VoerUit(QStringLiteral("UPDATE %1 SET Id = %2 WHERE Id = %3")
+                       .arg(QLatin1String(tabel)).arg(nieuw).arg(oud));
+    };
+    db.VoerUit(QStringLiteral("UPDATE Personen SET Id = Id + 100 WHERE Id <> %1").arg(zeven));
+    db.VoerUit(QStringLiteral("UPDATE Horoscopen SET PersoonId = PersoonId + 100 WHERE PersoonId <> %1").arg(zeven));
+    db.VoerUit(QStringLiteral("UPDATE Personen SET Id = 7 WHERE Id = %1").arg(zeven));
+    db.VoerUit(QStringLiteral("UPDATE Horoscopen SET PersoonId = 7 WHERE PersoonId = %1").arg(zeven));
+    const qint64 idBoven32 = 4294967303, idBoven31 = 3000000000, kaartBoven32 = 8589934597;
+    zetId("Personen", boven32 + 100, idBoven32);
+    db.VoerUit(QStringLiteral("UPDATE Horoscopen SET PersoonId = %1 WHERE PersoonId = %2").arg(idBoven32).arg(boven32 + 100));
+    zetId("Personen", boven31 + 100, idBoven31);
+    db.VoerUit(QStringLiteral("UPDATE Horoscopen SET PersoonId = %1 WHERE PersoonId = %2").arg(idBoven31).arg(boven31 + 100));
+    zetId("Personen", hoogste + 100, 2147483647);
+    db.VoerUit(QStringLiteral("UPDATE Horoscopen SET PersoonId = 2147483647 WHERE PersoonId = %1").arg(hoogste + 100));
+    zetId("Horoscopen", radixBoven32, kaartBoven32);
+    db.VoerUit(QStringLiteral("UPDATE Logboeknotities SET RadixId = %1 WHERE RadixId = %2").arg(kaartBoven32).arg(radixBoven32));
+    db.VoerUit(QStringLiteral("UPDATE Horoscopen SET OuderRadix1Id = %1 WHERE OuderRadix1Id = %2").arg(kaartBoven32).arg(radixBoven32));
+    zetId("Mappen", klein, 1);
+    db.VoerUit(QStringLiteral("UPDATE Personen SET MapId = 1 WHERE MapId = %1").arg(klein));
+    zetId("Mappen", groteMap, 4294967297);
+    db.VoerUit(QStringLiteral("UPDATE Personen SET MapId = 4294967297 WHERE MapId = %1").arg(groteMap));
+    db.Sluit();
+
+    const auto inhoud = DoelDatabaseLezer(db.Pad(), root.Pad()).LeesPaginas();
+    EXPECT_EQ(MeldingenVan(*inhoud), QStringList());
+    std::unordered_map<QString, BronPersoon> perNaam;
+    std::set<qint32> ids;
+    for (const BronPersoon& p : inhoud->Personen(0, 10)) {
+        perNaam.emplace(p.Voornaam.value_or(QString()), p);
+        ids.insert(p.Id);
+    }
+    ASSERT_EQ(perNaam.size(), 4u);
+    EXPECT_EQ(ids.size(), 4u) << "two persons share a number";
+    EXPECT_EQ(perNaam.at(QStringLiteral("Zeven")).Id, 7);
+    EXPECT_EQ(perNaam.at(QStringLiteral("Hoogste")).Id, 2147483647);
+
+    std::unordered_map<qint32, QString> mapNaam;
+    for (const BronMap& m : inhoud->Mappen())
+        mapNaam.emplace(m.Id, m.Naam.value_or(QString()));
+    ASSERT_EQ(mapNaam.size(), 2u);
+    EXPECT_EQ(mapNaam.at(1), QStringLiteral("Klein"));
+    const BronPersoon& groot = perNaam.at(QStringLiteral("Boven32"));
+    ASSERT_TRUE(groot.MapId);
+    EXPECT_EQ(mapNaam.at(*groot.MapId), QStringLiteral("Groot"));
+    EXPECT_EQ(perNaam.at(QStringLiteral("Zeven")).MapId, std::optional<qint32>(1));
+
+    const auto notitieTitel = [](const BronPersoon& p) {
+        const auto& notities = p.RadixDetails ? p.RadixDetails->Notities : nullptr;
+        return notities && notities->size() == 1 ? notities->front().Titel.value_or(QString()) : QString();
+    };
+    EXPECT_EQ(notitieTitel(groot), QStringLiteral("van Boven32"));
+    EXPECT_EQ(notitieTitel(perNaam.at(QStringLiteral("Zeven"))), QStringLiteral("van Zeven"));
+
+    const auto afgeleid = inhoud->HoroscopenVan(7);
+    ASSERT_EQ(afgeleid.size(), 1u);
+    EXPECT_EQ(afgeleid[0].Ouder1, std::optional<BronKaartVerwijzing>(BronKaartVerwijzing{groot.Id, 0}));
 }
 
 TEST_F(LezerTest, LezenVeranderdDeDatabaseNiet)

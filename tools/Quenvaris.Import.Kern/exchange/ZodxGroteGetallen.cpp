@@ -65,6 +65,14 @@ void ZodxGroteGetallen::TussenNummers::Zie(const JsonWaarde* knoop)
         m_groot.insert(*waarde);
 }
 
+void ZodxGroteGetallen::TussenNummers::Zie(qint64 waarde)
+{
+    if (Past(waarde))
+        m_bezet.insert(waarde);
+    else
+        m_groot.insert(waarde);
+}
+
 qint32 ZodxGroteGetallen::TussenNummers::Volgende(qint64& kandidaat, qint64 ondergrens)
 {
     while (kandidaat >= ondergrens && m_bezet.contains(kandidaat))

@@ -60,6 +60,10 @@ public:
         // Notes one value: a fitting one as taken, a big one to be given a
         // substitute; anything else is passed over.
         void Zie(const JsonWaarde* knoop);
+        // Notes one 64-bit integer, as a database holds it: a fitting one as
+        // taken, any other one to be given a substitute (such a source has no
+        // limit of a double's precision).
+        void Zie(qint64 waarde);
         // Hands out the substitutes, once, after every value was noted: big
         // values in ascending order, each the highest free number counting down
         // from 2147483647; with the sign kept, the negative ones count down

@@ -172,17 +172,17 @@ qint64 Werkbestand::AantalHoroscopen() const
 
 // ---- reader of the main program's database ----------------------------------------
 
-void Werkbestand::ZetKaartVerwijzing(qint32 kaartId, const BronKaartVerwijzing& verwijzing)
+void Werkbestand::ZetKaartVerwijzing(qint64 kaartId, const BronKaartVerwijzing& verwijzing)
 {
     Betreed()->ZetKaartVerwijzing(kaartId, verwijzing);
 }
 
-std::optional<BronKaartVerwijzing> Werkbestand::ProbeerKaartVerwijzing(qint32 kaartId)
+std::optional<BronKaartVerwijzing> Werkbestand::ProbeerKaartVerwijzing(qint64 kaartId)
 {
     return Betreed()->ProbeerKaartVerwijzing(kaartId);
 }
 
-void Werkbestand::VoegTeKoppelenToe(qint64 horoscoop, std::optional<qint32> ouder1, std::optional<qint32> ouder2)
+void Werkbestand::VoegTeKoppelenToe(qint64 horoscoop, std::optional<qint64> ouder1, std::optional<qint64> ouder2)
 {
     Betreed()->VoegTeKoppelenToe(horoscoop, ouder1, ouder2);
 }
@@ -192,12 +192,12 @@ Reeks<TeKoppelenRij> Werkbestand::TeKoppelen()
     return Doorloop(&WerkbestandOpslag::TeKoppelen);
 }
 
-void Werkbestand::MarkeerKaartMetNotities(qint32 kaartId)
+void Werkbestand::MarkeerKaartMetNotities(qint64 kaartId)
 {
     Betreed()->MarkeerKaartMetNotities(kaartId);
 }
 
-bool Werkbestand::HeeftNotities(qint32 kaartId)
+bool Werkbestand::HeeftNotities(qint64 kaartId)
 {
     return Betreed()->HeeftNotities(kaartId);
 }

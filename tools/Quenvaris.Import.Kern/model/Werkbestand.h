@@ -85,12 +85,12 @@ public:
     qint64 AantalHoroscopen() const;
 
     // Reader of the main program's database.
-    void ZetKaartVerwijzing(qint32 kaartId, const BronKaartVerwijzing& verwijzing);
-    std::optional<BronKaartVerwijzing> ProbeerKaartVerwijzing(qint32 kaartId);
-    void VoegTeKoppelenToe(qint64 horoscoop, std::optional<qint32> ouder1, std::optional<qint32> ouder2);
+    void ZetKaartVerwijzing(qint64 kaartId, const BronKaartVerwijzing& verwijzing);
+    std::optional<BronKaartVerwijzing> ProbeerKaartVerwijzing(qint64 kaartId);
+    void VoegTeKoppelenToe(qint64 horoscoop, std::optional<qint64> ouder1, std::optional<qint64> ouder2);
     Reeks<TeKoppelenRij> TeKoppelen();
-    void MarkeerKaartMetNotities(qint32 kaartId);
-    bool HeeftNotities(qint32 kaartId);
+    void MarkeerKaartMetNotities(qint64 kaartId);
+    bool HeeftNotities(qint64 kaartId);
     void VervangHoroscoop(qint64 horoscoop, const BronHoroscoop& nieuw);
 
     // Content.

@@ -115,6 +115,13 @@ std::optional<qint32> OptioneelGeheel(const SqliteOpdracht& rij, int kolom)
     return static_cast<qint32>(rij.Geheel(kolom));
 }
 
+std::optional<qint64> OptioneelGeheel64(const SqliteOpdracht& rij, int kolom)
+{
+    if (rij.IsNull(kolom))
+        return std::nullopt;
+    return rij.Geheel(kolom);
+}
+
 void ControleerStroom(int stroom)
 {
     if (stroom < 0 || stroom >= AantalMeldingStromen)
@@ -386,14 +393,14 @@ Reeks<Programma5b> WerkbestandOpslag::Programmas()
 
 // ---- links of the database reader --------------------------------------------------
 
-void WerkbestandOpslag::ZetKaartVerwijzing(qint32 kaartId, const BronKaartVerwijzing& verwijzing)
+void WerkbestandOpslag::ZetKaartVerwijzing(qint64 kaartId, const BronKaartVerwijzing& verwijzing)
 {
     SqliteOpdracht& o = m_opdrachten->kaartVerwijzing;
     o.Bind("$id", kaartId).Bind("$persoon", verwijzing.PersoonId).Bind("$volgnummer", verwijzing.Volgnummer);
     o.VoerUit();
 }
 
-std::optional<BronKaartVerwijzing> WerkbestandOpslag::ProbeerKaartVerwijzing(qint32 kaartId)
+std::optional<BronKaartVerwijzing> WerkbestandOpslag::ProbeerKaartVerwijzing(qint64 kaartId)
 {
     SqliteOpdracht& o = m_opdrachten->probeerKaart;
     o.Bind("$id", kaartId);
@@ -404,8 +411,8 @@ std::optional<BronKaartVerwijzing> WerkbestandOpslag::ProbeerKaartVerwijzing(qin
     return gevonden;
 }
 
-void WerkbestandOpslag::VoegTeKoppelenToe(qint64 horoscoop, std::optional<qint32> ouder1,
-                                          std::optional<qint32> ouder2)
+void WerkbestandOpslag::VoegTeKoppelenToe(qint64 horoscoop, std::optional<qint64> ouder1,
+                                          std::optional<qint64> ouder2)
 {
     SqliteOpdracht& o = m_opdrachten->koppel;
     o.Bind("$horoscoop", horoscoop).Bind("$ouder1", ouder1).Bind("$ouder2", ouder2);
@@ -415,18 +422,18 @@ void WerkbestandOpslag::VoegTeKoppelenToe(qint64 horoscoop, std::optional<qint32
 Reeks<TeKoppelenRij> WerkbestandOpslag::TeKoppelen()
 {
     return Rijen<TeKoppelenRij>(TeKoppelenSql, [](const SqliteOpdracht& rij) {
-        return TeKoppelenRij{rij.Geheel(0), OptioneelGeheel(rij, 1), OptioneelGeheel(rij, 2)};
+        return TeKoppelenRij{rij.Geheel(0), OptioneelGeheel64(rij, 1), OptioneelGeheel64(rij, 2)};
     });
 }
 
-void WerkbestandOpslag::MarkeerKaartMetNotities(qint32 kaartId)
+void WerkbestandOpslag::MarkeerKaartMetNotities(qint64 kaartId)
 {
     SqliteOpdracht& o = m_opdrachten->notitie;
     o.Bind("$id", kaartId);
     o.VoerUit();
 }
 
-bool WerkbestandOpslag::HeeftNotities(qint32 kaartId)
+bool WerkbestandOpslag::HeeftNotities(qint64 kaartId)
 {
     SqliteOpdracht& o = m_opdrachten->heeftNotitie;
     o.Bind("$id", kaartId);

@@ -30,7 +30,7 @@ namespace Kern {
 
 // A stored chart whose parent chart ids (of the main program's database) still
 // have to be linked: chart number, parent 1, parent 2.
-using TeKoppelenRij = std::tuple<qint64, std::optional<qint32>, std::optional<qint32>>;
+using TeKoppelenRij = std::tuple<qint64, std::optional<qint64>, std::optional<qint64>>;
 
 // The private SQLite store behind one working file: one connection to scratch
 // space of this process, written without journal inside one transaction that is
@@ -70,12 +70,12 @@ public:
     Reeks<Programma5b> Programmas();
 
     // Links of the reader of the main program's database.
-    void ZetKaartVerwijzing(qint32 kaartId, const BronKaartVerwijzing& verwijzing);
-    std::optional<BronKaartVerwijzing> ProbeerKaartVerwijzing(qint32 kaartId);
-    void VoegTeKoppelenToe(qint64 horoscoop, std::optional<qint32> ouder1, std::optional<qint32> ouder2);
+    void ZetKaartVerwijzing(qint64 kaartId, const BronKaartVerwijzing& verwijzing);
+    std::optional<BronKaartVerwijzing> ProbeerKaartVerwijzing(qint64 kaartId);
+    void VoegTeKoppelenToe(qint64 horoscoop, std::optional<qint64> ouder1, std::optional<qint64> ouder2);
     Reeks<TeKoppelenRij> TeKoppelen();
-    void MarkeerKaartMetNotities(qint32 kaartId);
-    bool HeeftNotities(qint32 kaartId);
+    void MarkeerKaartMetNotities(qint64 kaartId);
+    bool HeeftNotities(qint64 kaartId);
 
     // Reading.
     std::vector<BronPersoon> PersonenPagina(qint64 begin, int aantal);
