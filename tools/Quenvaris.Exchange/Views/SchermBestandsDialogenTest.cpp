@@ -75,7 +75,7 @@ protected:
                 if (item->isVisible())
                     gevonden = item;
             return gevonden != nullptr;
-        }, 5000);
+        }, 15000);
         return gevonden;
     }
 
@@ -114,7 +114,11 @@ TEST_F(SchermBestandsDialogen, SavesTheFileDialogsInEachLanguageLightAndDark)
             ASSERT_TRUE(QTest::qWaitFor([&] { return hoofd->kanExportVolgende(); }, 20000));
 
             hoofd->exportVolgendeCommand()->voerUit();
-            ASSERT_NE(WachtOp("fileNameTextField"), nullptr);
+            QQuickItem* naam = WachtOp("fileNameTextField");
+            ASSERT_NE(naam, nullptr);
+            // The name box takes the focus once the dialog is shown; on a busy
+            // machine that can come after the box itself.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return naam->hasActiveFocus(); }, 5000));
             Bewaar(QStringLiteral("export"), taal, donker);
             if (!donker) {
                 QTest::keyClick(venster.get(), Qt::Key_Return);
