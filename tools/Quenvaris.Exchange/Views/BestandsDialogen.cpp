@@ -119,6 +119,18 @@ public:
     }
 
 public Q_SLOTS:
+    // The name field takes the focus with the name before its extension chosen.
+    void NaamKrijgtFocus()
+    {
+        if (!m_naamVeld || m_klaar)
+            return;
+        m_naamVeld->forceActiveFocus(Qt::OtherFocusReason);
+        const QString tekst = m_naamVeld->property("text").toString();
+        const qsizetype punt = tekst.lastIndexOf(QLatin1Char('.'));
+        QMetaObject::invokeMethod(m_naamVeld, "select", Q_ARG(int, 0),
+                                  Q_ARG(int, static_cast<int>(punt > 0 ? punt : tekst.size())));
+    }
+
     void Gesloten(bool gekozen, const QUrl& adres)
     {
         if (m_klaar || m_vraagt)
@@ -154,9 +166,11 @@ private:
         if (m_klaar || !m_dialoog)
             return;
         // Wide enough for the filters' names, within the window.
+        QObject* popup = nullptr;
         if (auto* lijst = ZoekDialoogItem(m_dialoog, m_venster, QStringLiteral("fileDialogListView"))) {
             for (QObject* ouder = lijst->parent(); ouder; ouder = ouder->parent()) {
                 if (ouder->inherits("QQuickPopup")) {
+                    popup = ouder;
                     if (m_venster)
                         ouder->setProperty("width", std::min(900, m_venster->width() - 40));
                     break;
@@ -176,11 +190,11 @@ private:
             m_naamVeld->setProperty("text", naam);
             QMetaObject::invokeMethod(m_naamVeld, "editingFinished");
         }
-        m_naamVeld->forceActiveFocus(Qt::OtherFocusReason);
-        const QString tekst = m_naamVeld->property("text").toString();
-        const qsizetype punt = tekst.lastIndexOf(QLatin1Char('.'));
-        QMetaObject::invokeMethod(m_naamVeld, "select", Q_ARG(int, 0),
-                                  Q_ARG(int, static_cast<int>(punt > 0 ? punt : tekst.size())));
+        NaamKrijgtFocus();
+        // The dialog gives the focus to its list once its opening has ended,
+        // which on a busy machine can come after this: the name takes it back.
+        if (popup && !popup->property("opened").toBool())
+            connect(popup, SIGNAL(opened()), this, SLOT(NaamKrijgtFocus()), Qt::UniqueConnection);
     }
 
     // The file the name field names in the dialog's folder; none without a name.
