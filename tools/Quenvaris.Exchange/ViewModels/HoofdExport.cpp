@@ -130,16 +130,20 @@ void HoofdViewModel::KiesFormaat(const QString& sleutel)
 
 void HoofdViewModel::setGekozenFormaat(ExportKeuzeRij* rij)
 {
-    if (rij == m_gekozenFormaat)
-        return;
-    m_gekozenFormaat = rij;
-    Q_EMIT gekozenFormaatChanged();
-    Q_EMIT kanExporterenChanged();
-    Q_EMIT kanExportVolgendeChanged();
-    // The exchange format pulls parents along, the others do not.
-    HerbereekSelectie();
-    if (isTekstFormaat() && m_adviesVerouderd)
-        VerversAdvies();
+    Wizard::VanuitQml(
+        [&] {
+            if (rij == m_gekozenFormaat)
+                return;
+            m_gekozenFormaat = rij;
+            Q_EMIT gekozenFormaatChanged();
+            Q_EMIT kanExporterenChanged();
+            Q_EMIT kanExportVolgendeChanged();
+            // The exchange format pulls parents along, the others do not.
+            HerbereekSelectie();
+            if (isTekstFormaat() && m_adviesVerouderd)
+                VerversAdvies();
+        },
+        ToonFout());
 }
 
 bool HoofdViewModel::isTekstFormaat() const
@@ -196,11 +200,15 @@ void HoofdViewModel::BerekenAdvies()
 
 void HoofdViewModel::setGekozenScheidingsteken(ScheidingstekenKeuze* rij)
 {
-    if (rij == m_gekozenScheidingsteken)
-        return;
-    m_gekozenScheidingsteken = rij;
-    m_gekozenTeken = rij ? std::optional<QChar>(rij->Teken()) : std::nullopt;
-    Q_EMIT gekozenScheidingstekenChanged();
+    Wizard::VanuitQml(
+        [&] {
+            if (rij == m_gekozenScheidingsteken)
+                return;
+            m_gekozenScheidingsteken = rij;
+            m_gekozenTeken = rij ? std::optional<QChar>(rij->Teken()) : std::nullopt;
+            Q_EMIT gekozenScheidingstekenChanged();
+        },
+        ToonFout());
 }
 
 QChar HoofdViewModel::HuidigScheidingsteken()

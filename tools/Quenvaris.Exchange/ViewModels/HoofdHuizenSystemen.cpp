@@ -116,6 +116,7 @@ void HoofdViewModel::InstalleerHuizenSystemen()
     m_huizenSysteemKaarten = new HuizenSysteemKaartenModel(
         m_huizenSystemen, &m_kaartKeuzes, [this]() -> const Teksten::IExchangeTeksten& { return ExchangeTeksten(); },
         this);
+    m_huizenSysteemKaarten->Toon = ToonFout();
     VulHuizenSystemen = [this] { VulHuizenSysteemOpties(); };
     HerbereekHuizenSysteemSoortNamen = [this] {
         for (auto* rij : m_huizenSysteemSoorten->Rijen()) {
@@ -152,18 +153,30 @@ void HoofdViewModel::ZetGranulariteit(HuizenSysteemGranulariteit granulariteit)
 // Three radio choices: switching one off asks for nothing.
 void HoofdViewModel::setIsEenSysteemVoorAlles(bool waarde)
 {
-    if (waarde)
-        ZetGranulariteit(HuizenSysteemGranulariteit::EenSysteemVoorAlles);
+    Wizard::VanuitQml(
+        [&] {
+            if (waarde)
+                ZetGranulariteit(HuizenSysteemGranulariteit::EenSysteemVoorAlles);
+        },
+        ToonFout());
 }
 void HoofdViewModel::setIsPerKaartsoort(bool waarde)
 {
-    if (waarde)
-        ZetGranulariteit(HuizenSysteemGranulariteit::PerKaartsoort);
+    Wizard::VanuitQml(
+        [&] {
+            if (waarde)
+                ZetGranulariteit(HuizenSysteemGranulariteit::PerKaartsoort);
+        },
+        ToonFout());
 }
 void HoofdViewModel::setIsPerKaart(bool waarde)
 {
-    if (waarde)
-        ZetGranulariteit(HuizenSysteemGranulariteit::PerKaart);
+    Wizard::VanuitQml(
+        [&] {
+            if (waarde)
+                ZetGranulariteit(HuizenSysteemGranulariteit::PerKaart);
+        },
+        ToonFout());
 }
 
 void HoofdViewModel::AlleHuizenSysteemRijenHerleid()
@@ -199,6 +212,7 @@ void HoofdViewModel::VulSoortRijen()
     std::vector<std::unique_ptr<QObject>> rijen;
     for (const auto& soort : soorten) {
         auto rij = std::make_unique<HuizenSysteemSoortRij>(soort, m_huizenSystemen);
+        rij->Toon = ToonFout();
         rij->ZetNaam(ExchangeTeksten().HoroscoopSoortNaam(soort));
         const auto sleutel = SoortSleutel::Voor(soort);
         const auto oud = std::find_if(onthouden.begin(), onthouden.end(),
@@ -283,17 +297,25 @@ void HoofdViewModel::ZetKaartenLaden(bool laden)
 
 void HoofdViewModel::setIsAndereQuenvarisInstallatie(bool waarde)
 {
-    if (waarde == m_isAndereQuenvarisInstallatie)
-        return;
-    m_isAndereQuenvarisInstallatie = waarde;
-    Q_EMIT isAndereQuenvarisInstallatieChanged();
+    Wizard::VanuitQml(
+        [&] {
+            if (waarde == m_isAndereQuenvarisInstallatie)
+                return;
+            m_isAndereQuenvarisInstallatie = waarde;
+            Q_EMIT isAndereQuenvarisInstallatieChanged();
+        },
+        ToonFout());
 }
 
 // One of two radio choices: switching it off asks for nothing.
 void HoofdViewModel::setIsAnderProgramma(bool waarde)
 {
-    if (waarde)
-        setIsAndereQuenvarisInstallatie(false);
+    Wizard::VanuitQml(
+        [&] {
+            if (waarde)
+                setIsAndereQuenvarisInstallatie(false);
+        },
+        ToonFout());
 }
 
 void HoofdViewModel::VulHuizenSysteemOpties()
@@ -352,15 +374,19 @@ void HoofdViewModel::KiesHuizenSysteem(const QString& sleutel)
 
 void HoofdViewModel::setGekozenHuizenSysteem(HuizenSysteemOptieRij* rij)
 {
-    if (rij == m_gekozenHuizenSysteem)
-        return;
-    m_gekozenHuizenSysteem = rij;
-    // Refilling the list (a reload, a language switch) is never the user's choice.
-    if (!m_huizenSystemenVullen) {
-        m_huizenSysteemDoorGebruiker = true;
-        ZetHuizenSysteemTerugvalZichtbaar(false);
-    }
-    Q_EMIT gekozenHuizenSysteemChanged();
+    Wizard::VanuitQml(
+        [&] {
+            if (rij == m_gekozenHuizenSysteem)
+                return;
+            m_gekozenHuizenSysteem = rij;
+            // Refilling the list (a reload, a language switch) is never the user's choice.
+            if (!m_huizenSystemenVullen) {
+                m_huizenSysteemDoorGebruiker = true;
+                ZetHuizenSysteemTerugvalZichtbaar(false);
+            }
+            Q_EMIT gekozenHuizenSysteemChanged();
+        },
+        ToonFout());
 }
 
 void HoofdViewModel::ZetHuizenSysteemTerugvalZichtbaar(bool waarde)

@@ -4,6 +4,8 @@
 
 #include "ViewModels/HoofdViewModel.h"
 
+#include "ViewModels/Kit/Grens.h"
+
 #include "ViewModels/SelectieMapRij.h"
 #include "ViewModels/SelectiePersoonRij.h"
 
@@ -278,6 +280,7 @@ void HoofdViewModel::BouwSelectieboom()
 SelectieMapRij* HoofdViewModel::NieuweMapRij(const QString& naam, qint32 id, std::optional<qint32> ouder)
 {
     auto* rij = new SelectieMapRij(id, naam, ouder, m_index ? m_index->PersonenPerMap().value(id, 0) : 0);
+    rij->Toon = ToonFout();
     const auto& t = ExchangeTeksten();
     rij->ZetLabels(t.MapVergrendeldLabel(), t.OntgrendelenKnop(), t.MapPersonenTonenLabel());
     connect(rij, &SelectieMapRij::isGeselecteerdChanged, this, [this, rij] { OpMapRijGewijzigd(rij, false); });
@@ -289,6 +292,7 @@ std::unique_ptr<SelectiePersoonRij> HoofdViewModel::NieuwePersoonRij(qint32 id, 
                                                                      std::optional<qint32> map)
 {
     auto rij = std::make_unique<SelectiePersoonRij>(id, naam, map);
+    rij->Toon = ToonFout();
     auto* r = rij.get();
     connect(r, &SelectiePersoonRij::isGeselecteerdChanged, this, [this, r] { OpPersoonRijGewijzigd(r); });
     return rij;
@@ -327,19 +331,23 @@ QString HoofdViewModel::zonderMapUitklapTeken() const
 
 void HoofdViewModel::setZonderMapUitgeklapt(bool waarde)
 {
-    if (waarde == m_zonderMapUitgeklapt)
-        return;
-    m_zonderMapUitgeklapt = waarde;
-    Wizard::Bewaakt(
-        [this, waarde] {
-            LaatPersonenLos(m_selectiePersonenZonderMap);
-            if (!waarde || !m_bron)
+    Wizard::VanuitQml(
+        [&] {
+            if (waarde == m_zonderMapUitgeklapt)
                 return;
-            ProbeerWerkbestand([this] { LaadPersonen(m_selectiePersonenZonderMap, std::nullopt); });
-            VernieuwStaat();
+            m_zonderMapUitgeklapt = waarde;
+            Wizard::Bewaakt(
+                [this, waarde] {
+                    LaatPersonenLos(m_selectiePersonenZonderMap);
+                    if (!waarde || !m_bron)
+                        return;
+                    ProbeerWerkbestand([this] { LaadPersonen(m_selectiePersonenZonderMap, std::nullopt); });
+                    VernieuwStaat();
+                },
+                ToonFout());
+            Q_EMIT zonderMapUitgeklaptChanged();
         },
         ToonFout());
-    Q_EMIT zonderMapUitgeklaptChanged();
 }
 
 // ---- ticks ----
@@ -455,25 +463,37 @@ bool HoofdViewModel::TrekOudersMeeVoorHuidigFormaat() const
 
 void HoofdViewModel::setAllesExporteren(bool waarde)
 {
-    if (waarde == m_allesExporteren)
-        return;
-    m_allesExporteren = waarde;
-    Wizard::Bewaakt([this] { HerbereekSelectie(); }, ToonFout());
-    Q_EMIT allesExporterenChanged();
+    Wizard::VanuitQml(
+        [&] {
+            if (waarde == m_allesExporteren)
+                return;
+            m_allesExporteren = waarde;
+            Wizard::Bewaakt([this] { HerbereekSelectie(); }, ToonFout());
+            Q_EMIT allesExporterenChanged();
+        },
+        ToonFout());
 }
 
 void HoofdViewModel::setEenSelectieGekozen(bool waarde)
 {
-    if (waarde)
-        setAllesExporteren(false);
+    Wizard::VanuitQml(
+        [&] {
+            if (waarde)
+                setAllesExporteren(false);
+        },
+        ToonFout());
 }
 
 void HoofdViewModel::setNamenVervangen(bool waarde)
 {
-    if (waarde == m_namenVervangen)
-        return;
-    m_namenVervangen = waarde;
-    Q_EMIT namenVervangenChanged();
+    Wizard::VanuitQml(
+        [&] {
+            if (waarde == m_namenVervangen)
+                return;
+            m_namenVervangen = waarde;
+            Q_EMIT namenVervangenChanged();
+        },
+        ToonFout());
 }
 
 bool HoofdViewModel::ProbeerWerkbestand(const std::function<void()>& actie)

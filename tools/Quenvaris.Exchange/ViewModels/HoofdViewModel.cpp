@@ -7,6 +7,7 @@
 #include "ViewModels/ExchangeTekstenObject.h"
 #include "ViewModels/SelectieMapRij.h"
 
+#include "ViewModels/Kit/Grens.h"
 #include "ViewModels/Kit/ImportTekstenObject.h"
 
 #include "exchange/UitwisselLezer.h"
@@ -97,9 +98,17 @@ const Wizard::WizardViewModel::Bronnen& HoofdViewModel::ImportBronnen()
 
 Wizard::FoutWeergave HoofdViewModel::ToonFout()
 {
-    // The main window has no error text of its own: a failure that escapes is
-    // traced and the screen keeps its state.
-    return {};
+    // The boundary has traced the failure; the screen keeps its state and says
+    // what went wrong above it.
+    return [this](const QString& bericht) { ZetFoutTekst(bericht.isEmpty() ? m_teksten->OnverwachteFout() : bericht); };
+}
+
+void HoofdViewModel::ZetFoutTekst(const QString& tekst)
+{
+    if (tekst == m_foutTekst)
+        return;
+    m_foutTekst = tekst;
+    Q_EMIT foutTekstChanged();
 }
 
 void HoofdViewModel::MaakOpdrachten()
@@ -130,6 +139,8 @@ void HoofdViewModel::ZetScherm(Scherm scherm)
     if (scherm == m_scherm)
         return;
     m_scherm = scherm;
+    // A failure belongs to the screen it happened on.
+    ZetFoutTekst(QString());
     Q_EMIT schermChanged();
 }
 
@@ -192,10 +203,14 @@ void HoofdViewModel::ZetWizard(Wizard::WizardViewModel* wizard)
 
 void HoofdViewModel::setDatabasePad(const QString& pad)
 {
-    if (pad == m_databasePad)
-        return;
-    m_databasePad = pad;
-    Q_EMIT databasePadChanged();
+    Wizard::VanuitQml(
+        [&] {
+            if (pad == m_databasePad)
+                return;
+            m_databasePad = pad;
+            Q_EMIT databasePadChanged();
+        },
+        ToonFout());
 }
 
 // ---- language ----
@@ -208,23 +223,39 @@ bool HoofdViewModel::isFrans() const { return m_teksten->TaalCode() == Frans; }
 // A toggle button that is switched off asks for nothing: one of the four is always on.
 void HoofdViewModel::setIsNederlands(bool waarde)
 {
-    if (waarde)
-        KiesTaal(Nederlands);
+    Wizard::VanuitQml(
+        [&] {
+            if (waarde)
+                KiesTaal(Nederlands);
+        },
+        ToonFout());
 }
 void HoofdViewModel::setIsEngels(bool waarde)
 {
-    if (waarde)
-        KiesTaal(Engels);
+    Wizard::VanuitQml(
+        [&] {
+            if (waarde)
+                KiesTaal(Engels);
+        },
+        ToonFout());
 }
 void HoofdViewModel::setIsDuits(bool waarde)
 {
-    if (waarde)
-        KiesTaal(Duits);
+    Wizard::VanuitQml(
+        [&] {
+            if (waarde)
+                KiesTaal(Duits);
+        },
+        ToonFout());
 }
 void HoofdViewModel::setIsFrans(bool waarde)
 {
-    if (waarde)
-        KiesTaal(Frans);
+    Wizard::VanuitQml(
+        [&] {
+            if (waarde)
+                KiesTaal(Frans);
+        },
+        ToonFout());
 }
 
 void HoofdViewModel::KiesTaal(const QString& code)
@@ -307,13 +338,17 @@ bool HoofdViewModel::kanExportVolgende() const
 
 void HoofdViewModel::setSluitenTegengehouden(bool tegengehouden)
 {
-    if (tegengehouden == m_sluitenTegengehouden)
-        return;
-    m_sluitenTegengehouden = tegengehouden;
-    if (m_wizard)
-        m_wizard->setSluitenTegengehouden(tegengehouden);
-    Q_EMIT sluitenTegengehoudenChanged();
-    Q_EMIT exportSluitWachtTekstChanged();
+    Wizard::VanuitQml(
+        [&] {
+            if (tegengehouden == m_sluitenTegengehouden)
+                return;
+            m_sluitenTegengehouden = tegengehouden;
+            if (m_wizard)
+                m_wizard->setSluitenTegengehouden(tegengehouden);
+            Q_EMIT sluitenTegengehoudenChanged();
+            Q_EMIT exportSluitWachtTekstChanged();
+        },
+        ToonFout());
 }
 
 void HoofdViewModel::ZetIsExportBezig(bool bezig)

@@ -166,6 +166,9 @@ class HoofdViewModel final : public Wizard::IWizardWerk {
     // Folder access.
     Q_PROPERTY(bool heeftMasterwachtwoord READ heeftMasterwachtwoord NOTIFY heeftMasterwachtwoordChanged)
 
+    // A failure of what QML wrote or called, shown on the screen the user looks at.
+    Q_PROPERTY(QString foutTekst READ foutTekst NOTIFY foutTekstChanged)
+
 public:
     // The export's runner, set by the main window: true when its report is to be shown.
     using ExportUitvoerderFunctie = std::function<Wizard::Taak<bool>()>;
@@ -451,6 +454,11 @@ public:
                                                                             std::optional<QString> wachtwoord);
     bool heeftMasterwachtwoord() const { return m_heeftMasterwachtwoord; }
 
+    // ---- failures of what QML wrote or called ----
+    QString foutTekst() const { return m_foutTekst; }
+    // Where such a failure shows: the error text above the screens.
+    Wizard::FoutWeergave ToonFout();
+
 Q_SIGNALS:
     void schermChanged();
     void wizardChanged();
@@ -489,6 +497,7 @@ Q_SIGNALS:
     void selectieGewijzigd();
     void heeftMasterwachtwoordChanged();
     void huizenSysteemKaartenLadenChanged();
+    void foutTekstChanged();
 
 private:
     void ZetScherm(Scherm scherm);
@@ -498,7 +507,7 @@ private:
     void OnIsExportBezigChanged(bool bezig);
     void VerwijderWizard();
     void MaakOpdrachten();
-    Wizard::FoutWeergave ToonFout();
+    void ZetFoutTekst(const QString& tekst);
 
     // The export source.
     void LaatBronLos();
@@ -662,6 +671,8 @@ private:
     // waits for its delay, and the unlock checks whose outcome is not applied yet.
     bool m_zoekWachtend = false;
     qint32 m_lopendeControles = 0;
+
+    QString m_foutTekst;
 };
 
 } // namespace Quenvaris::Exchange

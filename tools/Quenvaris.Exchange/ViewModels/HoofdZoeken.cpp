@@ -68,11 +68,15 @@ QString HoofdViewModel::zoekMeerTekst() const
 
 void HoofdViewModel::setZoekTekst(const QString& tekst)
 {
-    if (tekst == m_zoekTekst)
-        return;
-    m_zoekTekst = tekst;
-    Q_EMIT zoekTekstChanged();
-    OnZoekTekstChanged();
+    Wizard::VanuitQml(
+        [&] {
+            if (tekst == m_zoekTekst)
+                return;
+            m_zoekTekst = tekst;
+            Q_EMIT zoekTekstChanged();
+            OnZoekTekstChanged();
+        },
+        ToonFout());
 }
 
 void HoofdViewModel::StopZoektocht()

@@ -85,37 +85,50 @@ QVariant HuizenSysteemKaartenModel::data(const QModelIndex& index, int rol) cons
 
 bool HuizenSysteemKaartenModel::setData(const QModelIndex& index, const QVariant& waarde, int rol)
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return false;
-    const int rij = index.row();
-    Keuze keuze {GekozenSleutel(rij), WijktAf(rij)};
-    switch (rol) {
-    case WijktAfRol:
-        if (!waarde.canConvert<bool>())
-            return false;
-        keuze.WijktAf = waarde.toBool();
-        break;
-    case GekozenSysteemRol: {
-        auto* optie = waarde.value<HuizenSysteemOptieRij*>();
-        keuze.Sleutel = optie ? std::optional<QString>(optie->Optie().Sleutel) : std::nullopt;
-        break;
-    }
-    default:
-        return false;
-    }
-    m_keuzes->insert(Sleutel(rij), keuze);
-    Q_EMIT dataChanged(index, index, {rol, WeergaveRol});
-    return true;
+    // QML writes a row's roles through here.
+    return Wizard::VanuitQml(
+        [&] {
+            if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+                return false;
+            const int rij = index.row();
+            Keuze keuze {GekozenSleutel(rij), WijktAf(rij)};
+            switch (rol) {
+            case WijktAfRol:
+                if (!waarde.canConvert<bool>())
+                    return false;
+                keuze.WijktAf = waarde.toBool();
+                break;
+            case GekozenSysteemRol: {
+                auto* optie = waarde.value<HuizenSysteemOptieRij*>();
+                keuze.Sleutel = optie ? std::optional<QString>(optie->Optie().Sleutel) : std::nullopt;
+                break;
+            }
+            default:
+                return false;
+            }
+            m_keuzes->insert(Sleutel(rij), keuze);
+            Q_EMIT dataChanged(index, index, {rol, WeergaveRol});
+            return true;
+        },
+        Toon);
 }
 
 void HuizenSysteemKaartenModel::zetWijktAf(int rij, bool waarde)
 {
-    setData(index(rij), waarde, WijktAfRol);
+    Wizard::VanuitQml(
+        [&] {
+            setData(index(rij), waarde, WijktAfRol);
+        },
+        Toon);
 }
 
 void HuizenSysteemKaartenModel::kiesSysteem(int rij, HuizenSysteemOptieRij* optie)
 {
-    setData(index(rij), QVariant::fromValue(optie), GekozenSysteemRol);
+    Wizard::VanuitQml(
+        [&] {
+            setData(index(rij), QVariant::fromValue(optie), GekozenSysteemRol);
+        },
+        Toon);
 }
 
 void HuizenSysteemKaartenModel::Vervang(Inhoud inhoud)

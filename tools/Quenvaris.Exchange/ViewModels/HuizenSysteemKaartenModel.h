@@ -2,6 +2,7 @@
 
 #include "ViewModels/HuizenSysteemOptie.h"
 
+#include "ViewModels/Kit/Grens.h"
 #include "ViewModels/Kit/RijenModel.h"
 
 #include "model/BronHoroscoopSoort.h"
@@ -60,6 +61,8 @@ public:
 
     int rowCount(const QModelIndex& ouder = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int rol = Qt::DisplayRole) const override;
+    // Where a failure of a write from QML shows; set by the owner.
+    Wizard::FoutWeergave Toon;
     bool setData(const QModelIndex& index, const QVariant& waarde, int rol = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QHash<int, QByteArray> roleNames() const override;

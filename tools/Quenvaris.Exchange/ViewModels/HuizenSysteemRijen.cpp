@@ -10,19 +10,28 @@ HuizenSysteemRij::HuizenSysteemRij(Wizard::RijenModel* opties, QObject* ouder)
 
 void HuizenSysteemRij::setWijktAf(bool waarde)
 {
-    if (waarde == m_wijktAf)
-        return;
-    m_wijktAf = waarde;
-    Q_EMIT wijktAfChanged();
+    Wizard::VanuitQml(
+        [&] {
+            if (waarde == m_wijktAf)
+                return;
+            m_wijktAf = waarde;
+            Q_EMIT wijktAfChanged();
+        },
+        Toon);
 }
 
 void HuizenSysteemRij::setGekozenSysteem(HuizenSysteemOptieRij* optie)
 {
-    if (optie == m_gekozen && (optie ? std::optional<QString>(optie->Optie().Sleutel) : std::nullopt) == m_sleutel)
-        return;
-    m_gekozen = optie;
-    m_sleutel = optie ? std::optional<QString>(optie->Optie().Sleutel) : std::nullopt;
-    Q_EMIT gekozenSysteemChanged();
+    Wizard::VanuitQml(
+        [&] {
+            const auto sleutel = optie ? std::optional<QString>(optie->Optie().Sleutel) : std::nullopt;
+            if (optie == m_gekozen && sleutel == m_sleutel)
+                return;
+            m_gekozen = optie;
+            m_sleutel = sleutel;
+            Q_EMIT gekozenSysteemChanged();
+        },
+        Toon);
 }
 
 HuizenSysteemOptieRij* HuizenSysteemRij::Zoek(const QString& sleutel) const

@@ -2,6 +2,7 @@
 
 #include "ViewModels/HuizenSysteemOptie.h"
 
+#include "ViewModels/Kit/Grens.h"
 #include "ViewModels/Kit/RijenModel.h"
 
 #include "model/BronHoroscoopSoort.h"
@@ -25,6 +26,9 @@ class HuizenSysteemRij : public QObject {
                    setGekozenSysteem NOTIFY gekozenSysteemChanged)
 
 public:
+    // Where a failure of a write from QML shows; set by the owner.
+    Wizard::FoutWeergave Toon;
+
     Wizard::RijenModel* opties() const { return m_opties; }
     bool wijktAf() const { return m_wijktAf; }
     void setWijktAf(bool waarde);

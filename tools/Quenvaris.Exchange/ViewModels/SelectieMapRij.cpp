@@ -18,10 +18,14 @@ SelectieMapRij::SelectieMapRij(qint32 id, QString naam, std::optional<qint32> ou
 
 void SelectieMapRij::setIsGeselecteerd(bool waarde)
 {
-    if (waarde == m_isGeselecteerd)
-        return;
-    m_isGeselecteerd = waarde;
-    Q_EMIT isGeselecteerdChanged();
+    Wizard::VanuitQml(
+        [&] {
+            if (waarde == m_isGeselecteerd)
+                return;
+            m_isGeselecteerd = waarde;
+            Q_EMIT isGeselecteerdChanged();
+        },
+        Toon);
 }
 
 void SelectieMapRij::ZetIsVergrendeld(bool waarde)
@@ -34,10 +38,14 @@ void SelectieMapRij::ZetIsVergrendeld(bool waarde)
 
 void SelectieMapRij::setIsUitgeklapt(bool waarde)
 {
-    if (waarde == m_isUitgeklapt)
-        return;
-    m_isUitgeklapt = waarde;
-    Q_EMIT isUitgeklaptChanged();
+    Wizard::VanuitQml(
+        [&] {
+            if (waarde == m_isUitgeklapt)
+                return;
+            m_isUitgeklapt = waarde;
+            Q_EMIT isUitgeklaptChanged();
+        },
+        Toon);
 }
 
 QString SelectieMapRij::uitklapTeken() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ViewModels/GeleendeRijenModel.h"
+#include "ViewModels/Kit/Grens.h"
 #include "ViewModels/Kit/RijenModel.h"
 
 #include <QObject>
@@ -38,6 +39,8 @@ public:
                    QObject* ouder = nullptr);
 
     qint32 Id() const { return m_id; }
+    // Where a failure of a write from QML shows; set by the owner.
+    Wizard::FoutWeergave Toon;
     const std::optional<qint32>& OuderId() const { return m_ouderId; }
 
     int id() const { return m_id; }

@@ -12,10 +12,14 @@ SelectiePersoonRij::SelectiePersoonRij(qint32 id, QString naam, std::optional<qi
 
 void SelectiePersoonRij::setIsGeselecteerd(bool waarde)
 {
-    if (waarde == m_isGeselecteerd)
-        return;
-    m_isGeselecteerd = waarde;
-    Q_EMIT isGeselecteerdChanged();
+    Wizard::VanuitQml(
+        [&] {
+            if (waarde == m_isGeselecteerd)
+                return;
+            m_isGeselecteerd = waarde;
+            Q_EMIT isGeselecteerdChanged();
+        },
+        Toon);
 }
 
 void SelectiePersoonRij::ZetIsVergrendeld(bool waarde)

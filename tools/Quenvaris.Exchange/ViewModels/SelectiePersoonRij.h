@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewModels/Kit/Grens.h"
+
 #include <QObject>
 #include <QString>
 
@@ -19,6 +21,8 @@ public:
     SelectiePersoonRij(qint32 id, QString naam, std::optional<qint32> mapId, QObject* ouder = nullptr);
 
     qint32 Id() const { return m_id; }
+    // Where a failure of a write from QML shows; set by the owner.
+    Wizard::FoutWeergave Toon;
     const std::optional<qint32>& MapId() const { return m_mapId; }
 
     int id() const { return m_id; }

@@ -189,13 +189,19 @@ void HoofdVenster::showEvent(QShowEvent* gebeurtenis)
 
 void HoofdVenster::ontgrendelMap(QObject* rij)
 {
-    auto* map = qobject_cast<SelectieMapRij*>(rij);
-    if (!map)
+    if (!m_model)
         return;
-    // Nothing awaits the loop: a failure stops at the boundary, traced.
-    ToonOntgrendelDialoog(map->Id(), map->naam()).Dan(this, [](const Taak<Niets>& klaar) {
-        Wizard::VangAf(klaar.Fout(), {});
-    });
+    Wizard::VanuitQml(
+        [&] {
+            auto* map = qobject_cast<SelectieMapRij*>(rij);
+            if (!map)
+                return;
+            // Nothing awaits the loop: a failure stops at the boundary, traced and shown.
+            ToonOntgrendelDialoog(map->Id(), map->naam()).Dan(this, [model = m_model](const Taak<Niets>& klaar) {
+                Wizard::VangAf(klaar.Fout(), model ? model->ToonFout() : Wizard::FoutWeergave {});
+            });
+        },
+        m_model->ToonFout());
 }
 
 // ---- the wizard's choosers ----

@@ -105,6 +105,16 @@ Pane {
                 }
             }
 
+            // A failure of what the screens wrote or called: the screen keeps
+            // its state and says so here, above it.
+            FoutTekst {
+                objectName: "FoutTekst"
+                Layout.fillWidth: true
+                Layout.bottomMargin: 8
+                visible: text !== ""
+                text: hoofdWeergave.model.foutTekst
+            }
+
             Item {
                 objectName: "SchermGebied"
                 Layout.fillWidth: true

@@ -7,6 +7,8 @@
 #include <QFile>
 
 #include "Teksten/ExchangeTaal.h"
+#include "basis/Fouten.h"
+#include "testsupport/SpoorOpvanger.h"
 
 #include <functional>
 
@@ -190,6 +192,33 @@ TEST_F(HoofdWeergaveTest, ALanguageSwitchRelabelsWithoutChangingChoices)
     EXPECT_TRUE(Zoek("PerKaartKeuze")->property("checked").toBool());
     EXPECT_TRUE(Zichtbaar(Zoek("PerKaartBlok")));
     EXPECT_TRUE(hoofd->isPerKaart());
+}
+
+// A failure behind what the view writes (here the language a flag chooses)
+// leaves the window running: the text shows above the screen, which keeps its
+// state, and goes with the next screen.
+TEST_F(HoofdWeergaveTest, AFailureBehindAWriteShowsAboveTheScreen)
+{
+    ASSERT_NE(Laad(), nullptr);
+    hoofd->KiesExporteren();
+    Vernieuw();
+    EXPECT_FALSE(Zichtbaar(Zoek("FoutTekst")));
+    QObject seam;
+    QObject::connect(hoofd.get(), &HoofdViewModel::taalChanged, &seam,
+                     [] { throw Kern::InOutFout(QStringLiteral("schijf weg")); });
+    Kern::Test::SpoorOpvanger spoor;
+
+    Klik(Zoek("VlagDuits"));
+    Vernieuw();
+
+    EXPECT_TRUE(Zichtbaar(Zoek("FoutTekst")));
+    EXPECT_EQ(Zoek("FoutTekst")->property("text").toString(), QStringLiteral("schijf weg"));
+    EXPECT_TRUE(spoor.Bevat(QStringLiteral("InOutFout: schijf weg")));
+    EXPECT_TRUE(Zichtbaar(Zoek("ExportScherm")));
+
+    hoofd->Terug();
+    Vernieuw();
+    EXPECT_FALSE(Zichtbaar(Zoek("FoutTekst")));
 }
 
 struct VlagGeval {

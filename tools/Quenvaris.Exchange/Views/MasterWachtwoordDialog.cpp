@@ -1,6 +1,8 @@
 #include "Views/MasterWachtwoordDialog.h"
 
 #include "ViewModels/HoofdViewModel.h"
+#include "ViewModels/Kit/Grens.h"
+#include "ViewModels/Kit/ImportTekstenObject.h"
 #include "Views/DialoogHulp.h"
 #include "Views/OntgrendelDialogen.h"
 
@@ -55,15 +57,29 @@ void MasterWachtwoordDialog::Toon(QWindow* eigenaar)
 
 void MasterWachtwoordDialog::bevestig(const QString& wachtwoord)
 {
-    if (m_controleLoopt || m_gesloten)
-        return;
-    VerifieerAsync(wachtwoord);
+    Wizard::VanuitQml(
+        [&] {
+            if (m_controleLoopt || m_gesloten)
+                return;
+            VerifieerAsync(wachtwoord);
+        },
+        [this](const QString& bericht) { ToonFout(bericht); });
 }
 
 void MasterWachtwoordDialog::annuleer()
 {
-    // Also while a check runs: the model still applies its outcome.
-    Sluit();
+    Wizard::VanuitQml(
+        [&] {
+            // Also while a check runs: the model still applies its outcome.
+            Sluit();
+        },
+        [this](const QString& bericht) { ToonFout(bericht); });
+}
+
+void MasterWachtwoordDialog::ToonFout(const QString& bericht)
+{
+    m_foutTekst = bericht.isEmpty() ? m_model.teksten()->onverwachteFout() : bericht;
+    Q_EMIT toestandChanged();
 }
 
 void MasterWachtwoordDialog::Sluit()

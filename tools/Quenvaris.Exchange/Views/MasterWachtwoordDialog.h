@@ -82,6 +82,8 @@ Q_SIGNALS:
     void Gesloten();
 
 private:
+    // A failure of what the window called: its error line says it.
+    void ToonFout(const QString& bericht);
     void VerifieerAsync(const QString& wachtwoord);
     void VerwerkUitslag(const Wizard::Taak<Kern::MasterControleResultaat>& klaar);
     void Sluit();

@@ -1,6 +1,8 @@
 #include "Views/PincodeInvoerDialog.h"
 
 #include "ViewModels/HoofdViewModel.h"
+#include "ViewModels/Kit/Grens.h"
+#include "ViewModels/Kit/ImportTekstenObject.h"
 #include "Views/DialoogHulp.h"
 #include "Views/OntgrendelDialogen.h"
 
@@ -78,33 +80,55 @@ void PincodeInvoerDialog::ToonVergrendeldStatus(std::optional<Kern::DatumTijd> t
 
 void PincodeInvoerDialog::bevestig(const QString& pincode)
 {
-    // OK is the default button, so Enter anywhere in the window comes here
-    // too: with OK disabled it does nothing.
-    if (m_controleLoopt || !m_invoerIngeschakeld || m_gesloten)
-        return;
-    VerifieerAsync(pincode);
+    Wizard::VanuitQml(
+        [&] {
+            // OK is the default button, so Enter anywhere in the window comes here
+            // too: with OK disabled it does nothing.
+            if (m_controleLoopt || !m_invoerIngeschakeld || m_gesloten)
+                return;
+            VerifieerAsync(pincode);
+        },
+        [this](const QString& bericht) { ToonFout(bericht); });
 }
 
 void PincodeInvoerDialog::annuleer()
 {
-    m_annuleringGevraagd = true;
-    // A running check ends first: its outcome may still unlock the folder.
-    if (!m_controleLoopt)
-        Sluit();
+    Wizard::VanuitQml(
+        [&] {
+            m_annuleringGevraagd = true;
+            // A running check ends first: its outcome may still unlock the folder.
+            if (!m_controleLoopt)
+                Sluit();
+        },
+        [this](const QString& bericht) { ToonFout(bericht); });
 }
 
 void PincodeInvoerDialog::vergeten()
 {
-    m_vergetenGekozen = true;
-    Sluit();
+    Wizard::VanuitQml(
+        [&] {
+            m_vergetenGekozen = true;
+            Sluit();
+        },
+        [this](const QString& bericht) { ToonFout(bericht); });
 }
 
 bool PincodeInvoerDialog::magSluiten()
 {
-    if (m_sluitenToegestaan)
-        return true;
-    annuleer();
-    return m_sluitenToegestaan;
+    return Wizard::VanuitQml(
+        [&] {
+            if (m_sluitenToegestaan)
+                return true;
+            annuleer();
+            return m_sluitenToegestaan;
+        },
+        [this](const QString& bericht) { ToonFout(bericht); });
+}
+
+void PincodeInvoerDialog::ToonFout(const QString& bericht)
+{
+    m_foutTekst = bericht.isEmpty() ? m_model.teksten()->onverwachteFout() : bericht;
+    Q_EMIT toestandChanged();
 }
 
 void PincodeInvoerDialog::Sluit()

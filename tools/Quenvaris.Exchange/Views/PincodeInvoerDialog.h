@@ -103,6 +103,8 @@ Q_SIGNALS:
     void Gesloten();
 
 private:
+    // A failure of what the window called: its error line says it.
+    void ToonFout(const QString& bericht);
     void VerifieerAsync(const QString& pincode);
     void VerwerkUitslag(const Wizard::Taak<Kern::PincodeControleResultaat>& klaar);
     void Sluit();
