@@ -10,6 +10,8 @@
 
 #include <QQuickWindow>
 
+#include <algorithm>
+
 namespace Quenvaris::Exchange {
 
 PincodeInvoerDialog::PincodeInvoerDialog(QQmlEngine& engine, HoofdViewModel& model, Kern::BeveiligingsMapRij map,
@@ -29,10 +31,15 @@ PincodeInvoerDialog::PincodeInvoerDialog(QQmlEngine& engine, HoofdViewModel& mod
     m_vergetenTekst = m_teksten.PincodeVergetenLink();
     m_annulerenTekst = m_teksten.Annuleren();
     m_okTekst = m_teksten.Ok();
+    m_vergrendelingPeiler.setSingleShot(true);
+    connect(&m_vergrendelingPeiler, &QTimer::timeout, this, [this] {
+        Wizard::VanuitQml([this] { PeilVergrendeling(); }, [this](const QString& bericht) { ToonFout(bericht); });
+    });
     m_alVergrendeld = IsAlVergrendeld();
     if (m_alVergrendeld) {
         ToonVergrendeldStatus();
         m_invoerIngeschakeld = false;
+        WachtOpEindeVergrendeling(*m_map.PincodeVergrendeldTot);
     }
 
     RegistreerOntgrendelDialogen();
@@ -125,6 +132,36 @@ bool PincodeInvoerDialog::magSluiten()
         [this](const QString& bericht) { ToonFout(bericht); });
 }
 
+void PincodeInvoerDialog::WachtOpEindeVergrendeling(Kern::DatumTijd tot)
+{
+    m_vergrendeldTot = tot;
+    PeilVergrendeling();
+}
+
+void PincodeInvoerDialog::PeilVergrendeling()
+{
+    if (!m_vergrendeldTot || m_gesloten)
+        return;
+    const auto nu = Kern::KlokNuUtc(m_model.Klok).UtcTijd();
+    if (nu < *m_vergrendeldTot) {
+        // The model's clock may be another than the timer's: look again at
+        // least every second rather than once at the computed end.
+        const auto rest = (*m_vergrendeldTot - nu).Ticks() / Kern::Duur::TicksPerMilliseconde;
+        m_vergrendelingPeiler.start(static_cast<int>(std::clamp<qint64>(rest, 50, 1000)));
+        return;
+    }
+    m_vergrendeldTot.reset();
+    m_vergrendeldTekst.clear();
+    m_alVergrendeld = false;
+    if (!m_controleLoopt)
+        m_invoerIngeschakeld = true;
+    Q_EMIT toestandChanged();
+    // The entry that ran into the lock-out is not tried again.
+    Q_EMIT wisInvoer();
+    if (m_invoerIngeschakeld)
+        Q_EMIT focusInvoer();
+}
+
 void PincodeInvoerDialog::ToonFout(const QString& bericht)
 {
     m_foutTekst = bericht.isEmpty() ? m_model.teksten()->onverwachteFout() : bericht;
@@ -166,12 +203,15 @@ void PincodeInvoerDialog::VerwerkUitslag(const Wizard::Taak<Kern::PincodeControl
             break;
         case Kern::PincodeControleStatus::Vergrendeld:
             ToonVergrendeldStatus(uitslag.VergrendeldTot);
+            if (uitslag.VergrendeldTot)
+                WachtOpEindeVergrendeling(*uitslag.VergrendeldTot);
             break;
         case Kern::PincodeControleStatus::Onjuist:
             if (uitslag.VergrendeldTot) {
                 // This wrong entry started a lock-out: the input stays off
-                // until the dialog is opened again.
+                // until it has passed.
                 ToonVergrendeldStatus(uitslag.VergrendeldTot);
+                WachtOpEindeVergrendeling(*uitslag.VergrendeldTot);
                 break;
             }
             [[fallthrough]];

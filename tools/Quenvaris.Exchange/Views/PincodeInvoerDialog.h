@@ -6,6 +6,7 @@
 #include "model/BeveiligingsMapRij.h"
 
 #include <QObject>
+#include <QTimer>
 #include <QString>
 
 #include <functional>
@@ -46,8 +47,8 @@ class PincodeInvoerDialog final : public QObject {
     // The PIN box and OK take input.
     Q_PROPERTY(bool invoerIngeschakeld READ invoerIngeschakeld NOTIFY toestandChanged)
     Q_PROPERTY(bool controleLoopt READ controleLoopt NOTIFY toestandChanged)
-    // Locked when it opened: the box then has no key handler and no focus.
-    Q_PROPERTY(bool alVergrendeld READ alVergrendeld CONSTANT)
+    // Locked: the box then has no key handler and no focus, until the lock-out ends.
+    Q_PROPERTY(bool alVergrendeld READ alVergrendeld NOTIFY toestandChanged)
 
 public:
     using Controle
@@ -107,6 +108,9 @@ private:
     void ToonFout(const QString& bericht);
     void VerifieerAsync(const QString& pincode);
     void VerwerkUitslag(const Wizard::Taak<Kern::PincodeControleResultaat>& klaar);
+    // Watches the model's clock until the lock-out has passed, then takes input again.
+    void WachtOpEindeVergrendeling(Kern::DatumTijd tot);
+    void PeilVergrendeling();
     void Sluit();
 
     HoofdViewModel& m_model;
@@ -129,6 +133,8 @@ private:
     bool m_sluitenToegestaan = false;
     bool m_gesloten = false;
     std::unique_ptr<QQuickWindow> m_venster;
+    std::optional<Kern::DatumTijd> m_vergrendeldTot;
+    QTimer m_vergrendelingPeiler;
 };
 
 } // namespace Quenvaris::Exchange

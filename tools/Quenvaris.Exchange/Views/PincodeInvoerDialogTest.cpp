@@ -186,6 +186,69 @@ INSTANTIATE_TEST_SUITE_P(Knoppen, PincodeDialoogAlVergrendeld,
                                            std::make_tuple("AnnuleerKnop", false)),
                          [](const auto& info) { return std::string(std::get<0>(info.param)); });
 
+struct VergrendelingGeval {
+    const char* naam;
+    // Opens the dialog and brings it to the lock-out view; gives the folder's PIN.
+    std::function<QString(PincodeDialoog&, std::unique_ptr<PincodeInvoerDialog>&)> vergrendel;
+};
+
+class PincodeDialoogNaVergrendeling : public PincodeDialoog, public ::testing::WithParamInterface<VergrendelingGeval> {
+public:
+    std::unique_ptr<PincodeInvoerDialog> OpenVoorGeval(qint32 mapId) { return Open(mapId); }
+    const Kern::Test::DoelDatabaseBouwer::Voorbeelden& Scene() const { return v; }
+};
+
+// Once the lock-out time has passed on the model's clock, the open dialog
+// takes input again, and the right PIN unlocks.
+TEST_P(PincodeDialoogNaVergrendeling, NeemtWeerInvoerAanZodraDeTijdVoorbijIs)
+{
+    std::unique_ptr<PincodeInvoerDialog> dialoog;
+    const auto pincode = GetParam().vergrendel(*this, dialoog);
+    ASSERT_NE(dialoog, nullptr);
+    auto& venster = *dialoog->Venster();
+    ASSERT_TRUE(Zichtbaar(venster, "VergrendeldText"));
+    ASSERT_FALSE(Ingeschakeld(venster, "PincodeBox"));
+    QTest::qWait(1200);
+    EXPECT_FALSE(Ingeschakeld(venster, "PincodeBox")) << "still locked while the clock stands before its end";
+
+    hoofd->Klok = [] { return Kern::Moment::VanUtc(Kern::DatumTijd(2026, 3, 1, 12, 0, 31)); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ingeschakeld(venster, "PincodeBox"); }, 5000));
+    EXPECT_TRUE(Ingeschakeld(venster, "OkKnop"));
+    EXPECT_FALSE(Zichtbaar(venster, "VergrendeldText"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return HeeftFocus(venster, "PincodeBox"); }, 5000));
+
+    Typ(venster, pincode);
+    Toets(venster, Qt::Key_Return);
+    ASSERT_TRUE(WachtOpSluiten());
+    EXPECT_TRUE(dialoog->Ontgrendeld());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, PincodeDialoogNaVergrendeling,
+    ::testing::Values(
+        VergrendelingGeval {"AlVergrendeldBijOpenen",
+                            [](PincodeDialoog& t, std::unique_ptr<PincodeInvoerDialog>& dialoog) {
+                                auto& test = static_cast<PincodeDialoogNaVergrendeling&>(t);
+                                dialoog = test.OpenVoorGeval(test.Scene().Vergrendeld);
+                                return QStringLiteral("1111");
+                            }},
+        VergrendelingGeval {"VergrendeldDoorDeDerdeFout",
+                            [](PincodeDialoog& t, std::unique_ptr<PincodeInvoerDialog>& dialoog) {
+                                auto& test = static_cast<PincodeDialoogNaVergrendeling&>(t);
+                                dialoog = test.OpenVoorGeval(test.Scene().Beveiligd);
+                                auto& venster = *dialoog->Venster();
+                                for (const auto* fout : {"0000", "9999", "8888"}) {
+                                    EXPECT_TRUE(QTest::qWaitFor([&] { return Ingeschakeld(venster, "OkKnop"); },
+                                                                10000));
+                                    Typ(venster, QString::fromLatin1(fout));
+                                    Toets(venster, Qt::Key_Return);
+                                }
+                                EXPECT_TRUE(QTest::qWaitFor([&] { return Zichtbaar(venster, "VergrendeldText"); },
+                                                            10000));
+                                return QStringLiteral("1234");
+                            }}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
 TEST_F(PincodeDialoog, EenVergrendelingDieVoorbijIsOpentGewoon)
 {
     hoofd->Klok = [] { return Kern::Moment::VanUtc(Kern::DatumTijd(2026, 3, 1, 12, 0, 31)); };
