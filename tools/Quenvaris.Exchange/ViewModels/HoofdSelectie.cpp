@@ -350,6 +350,71 @@ void HoofdViewModel::setZonderMapUitgeklapt(bool waarde)
         ToonFout());
 }
 
+void HoofdViewModel::HerleesNaImport()
+{
+    // The export reads the working file that a reload would replace.
+    if (m_isExportBezig)
+        return;
+    QHash<qint32, std::optional<QString>> pincodes;
+    for (const auto& map : m_beveiligingsMappen)
+        pincodes.insert(map.Id, map.PincodeHash);
+    const auto ontgrendeld = m_ontgrendeldeMappen;
+    const auto mapIds = m_gekozenMapIds;
+    const auto persoonIds = m_gekozenPersoonIds;
+    QSet<qint32> uitgeklapt;
+    for (auto* rij : AlleMapRijen())
+        if (rij->isUitgeklapt())
+            uitgeklapt.insert(rij->Id());
+    for (const auto& kinderen : m_kinderenPerMap)
+        for (auto* rij : kinderen)
+            if (rij->isUitgeklapt())
+                uitgeklapt.insert(rij->Id());
+    const bool zonderMapUitgeklapt = m_zonderMapUitgeklapt;
+
+    HerlaadDatabase();
+    if (!m_bron || !m_toegang)
+        return;
+
+    // An unlock holds while its folder is protected by the PIN it was given for.
+    for (const auto& map : m_beveiligingsMappen)
+        if (ontgrendeld.contains(map.Id) && pincodes.contains(map.Id) && pincodes.value(map.Id) == map.PincodeHash)
+            m_ontgrendeldeMappen.insert(map.Id);
+    for (const auto id : mapIds)
+        if (m_ouderVanMap.contains(id))
+            m_gekozenMapIds.insert(id);
+    for (const auto id : persoonIds)
+        if (m_bron->IsEchtePersoon(id))
+            m_gekozenPersoonIds.insert(id);
+    {
+        // The rows' own handlers would load and count while the state is half restored.
+        const Vlag bijwerken(m_bijwerken);
+        for (auto* object : m_selectieMappen->Rijen()) {
+            auto* rij = static_cast<SelectieMapRij*>(object);
+            rij->setIsUitgeklapt(uitgeklapt.contains(rij->Id()));
+        }
+        for (const auto& kinderen : m_kinderenPerMap)
+            for (auto* rij : kinderen)
+                rij->setIsUitgeklapt(uitgeklapt.contains(rij->Id()));
+    }
+    // Opens what may be read again and loads the persons of the opened folders.
+    HerbereekToegankelijkheid();
+    if (zonderMapUitgeklapt)
+        setZonderMapUitgeklapt(true);
+    VernieuwStaat();
+    HerbereekSelectie();
+}
+
+bool HoofdViewModel::IsGetoondeDatabase(const QString& pad) const
+{
+    const QFileInfo doel(pad);
+    const QFileInfo getoond(m_databasePad);
+    const auto echt = [](const QFileInfo& info) {
+        const auto canoniek = info.canonicalFilePath();
+        return canoniek.isEmpty() ? info.absoluteFilePath() : canoniek;
+    };
+    return !pad.isEmpty() && echt(doel) == echt(getoond);
+}
+
 // ---- ticks ----
 
 void HoofdViewModel::OpMapRijGewijzigd(SelectieMapRij* rij, bool uitklapping)

@@ -9,6 +9,8 @@
 
 #include "ViewModels/Kit/Grens.h"
 #include "ViewModels/Kit/ImportTekstenObject.h"
+#include "ViewModels/Stappen/DoelStap.h"
+#include "ViewModels/Stappen/UitvoerenStap.h"
 
 #include "exchange/UitwisselLezer.h"
 #include "model/GeselecteerdeBronInhoud.h"
@@ -160,6 +162,23 @@ void HoofdViewModel::KiesImporteren()
     wizard->TerugNaarStart = [this] { Terug(); };
     Q_EMIT wizard->kanTerugChanged();
     wizard->NaVoltooiing = [this] { Terug(); };
+    // An import that wrote into the database the export screens show changes
+    // what they show: they read it again as soon as the import has ended.
+    auto* uitvoeren = wizard->uitvoeren();
+    auto* doel = wizard->doel();
+    connect(uitvoeren, &Wizard::UitvoerenStap::isVoltooidChanged, this, [this, uitvoeren, doel] {
+        Wizard::Bewaakt(
+            [&] {
+                const auto& verslag = uitvoeren->Verslag();
+                if (!uitvoeren->isVoltooid() || !verslag || !verslag->Geschreven)
+                    return;
+                const auto& geschreven = *verslag->Geschreven;
+                if (geschreven.Mappen + geschreven.Personen + geschreven.Horoscopen + geschreven.Notities > 0
+                    && IsGetoondeDatabase(doel->DoelDatabase))
+                    HerleesNaImport();
+            },
+            ToonFout());
+    });
     if (m_sluitenTegengehouden)
         wizard->setSluitenTegengehouden(true);
     ZetWizard(wizard);

@@ -319,6 +319,12 @@ public:
     enum class SelectieFout : qint32 { Geen = 0, DatabaseBezet = 1, Anders = 2 };
 
     void HerlaadDatabase();
+    // Reads the database again after an import wrote into it: the unlocks whose
+    // folder is still protected by the same PIN stay, and so do the ticks and
+    // opened folders that still exist.
+    void HerleesNaImport();
+    // Whether that path names the database the export screens show.
+    bool IsGetoondeDatabase(const QString& pad) const;
     DatabaseSoort DatabaseToestandSoort() const { return m_databaseSoort; }
     SelectieFout SelectieFoutSoort() const { return m_selectieFout; }
     Kern::SelectiePlan* Selectie() const { return m_selectie.get(); }
