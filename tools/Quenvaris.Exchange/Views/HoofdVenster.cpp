@@ -18,6 +18,7 @@
 #include "basis/Sqlite.h"
 #include "exporting/ExportBestandsSchrijver.h"
 #include "model/BegrensdeReeks.h"
+#include "model/FoutHerkenning.h"
 #include "model/GeselecteerdeBronInhoud.h"
 #include "model/IExportFormaat.h"
 
@@ -92,7 +93,8 @@ bool DraagtGeenBeveiliging(const std::optional<QString>& sleutel)
 }
 
 // The failures of writing a file that the report shows as such.
-template <class F> bool VangSchrijfFout(F&& actie, const std::function<void(const QString&)>& toon)
+template <class F>
+bool VangSchrijfFout(F&& actie, const Kern::IImportTeksten& teksten, const std::function<void(const QString&)>& toon)
 {
     try {
         actie();
@@ -102,7 +104,10 @@ template <class F> bool VangSchrijfFout(F&& actie, const std::function<void(cons
     } catch (const Kern::ToegangGeweigerdFout& fout) {
         toon(fout.Bericht());
     } catch (const Kern::SqliteFout& fout) {
-        toon(fout.Bericht());
+        // A database failure of a common kind (busy, damaged…) in the user's
+        // language, SQLite's own message kept as its detail.
+        const std::optional<Kern::FoutUitleg> uitleg = Kern::HerkenFout(fout);
+        toon(uitleg ? teksten.FoutUitlegTekst(*uitleg) : fout.Bericht());
     }
     return false;
 }
@@ -293,6 +298,7 @@ Taak<bool> HoofdVenster::UitvoerExport()
 {
     // One table for the whole run: the language cannot change while an export runs.
     const Teksten::IExchangeTeksten* teksten = &m_model->ExchangeTeksten();
+    const Kern::IImportTeksten* importTeksten = &m_model->Teksten();
     const Kern::AnnuleringsToken token
         = m_model->ExportAnnulering ? m_model->ExportAnnulering->Token() : Kern::AnnuleringsToken();
     const QPointer<HoofdViewModel> model(m_model);
@@ -303,7 +309,7 @@ Taak<bool> HoofdVenster::UitvoerExport()
         return Taak<bool>::Klaar(true);
     }
     std::shared_ptr<Kern::IExportFormaat> formaat;
-    if (!VangSchrijfFout([&] { formaat = BouwFormaat(); },
+    if (!VangSchrijfFout([&] { formaat = BouwFormaat(); }, *importTeksten,
                          [&](const QString& bericht) { m_model->ToonFout(teksten->OpslaanMislukt(bericht)); }))
         return Taak<bool>::Klaar(true);
     if (!formaat) {
@@ -381,6 +387,7 @@ Taak<bool> HoofdVenster::UitvoerExport()
                         if (model)
                             model->ToonVerslag(*pad, std::move(meldingen), std::move(extra));
                     },
+                    *importTeksten,
                     [&](const QString& bericht) {
                         if (model)
                             model->ToonFout(teksten->OpslaanMislukt(bericht));

@@ -827,8 +827,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BouwFoutGeval {"InvoerUitvoer", [] { throw Kern::InOutFout(QStringLiteral("instellingen.json: I/O error")); },
                        QStringLiteral("instellingen.json: I/O error")},
-        BouwFoutGeval {"Sqlite", [] { throw Kern::SqliteFout(11, 11, QStringLiteral("database disk image is malformed")); },
-                       QStringLiteral("database disk image is malformed")}),
+        // A database failure is worded in the window's language, with SQLite's
+        // own message as its detail.
+        BouwFoutGeval {"SqliteAnders",
+                       [] {
+                           throw Kern::SqliteFout(10, 10, QStringLiteral("SQL-stap mislukt: disk I/O error"),
+                                                  QStringLiteral("disk I/O error"));
+                       },
+                       QStringLiteral("The database reported an error (SQLite: disk I/O error).")},
+        BouwFoutGeval {"SqliteBeschadigd",
+                       [] {
+                           throw Kern::SqliteFout(11, 11, QStringLiteral("SQL-stap mislukt: database disk image is malformed"),
+                                                  QStringLiteral("database disk image is malformed"));
+                       },
+                       QStringLiteral("The database is damaged (SQLite: database disk image is malformed).")},
+        BouwFoutGeval {"SqliteBezet",
+                       [] {
+                           throw Kern::SqliteFout(5, 5, QStringLiteral("SQL-stap mislukt: database is locked"),
+                                                  QStringLiteral("database is locked"));
+                       },
+                       QStringLiteral("The database is busy: another program is using it (SQLite: database is locked).")}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 // Any other failure is not the report's: it reaches the caller.
