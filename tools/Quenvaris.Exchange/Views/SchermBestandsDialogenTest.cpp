@@ -117,8 +117,12 @@ TEST_F(SchermBestandsDialogen, SavesTheFileDialogsInEachLanguageLightAndDark)
             QQuickItem* naam = WachtOp("fileNameTextField");
             ASSERT_NE(naam, nullptr);
             // The name box takes the focus once the dialog is shown; on a busy
-            // machine that can come after the box itself.
-            ASSERT_TRUE(QTest::qWaitFor([&] { return naam->hasActiveFocus(); }, 5000));
+            // machine that can come after the box itself. Without a window
+            // manager nothing gives the window back its activation once another
+            // window of an earlier suite had it.
+            venster->requestActivate();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(venster.get()));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return naam->hasActiveFocus(); }, 15000));
             Bewaar(QStringLiteral("export"), taal, donker);
             if (!donker) {
                 QTest::keyClick(venster.get(), Qt::Key_Return);
