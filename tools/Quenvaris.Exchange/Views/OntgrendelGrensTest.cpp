@@ -7,6 +7,7 @@
 #include "Views/testhulp/DialoogVoorTests.h"
 
 #include "basis/Fouten.h"
+#include "testsupport/Sanitizers.h"
 #include "testsupport/SpoorOpvanger.h"
 
 #include <functional>
@@ -41,7 +42,11 @@ TEST_P(OntgrendelGrens, EenFoutAchterEenAanroepVanHetVensterWordtGetoond)
     Kern::Test::SpoorOpvanger spoor;
     QObject context;
     QString fout;
-    EXPECT_NO_THROW(fout = GetParam().roep(*this, context));
+    {
+        // The seam throws out of a slot, through Qt's emission of the signal.
+        const Kern::Test::LekkenGenegeerd genegeerd;
+        EXPECT_NO_THROW(fout = GetParam().roep(*this, context));
+    }
     EXPECT_EQ(fout, QStringLiteral("schijf weg"));
     EXPECT_TRUE(spoor.Bevat(QStringLiteral("InOutFout: schijf weg"))) << spoor.Regels().join('\n').toStdString();
 }

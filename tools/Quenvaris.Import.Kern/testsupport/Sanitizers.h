@@ -4,6 +4,17 @@
 // itself: it reports the signal and ends the process with an exit code of its
 // own, so a test that crashes a process on purpose cannot see the signal there.
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QV_LEKCONTROLE 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QV_LEKCONTROLE 1
+#endif
+#endif
+#if defined(QV_LEKCONTROLE)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Kern::Test {
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -31,5 +42,26 @@ inline constexpr bool ControleertLekken = false;
 #else
 inline constexpr bool ControleertLekken = false;
 #endif
+
+// While it lives, what is allocated is left out of the leak check. For a test
+// whose failure leaves a signal through Qt's own emission: Qt does not unwind
+// its emission state when a slot throws, and leaves a guard and a few strings.
+class LekkenGenegeerd {
+public:
+    LekkenGenegeerd()
+    {
+#if defined(QV_LEKCONTROLE)
+        __lsan_disable();
+#endif
+    }
+    ~LekkenGenegeerd()
+    {
+#if defined(QV_LEKCONTROLE)
+        __lsan_enable();
+#endif
+    }
+    LekkenGenegeerd(const LekkenGenegeerd&) = delete;
+    LekkenGenegeerd& operator=(const LekkenGenegeerd&) = delete;
+};
 
 } // namespace Kern::Test
