@@ -24,7 +24,9 @@ void HuizenSysteemRij::setGekozenSysteem(HuizenSysteemOptieRij* optie)
 {
     Wizard::VanuitQml(
         [&] {
-            const auto sleutel = optie ? std::optional<QString>(optie->Optie().Sleutel) : std::nullopt;
+            std::optional<QString> sleutel;
+            if (optie)
+                sleutel = optie->Optie().Sleutel;
             if (optie == m_gekozen && sleutel == m_sleutel)
                 return;
             m_gekozen = optie;

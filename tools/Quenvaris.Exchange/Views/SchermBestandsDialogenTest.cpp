@@ -70,7 +70,7 @@ protected:
     QQuickItem* WachtOp(const char* naam)
     {
         QQuickItem* gevonden = nullptr;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             for (auto* item : venster->findChildren<QQuickItem*>(QString::fromLatin1(naam)))
                 if (item->isVisible())
                     gevonden = item;

@@ -112,8 +112,9 @@ void ControleerVerwijzingen(const QString& pad)
     for (const JsonWaarde& map : root.Lid(u"folders")->Elementen())
         mappen.insert(map.Lid(u"id")->GetalTekst());
     for (const JsonWaarde& map : root.Lid(u"folders")->Elementen()) {
-        if (const JsonWaarde* ouder = map.Lid(u"parentId"))
+        if (const JsonWaarde* ouder = map.Lid(u"parentId")) {
             EXPECT_TRUE(mappen.contains(ouder->GetalTekst())) << ouder->GetalTekst().toStdString();
+        }
     }
     QSet<QByteArray> kaarten;
     for (const JsonWaarde& subject : root.Lid(u"subjects")->Elementen()) {
@@ -121,8 +122,9 @@ void ControleerVerwijzingen(const QString& pad)
             kaarten.insert(subject.Lid(u"id")->GetalTekst() + '/' + chart.Lid(u"sequence")->GetalTekst());
     }
     for (const JsonWaarde& subject : root.Lid(u"subjects")->Elementen()) {
-        if (const JsonWaarde* map = subject.Lid(u"folderId"))
+        if (const JsonWaarde* map = subject.Lid(u"folderId")) {
             EXPECT_TRUE(mappen.contains(map->GetalTekst())) << map->GetalTekst().toStdString();
+        }
         for (const JsonWaarde& chart : subject.Lid(u"charts")->Elementen()) {
             const JsonWaarde* ouders = chart.Lid(u"parents");
             if (!ouders)

@@ -86,8 +86,9 @@ TEST_P(FoutUitlegInElkeTaal, GeenNederlandseZinBuitenHetNederlands)
     ASSERT_TRUE(uitleg.has_value()) << bericht.toStdString();
     EXPECT_EQ(uitleg->Reden, geval.reden);
     // A cut exchange file names the byte where it ends.
-    if (geval.reden == FoutReden::ZodxGeenJson)
+    if (geval.reden == FoutReden::ZodxGeenJson) {
         EXPECT_EQ(uitleg->Detail, QString::number(ZodxBegin().size()));
+    }
 
     for (const IImportTeksten* tabel : Taal::Alle()) {
         SCOPED_TRACE(tabel->TaalCode().toStdString());

@@ -75,7 +75,7 @@ protected:
     QQuickItem* WachtOp(const QString& naam)
     {
         QQuickItem* gevonden = nullptr;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             gevonden = Zichtbaar(naam);
             return gevonden != nullptr;
         }, 5000);
@@ -95,7 +95,7 @@ protected:
     {
         QQuickItem* veld = WachtOp(QStringLiteral("fileNameTextField"));
         if (veld)
-            QTest::qWaitFor([&] { return veld->hasActiveFocus(); }, 5000);
+            (void)QTest::qWaitFor([&] { return veld->hasActiveFocus(); }, 5000);
         return veld;
     }
 
