@@ -116,13 +116,16 @@ TEST_F(SchermBestandsDialogen, SavesTheFileDialogsInEachLanguageLightAndDark)
             hoofd->exportVolgendeCommand()->voerUit();
             QQuickItem* naam = WachtOp("fileNameTextField");
             ASSERT_NE(naam, nullptr);
-            // The name box takes the focus once the dialog is shown; on a busy
-            // machine that can come after the box itself. Without a window
-            // manager nothing gives the window back its activation once another
-            // window of an earlier suite had it.
+            // The name box takes the focus once the dialog is shown (the test of
+            // the dialogs holds that); these screenshots need only the question
+            // that Enter there brings. Without a window manager nothing gives the
+            // window back its activation once another window of an earlier suite
+            // had it, and on a busy machine the box can miss the focus then.
             venster->requestActivate();
             ASSERT_TRUE(QTest::qWaitForWindowActive(venster.get()));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return naam->hasActiveFocus(); }, 15000));
+            if (!QTest::qWaitFor([&] { return naam->hasActiveFocus(); }, 5000))
+                naam->forceActiveFocus();
+            ASSERT_TRUE(naam->hasActiveFocus());
             Bewaar(QStringLiteral("export"), taal, donker);
             if (!donker) {
                 QTest::keyClick(venster.get(), Qt::Key_Return);
