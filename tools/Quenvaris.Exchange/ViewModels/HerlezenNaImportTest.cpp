@@ -2,6 +2,7 @@
 // show: they show it as it is now, with the unlocks and ticks that still hold.
 
 #include "ViewModels/testhulp/HoofdVoorTests.h"
+#include "testhulp/WizardDoorlopen.h"
 
 #include "ViewModels/Stappen/BronStap.h"
 #include "ViewModels/Stappen/DoelStap.h"
@@ -25,19 +26,11 @@
 
 using namespace Quenvaris::Exchange;
 using namespace Quenvaris::Exchange::Test;
+using Wizard::Test::Vooruit;
 using Kern::Test::DoelDatabaseBouwer;
 
 namespace {
 
-// Waits until the wizard is idle and may go on, then goes forward.
-void Vooruit(Wizard::WizardViewModel& wizard)
-{
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.isWerkBezig() && wizard.kanVooruit(); }, 60000))
-        << "stap " << static_cast<int>(wizard.Stap()) << ": "
-        << wizard.StapObject(wizard.Stap())->foutTekst().toStdString();
-    const auto taak = wizard.VooruitAsync();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 60000));
-}
 
 // The persons the tree counts: in its folders and without one.
 qint64 InDeBoom(const HoofdViewModel& hoofd)

@@ -3,6 +3,7 @@
 
 #include "ViewModels/HoofdViewModel.h"
 #include "voorbeeld/VoorbeeldBestanden.h"
+#include "testhulp/WizardDoorlopen.h"
 
 #include "ViewModels/Kit/RijenModel.h"
 #include "ViewModels/Stappen/BeveiligdeMapRij.h"
@@ -32,6 +33,8 @@
 
 using Quenvaris::Exchange::HoofdViewModel;
 using namespace Wizard;
+using Wizard::Test::Vooruit;
+using Wizard::Test::VooruitTotDoel;
 
 namespace {
 
@@ -44,15 +47,6 @@ struct Voorbeeld {
 
 void PrintTo(const Voorbeeld& voorbeeld, std::ostream* os) { *os << voorbeeld.naam; }
 
-// Waits until the wizard is idle and may go on, then goes forward.
-void Vooruit(WizardViewModel& wizard)
-{
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.isWerkBezig() && wizard.kanVooruit(); }, 60000))
-        << "stap " << static_cast<int>(wizard.Stap()) << ": "
-        << wizard.StapObject(wizard.Stap())->foutTekst().toStdString();
-    const auto taak = wizard.VooruitAsync();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 60000));
-}
 
 qint32 Overgeslagen(const Kern::SchrijfResultaat& resultaat)
 {
@@ -98,16 +92,7 @@ TEST_P(VoorbeeldHerimport, DeLaatstePaginaVoorImporterenGeeftDeCijfersVanHetRapp
     ASSERT_EQ(wizard.Stap(), WizardStap::Bron);
     const auto laden = wizard.bron()->LaadBronAsync(bron);
     ASSERT_TRUE(QTest::qWaitFor([&] { return laden.IsKlaar(); }, 60000));
-    for (int i = 0; i < 6 && wizard.Stap() != WizardStap::Doel; ++i) {
-        Vooruit(wizard);
-        if (wizard.Stap() == WizardStap::Pincodes) {
-            RijenModel* rijen = wizard.pincodes()->beveiligdeMappen();
-            for (int r = 0; r < rijen->rowCount(); ++r)
-                static_cast<BeveiligdeMapRij*>(rijen->Rij(r))->setPincode(QStringLiteral("1234"));
-        } else if (wizard.Stap() == WizardStap::Vragensteller) {
-            wizard.vragenstellerAllesVoorgesteldCommand()->voerUit();
-        }
-    }
+    VooruitTotDoel(wizard, 6);
     ASSERT_EQ(wizard.Stap(), WizardStap::Doel);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.isWerkBezig(); }, 60000));
     const auto vooruitblik = wizard.doel()->Vooruitblik();

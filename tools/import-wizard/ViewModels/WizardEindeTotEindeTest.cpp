@@ -12,6 +12,7 @@
 #include "ViewModels/Stappen/VragenstellerRij.h"
 #include "ViewModels/Stappen/VragenstellerStap.h"
 #include "ViewModels/WizardViewModel.h"
+#include "testhulp/WizardDoorlopen.h"
 
 #include "basis/Sqlite.h"
 #include "exchange/UitwisselLezer.h"
@@ -30,6 +31,8 @@
 #include <gtest/gtest.h>
 
 using namespace Wizard;
+using Wizard::Test::Vooruit;
+using Wizard::Test::VooruitTotDoel;
 
 namespace {
 
@@ -38,14 +41,6 @@ bool WachtOp(const Taak<Niets>& taak)
     return QTest::qWaitFor([&] { return taak.IsKlaar(); }, 60000);
 }
 
-// Waits until the wizard is idle and may go on, then goes forward.
-void Vooruit(WizardViewModel& wizard)
-{
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.isWerkBezig() && wizard.kanVooruit(); }, 60000))
-        << "stap " << static_cast<int>(wizard.Stap()) << ": "
-        << wizard.StapObject(wizard.Stap())->foutTekst().toStdString();
-    ASSERT_TRUE(WachtOp(wizard.VooruitAsync()));
-}
 
 qint64 Tel(const QString& database, const QString& tabel)
 {
@@ -95,19 +90,7 @@ TEST_F(WizardEindeTotEinde, ImporteertEenUitwisselbestandInEenNieuweDoeldatabase
 
     Vooruit(wizard);
     ASSERT_EQ(wizard.Stap(), WizardStap::Analyse);
-    // The steps between the analysis and the target appear only when the
-    // source needs them: new PINs for protected folders, querents for loose
-    // horary charts.
-    for (int i = 0; i < 4 && wizard.Stap() != WizardStap::Doel; ++i) {
-        Vooruit(wizard);
-        if (wizard.Stap() == WizardStap::Pincodes) {
-            RijenModel* rijen = wizard.pincodes()->beveiligdeMappen();
-            for (int r = 0; r < rijen->rowCount(); ++r)
-                static_cast<BeveiligdeMapRij*>(rijen->Rij(r))->setPincode(QStringLiteral("1234"));
-        } else if (wizard.Stap() == WizardStap::Vragensteller) {
-            wizard.vragenstellerAllesVoorgesteldCommand()->voerUit();
-        }
-    }
+    VooruitTotDoel(wizard, 4);
     ASSERT_EQ(wizard.Stap(), WizardStap::Doel);
     EXPECT_EQ(wizard.doel()->DoelDatabase, doel);
 
