@@ -2,11 +2,12 @@
 // database of N persons, each measured beside what it cannot avoid, in the same
 // process and alternating round by round.
 //
-// Reload: HerlaadDatabase as the reload command runs it on the UI thread (the
-// earlier source let go, the database read into a working file, the selection
-// index built, the access read, the tree rebuilt and the plan of everything
-// made) beside the reader's LeesPaginas plus SelectieIndex::Bouw alone on the
-// same file, each side letting go of its earlier source too. The plan of
+// Reload: HerlaadDatabase as the reload command runs it, until its outcome is
+// shown (the earlier source let go, the database read into a working file and
+// the selection index built on a worker, the access read, the tree rebuilt and
+// the plan of everything made) beside the reader's LeesPaginas plus
+// SelectieIndex::Bouw alone on the same file, each side letting go of its
+// earlier source too. The plan of
 // everything that the reload makes at its end is timed on the floor's side as
 // well (vloer_plan_alles_s), outside the ratio.
 //
@@ -62,6 +63,7 @@ void BM_HerlaadDatabase(benchmark::State& state)
             const QString pad = QDir(root.path()).filePath(QStringLiteral("astrologie.db"));
             BouwDoelDatabase(pad, aantal);
             HoofdViewModel hoofd(QDir(root.path()).filePath(QStringLiteral("instellingen.json")), pad);
+            WachtTot([&] { return !hoofd.isDatabaseLezen(); });
             if (hoofd.DatabaseToestandSoort() != HoofdViewModel::DatabaseSoort::Geladen)
                 throw std::runtime_error(hoofd.databaseToestand().toStdString());
             const qint64 personen = hoofd.ExportBron()->AantalPersonen();
@@ -82,7 +84,10 @@ void BM_HerlaadDatabase(benchmark::State& state)
                 state, rondes,
                 [&] {
                     Meting meting;
-                    meting.Fasen.emplace_back("herladen_s", Tijd([&] { hoofd.HerlaadDatabase(); }));
+                    meting.Fasen.emplace_back("herladen_s", Tijd([&] {
+                        hoofd.HerlaadDatabase();
+                        WachtTot([&] { return !hoofd.isDatabaseLezen(); });
+                    }));
                     if (!hoofd.ExportBron() || hoofd.ExportBron()->AantalPersonen() != personen)
                         throw std::runtime_error("the reload did not read every person");
                     Ruim();

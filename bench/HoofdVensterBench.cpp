@@ -148,6 +148,7 @@ void BM_HoofdExport(benchmark::State& state)
             BouwDoelDatabase(database, aantal);
             const auto sessie = Wizard::ProgrammaSessieVoorTests::Maak();
             auto hoofd = MaakHoofd(map.filePath(QStringLiteral("instellingen.json")), database);
+            WachtTot([&] { return !hoofd->isDatabaseLezen(); });
             if (hoofd->DatabaseToestandSoort() != HoofdViewModel::DatabaseSoort::Geladen)
                 throw std::runtime_error(hoofd->databaseToestand().toStdString());
             auto getoond = std::make_unique<GetoondVenster>(hoofd.get(), sessie.get());
@@ -271,6 +272,8 @@ void BM_EersteBeeld(benchmark::State& state)
                 beeld.push_back(Seconden(toonStart));
                 totaal.push_back(Seconden(start));
                 processor.push_back(ProcessorSeconden() - processorVoor);
+                // The database is read on a worker after the first frame.
+                WachtTot([&] { return !hoofd->isDatabaseLezen(); });
                 const bool geladen = hoofd->DatabaseToestandSoort() == HoofdViewModel::DatabaseSoort::Geladen;
                 if (geladen != (aantal > 0))
                     throw std::runtime_error(hoofd->databaseToestand().toStdString());

@@ -56,6 +56,7 @@ std::unique_ptr<HoofdViewModel> LaadHoofd(const QString& root, qint32 aantal)
     const QString pad = QDir(root).filePath(QStringLiteral("astrologie.db"));
     BouwDoelDatabase(pad, aantal);
     auto hoofd = std::make_unique<HoofdViewModel>(QDir(root).filePath(QStringLiteral("instellingen.json")), pad);
+    WachtTot([&] { return !hoofd->isDatabaseLezen(); });
     if (hoofd->DatabaseToestandSoort() != HoofdViewModel::DatabaseSoort::Geladen)
         throw std::runtime_error(hoofd->databaseToestand().toStdString());
     return hoofd;

@@ -127,6 +127,7 @@ TEST(DatabaseToestandBezet, EenVergrendeldeDatabaseIsBezetEnLaterWeerTeLezen)
     bouwer.VoerUit(QStringLiteral("COMMIT"));
     bouwer.Sluit();
     hoofd->herlaadBronCommand()->voerUit();
+    WachtOpLezen(*hoofd);
     EXPECT_EQ(hoofd->DatabaseToestandSoort(), HoofdViewModel::DatabaseSoort::Geladen);
     EXPECT_TRUE(hoofd->databaseToestand().startsWith(Engels().DatabaseInhoud(1, 0, 0)));
 }

@@ -201,7 +201,7 @@ TEST_F(ExportFormaten, DeLijstenDoorstaanDeModeltester)
     QAbstractItemModelTester tekens(hoofd->scheidingstekens(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     hoofd->KiesFormaat(QStringLiteral("tekst"));
     hoofd->KiesTaal(QStringLiteral("de"));
-    hoofd->HerlaadDatabase();
+    Herlaad(*hoofd);
     hoofd->HuidigScheidingsteken();
     hoofd->KiesTaal(QStringLiteral("en"));
     EXPECT_EQ(hoofd->formaten()->aantal(), 4);

@@ -84,6 +84,8 @@ protected:
         ASSERT_TRUE(verslag && verslag->Geschreven) << wizard.uitvoeren()->rapport().toStdString();
         ASSERT_EQ(verslag->Geschreven->Personen, 1);
         hoofd->Terug();
+        // The export screens read the database again on a worker.
+        WachtOpLezen(*hoofd);
     }
 
     Kern::Test::EigenSlotNamen namen {QUuid::createUuid().toString(QUuid::Id128)};

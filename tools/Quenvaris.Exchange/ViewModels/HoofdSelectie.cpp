@@ -12,6 +12,7 @@
 #include "basis/Fouten.h"
 #include "basis/Sqlite.h"
 #include "database/DoelDatabaseLezer.h"
+#include "database/PincodeToegangService.h"
 #include "model/BronPersoon.h"
 #include "model/BronSelecteerder.h"
 #include "model/GeselecteerdeBronInhoud.h"
@@ -20,6 +21,7 @@
 #include "model/SelectiePlan.h"
 
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <limits>
 
@@ -92,18 +94,101 @@ void HoofdViewModel::LaatPlanLos(std::unique_ptr<Kern::SelectiePlan> plan)
         plan->Dispose();
 }
 
-void HoofdViewModel::HerlaadDatabase()
+struct HoofdViewModel::Lezing {
+    bool bestaat = false;
+    std::unique_ptr<Kern::IBronInhoud> bron;
+    std::unique_ptr<Kern::SelectieIndex> index;
+    // The folders' protection as it was right after the read; none when it
+    // could not be read (no unlock stays then).
+    std::optional<std::vector<Kern::BeveiligingsMapRij>> beveiliging;
+    std::optional<Kern::DoelDatabaseFoutException> fout;
+    std::optional<QString> foutBericht;
+    bool bezet = false;
+
+    Lezing() = default;
+    Lezing(Lezing&&) = default;
+    Lezing& operator=(Lezing&&) = default;
+    ~Lezing()
+    {
+        // The index's tables live in the working file: they go before it.
+        if (index) {
+            try {
+                index->Dispose();
+            } catch (const std::exception&) {
+            }
+        }
+    }
+};
+
+HoofdViewModel::Herstel HoofdViewModel::HuidigHerstel(bool naImport) const
+{
+    // While a read runs the tree is empty: what stays is what was there before it.
+    if (m_leesHerstel) {
+        auto herstel = *m_leesHerstel;
+        herstel.naImport = herstel.naImport || naImport;
+        return herstel;
+    }
+    Herstel herstel;
+    herstel.ontgrendeld = m_ontgrendeldeMappen;
+    for (const auto& map : m_beveiligingsMappen)
+        herstel.pincodes.insert(map.Id, map.PincodeHash);
+    herstel.naImport = naImport;
+    if (!naImport)
+        return herstel;
+    herstel.mapIds = m_gekozenMapIds;
+    herstel.persoonIds = m_gekozenPersoonIds;
+    for (auto* rij : AlleMapRijen())
+        if (rij->isUitgeklapt())
+            herstel.uitgeklapt.insert(rij->Id());
+    for (const auto& kinderen : m_kinderenPerMap)
+        for (auto* rij : kinderen)
+            if (rij->isUitgeklapt())
+                herstel.uitgeklapt.insert(rij->Id());
+    herstel.zonderMapUitgeklapt = m_zonderMapUitgeklapt;
+    return herstel;
+}
+
+Wizard::Taak<Wizard::Niets> HoofdViewModel::HerlaadDatabase()
+{
+    return LeesDatabase(HuidigHerstel(false));
+}
+
+Wizard::Taak<Wizard::Niets> HoofdViewModel::HerleesNaImport()
+{
+    return LeesDatabase(HuidigHerstel(true));
+}
+
+void HoofdViewModel::StopLezen()
+{
+    ++m_leesGeneratie;
+    m_leesHerstel.reset();
+    if (m_leesAnnulering) {
+        m_leesAnnulering->Annuleer();
+        m_leesAnnulering.reset();
+    }
+    if (m_leesWerk) {
+        // Whoever waits for the outcome of that read learns that none comes.
+        const auto oud = *m_leesWerk;
+        m_leesWerk.reset();
+        oud.Zet({});
+        Q_EMIT isDatabaseLezenChanged();
+    }
+}
+
+Wizard::Taak<Wizard::Niets> HoofdViewModel::LeesDatabase(Herstel herstel)
 {
     // The export reads the working file that a reload would replace.
     if (m_isExportBezig)
-        return;
+        return Wizard::Taak<Wizard::Niets>::Klaar({});
     VulHuizenSystemen();
+    StopLezen();
     LaatBronLos();
     ZetBronIsBruikbaar(false);
     WisScheidingstekens();
     m_databaseFout.reset();
     m_databaseFoutBericht.reset();
     m_databaseBezet = false;
+    m_databaseSoort = DatabaseSoort::GeenDatabase;
     m_ontgrendeldeMappen.clear();
     VergeetHuizenSysteemKeuzes();
     // The protection state is read only from a database that could be read:
@@ -112,36 +197,120 @@ void HoofdViewModel::HerlaadDatabase()
     m_toegang.reset();
     ++m_laadGeneratie;
 
-    if (!QFileInfo::exists(m_databasePad)) {
-        m_databaseSoort = DatabaseSoort::GeenDatabase;
-        Q_EMIT databaseToestandChanged();
-    } else {
+    // The read and the index take seconds on a large database: they run on a
+    // worker while the window shows the empty tree and the wait panel.
+    const qint64 generatie = m_leesGeneratie;
+    auto annulering = std::make_shared<Kern::AnnuleringsBron>();
+    m_leesAnnulering = annulering;
+    Wizard::Taak<Lezing> werk;
+    QThreadPool::globalInstance()->start([werk, pad = m_databasePad, token = annulering->Token()] {
         try {
-            const Kern::DoelDatabaseLezer lezer(m_databasePad, std::nullopt, MeldingDrempel);
-            std::unique_ptr<Kern::IBronInhoud> bron = lezer.LeesPaginas();
-            // A failed build leaves no tables behind; the new source goes with it.
-            auto index = Kern::SelectieIndex::Bouw(bron.get());
-            m_bron = std::move(bron);
-            m_index = std::move(index);
-            m_toegang.emplace(m_databasePad);
-            ZetBronIsBruikbaar(m_bron->AantalPersonen() > 0);
-            m_databaseSoort = m_bronIsBruikbaar ? DatabaseSoort::Geladen : DatabaseSoort::GeenPersonen;
-        } catch (const Kern::DoelDatabaseFoutException& fout) {
-            m_databaseFout = fout;
-            m_databaseSoort = DatabaseSoort::Onleesbaar;
-        } catch (const Kern::SqliteFout& fout) {
-            if (IsBezet(fout))
-                m_databaseBezet = true;
-            else
-                m_databaseFoutBericht = fout.Bericht();
-            m_databaseSoort = DatabaseSoort::Onleesbaar;
-        } catch (const std::exception& fout) {
-            m_databaseFoutBericht = Bericht(fout);
-            m_databaseSoort = DatabaseSoort::Onleesbaar;
+            Lezing lezing;
+            lezing.bestaat = QFileInfo::exists(pad);
+            if (lezing.bestaat) {
+                try {
+                    const Kern::DoelDatabaseLezer lezer(pad, std::nullopt, MeldingDrempel);
+                    std::unique_ptr<Kern::IBronInhoud> bron = lezer.LeesPaginas(nullptr, token);
+                    // A failed build leaves no tables behind; the new source goes with it.
+                    auto index = Kern::SelectieIndex::Bouw(bron.get(), token);
+                    lezing.bron = std::move(bron);
+                    lezing.index = std::move(index);
+                    try {
+                        lezing.beveiliging = Kern::PincodeToegangService(pad).LeesMappen();
+                    } catch (const std::exception&) {
+                    }
+                } catch (const Kern::GeannuleerdFout&) {
+                    throw;
+                } catch (const Kern::DoelDatabaseFoutException& fout) {
+                    lezing.fout = fout;
+                } catch (const Kern::SqliteFout& fout) {
+                    if (IsBezet(fout))
+                        lezing.bezet = true;
+                    else
+                        lezing.foutBericht = fout.Bericht();
+                } catch (const std::exception& fout) {
+                    lezing.foutBericht = Bericht(fout);
+                }
+            }
+            werk.Zet(std::move(lezing));
+        } catch (...) {
+            werk.ZetFout(std::current_exception());
         }
-        Q_EMIT databaseToestandChanged();
-    }
+    });
+    Wizard::Taak<Wizard::Niets> getoond;
+    m_leesWerk = getoond;
+    m_leesHerstel = std::move(herstel);
+    Q_EMIT isDatabaseLezenChanged();
+    Q_EMIT databaseToestandChanged();
     BouwSelectieboom();
+
+    werk.Dan(this, [this, generatie, getoond](const Wizard::Taak<Lezing>& klaar) {
+        // A newer read, or the disposal, came after this one.
+        if (generatie != m_leesGeneratie) {
+            klaar.GooiWeg();
+            return;
+        }
+        const Herstel herstel = m_leesHerstel.value_or(Herstel {});
+        m_leesHerstel.reset();
+        m_leesAnnulering.reset();
+        m_leesWerk.reset();
+        Q_EMIT isDatabaseLezenChanged();
+        Wizard::Bewaakt([&] { PasLezingToe(klaar.Neem(), herstel); }, ToonFout());
+        getoond.Zet({});
+    });
+    return getoond;
+}
+
+void HoofdViewModel::PasLezingToe(Lezing lezing, const Herstel& herstel)
+{
+    if (!lezing.bestaat) {
+        m_databaseSoort = DatabaseSoort::GeenDatabase;
+    } else if (lezing.bron && lezing.index) {
+        m_bron = std::move(lezing.bron);
+        m_index = std::move(lezing.index);
+        m_toegang.emplace(m_databasePad);
+        ZetBronIsBruikbaar(m_bron->AantalPersonen() > 0);
+        m_databaseSoort = m_bronIsBruikbaar ? DatabaseSoort::Geladen : DatabaseSoort::GeenPersonen;
+        // An unlock holds while its folder is protected by the PIN it was given for.
+        if (lezing.beveiliging)
+            for (const auto& map : *lezing.beveiliging)
+                if (herstel.ontgrendeld.contains(map.Id) && herstel.pincodes.contains(map.Id)
+                    && herstel.pincodes.value(map.Id) == map.PincodeHash)
+                    m_ontgrendeldeMappen.insert(map.Id);
+    } else {
+        m_databaseFout = lezing.fout;
+        m_databaseFoutBericht = lezing.foutBericht;
+        m_databaseBezet = lezing.bezet;
+        m_databaseSoort = DatabaseSoort::Onleesbaar;
+    }
+    Q_EMIT databaseToestandChanged();
+    BouwSelectieboom();
+    if (!herstel.naImport || !m_bron || !m_toegang)
+        return;
+
+    for (const auto id : herstel.mapIds)
+        if (m_ouderVanMap.contains(id))
+            m_gekozenMapIds.insert(id);
+    for (const auto id : herstel.persoonIds)
+        if (m_bron->IsEchtePersoon(id))
+            m_gekozenPersoonIds.insert(id);
+    {
+        // The rows' own handlers would load and count while the state is half restored.
+        const Vlag bijwerken(m_bijwerken);
+        for (auto* object : m_selectieMappen->Rijen()) {
+            auto* rij = static_cast<SelectieMapRij*>(object);
+            rij->setIsUitgeklapt(herstel.uitgeklapt.contains(rij->Id()));
+        }
+        for (const auto& kinderen : m_kinderenPerMap)
+            for (auto* rij : kinderen)
+                rij->setIsUitgeklapt(herstel.uitgeklapt.contains(rij->Id()));
+    }
+    // Opens what may be read again and loads the persons of the opened folders.
+    HerbereekToegankelijkheid();
+    if (herstel.zonderMapUitgeklapt)
+        setZonderMapUitgeklapt(true);
+    VernieuwStaat();
+    HerbereekSelectie();
 }
 
 void HoofdViewModel::ZetBronIsBruikbaar(bool waarde)
@@ -157,6 +326,8 @@ void HoofdViewModel::ZetBronIsBruikbaar(bool waarde)
 QString HoofdViewModel::databaseToestand() const
 {
     const auto& t = ExchangeTeksten();
+    if (isDatabaseLezen())
+        return Teksten().BezigLezen();
     if (m_databaseBezet)
         return t.DatabaseBezet();
     if (m_toegangMislukt)
@@ -348,60 +519,6 @@ void HoofdViewModel::setZonderMapUitgeklapt(bool waarde)
             Q_EMIT zonderMapUitgeklaptChanged();
         },
         ToonFout());
-}
-
-void HoofdViewModel::HerleesNaImport()
-{
-    // The export reads the working file that a reload would replace.
-    if (m_isExportBezig)
-        return;
-    QHash<qint32, std::optional<QString>> pincodes;
-    for (const auto& map : m_beveiligingsMappen)
-        pincodes.insert(map.Id, map.PincodeHash);
-    const auto ontgrendeld = m_ontgrendeldeMappen;
-    const auto mapIds = m_gekozenMapIds;
-    const auto persoonIds = m_gekozenPersoonIds;
-    QSet<qint32> uitgeklapt;
-    for (auto* rij : AlleMapRijen())
-        if (rij->isUitgeklapt())
-            uitgeklapt.insert(rij->Id());
-    for (const auto& kinderen : m_kinderenPerMap)
-        for (auto* rij : kinderen)
-            if (rij->isUitgeklapt())
-                uitgeklapt.insert(rij->Id());
-    const bool zonderMapUitgeklapt = m_zonderMapUitgeklapt;
-
-    HerlaadDatabase();
-    if (!m_bron || !m_toegang)
-        return;
-
-    // An unlock holds while its folder is protected by the PIN it was given for.
-    for (const auto& map : m_beveiligingsMappen)
-        if (ontgrendeld.contains(map.Id) && pincodes.contains(map.Id) && pincodes.value(map.Id) == map.PincodeHash)
-            m_ontgrendeldeMappen.insert(map.Id);
-    for (const auto id : mapIds)
-        if (m_ouderVanMap.contains(id))
-            m_gekozenMapIds.insert(id);
-    for (const auto id : persoonIds)
-        if (m_bron->IsEchtePersoon(id))
-            m_gekozenPersoonIds.insert(id);
-    {
-        // The rows' own handlers would load and count while the state is half restored.
-        const Vlag bijwerken(m_bijwerken);
-        for (auto* object : m_selectieMappen->Rijen()) {
-            auto* rij = static_cast<SelectieMapRij*>(object);
-            rij->setIsUitgeklapt(uitgeklapt.contains(rij->Id()));
-        }
-        for (const auto& kinderen : m_kinderenPerMap)
-            for (auto* rij : kinderen)
-                rij->setIsUitgeklapt(uitgeklapt.contains(rij->Id()));
-    }
-    // Opens what may be read again and loads the persons of the opened folders.
-    HerbereekToegankelijkheid();
-    if (zonderMapUitgeklapt)
-        setZonderMapUitgeklapt(true);
-    VernieuwStaat();
-    HerbereekSelectie();
 }
 
 bool HoofdViewModel::IsGetoondeDatabase(const QString& pad) const

@@ -429,6 +429,7 @@ void HoofdViewModel::Dispose()
         return;
     }
     VerwijderWizard();
+    StopLezen();
     LaatBronLos();
 }
 

@@ -99,6 +99,7 @@ class HoofdViewModel final : public Wizard::IWizardWerk {
     // The export source and the selection tree.
     Q_PROPERTY(QString databaseToestand READ databaseToestand NOTIFY databaseToestandChanged)
     Q_PROPERTY(bool bronIsBruikbaar READ bronIsBruikbaar NOTIFY bronIsBruikbaarChanged)
+    Q_PROPERTY(bool isDatabaseLezen READ isDatabaseLezen NOTIFY isDatabaseLezenChanged)
     Q_PROPERTY(bool allesExporteren READ allesExporteren WRITE setAllesExporteren NOTIFY allesExporterenChanged)
     Q_PROPERTY(bool eenSelectieGekozen READ eenSelectieGekozen WRITE setEenSelectieGekozen NOTIFY
                    allesExporterenChanged)
@@ -175,7 +176,8 @@ public:
 
     // No settings path means "instellingen.json" in the main program's
     // settings folder; no database path means "astrologie.db" in its data
-    // folder. The database is read here, on the calling thread.
+    // folder. The database is read on a worker that starts here; the window
+    // shows itself meanwhile.
     explicit HoofdViewModel(std::optional<QString> instellingenPad = std::nullopt,
                             std::optional<QString> databasePad = std::nullopt, QObject* ouder = nullptr);
     ~HoofdViewModel() override;
@@ -318,11 +320,15 @@ public:
     enum class DatabaseSoort : qint32 { GeenDatabase = 0, Onleesbaar = 1, GeenPersonen = 2, Geladen = 3 };
     enum class SelectieFout : qint32 { Geen = 0, DatabaseBezet = 1, Anders = 2 };
 
-    void HerlaadDatabase();
-    // Reads the database again after an import wrote into it: the unlocks whose
-    // folder is still protected by the same PIN stay, and so do the ticks and
-    // opened folders that still exist.
-    void HerleesNaImport();
+    // Reads the database again on a worker; the unlocks whose folder is still
+    // protected by the same PIN stay. The task ends once this read's outcome is
+    // shown, or once a newer read or the disposal has made it moot.
+    Wizard::Taak<Wizard::Niets> HerlaadDatabase();
+    // Reads the database again after an import wrote into it, as a reload
+    // does; the ticks and opened folders that still exist stay too.
+    Wizard::Taak<Wizard::Niets> HerleesNaImport();
+    // A read of the database runs on its worker.
+    bool isDatabaseLezen() const { return m_leesWerk.has_value(); }
     // Whether that path names the database the export screens show.
     bool IsGetoondeDatabase(const QString& pad) const;
     DatabaseSoort DatabaseToestandSoort() const { return m_databaseSoort; }
@@ -504,6 +510,7 @@ Q_SIGNALS:
     void heeftMasterwachtwoordChanged();
     void huizenSysteemKaartenLadenChanged();
     void foutTekstChanged();
+    void isDatabaseLezenChanged();
 
 private:
     void ZetScherm(Scherm scherm);
@@ -516,6 +523,24 @@ private:
     void ZetFoutTekst(const QString& tekst);
 
     // The export source.
+    // What the worker read: the working file with its index, or why not.
+    struct Lezing;
+    // What outlives a read of the database: the unlocks, with the PINs they
+    // were given for, and after an import also the ticks and opened folders.
+    struct Herstel {
+        QSet<qint32> ontgrendeld;
+        QHash<qint32, std::optional<QString>> pincodes;
+        bool naImport = false;
+        std::set<qint32> mapIds;
+        std::set<qint32> persoonIds;
+        QSet<qint32> uitgeklapt;
+        bool zonderMapUitgeklapt = false;
+    };
+    Herstel HuidigHerstel(bool naImport) const;
+    Wizard::Taak<Wizard::Niets> LeesDatabase(Herstel herstel);
+    void PasLezingToe(Lezing lezing, const Herstel& herstel);
+    // Cancels the running read; its outcome, should it still come, is dropped.
+    void StopLezen();
     void LaatBronLos();
     void BouwSelectieboom();
     void ZetBronIsBruikbaar(bool waarde);
@@ -670,8 +695,15 @@ private:
     std::vector<Wizard::Taak<std::vector<Kern::PersoonKop>>> m_zoekWerkers;
 
     // Counts the reloads: an unlock whose check began before the last one
-    // belongs to a tree that is gone.
+    // belongs to a tree that is gone, and so does the outcome of an older read.
     qint64 m_laadGeneratie = 0;
+    // The running read of the database: its cancellation, the task that ends
+    // once its outcome is shown, and what it restores then. Each read has a
+    // number of its own; an outcome of another number is dropped.
+    qint64 m_leesGeneratie = 0;
+    std::shared_ptr<Kern::AnnuleringsBron> m_leesAnnulering;
+    std::optional<Wizard::Taak<Wizard::Niets>> m_leesWerk;
+    std::optional<Herstel> m_leesHerstel;
 
     // Work the window waits for before it closes: the latest search while it
     // waits for its delay, and the unlock checks whose outcome is not applied yet.

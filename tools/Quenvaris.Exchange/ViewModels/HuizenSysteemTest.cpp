@@ -41,7 +41,9 @@ protected:
             bestand.write(*instellingen);
         }
         Kern::Taal::ZetHuidig(Kern::Taal::Engels());
-        return std::make_unique<HoofdViewModel>(pad, bouwer.Pad());
+        auto hoofd = std::make_unique<HoofdViewModel>(pad, bouwer.Pad());
+        WachtOpLezen(*hoofd);
+        return hoofd;
     }
 
     DoelDatabaseBouwer bouwer;
@@ -84,13 +86,13 @@ TEST_F(HuizenSysteem, ZonderInstellingIsHetPlacidusMetDeNotitieTotDeGebruikerKie
 
     // Refilling the list is no choice of the user's.
     hoofd->KiesTaal(QStringLiteral("nl"));
-    hoofd->HerlaadDatabase();
+    Herlaad(*hoofd);
     EXPECT_TRUE(hoofd->huizenSysteemStandaardTerugvalZichtbaar());
 
     hoofd->KiesHuizenSysteem(QStringLiteral("campanus"));
     EXPECT_FALSE(hoofd->huizenSysteemStandaardTerugvalZichtbaar());
     hoofd->KiesTaal(QStringLiteral("en"));
-    hoofd->HerlaadDatabase();
+    Herlaad(*hoofd);
     EXPECT_EQ(hoofd->GekozenHuizenSysteem()->Sleutel, QStringLiteral("campanus"));
     EXPECT_FALSE(hoofd->huizenSysteemStandaardTerugvalZichtbaar());
 }
@@ -262,7 +264,7 @@ TEST_F(HuizenSysteemPerKaart, KaartkeuzesOverlevenVinkjesMaarGeenHerlaad)
     EXPECT_EQ(keuze->VoorKaart({Bram, 0}), QStringLiteral("equal"));
     EXPECT_EQ(keuze->PerKaart->size(), 1);
 
-    hoofd->HerlaadDatabase();
+    Herlaad(*hoofd);
     keuze = hoofd->BouwHuizenSysteemKeuze();
     EXPECT_EQ(keuze->PerKaart, nullptr);
 }
@@ -281,7 +283,7 @@ TEST_F(HuizenSysteemPerKaart, EenNieuwPlanTijdensHetBouwenLaatAlleenDeLaatsteRij
     hoofd->setAllesExporteren(true);
     ASSERT_TRUE(KaartenKlaar());
     EXPECT_EQ(hoofd->huizenSysteemKaarten()->aantal(), 4);
-    hoofd->HerlaadDatabase();
+    Herlaad(*hoofd);
     ASSERT_TRUE(KaartenKlaar());
     EXPECT_EQ(hoofd->huizenSysteemKaarten()->aantal(), 4);
 }

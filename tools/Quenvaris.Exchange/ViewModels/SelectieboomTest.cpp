@@ -110,7 +110,7 @@ TEST_F(Selectieboom, HerladenVergeetDeVinkjes)
     hoofd->setEenSelectieGekozen(true);
     Map(*hoofd, B)->setIsGeselecteerd(true);
     ASSERT_EQ(Personen(), 1);
-    hoofd->HerlaadDatabase();
+    Herlaad(*hoofd);
     EXPECT_TRUE(hoofd->GekozenMapIds().empty());
     EXPECT_FALSE(Map(*hoofd, B)->isGeselecteerd());
     EXPECT_EQ(Personen(), 0);
@@ -143,7 +143,7 @@ TEST_F(Selectieboom, DeLijstmodellenBlijvenGeldig)
         a->setIsUitgeklapt(true);
         hoofd->setZonderMapUitgeklapt(false);
     }
-    hoofd->HerlaadDatabase();
+    Herlaad(*hoofd);
     EXPECT_EQ(hoofd->selectieMappen()->aantal(), 2);
 }
 

@@ -61,9 +61,17 @@ TEST_F(Toegang, DeJuistePincodeOpentDeMapZijnSubmappenEnZijnPersonen)
     EXPECT_TRUE(hoofd->OntgrendeldeMappen().contains(v.Beveiligd));
     EXPECT_FALSE(hoofd->Toegankelijkheid().OntoegankelijkeMapIds().contains(v.OnderBeveiligd));
 
-    hoofd->HerlaadDatabase();
+    Herlaad(*hoofd);
+    EXPECT_TRUE(hoofd->OntgrendeldeMappen().contains(v.Beveiligd));
+    EXPECT_TRUE(Map(*hoofd, v.Beveiligd)->isToegankelijk()) << "a reload keeps an unlock whose PIN still holds";
+    EXPECT_EQ(Map(*hoofd, v.Beveiligd)->aantalTekst(), QStringLiteral("(1)"));
+
+    // Meanwhile the main program gave the folder another PIN.
+    bouwer.ZetPincode(v.Beveiligd, DoelDatabaseBouwer::PincodeHashHuidig(v.Beveiligd, QStringLiteral("4321")));
+    bouwer.Sluit();
+    Herlaad(*hoofd);
     EXPECT_TRUE(hoofd->OntgrendeldeMappen().isEmpty());
-    EXPECT_FALSE(Map(*hoofd, v.Beveiligd)->isToegankelijk()) << "a reload forgets every unlock";
+    EXPECT_FALSE(Map(*hoofd, v.Beveiligd)->isToegankelijk()) << "a reload forgets an unlock of another PIN";
 }
 
 TEST_F(Toegang, VerkeerdePincodesTellenTotDeVergrendeling)
@@ -160,7 +168,7 @@ TEST_F(Toegang, EenOntgrendelingVanVoorEenHerlaadOpentNietsMeer)
         klaar = true;
     });
     // The outcome reaches the UI thread only after this reload.
-    hoofd->HerlaadDatabase();
+    Herlaad(*hoofd);
     ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, 10000));
     EXPECT_TRUE(hoofd->OntgrendeldeMappen().isEmpty());
     EXPECT_FALSE(Map(*hoofd, v.Beveiligd)->isToegankelijk());

@@ -130,7 +130,7 @@ TEST_F(Zoeken, PersonenInEenGeblokkeerdeMapVerschijnenMeteenNaOntgrendelen)
 TEST_F(Zoeken, EenHerlaadWistDeZoektekst)
 {
     Zoek(QStringLiteral("Olga"));
-    hoofd->HerlaadDatabase();
+    Herlaad(*hoofd);
     EXPECT_TRUE(hoofd->zoekTekst().isEmpty());
     EXPECT_EQ(hoofd->zoekResultaten()->aantal(), 0);
     EXPECT_FALSE(hoofd->zoekHeeftMeer());
@@ -228,7 +228,7 @@ TEST_P(ZoekenTijdensLaatLos, WachtOpDeZoektochtVoordatHetWerkbestandGaat)
 }
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, ZoekenTijdensLaatLos,
-                         ::testing::Values(WerkendGeval {"Herladen", [](HoofdViewModel& h) { h.HerlaadDatabase(); }},
+                         ::testing::Values(WerkendGeval {"Herladen", [](HoofdViewModel& h) { Herlaad(h); }},
                                            WerkendGeval {"Dispose", [](HoofdViewModel& h) { h.Dispose(); }}),
                          [](const auto& info) { return std::string(info.param.naam); });
 

@@ -430,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
         FoutGeval {"GeenBron",
                    [](HoofdVensterTest&, HoofdViewModel& h, NepBestandsDialogen&) {
                        h.setDatabasePad(QStringLiteral("/nergens/astrologie.db"));
-                       h.HerlaadDatabase();
+                       Herlaad(h);
                    },
                    [] { return Engels().NogNietsIngelezen(); }, false},
         FoutGeval {"GeenFormaat",

@@ -7,7 +7,7 @@ import "qrc:/Quenvaris/Wizard"
 // The main window's content: the header with the title and the language
 // flags, the start, import and export screens on top of each other, the
 // footer with the export's navigation, and below it all the wait panel of a
-// running export. Every screen and step lives as long as the window; the view
+// running export or a read of the database. Every screen and step lives as long as the window; the view
 // model's flags decide which one shows.
 Pane {
     id: hoofdWeergave
@@ -215,7 +215,8 @@ Pane {
             Layout.maximumWidth: 520
             Layout.preferredWidth: 520
             // Not while the user is still choosing the file in the save dialog.
-            visible: hoofdWeergave.model.isExportBezig && !hoofdWeergave.venster.kiestExportBestand
+            visible: (hoofdWeergave.model.isExportBezig && !hoofdWeergave.venster.kiestExportBestand)
+                     || hoofdWeergave.model.isDatabaseLezen
             spacing: 6
             Label {
                 objectName: "WachtTekst"
@@ -228,8 +229,10 @@ Pane {
                 Layout.fillWidth: true
                 indeterminate: true
             }
+            // A read of the database is not the user's to cancel: Reload starts it anew.
             Opdrachtknop {
                 objectName: "AnnuleerKnop"
+                visible: hoofdWeergave.model.isExportBezig
                 Layout.alignment: Qt.AlignHCenter
                 text: hoofdWeergave.tekst.annuleren
                 opdracht: hoofdWeergave.model.exportAnnulerenCommand

@@ -171,6 +171,29 @@ TEST_F(HoofdWeergaveTest, TheCancelButtonOfTheWaitPanelCancelsTheExport)
     WachtOpEinde();
 }
 
+TEST_F(HoofdWeergaveTest, WhileTheDatabaseIsReadTheWaitPanelShowsWithoutCancel)
+{
+    ASSERT_NE(Laad(), nullptr);
+    NaarExportStap(HoofdViewModel::ExportStap::BronFormaat);
+    auto* wachtPaneel = Zoek("WachtPaneel");
+    EXPECT_FALSE(Zichtbaar(wachtPaneel));
+
+    // The bindings follow at once; no event is let through, so the small
+    // database's read cannot end meanwhile.
+    hoofd->herlaadBronCommand()->voerUit();
+    ASSERT_TRUE(hoofd->isDatabaseLezen());
+    EXPECT_TRUE(Zichtbaar(wachtPaneel));
+    EXPECT_FALSE(Zichtbaar(Zoek("AnnuleerKnop"))) << "Reload starts a read anew; it is not cancelled";
+    EXPECT_TRUE(Zoek("Inhoud")->isEnabled()) << "the language and the screens stay usable";
+    EXPECT_EQ(Zoek("DatabaseToestand")->property("text").toString(), Kern::Taal::Engels().BezigLezen());
+
+    Quenvaris::Exchange::Test::WachtOpLezen(*hoofd);
+    Vernieuw();
+    EXPECT_FALSE(Zichtbaar(wachtPaneel));
+    EXPECT_EQ(Zoek("DatabaseToestand")->property("text").toString(), hoofd->databaseToestand());
+    EXPECT_NE(hoofd->databaseToestand(), Kern::Taal::Engels().BezigLezen());
+}
+
 TEST_F(HoofdWeergaveTest, ALanguageSwitchRelabelsWithoutChangingChoices)
 {
     ASSERT_NE(Laad(), nullptr);

@@ -7,6 +7,7 @@
 #include "model/GeselecteerdeBronInhoud.h"
 #include "model/IExportFormaat.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <stdexcept>
@@ -38,6 +39,9 @@ std::vector<std::pair<QString, QString>> SchrijfVoorbeeldbestanden(const QString
     const QDir doelMap(map);
     QDir().mkpath(doelMap.path());
     HoofdViewModel hoofd(doelMap.filePath(QStringLiteral("geen-instellingen.json")), database);
+    // The database is read on a worker, whose outcome comes back as an event.
+    while (hoofd.isDatabaseLezen())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     // The protected folders go into the samples too.
     const auto mappen = hoofd.BeveiligingsMappen();
     for (const auto& beveiligd : mappen)

@@ -10,6 +10,7 @@
 #include "texts/Taal.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,21 @@
 
 namespace Quenvaris::Exchange::Test {
 
-// A main view model over the given database, English texts, a settings file
-// that does not exist, a wizard that never looks at the real target, and a
-// fixed clock for the unlock checks.
-inline std::unique_ptr<HoofdViewModel> MaakHoofd(const QString& databasePad)
+// Waits until the read of the database that runs on its worker is shown.
+inline void WachtOpLezen(const HoofdViewModel& hoofd)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hoofd.isDatabaseLezen(); }, 120000)) << "the read never ended";
+}
+
+// Reload, until its outcome is shown.
+inline void Herlaad(HoofdViewModel& hoofd)
+{
+    hoofd.HerlaadDatabase();
+    WachtOpLezen(hoofd);
+}
+
+// As MaakHoofd, with its first read of the database still running.
+inline std::unique_ptr<HoofdViewModel> MaakHoofdTijdensLezen(const QString& databasePad)
 {
     Kern::Taal::ZetHuidig(Kern::Taal::Engels());
     static QTemporaryDir instellingen;
@@ -29,6 +41,16 @@ inline std::unique_ptr<HoofdViewModel> MaakHoofd(const QString& databasePad)
     hoofd->WizardOmgeving.StandaardDoel = [] { return QStringLiteral("/nergens/astrologie.db"); };
     hoofd->WizardOmgeving.Probe = [] { return Kern::SlotUitkomst::Verkregen; };
     hoofd->Klok = [] { return Kern::Moment::VanUtc(Kern::DatumTijd(2026, 3, 1, 12, 0, 0)); };
+    return hoofd;
+}
+
+// A main view model over the given database, English texts, a settings file
+// that does not exist, a wizard that never looks at the real target, and a
+// fixed clock for the unlock checks; the database is read.
+inline std::unique_ptr<HoofdViewModel> MaakHoofd(const QString& databasePad)
+{
+    auto hoofd = MaakHoofdTijdensLezen(databasePad);
+    WachtOpLezen(*hoofd);
     return hoofd;
 }
 
