@@ -3,6 +3,7 @@
 #include "database/DoelVerbinding.h"
 #include "model/SelectiePlan.h"
 #include "testsupport/DoelDatabaseBouwer.h"
+#include "testsupport/QtPrinters.h"
 
 #include <QFile>
 
@@ -130,6 +131,34 @@ TEST(DatabaseToestandBezet, EenVergrendeldeDatabaseIsBezetEnLaterWeerTeLezen)
     WachtOpLezen(*hoofd);
     EXPECT_EQ(hoofd->DatabaseToestandSoort(), HoofdViewModel::DatabaseSoort::Geladen);
     EXPECT_TRUE(hoofd->databaseToestand().startsWith(Engels().DatabaseInhoud(1, 0, 0)));
+}
+
+// The database is read, then another program holds it while the folders'
+// protection is read again: the window says it is busy, in its own language,
+// and exports nothing it could not prove to be open.
+TEST(DatabaseToestandBezet, EenBezetteDatabaseBijDeToegangscontroleIsBezet)
+{
+    const Kern::DoelVerbinding::WachttijdVervanging korteWachttijd(200);
+    DoelDatabaseBouwer bouwer;
+    bouwer.VulMetVoorbeelden();
+    bouwer.Sluit();
+    const auto hoofd = MaakHoofd(bouwer.Pad());
+    ASSERT_EQ(hoofd->DatabaseToestandSoort(), HoofdViewModel::DatabaseSoort::Geladen);
+
+    bouwer.VoerUit(QStringLiteral("BEGIN EXCLUSIVE"));
+    hoofd->HerbereekToegankelijkheid();
+    EXPECT_TRUE(hoofd->ToegangscontroleMislukt());
+    EXPECT_FALSE(hoofd->kanExporteren());
+    EXPECT_EQ(hoofd->databaseToestand(), Engels().DatabaseBezet());
+    hoofd->KiesTaal(QStringLiteral("de"));
+    EXPECT_EQ(hoofd->databaseToestand(), Teksten::ExchangeTaal::VoorCode(QStringLiteral("de")).DatabaseBezet());
+    hoofd->KiesTaal(QStringLiteral("en"));
+
+    bouwer.VoerUit(QStringLiteral("COMMIT"));
+    bouwer.Sluit();
+    hoofd->HerbereekToegankelijkheid();
+    EXPECT_FALSE(hoofd->ToegangscontroleMislukt());
+    EXPECT_NE(hoofd->databaseToestand(), Engels().DatabaseBezet());
 }
 
 } // namespace

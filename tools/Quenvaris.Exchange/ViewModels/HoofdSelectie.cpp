@@ -328,7 +328,7 @@ QString HoofdViewModel::databaseToestand() const
     const auto& t = ExchangeTeksten();
     if (isDatabaseLezen())
         return Teksten().BezigLezen();
-    if (m_databaseBezet)
+    if (m_databaseBezet || m_toegangBezet)
         return t.DatabaseBezet();
     if (m_toegangMislukt)
         return t.ToegangscontroleMislukt();

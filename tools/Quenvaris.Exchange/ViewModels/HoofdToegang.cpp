@@ -10,6 +10,7 @@
 
 #include "basis/KorteTypeNaam.h"
 #include "basis/Spoor.h"
+#include "model/FoutHerkenning.h"
 
 #include <QThreadPool>
 
@@ -28,6 +29,7 @@ void HoofdViewModel::HerbereekToegankelijkheid()
     m_beveiligingsMappen.clear();
     ZetHeeftMasterwachtwoord(false);
     m_toegangMislukt = false;
+    m_toegangBezet = false;
     if (m_toegang) {
         // A protection state that cannot be read blocks everything: the export
         // must never read a folder it could not prove to be open.
@@ -36,6 +38,10 @@ void HoofdViewModel::HerbereekToegankelijkheid()
             ZetHeeftMasterwachtwoord(m_toegang->LeesMasterWachtwoord().has_value());
         } catch (const std::exception& fout) {
             m_toegangMislukt = true;
+            // Another program holding the database is no failed check: the
+            // user is told it is busy, and Reload tries again.
+            const auto uitleg = Kern::HerkenFout(fout);
+            m_toegangBezet = uitleg && uitleg->Reden == Kern::FoutReden::DatabaseBezet;
             Kern::Spoor::Fout(QStringLiteral("[Toegang] ") + Kern::FoutTekst(fout));
         }
     }

@@ -655,6 +655,8 @@ private:
     QSet<qint32> m_ontgrendeldeMappen;
     std::unique_ptr<Kern::MapToegankelijkheid> m_toegankelijkheid;
     bool m_toegangMislukt = false;
+    // The protection state could not be read because the database was busy.
+    bool m_toegangBezet = false;
     Wizard::RijenModel* m_formaten = nullptr;
     QPointer<ExportKeuzeRij> m_gekozenFormaat;
     Wizard::RijenModel* m_scheidingstekens = nullptr;
