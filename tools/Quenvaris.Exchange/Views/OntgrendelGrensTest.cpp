@@ -1,10 +1,15 @@
 // What the unlock dialogs' windows call ends at the QML boundary: a failure
 // behind it is traced and shown on the dialog's error line, and the program
-// goes on.
+// goes on. So does the main window's unlock button, whose failure shows above
+// the screens.
 
+#include "Views/HoofdVenster.h"
 #include "Views/MasterWachtwoordDialog.h"
 #include "Views/PincodeInvoerDialog.h"
 #include "Views/testhulp/DialoogVoorTests.h"
+
+#include "testhulp/ProgrammaSessieVoorTests.h"
+#include "testhulp/WeergaveVoorTests.h"
 
 #include "basis/Fouten.h"
 #include "testsupport/Sanitizers.h"
@@ -86,6 +91,52 @@ std::function<QString(DialoogTest&, QObject&)> Master(const char* methode, void 
     };
 }
 
+// The seam behind the window's unlock button: the PIN dialog fails, at once
+// or once it was shown.
+class WerpendeOntgrendelDialogen final : public IOntgrendelDialogen {
+public:
+    explicit WerpendeOntgrendelDialogen(bool later)
+        : m_later(later)
+    {
+    }
+    Wizard::Taak<PincodeDialoogUitslag> ToonPincodeDialoog(HoofdViewModel&, const Kern::BeveiligingsMapRij&,
+                                                           bool) override
+    {
+        auto fout = std::make_exception_ptr(Kern::InOutFout(QStringLiteral("schijf weg")));
+        if (!m_later)
+            std::rethrow_exception(fout);
+        return Wizard::Taak<PincodeDialoogUitslag>::Mislukt(std::move(fout));
+    }
+    Wizard::Taak<bool> ToonMasterDialoog(HoofdViewModel&, qint32, const QString&) override
+    {
+        return Wizard::Taak<bool>::Klaar(false);
+    }
+
+private:
+    bool m_later;
+};
+
+// The window's unlock button, called as the folder row's QML calls it; gives
+// the error line above the screens.
+std::function<QString(DialoogTest&, QObject&)> Venster(bool later)
+{
+    return [later](DialoogTest& t, QObject&) {
+        auto& test = static_cast<OntgrendelGrens&>(t);
+        const auto sessie = Wizard::ProgrammaSessieVoorTests::Maak();
+        auto venster = std::make_unique<HoofdVenster>(&test.Hoofd(), sessie.get());
+        venster->ZetOntgrendelDialogen(std::make_unique<WerpendeOntgrendelDialogen>(later));
+        QObject* rij = test.Hoofd().MapRij(test.Scene().Beveiligd);
+        EXPECT_NE(rij, nullptr);
+        EXPECT_TRUE(QMetaObject::invokeMethod(venster.get(), "ontgrendelMap", Q_ARG(QObject*, rij)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !test.Hoofd().foutTekst().isEmpty(); }, 10000));
+        // The view goes while the window can still free what it drew.
+        delete venster->Weergave();
+        Wizard::Test::RuimOpInVenster(*venster);
+        venster.reset();
+        return test.Hoofd().foutTekst();
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Aanroepen, OntgrendelGrens,
     ::testing::Values(
@@ -94,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
         DialoogGrensGeval {"PincodeVergeten", Pincode("vergeten", &PincodeInvoerDialog::Gesloten)},
         DialoogGrensGeval {"PincodeMagSluiten", Pincode("magSluiten", &PincodeInvoerDialog::Gesloten)},
         DialoogGrensGeval {"MasterBevestig", Master("bevestig", &MasterWachtwoordDialog::toestandChanged)},
-        DialoogGrensGeval {"MasterAnnuleer", Master("annuleer", &MasterWachtwoordDialog::Gesloten)}),
+        DialoogGrensGeval {"MasterAnnuleer", Master("annuleer", &MasterWachtwoordDialog::Gesloten)},
+        DialoogGrensGeval {"VensterOntgrendelMap", Venster(false)},
+        DialoogGrensGeval {"VensterOntgrendelMapNaDeDialoog", Venster(true)}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 } // namespace
