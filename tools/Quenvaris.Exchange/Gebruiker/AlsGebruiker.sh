@@ -5,7 +5,8 @@
 # looks for it. By keyboard only: an export of a protected folder, unlocked
 # with its PIN in the PIN dialog, to a file named in the save dialog; then an
 # import of that file through the wizard into a copy of the database. The
-# results are checked on disk; pictures go to QV_SCHERMAFDRUKKEN.
+# results are checked on disk; pictures go to QV_SCHERMAFDRUKKEN. Each run of
+# the program reports the longest stall of its window's thread.
 #
 #   AlsGebruiker.sh PROGRAM SAMPLE-BUILDER
 set -uo pipefail
@@ -40,9 +41,12 @@ database="$HOME/Documents/Quenvaris/astrologie.db"
 [ -f "$database" ] || faal "no sample database at $database"
 
 programmalog="$werk/programma.log"
+runs=0
 start() {
   "$programma" >"$programmalog" 2>&1 &
   pid=$!
+  runs=$((runs + 1))
+  peil_stilstand "$pid" "$werk/stilstand-$runs" &
   stap "main window"
   venster=$(wacht_op_venster "$pid" "$titel") || faal "no window titled '$titel'"
   # The pointer away from the window, so no hover colours the pictures.
@@ -154,6 +158,7 @@ leftovers=$(find "$werk/uit" -type f ! -name prive.aaf)
 [ -z "$leftovers" ] || faal "files left beside the export: $leftovers"
 
 echo "PASSED: export"
+echo "longest stall of the window's thread (export run): $(cat "$werk/stilstand-$runs")"
 
 # ---- the import of that file through the wizard, into a copy ----
 
@@ -234,3 +239,4 @@ case "$map" in AAF-import*) ;; *) faal "the imported person is in folder '$map',
 [ -n "$(find "$werk/doel/backups" -name '*.db' 2>/dev/null)" ] || faal "no backup of the copy before the import"
 
 echo "PASSED: import"
+echo "longest stall of the window's thread (import run): $(cat "$werk/stilstand-$runs")"

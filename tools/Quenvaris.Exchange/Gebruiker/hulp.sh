@@ -107,3 +107,36 @@ bewaar() {
   mkdir -p "$schermafdrukken"
   foto "$1" "$schermafdrukken/gebruiker-$2.png" || faal "no picture of the window"
 }
+
+# Watches the program's user interface thread (its main thread) from outside
+# and writes its longest stall in milliseconds to $2 whenever it grows: the
+# longest time the thread was seen anywhere but in its event loop's wait for
+# events (poll or ppoll), sampled about every 5 ms from /proc. Where the
+# thread's system call cannot be read, $2 says so. Ends with the process.
+peil_stilstand() {
+  local pid=$1 uit=$2 bestand="/proc/$1/task/$1/syscall" regel nr nu begin="" langste=0 duur
+  if ! { read -r regel <"$bestand"; } 2>/dev/null; then
+    echo "not measurable (no access to $bestand)" >"$uit"
+    return 0
+  fi
+  echo "0 ms" >"$uit"
+  while { read -r regel <"$bestand"; } 2>/dev/null; do
+    nr=${regel%% *}
+    nu=${EPOCHREALTIME/./}
+    case "$nr" in
+      7 | 271) begin="" ;;
+      *)
+        if [ -z "$begin" ]; then
+          begin=$nu
+        else
+          duur=$(((nu - begin) / 1000))
+          if [ "$duur" -gt "$langste" ]; then
+            langste=$duur
+            echo "$langste ms" >"$uit"
+          fi
+        fi
+        ;;
+    esac
+    sleep 0.005
+  done
+}
