@@ -13,7 +13,8 @@
 //   export_<fmt>   "Export everything" in each format, from the export command
 //   per_kaart      the per-chart house-system list of the exchange format
 //   sluiten        closing the window with that list shown (one round)
-// and the resident memory the per-chart list added. An action that holds the
+// and the resident memory the per-chart list added, the resident memory once
+// the database is shown and the process's peak. An action that holds the
 // thread for longer than the watchdog allows ends the process with its name.
 // Run one size per process:
 //   hoofd_stilstand_bench --benchmark_filter='BM_HoofdStilstand/100000/'
@@ -189,6 +190,9 @@ void BM_HoofdStilstand(benchmark::State& state)
                 // From the start, not from the first frame.
                 uitkomsten["gelezen"].wand.back() = Seconden(start) * 1000;
             }
+            Ruim();
+            malloc_trim(0);
+            const double gelezenMiB = StatusMiB("VmRSS");
             hoofd->KiesExporteren();
             for (int ronde = 0; ronde < rondes; ++ronde) {
                 meet("herlaad", std::chrono::seconds(120), [&] {
@@ -273,8 +277,10 @@ void BM_HoofdStilstand(benchmark::State& state)
                 hoofd.reset();
             });
 
+            const double piekMiB = StatusMiB("VmHWM");
             std::fprintf(stderr, "\n  %d persons (%lld in the large folder, %lld per-chart rows, +%.1f MiB)\n",
                          aantal, static_cast<long long>(inMap), static_cast<long long>(kaartRijen), perKaartMiB);
+            std::fprintf(stderr, "  resident once read %.1f MiB, peak %.1f MiB\n", gelezenMiB, piekMiB);
             std::fprintf(stderr, "  %-16s %12s %14s\n", "action", "wall ms", "stall ms");
             for (const auto& naam : volgorde) {
                 const auto& uitkomst = uitkomsten[naam];
@@ -284,6 +290,8 @@ void BM_HoofdStilstand(benchmark::State& state)
                 state.counters[naam + "_stilstand_ms"] = Mediaan(uitkomst.stilstand);
             }
             state.counters["per_kaart_MiB"] = perKaartMiB;
+            state.counters["gelezen_MiB"] = gelezenMiB;
+            state.counters["piek_MiB"] = piekMiB;
             state.counters["per_kaart_rijen"] = static_cast<double>(kaartRijen);
             Ruim();
         } catch (const std::exception& e) {
