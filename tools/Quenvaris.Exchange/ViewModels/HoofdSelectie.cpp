@@ -72,28 +72,6 @@ private:
 
 // ---- reading the database ----
 
-void HoofdViewModel::LaatBronLos()
-{
-    StopZoektocht();
-    // What reads the working file goes before it: the selected content, the
-    // plan, the index, and last the working file itself.
-    m_geselecteerdeBron.reset();
-    LaatPlanLos(std::move(m_selectie));
-    if (m_index) {
-        auto index = std::move(m_index);
-        index->Dispose();
-    }
-    m_bron.reset();
-}
-
-void HoofdViewModel::LaatPlanLos(std::unique_ptr<Kern::SelectiePlan> plan)
-{
-    // The rebuild of the per-chart rows reads the plan on a worker.
-    StopKaartenWerk();
-    if (plan)
-        plan->Dispose();
-}
-
 struct HoofdViewModel::Lezing {
     bool bestaat = false;
     std::unique_ptr<Kern::IBronInhoud> bron;
@@ -119,6 +97,31 @@ struct HoofdViewModel::Lezing {
         }
     }
 };
+
+void HoofdViewModel::LaatBronLos()
+{
+    StopZoektocht();
+    // What reads the working file goes before it: the selected content, the
+    // plan, the index, and last the working file itself.
+    m_geselecteerdeBron.reset();
+    LaatPlanLos(std::move(m_selectie));
+    if (!m_index && !m_bron)
+        return;
+    // Nothing reads them any more. Dropping the index's tables and deleting a
+    // large working file take a while: they go on the pool, in that order.
+    auto weg = std::make_shared<Lezing>();
+    weg->index = std::move(m_index);
+    weg->bron = std::move(m_bron);
+    QThreadPool::globalInstance()->start([weg = std::move(weg)]() mutable { weg.reset(); });
+}
+
+void HoofdViewModel::LaatPlanLos(std::unique_ptr<Kern::SelectiePlan> plan)
+{
+    // The rebuild of the per-chart rows reads the plan on a worker.
+    StopKaartenWerk();
+    if (plan)
+        plan->Dispose();
+}
 
 HoofdViewModel::Herstel HoofdViewModel::HuidigHerstel(bool naImport) const
 {
