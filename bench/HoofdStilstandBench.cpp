@@ -154,10 +154,14 @@ void BM_HoofdStilstand(benchmark::State& state)
             Test::StilstandPeiler peiler;
             std::vector<std::string> volgorde;
             std::map<std::string, Uitkomst> uitkomsten;
-            const auto meet = [&](const char* naam, std::chrono::seconds grens, const std::function<void()>& actie) {
+            // An action that goes on from the one before (the read after the
+            // first frame) starts without the pool being drained first.
+            const auto meet = [&](const char* naam, std::chrono::seconds grens, const std::function<void()>& actie,
+                                  bool vervolg = false) {
                 if (!uitkomsten.count(naam))
                     volgorde.emplace_back(naam);
-                Ruim();
+                if (!vervolg)
+                    Ruim();
                 waakhond.Bewaak(naam, grens);
                 peiler.Begin();
                 const double wand = Tijd(actie);
@@ -184,9 +188,9 @@ void BM_HoofdStilstand(benchmark::State& state)
                     getoond->venster->show();
                     WachtTot([&] { return getoond->beelden > 0; });
                 });
-                meet("gelezen", std::chrono::seconds(120), [&] {
-                    getoond->WachtOpBeeldNa([&] { return Gelezen(*hoofd); });
-                });
+                meet(
+                    "gelezen", std::chrono::seconds(120),
+                    [&] { getoond->WachtOpBeeldNa([&] { return Gelezen(*hoofd); }); }, true);
                 // From the start, not from the first frame.
                 uitkomsten["gelezen"].wand.back() = Seconden(start) * 1000;
             }
