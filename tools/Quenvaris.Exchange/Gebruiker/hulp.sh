@@ -109,12 +109,15 @@ bewaar() {
 }
 
 # Watches the program's user interface thread (its main thread) from outside
-# and writes its longest stall in milliseconds to $2 whenever it grows: the
-# longest time the thread was seen anywhere but in its event loop's wait for
-# events (poll or ppoll), sampled about every 5 ms from /proc. Where the
-# thread's system call cannot be read, $2 says so. Ends with the process.
+# and writes its longest stall to $2 whenever it grows: the longest time the
+# thread was seen, sample after sample (about every 5 ms, from /proc), outside
+# its event loop's wait for events (poll or ppoll) without going to sleep in
+# between (its count of voluntary context switches unchanged), so that a
+# thread that draws and waits by turns is not taken for a stalled one. Where
+# the thread cannot be read, $2 says so. Ends with the process.
 peil_stilstand() {
-  local pid=$1 uit=$2 bestand="/proc/$1/task/$1/syscall" regel nr nu begin="" langste=0 duur
+  local pid=$1 uit=$2 bestand="/proc/$1/task/$1/syscall" toestand="/proc/$1/task/$1/status"
+  local regel nr nu begin="" langste=0 duur sleutel waarde slapen vorig=""
   if ! { read -r regel <"$bestand"; } 2>/dev/null; then
     echo "not measurable (no access to $bestand)" >"$uit"
     return 0
@@ -123,10 +126,14 @@ peil_stilstand() {
   while { read -r regel <"$bestand"; } 2>/dev/null; do
     nr=${regel%% *}
     nu=${EPOCHREALTIME/./}
+    slapen=""
+    while read -r sleutel waarde; do
+      [ "$sleutel" = "voluntary_ctxt_switches:" ] && slapen=$waarde && break
+    done <"$toestand" 2>/dev/null
     case "$nr" in
       7 | 271) begin="" ;;
       *)
-        if [ -z "$begin" ]; then
+        if [ -z "$begin" ] || [ "$slapen" != "$vorig" ]; then
           begin=$nu
         else
           duur=$(((nu - begin) / 1000))
@@ -137,6 +144,7 @@ peil_stilstand() {
         fi
         ;;
     esac
+    vorig=$slapen
     sleep 0.005
   done
 }
