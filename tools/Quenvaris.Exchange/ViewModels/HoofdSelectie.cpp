@@ -123,21 +123,19 @@ void HoofdViewModel::LaatPlanLos(std::unique_ptr<Kern::SelectiePlan> plan)
         plan->Dispose();
 }
 
-HoofdViewModel::Herstel HoofdViewModel::HuidigHerstel(bool naImport) const
+HoofdViewModel::Herstel HoofdViewModel::HerstelNaImport() const
 {
     // While a read runs the tree is empty: what stays is what was there before it.
     if (m_leesHerstel) {
         auto herstel = *m_leesHerstel;
-        herstel.naImport = herstel.naImport || naImport;
+        herstel.naImport = true;
         return herstel;
     }
     Herstel herstel;
     herstel.ontgrendeld = m_ontgrendeldeMappen;
     for (const auto& map : m_beveiligingsMappen)
         herstel.pincodes.insert(map.Id, map.PincodeHash);
-    herstel.naImport = naImport;
-    if (!naImport)
-        return herstel;
+    herstel.naImport = true;
     herstel.mapIds = m_gekozenMapIds;
     herstel.persoonIds = m_gekozenPersoonIds;
     for (auto* rij : AlleMapRijen())
@@ -153,12 +151,14 @@ HoofdViewModel::Herstel HoofdViewModel::HuidigHerstel(bool naImport) const
 
 Wizard::Taak<Wizard::Niets> HoofdViewModel::HerlaadDatabase()
 {
-    return LeesDatabase(HuidigHerstel(false));
+    // A reload the user asks for starts afresh: every unlock, tick and choice
+    // is forgotten, so a folder is opened again only with its PIN.
+    return LeesDatabase(Herstel {});
 }
 
 Wizard::Taak<Wizard::Niets> HoofdViewModel::HerleesNaImport()
 {
-    return LeesDatabase(HuidigHerstel(true));
+    return LeesDatabase(HerstelNaImport());
 }
 
 void HoofdViewModel::StopLezen()

@@ -525,8 +525,8 @@ private:
     // The export source.
     // What the worker read: the working file with its index, or why not.
     struct Lezing;
-    // What outlives a read of the database: the unlocks, with the PINs they
-    // were given for, and after an import also the ticks and opened folders.
+    // What outlives the re-read after an import: the unlocks, with the PINs
+    // they were given for, the ticks and the opened folders. A reload keeps none.
     struct Herstel {
         QSet<qint32> ontgrendeld;
         QHash<qint32, std::optional<QString>> pincodes;
@@ -536,7 +536,7 @@ private:
         QSet<qint32> uitgeklapt;
         bool zonderMapUitgeklapt = false;
     };
-    Herstel HuidigHerstel(bool naImport) const;
+    Herstel HerstelNaImport() const;
     Wizard::Taak<Wizard::Niets> LeesDatabase(Herstel herstel);
     void PasLezingToe(Lezing lezing, const Herstel& herstel);
     // Cancels the running read; its outcome, should it still come, is dropped.

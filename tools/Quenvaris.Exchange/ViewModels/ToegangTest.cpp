@@ -62,16 +62,8 @@ TEST_F(Toegang, DeJuistePincodeOpentDeMapZijnSubmappenEnZijnPersonen)
     EXPECT_FALSE(hoofd->Toegankelijkheid().OntoegankelijkeMapIds().contains(v.OnderBeveiligd));
 
     Herlaad(*hoofd);
-    EXPECT_TRUE(hoofd->OntgrendeldeMappen().contains(v.Beveiligd));
-    EXPECT_TRUE(Map(*hoofd, v.Beveiligd)->isToegankelijk()) << "a reload keeps an unlock whose PIN still holds";
-    EXPECT_EQ(Map(*hoofd, v.Beveiligd)->aantalTekst(), QStringLiteral("(1)"));
-
-    // Meanwhile the main program gave the folder another PIN.
-    bouwer.ZetPincode(v.Beveiligd, DoelDatabaseBouwer::PincodeHashHuidig(v.Beveiligd, QStringLiteral("4321")));
-    bouwer.Sluit();
-    Herlaad(*hoofd);
     EXPECT_TRUE(hoofd->OntgrendeldeMappen().isEmpty());
-    EXPECT_FALSE(Map(*hoofd, v.Beveiligd)->isToegankelijk()) << "a reload forgets an unlock of another PIN";
+    EXPECT_FALSE(Map(*hoofd, v.Beveiligd)->isToegankelijk()) << "a reload forgets every unlock";
 }
 
 TEST_F(Toegang, VerkeerdePincodesTellenTotDeVergrendeling)
