@@ -120,11 +120,19 @@ Pane {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                StartScherm {
-                    objectName: "StartScherm"
+                // It fits at the smallest size in every language; larger
+                // text settings scroll rather than cut it off.
+                Rolvlak {
+                    id: startScroll
+                    objectName: "StartScroll"
                     anchors.fill: parent
                     visible: hoofdWeergave.model.isRichting
-                    hoofd: hoofdWeergave.model
+                    contentWidth: availableWidth
+                    StartScherm {
+                        objectName: "StartScherm"
+                        width: startScroll.availableWidth
+                        hoofd: hoofdWeergave.model
+                    }
                 }
 
                 Item {
@@ -183,10 +191,15 @@ Pane {
             RowLayout {
                 objectName: "Voetbalk"
                 Layout.fillWidth: true
-                Layout.topMargin: 16
+                // The place and size of the wizard's Back and Next, so both
+                // stay put between the import and the export; and no room
+                // of its own where it shows nothing.
+                Layout.topMargin: 18
+                visible: hoofdWeergave.model.isExporteren
                 spacing: 0
                 Opdrachtknop {
                     objectName: "VorigeKnop"
+                    Layout.minimumWidth: 130
                     visible: hoofdWeergave.model.isExporteren
                     text: hoofdWeergave.tekst.vorige
                     opdracht: hoofdWeergave.model.exportVorigeCommand
@@ -196,6 +209,7 @@ Pane {
                 }
                 Opdrachtknop {
                     objectName: "VolgendeKnop"
+                    Layout.minimumWidth: 130
                     visible: hoofdWeergave.model.isExporteren
                     // The step decides whether going on makes sense; the
                     // command itself only waits for its previous run.

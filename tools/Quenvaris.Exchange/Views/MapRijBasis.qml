@@ -40,6 +40,7 @@ ColumnLayout {
         }
         Button {
             objectName: "OntgrendelKnop"
+            horizontalPadding: 12
             text: map.rij.ontgrendelenKnopTekst
             onClicked: map.venster.ontgrendelMap(map.rij)
         }
@@ -100,7 +101,9 @@ ColumnLayout {
             boundsBehavior: Flickable.StopAtBounds
             model: map.rij.personen
             delegate: PersoonRijSjabloon {}
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
         }
     }
 }

@@ -36,11 +36,19 @@ Pane {
                 visible: control.wizard.isProgramma
                 wizard: control.wizard
             }
-            BronPagina {
-                objectName: "BronPagina"
+            // The pages of text and controls (here and below) grow with
+            // their texts and the language: at a small size they scroll.
+            Rolvlak {
+                id: bronScroll
+                objectName: "BronScroll"
                 anchors.fill: parent
                 visible: control.wizard.isBron
-                wizard: control.wizard
+                contentWidth: availableWidth
+                BronPagina {
+                    objectName: "BronPagina"
+                    width: bronScroll.availableWidth
+                    wizard: control.wizard
+                }
             }
             ToewijzingPagina {
                 objectName: "ToewijzingPagina"
@@ -48,11 +56,17 @@ Pane {
                 visible: control.wizard.isToewijzing
                 wizard: control.wizard
             }
-            AnalysePagina {
-                objectName: "AnalysePagina"
+            Rolvlak {
+                id: analyseScroll
+                objectName: "AnalyseScroll"
                 anchors.fill: parent
                 visible: control.wizard.isAnalyse
-                wizard: control.wizard
+                contentWidth: availableWidth
+                AnalysePagina {
+                    objectName: "AnalysePagina"
+                    width: analyseScroll.availableWidth
+                    wizard: control.wizard
+                }
             }
             PincodesPagina {
                 objectName: "PincodesPagina"
@@ -66,11 +80,17 @@ Pane {
                 visible: control.wizard.isVragensteller
                 wizard: control.wizard
             }
-            DoelPagina {
-                objectName: "DoelPagina"
+            Rolvlak {
+                id: doelScroll
+                objectName: "DoelScroll"
                 anchors.fill: parent
                 visible: control.wizard.isDoel
-                wizard: control.wizard
+                contentWidth: availableWidth
+                DoelPagina {
+                    objectName: "DoelPagina"
+                    width: doelScroll.availableWidth
+                    wizard: control.wizard
+                }
             }
             UitvoerenPagina {
                 objectName: "UitvoerenPagina"
@@ -123,8 +143,11 @@ Pane {
             Layout.fillWidth: true
             Layout.topMargin: 18
             spacing: 0
+            // The export's Back and Next share this place and size
+            // (the main window's footer).
             Opdrachtknop {
                 objectName: "TerugKnop"
+                Layout.minimumWidth: 130
                 text: control.teksten.vorige
                 opdracht: control.wizard.terugCommand
                 enabled: control.wizard.kanTerug && opdracht.kanUitvoeren
