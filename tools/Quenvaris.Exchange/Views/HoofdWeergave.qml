@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quenvaris.Exchange.Modellen
 import "qrc:/Quenvaris/Wizard"
+import "qrc:/Quenvaris/Wizard/Zicht.js" as Zicht
 
 // The main window's content: the header with the title and the language
 // flags, the start, import and export screens on top of each other, the
@@ -18,6 +19,26 @@ Pane {
     // The controls take the theme's light or dark colours, as the wizard's do.
     palette: ThemaPalet.palet
     padding: 20
+
+    // A screen or export step that has just come up takes the keyboard on
+    // its first control; the wizard does the same for its own pages.
+    Connections {
+        target: hoofdWeergave.model
+        function onSchermChanged() {
+            Qt.callLater(hoofdWeergave.focusOpScherm)
+        }
+        function onExportStapChanged() {
+            Qt.callLater(hoofdWeergave.focusOpScherm)
+        }
+    }
+    function focusOpScherm() {
+        // Not while a dialog over the window has the keyboard.
+        if (!Zicht.magFocusNemen(hoofdWeergave, hoofdWeergave.Window.activeFocusItem))
+            return
+        for (const scherm of [startScroll, stapBronFormaat, stapSelectie, stapUitvoeren, importScherm])
+            if (scherm && scherm.visible && Zicht.focusOpEerste(scherm))
+                return
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -136,6 +157,7 @@ Pane {
                 }
 
                 Item {
+                    id: importScherm
                     objectName: "ImportScherm"
                     anchors.fill: parent
                     visible: hoofdWeergave.model.isImporteren
@@ -167,12 +189,14 @@ Pane {
                     visible: hoofdWeergave.model.isExporteren
 
                     ExportBronFormaat {
+                        id: stapBronFormaat
                         objectName: "StapBronFormaat"
                         anchors.fill: parent
                         visible: hoofdWeergave.model.isExportBronFormaat
                         hoofd: hoofdWeergave.model
                     }
                     ExportSelectie {
+                        id: stapSelectie
                         objectName: "StapSelectie"
                         anchors.fill: parent
                         visible: hoofdWeergave.model.isExportSelectie
@@ -180,6 +204,7 @@ Pane {
                         venster: hoofdWeergave.venster
                     }
                     ExportUitvoeren {
+                        id: stapUitvoeren
                         objectName: "StapUitvoeren"
                         anchors.fill: parent
                         visible: hoofdWeergave.model.isExportUitvoeren

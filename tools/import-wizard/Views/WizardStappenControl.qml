@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quenvaris.Wizard.Modellen
+import "Zicht.js" as Zicht
 
 // The import wizard's view: the pages, the busy footer and the navigation.
 // Every page lives as long as the view; only the current one is shown, so the
@@ -19,12 +20,33 @@ Pane {
         besturing: control
     }
 
+    // After a change of step (Next's work done, or Back) the keyboard starts
+    // on the new page's first control: the button that was pressed may have
+    // gone or been switched off, and the focus with it.
+    Connections {
+        target: control.wizard
+        function onStapChanged() {
+            Qt.callLater(control.focusOpPagina)
+        }
+    }
+    function focusOpPagina() {
+        // Called later: the view may have gone meanwhile, or a dialog
+        // over it may have taken the keyboard.
+        if (!paginaGebied || !Zicht.magFocusNemen(control, control.Window.activeFocusItem))
+            return
+        const paginas = paginaGebied.children
+        for (let i = 0; i < paginas.length; ++i)
+            if (paginas[i].visible && Zicht.focusOpEerste(paginas[i]))
+                return
+    }
+
     ColumnLayout {
         Layout.fillHeight: false
         anchors.fill: parent
         spacing: 0
 
         Item {
+            id: paginaGebied
             objectName: "PaginaGebied"
             Layout.fillWidth: true
             Layout.fillHeight: true
