@@ -97,8 +97,8 @@ wacht_op_rust "$venster" || faal "the format step did not settle"
 bewaar "$venster" "export-formaat"
 
 stap "choose AAF"
-# Reload, ZODX, AAF.
-toets Tab Tab Tab space
+# The step starts on Reload: ZODX, AAF.
+toets Tab Tab space
 wacht_op_rust "$venster"
 bewaar "$venster" "export-formaat-aaf"
 
@@ -108,8 +108,8 @@ toets Tab Tab Tab Tab space
 wacht_op_rust "$venster" || faal "the selection step did not settle"
 
 stap "a selection of folders"
-# The four flags, "Export everything", "A selection".
-toets Tab Tab Tab Tab Tab Tab space
+# The step starts on "Export everything": "A selection".
+toets Tab space
 wacht_op_rust "$venster"
 bewaar "$venster" "export-selectie"
 
@@ -130,10 +130,9 @@ wacht_tot 15 eval '! zichtbaar "$pincode"' || faal "the PIN dialog stayed open"
 
 stap "tick the unlocked folder"
 focus "$venster" || faal "the window did not take the keyboard back"
-# Back in the window with no control focused: the control before the flags,
-# the flags, the two choices, replace names, search, the first folder's two
-# controls, then the unlocked folder's tick box.
-toets Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+# Back in the window on the unlocked folder's tick box, which took the place
+# of its unlock button.
+toets space
 wacht_op_rust "$venster"
 bewaar "$venster" "export-selectie-ontgrendeld"
 
@@ -181,9 +180,8 @@ wacht_op_rust "$venster" || faal "the wizard did not settle"
 bewaar "$venster" "import-programma"
 
 stap "choose 'I don't know' as the source program"
-# Over the four programs, Back and the flags, then back from the flags over
-# Back to the last program.
-toets Tab Tab Tab Tab Tab Tab shift+Tab shift+Tab space
+# The wizard starts on the first program: over the others to the last one.
+toets Tab Tab Tab space
 wacht_op_rust "$venster"
 bewaar "$venster" "import-programma-gekozen"
 # Back, then Next.
@@ -191,8 +189,8 @@ toets Tab Tab space
 wacht_op_rust "$venster" || faal "the source step did not settle"
 
 stap "choose the exported file"
-# The four flags, the path box, then Browse.
-toets Tab Tab Tab Tab Tab Tab space
+# The step starts on the path box: then Browse.
+toets Tab space
 wacht_op_rust "$venster" "$bovenkant" || faal "the open dialog did not settle"
 bewaar "$venster" "import-bron-dialoog"
 # A file's path in the path bar opens it at once.
@@ -209,15 +207,14 @@ wacht_op_rust "$venster" || faal "the review step did not settle"
 bewaar "$venster" "import-analyse"
 
 stap "target step"
-# Next gives up the focus while its step's work runs, and whether that work
-# outlasted the settled screen depends on the machine: the first flag, then
-# back to Next, whichever it was.
-toets Tab shift+Tab space
+# The step starts on its first control: back over the four flags to Next,
+# the last control of the window.
+toets shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
 wacht_op_rust "$venster" || faal "the target step did not settle"
 
 stap "choose the copy as the target"
-# The four flags, the path box, then Browse.
-toets Tab Tab Tab Tab Tab Tab space
+# The step starts on the path box: then Browse.
+toets Tab space
 wacht_op_rust "$venster" "$bovenkant" || faal "the open dialog did not settle"
 toets ctrl+l ctrl+a
 typ "$kopie"

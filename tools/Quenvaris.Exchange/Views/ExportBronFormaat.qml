@@ -7,17 +7,12 @@ import "qrc:/Quenvaris/Wizard"
 // Export step 1: the source database, the format, and the format's options
 // (the delimiter of the text format; the receiver and house system of the
 // exchange format).
-ScrollView {
+Rolvlak {
     id: stap
+    objectName: "BronFormaatScroll"
     required property HoofdViewModel hoofd
     readonly property ExchangeTekstenObject tekst: hoofd.exchangeTeksten
     contentWidth: availableWidth
-    ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-
-    FocusInBeeld {
-        flick: stap.contentItem
-        naDeBinnenste: true
-    }
 
     ColumnLayout {
         width: stap.availableWidth

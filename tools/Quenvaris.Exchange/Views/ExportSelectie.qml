@@ -14,18 +14,12 @@ ColumnLayout {
     readonly property ExchangeTekstenObject tekst: hoofd.exchangeTeksten
     spacing: 0
 
-    ScrollView {
+    Rolvlak {
         id: scroll
         objectName: "SelectieScroll"
         Layout.fillWidth: true
         Layout.fillHeight: true
         contentWidth: availableWidth
-        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-
-        FocusInBeeld {
-            flick: scroll.contentItem
-            naDeBinnenste: true
-        }
 
         ColumnLayout {
             width: scroll.availableWidth
@@ -109,7 +103,9 @@ ColumnLayout {
                             boundsBehavior: Flickable.StopAtBounds
                             model: stap.hoofd.zoekResultaten
                             delegate: PersoonRijSjabloon {}
-                            ScrollBar.vertical: ScrollBar {}
+                            ScrollBar.vertical: ScrollBar {
+                                policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                            }
                         }
                     }
                     Uitleg {
@@ -126,61 +122,72 @@ ColumnLayout {
                     }
                 }
 
-                RolPaneel {
+                // The tree grows with what is opened: a box of its own would
+                // hide the last folders below its edge while the page has room.
+                Paneel {
                     objectName: "Mappenboom"
                     Layout.fillWidth: true
-                    maximumHoogte: 260
-                    Repeater {
-                        model: stap.hoofd.selectieMappen
-                        delegate: MapRijSjabloon {
-                            Layout.fillWidth: true
-                            venster: stap.venster
-                        }
-                    }
+                    leftPadding: 10
+                    rightPadding: 10
+                    bottomPadding: 8
+                    topPadding: 8
                     ColumnLayout {
-                        objectName: "ZonderMapBlok"
-                        Layout.fillWidth: true
-                        Layout.topMargin: 10
-                        visible: stap.hoofd.heeftPersonenZonderMap
+                        width: parent.width
                         spacing: 0
-                        RowLayout {
-                            Layout.fillWidth: true
-                            spacing: 4
-                            Button {
-                                objectName: "ZonderMapUitklapKnop"
-                                checkable: true
-                                leftPadding: 6
-                                rightPadding: 6
-                                topPadding: 0
-                                bottomPadding: 0
-                                implicitWidth: Math.max(28, implicitContentWidth + leftPadding + rightPadding)
-                                text: stap.hoofd.zonderMapUitklapTeken
-                                checked: stap.hoofd.zonderMapUitgeklapt
-                                onToggled: stap.hoofd.zonderMapUitgeklapt = checked
-                                Accessible.name: stap.tekst.zonderMapPersonenTonenLabel
-                            }
-                            Kop {
-                                Layout.alignment: Qt.AlignVCenter
-                                wrapMode: Text.NoWrap
-                                text: stap.tekst.zonderMap
-                            }
-                            Uitleg {
-                                Layout.alignment: Qt.AlignVCenter
+                        Repeater {
+                            model: stap.hoofd.selectieMappen
+                            delegate: MapRijSjabloon {
                                 Layout.fillWidth: true
-                                text: stap.hoofd.zonderMapAantalTekst
+                                venster: stap.venster
                             }
                         }
-                        ListView {
-                            objectName: "ZonderMapPersonen"
+                        ColumnLayout {
+                            objectName: "ZonderMapBlok"
                             Layout.fillWidth: true
-                            Layout.leftMargin: 26
-                            Layout.preferredHeight: Math.min(contentHeight, 220)
-                            visible: stap.hoofd.zonderMapUitgeklapt
-                            clip: true
-                            boundsBehavior: Flickable.StopAtBounds
-                            model: stap.hoofd.selectiePersonenZonderMap
-                            delegate: ZonderMapPersoonSjabloon {}
-                            ScrollBar.vertical: ScrollBar {}
+                            Layout.topMargin: 10
+                            visible: stap.hoofd.heeftPersonenZonderMap
+                            spacing: 0
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: 4
+                                Button {
+                                    objectName: "ZonderMapUitklapKnop"
+                                    checkable: true
+                                    leftPadding: 6
+                                    rightPadding: 6
+                                    topPadding: 0
+                                    bottomPadding: 0
+                                    implicitWidth: Math.max(28, implicitContentWidth + leftPadding + rightPadding)
+                                    text: stap.hoofd.zonderMapUitklapTeken
+                                    checked: stap.hoofd.zonderMapUitgeklapt
+                                    onToggled: stap.hoofd.zonderMapUitgeklapt = checked
+                                    Accessible.name: stap.tekst.zonderMapPersonenTonenLabel
+                                }
+                                Kop {
+                                    Layout.alignment: Qt.AlignVCenter
+                                    wrapMode: Text.NoWrap
+                                    text: stap.tekst.zonderMap
+                                }
+                                Uitleg {
+                                    Layout.alignment: Qt.AlignVCenter
+                                    Layout.fillWidth: true
+                                    text: stap.hoofd.zonderMapAantalTekst
+                                }
+                            }
+                            ListView {
+                                objectName: "ZonderMapPersonen"
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 26
+                                Layout.preferredHeight: Math.min(contentHeight, 220)
+                                visible: stap.hoofd.zonderMapUitgeklapt
+                                clip: true
+                                boundsBehavior: Flickable.StopAtBounds
+                                model: stap.hoofd.selectiePersonenZonderMap
+                                delegate: ZonderMapPersoonSjabloon {}
+                                ScrollBar.vertical: ScrollBar {
+                                    policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                                }
+                            }
                         }
                     }
                 }
@@ -209,12 +216,11 @@ ColumnLayout {
                     Layout.topMargin: 6
                     text: stap.tekst.meegetrokkenKop
                 }
-                ScrollView {
+                Rolvlak {
                     id: meegetrokken
                     Layout.fillWidth: true
                     Layout.preferredHeight: Math.min(meegetrokkenLijst.implicitHeight, 120)
                     contentWidth: availableWidth
-                    ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
                     Column {
                         id: meegetrokkenLijst
                         width: meegetrokken.availableWidth

@@ -5,15 +5,11 @@ import Quenvaris.Exchange.Modellen
 import "qrc:/Quenvaris/Wizard"
 
 // Export step 3: the report of the export, or why it failed.
-ScrollView {
+Rolvlak {
     id: stap
+    objectName: "VerslagScroll"
     required property HoofdViewModel hoofd
     contentWidth: availableWidth
-    ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-
-    FocusInBeeld {
-        flick: stap.contentItem
-    }
 
     Paneel {
         objectName: "VerslagPaneel"

@@ -169,6 +169,15 @@ TEST_F(SchermHoofdVenster, OntgrendeltEenMapMetHetToetsenbordEnExporteertHem)
     QTest::keyClick(dialoog, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Map(*hoofd, v.Beveiligd)->isToegankelijk(); }, 30000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoog || !dialoog->isVisible(); }));
+    // The unlock button went with the lock: the keyboard goes on from the
+    // folder's tick box in its place, not from the start of the window.
+    // Without a window manager nothing gives the window back its activation.
+    venster->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(venster.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        auto* focus = venster->activeFocusItem();
+        return focus && focus->objectName() == QLatin1String("MapVink");
+    }, 5000)) << (venster->activeFocusItem() ? venster->activeFocusItem()->metaObject()->className() : "nothing");
 
     hoofd->setAllesExporteren(true);
     dialogen->Antwoorden = {QUrl::fromLocalFile(pad)};
@@ -179,6 +188,53 @@ TEST_F(SchermHoofdVenster, OntgrendeltEenMapMetHetToetsenbordEnExporteertHem)
     EXPECT_TRUE(hoofd->exportVerslag().contains(pad));
     EXPECT_FALSE(hoofd->exportVerslag().contains(overgeslagen)) << hoofd->exportVerslag().toStdString();
     Wizard::Test::BewaarSchermafdruk(*venster, QStringLiteral("hoofdvenster-na-ontgrendelen"));
+}
+
+// Escape in the PIN dialog leaves the folder locked and the keyboard on the
+// unlock button that opened the dialog.
+TEST_F(SchermHoofdVenster, EscapeInDePincodedialoogGeeftDeFocusTerugAanDeKnop)
+{
+    DoelDatabaseBouwer bouwer;
+    const auto v = bouwer.VulMetVoorbeelden();
+    bouwer.Sluit();
+    Toon(bouwer.Pad());
+    venster->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(venster.get()));
+    hoofd->KiesExporteren();
+    hoofd->exportVolgendeCommand()->voerUit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hoofd->isExportSelectie() && !hoofd->exportVolgendeCommand()->bezig(); }));
+    hoofd->setEenSelectieGekozen(true);
+    for (int stap = 0; stap < 200; ++stap) {
+        auto* focus = venster->activeFocusItem();
+        if (focus && focus->objectName() == QLatin1String("OntgrendelKnop"))
+            break;
+        QTest::keyClick(venster.get(), Qt::Key_Tab);
+    }
+    QPointer<QQuickItem> knop = venster->activeFocusItem();
+    ASSERT_NE(knop, nullptr);
+    ASSERT_EQ(knop->objectName(), QStringLiteral("OntgrendelKnop"));
+    QTest::keyClick(venster.get(), Qt::Key_Space);
+
+    QPointer<QQuickWindow> dialoog;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (auto* w : QGuiApplication::topLevelWindows())
+            if (w->objectName() == QLatin1String("PincodeInvoerDialog") && w->isVisible())
+                dialoog = qobject_cast<QQuickWindow*>(w);
+        return dialoog != nullptr;
+    }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialoog));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto* focus = dialoog->activeFocusItem();
+        return focus && focus->objectName() == QLatin1String("PincodeBox");
+    }));
+    QTest::keyClick(dialoog, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoog || !dialoog->isVisible(); }));
+    // Without a window manager nothing gives the window back its activation.
+    venster->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(venster.get()));
+    EXPECT_FALSE(Map(*hoofd, v.Beveiligd)->isToegankelijk());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return venster->activeFocusItem() == knop.data(); }, 5000))
+        << (venster->activeFocusItem() ? venster->activeFocusItem()->objectName().toStdString() : "nothing");
 }
 
 } // namespace

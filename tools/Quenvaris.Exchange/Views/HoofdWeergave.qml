@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quenvaris.Exchange.Modellen
 import "qrc:/Quenvaris/Wizard"
+import "qrc:/Quenvaris/Wizard/Zicht.js" as Zicht
 
 // The main window's content: the header with the title and the language
 // flags, the start, import and export screens on top of each other, the
@@ -18,6 +19,26 @@ Pane {
     // The controls take the theme's light or dark colours, as the wizard's do.
     palette: ThemaPalet.palet
     padding: 20
+
+    // A screen or export step that has just come up takes the keyboard on
+    // its first control; the wizard does the same for its own pages.
+    Connections {
+        target: hoofdWeergave.model
+        function onSchermChanged() {
+            Qt.callLater(hoofdWeergave.focusOpScherm)
+        }
+        function onExportStapChanged() {
+            Qt.callLater(hoofdWeergave.focusOpScherm)
+        }
+    }
+    function focusOpScherm() {
+        // Not while a dialog over the window has the keyboard.
+        if (!Zicht.magFocusNemen(hoofdWeergave, hoofdWeergave.Window.activeFocusItem))
+            return
+        for (const scherm of [startScroll, stapBronFormaat, stapSelectie, stapUitvoeren, importScherm])
+            if (scherm && scherm.visible && Zicht.focusOpEerste(scherm))
+                return
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -120,14 +141,23 @@ Pane {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                StartScherm {
-                    objectName: "StartScherm"
+                // It fits at the smallest size in every language; larger
+                // text settings scroll rather than cut it off.
+                Rolvlak {
+                    id: startScroll
+                    objectName: "StartScroll"
                     anchors.fill: parent
                     visible: hoofdWeergave.model.isRichting
-                    hoofd: hoofdWeergave.model
+                    contentWidth: availableWidth
+                    StartScherm {
+                        objectName: "StartScherm"
+                        width: startScroll.availableWidth
+                        hoofd: hoofdWeergave.model
+                    }
                 }
 
                 Item {
+                    id: importScherm
                     objectName: "ImportScherm"
                     anchors.fill: parent
                     visible: hoofdWeergave.model.isImporteren
@@ -159,12 +189,14 @@ Pane {
                     visible: hoofdWeergave.model.isExporteren
 
                     ExportBronFormaat {
+                        id: stapBronFormaat
                         objectName: "StapBronFormaat"
                         anchors.fill: parent
                         visible: hoofdWeergave.model.isExportBronFormaat
                         hoofd: hoofdWeergave.model
                     }
                     ExportSelectie {
+                        id: stapSelectie
                         objectName: "StapSelectie"
                         anchors.fill: parent
                         visible: hoofdWeergave.model.isExportSelectie
@@ -172,6 +204,7 @@ Pane {
                         venster: hoofdWeergave.venster
                     }
                     ExportUitvoeren {
+                        id: stapUitvoeren
                         objectName: "StapUitvoeren"
                         anchors.fill: parent
                         visible: hoofdWeergave.model.isExportUitvoeren
@@ -183,10 +216,15 @@ Pane {
             RowLayout {
                 objectName: "Voetbalk"
                 Layout.fillWidth: true
-                Layout.topMargin: 16
+                // The place and size of the wizard's Back and Next, so both
+                // stay put between the import and the export; and no room
+                // of its own where it shows nothing.
+                Layout.topMargin: 18
+                visible: hoofdWeergave.model.isExporteren
                 spacing: 0
                 Opdrachtknop {
                     objectName: "VorigeKnop"
+                    Layout.minimumWidth: 130
                     visible: hoofdWeergave.model.isExporteren
                     text: hoofdWeergave.tekst.vorige
                     opdracht: hoofdWeergave.model.exportVorigeCommand
@@ -196,6 +234,7 @@ Pane {
                 }
                 Opdrachtknop {
                     objectName: "VolgendeKnop"
+                    Layout.minimumWidth: 130
                     visible: hoofdWeergave.model.isExporteren
                     // The step decides whether going on makes sense; the
                     // command itself only waits for its previous run.

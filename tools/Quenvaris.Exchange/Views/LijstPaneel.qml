@@ -38,6 +38,7 @@ Paneel {
             anchors.top: lijst.top
             anchors.bottom: lijst.bottom
             anchors.left: lijst.right
+            policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
     }
 }

@@ -18,6 +18,29 @@ ColumnLayout {
     default property alias submappen: submapPlek.data
     spacing: 0
 
+    // The unlock button goes when its folder opens. When the keyboard was on
+    // it, it goes on from the folder's tick box in its place, not from the
+    // start of the window.
+    property bool focusOpOntgrendelKnop: false
+    readonly property Item focusInVenster: Window.activeFocusItem
+    onFocusInVensterChanged: {
+        if (focusInVenster === ontgrendelKnop)
+            focusOpOntgrendelKnop = true
+        else if (focusInVenster && focusInVenster.activeFocusOnTab)
+            focusOpOntgrendelKnop = false
+    }
+    Connections {
+        target: map.rij
+        function onIsToegankelijkChanged() {
+            if (map.rij.isToegankelijk && map.focusOpOntgrendelKnop)
+                Qt.callLater(map.focusOpVink)
+        }
+    }
+    function focusOpVink() {
+        map.focusOpOntgrendelKnop = false
+        mapVink.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     RowLayout {
         objectName: "VergrendeldeMap"
         Layout.fillWidth: true
@@ -39,7 +62,9 @@ ColumnLayout {
             }
         }
         Button {
+            id: ontgrendelKnop
             objectName: "OntgrendelKnop"
+            horizontalPadding: 12
             text: map.rij.ontgrendelenKnopTekst
             onClicked: map.venster.ontgrendelMap(map.rij)
         }
@@ -71,6 +96,7 @@ ColumnLayout {
                 Accessible.name: map.rij.personenTonenLabel
             }
             CheckBox {
+                id: mapVink
                 objectName: "MapVink"
                 text: map.rij.naam
                 font.weight: map.vet ? 600 : Font.Normal
@@ -100,7 +126,9 @@ ColumnLayout {
             boundsBehavior: Flickable.StopAtBounds
             model: map.rij.personen
             delegate: PersoonRijSjabloon {}
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
         }
     }
 }

@@ -141,12 +141,14 @@ ApplicationWindow {
                 Button {
                     id: annuleerKnop
                     objectName: "AnnuleerKnop"
+                    horizontalPadding: 12
                     text: venster.dialoog.annulerenTekst
                     onClicked: venster.dialoog.annuleer()
                 }
                 Button {
                     id: okKnop
                     objectName: "OkKnop"
+                    horizontalPadding: 12
                     text: venster.dialoog.okTekst
                     highlighted: true
                     enabled: venster.dialoog.invoerIngeschakeld

@@ -25,13 +25,16 @@ protected:
     {
         // Away from the flags: their tooltips would cover the header.
         Beweeg(QPoint(m_venster.width() / 2, m_venster.height() - 4));
+        // The first size has the plain name, the smallest a suffix.
+        const QString grootte = m_venster.width() < 860 ? QStringLiteral("-klein") : QString();
         Wizard::Test::BewaarSchermafdruk(
-            m_venster, QStringLiteral("hoofd-%1-%2-%3")
-                           .arg(naam, taal, donker ? QStringLiteral("donker") : QStringLiteral("licht")));
+            m_venster, QStringLiteral("hoofd-%1-%2-%3%4")
+                           .arg(naam, taal, donker ? QStringLiteral("donker") : QStringLiteral("licht"), grootte));
     }
 };
 
-// The start screen and every export step in each language, light and dark.
+// The start screen and every export step in each language, light and dark,
+// at the window's first and its smallest size.
 // The language is switched by its flag, and the palette while the view lives,
 // so the pictures also show that both take effect in place.
 TEST_F(SchermHoofdWeergave, SavesTheStartScreenAndEveryExportStepInEachLanguageLightAndDark)
@@ -47,35 +50,45 @@ TEST_F(SchermHoofdWeergave, SavesTheStartScreenAndEveryExportStepInEachLanguageL
     const QPalette licht = QGuiApplication::palette();
     const std::pair<const char*, const char*> talen[] = {
         {"VlagNederlands", "nl"}, {"VlagEngels", "en"}, {"VlagDuits", "de"}, {"VlagFrans", "fr"}};
-    for (const auto& [vlag, code] : talen) {
-        Klik(Zoek(vlag));
-        ASSERT_EQ(hoofd->Teksten().TaalCode(), QLatin1String(code));
-        const QString taal = QLatin1String(code);
-        for (const bool donker : {false, true}) {
-            QGuiApplication::setPalette(donker ? Wizard::Test::DonkerPalet() : licht);
-            hoofd->Terug();
-            Bewaar(QStringLiteral("start"), taal, donker);
+    for (const QSize grootte : {QSize(860, 760), QSize(720, 560)}) {
+        ZetGrootte(grootte);
+        for (const auto& [vlag, code] : talen) {
+            Klik(Zoek(vlag));
+            ASSERT_EQ(hoofd->Teksten().TaalCode(), QLatin1String(code));
+            const QString taal = QLatin1String(code);
+            for (const bool donker : {false, true}) {
+                QGuiApplication::setPalette(donker ? Wizard::Test::DonkerPalet() : licht);
+                hoofd->Terug();
+                Bewaar(QStringLiteral("start"), taal, donker);
 
-            NaarExportStap(Stap::BronFormaat);
-            hoofd->setGekozenFormaat(Formaat(QStringLiteral("tekst")));
-            Bewaar(QStringLiteral("bronformaat-tekst"), taal, donker);
-            hoofd->setGekozenFormaat(Formaat(QStringLiteral("zodx")));
-            hoofd->setIsAnderProgramma(true);
-            hoofd->setIsPerKaartsoort(true);
-            Bewaar(QStringLiteral("bronformaat-zodx"), taal, donker);
-            // The per-kind list lies below the fold.
-            BrengInBeeld(ZoekAlle("KaartsoortRij").back());
-            Bewaar(QStringLiteral("bronformaat-zodx-soorten"), taal, donker);
+                NaarExportStap(Stap::BronFormaat);
+                hoofd->setGekozenFormaat(Formaat(QStringLiteral("tekst")));
+                Bewaar(QStringLiteral("bronformaat-tekst"), taal, donker);
+                hoofd->setGekozenFormaat(Formaat(QStringLiteral("zodx")));
+                hoofd->setIsAnderProgramma(true);
+                hoofd->setIsPerKaartsoort(true);
+                Bewaar(QStringLiteral("bronformaat-zodx"), taal, donker);
+                // The per-kind list lies below the fold.
+                BrengInBeeld(ZoekAlle("KaartsoortRij").back());
+                Bewaar(QStringLiteral("bronformaat-zodx-soorten"), taal, donker);
+                hoofd->setIsPerKaart(true);
+                (void)QTest::qWaitFor([&] { return !hoofd->huizenSysteemKaartenLaden(); }, 5000);
+                Vernieuw();
+                Bewaar(QStringLiteral("bronformaat-zodx-kaarten"), taal, donker);
 
-            NaarExportStap(Stap::Selectie);
-            hoofd->setEenSelectieGekozen(true);
-            Quenvaris::Exchange::Test::Map(*hoofd, v.Beveiligd)->setIsUitgeklapt(true);
-            hoofd->setZonderMapUitgeklapt(true);
-            Bewaar(QStringLiteral("selectie"), taal, donker);
+                NaarExportStap(Stap::Selectie);
+                hoofd->setEenSelectieGekozen(true);
+                Quenvaris::Exchange::Test::Map(*hoofd, v.Beveiligd)->setIsUitgeklapt(true);
+                hoofd->setZonderMapUitgeklapt(true);
+                Bewaar(QStringLiteral("selectie"), taal, donker);
+                // The end of the tree: the persons without a folder.
+                BrengInBeeld(Zoek("ZonderMapBlok"));
+                Bewaar(QStringLiteral("selectie-zondermap"), taal, donker);
 
-            hoofd->setAllesExporteren(true);
-            NaarExportStap(Stap::Uitvoeren);
-            Bewaar(QStringLiteral("uitvoeren"), taal, donker);
+                hoofd->setAllesExporteren(true);
+                NaarExportStap(Stap::Uitvoeren);
+                Bewaar(QStringLiteral("uitvoeren"), taal, donker);
+            }
         }
     }
     QGuiApplication::setPalette(licht);

@@ -1,4 +1,5 @@
 #include "Views/HoofdVenster.h"
+#include "Views/testhulp/VolleWizard.h"
 
 #include "ViewModels/testhulp/HoofdVoorTests.h"
 
@@ -62,14 +63,16 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    void Bewaar(const QString& taal, bool donker)
+    void Bewaar(const QString& pagina, const QString& taal, bool donker)
     {
         // Away from the flags: their tooltips would cover the header.
         QTest::mouseMove(venster.get(), QPoint(venster->width() / 2, venster->height() - 4));
         QTest::qWait(20);
+        // The first size has the plain name, the smallest a suffix.
+        const QString grootte = venster->width() < 860 ? QStringLiteral("-klein") : QString();
         Wizard::Test::BewaarSchermafdruk(
-            *venster, QStringLiteral("hoofdvenster-wizard-%1-%2")
-                          .arg(taal, donker ? QStringLiteral("donker") : QStringLiteral("licht")));
+            *venster, QStringLiteral("hoofdvenster-wizard-%1-%2-%3%4")
+                          .arg(pagina, taal, donker ? QStringLiteral("donker") : QStringLiteral("licht"), grootte));
     }
 
     Wizard::Test::WaarschuwingenOpvanger opvanger;
@@ -79,6 +82,8 @@ protected:
     std::unique_ptr<HoofdVenster> venster;
 };
 
+// Every page, full as a long text file fills it, at the window's first and
+// its smallest size.
 TEST_F(SchermWizardInHoofdvenster, SavesTheHostedWizardInEachLanguageLightAndDark)
 {
     Klik("ImporterenKnop");
@@ -90,19 +95,32 @@ TEST_F(SchermWizardInHoofdvenster, SavesTheHostedWizardInEachLanguageLightAndDar
     auto* wizardWeergave = lader->property("item").value<QQuickItem*>();
     EXPECT_EQ(wizardWeergave->property("wizard").value<QObject*>(), hoofd->Wizard());
 
+    Quenvaris::Exchange::Test::VulWizardVol(*hoofd->Wizard());
+    const std::pair<const char*, Wizard::WizardStap> stappen[] = {
+        {"programma", Wizard::WizardStap::Programma}, {"bron", Wizard::WizardStap::Bron},
+        {"toewijzing", Wizard::WizardStap::Toewijzing}, {"analyse", Wizard::WizardStap::Analyse},
+        {"pincodes", Wizard::WizardStap::Pincodes}, {"vragensteller", Wizard::WizardStap::Vragensteller},
+        {"doel", Wizard::WizardStap::Doel}, {"uitvoeren", Wizard::WizardStap::Uitvoeren},
+    };
     const std::pair<const char*, const char*> talen[] = {
         {"VlagNederlands", "nl"}, {"VlagEngels", "en"}, {"VlagDuits", "de"}, {"VlagFrans", "fr"}};
-    for (const auto& [vlag, code] : talen) {
-        Klik(vlag);
-        ASSERT_EQ(hoofd->Teksten().TaalCode(), QLatin1String(code)) << vlag;
-        // The hosted wizard follows the window's language.
-        ASSERT_EQ(hoofd->Wizard()->Teksten().TaalCode(), QLatin1String(code)) << vlag;
-        EXPECT_TRUE(hoofd->isImporteren());
-        for (const bool donker : {false, true}) {
-            QGuiApplication::setPalette(donker ? Wizard::Test::DonkerPalet() : licht);
-            Bewaar(QLatin1String(code), donker);
+    for (const QSize grootte : {QSize(860, 760), QSize(720, 560)}) {
+        venster->resize(grootte);
+        for (const auto& [vlag, code] : talen) {
+            Klik(vlag);
+            ASSERT_EQ(hoofd->Teksten().TaalCode(), QLatin1String(code)) << vlag;
+            // The hosted wizard follows the window's language.
+            ASSERT_EQ(hoofd->Wizard()->Teksten().TaalCode(), QLatin1String(code)) << vlag;
+            EXPECT_TRUE(hoofd->isImporteren());
+            for (const bool donker : {false, true}) {
+                QGuiApplication::setPalette(donker ? Wizard::Test::DonkerPalet() : licht);
+                for (const auto& [naam, stap] : stappen) {
+                    hoofd->Wizard()->ZetStap(stap);
+                    QCoreApplication::processEvents();
+                    Bewaar(QLatin1String(naam), QLatin1String(code), donker);
+                }
+            }
         }
     }
 }
-
 } // namespace

@@ -58,6 +58,10 @@ TEST_F(Toetsenbord, TabWalksTheFormatStepInReadingOrder)
     hoofd->setIsAnderProgramma(true);
     hoofd->setIsPerKaartsoort(true);
     Vernieuw();
+    // The step came up on its first control; the walk starts from no control.
+    ASSERT_NE(m_venster.activeFocusItem(), nullptr);
+    EXPECT_EQ(m_venster.activeFocusItem()->objectName(), QStringLiteral("HerlaadKnop"));
+    m_venster.activeFocusItem()->setFocus(false);
     const QStringList namen {QStringLiteral("VlagFrans"),        QStringLiteral("FormaatKeuze"),
                              QStringLiteral("ZodxInformatieKnop"), QStringLiteral("AndereQuenvarisKeuze"),
                              QStringLiteral("AnderProgrammaKeuze"), QStringLiteral("HuizenSysteem"),
@@ -89,6 +93,10 @@ TEST_F(Toetsenbord, TabReachesTheSelectionsControlsAndSpaceAsksForAnUnlock)
     NaarExportStap(HoofdViewModel::ExportStap::Selectie);
     hoofd->setEenSelectieGekozen(true);
     Vernieuw();
+    // The step came up on its first control; the walk starts from no control.
+    ASSERT_NE(m_venster.activeFocusItem(), nullptr);
+    EXPECT_EQ(m_venster.activeFocusItem()->objectName(), QStringLiteral("AllesKeuze"));
+    m_venster.activeFocusItem()->setFocus(false);
     const auto volgorde = TabVolgorde(200);
     QStringList eerste;
     for (const auto& naam : Alleen(volgorde, {QStringLiteral("AllesKeuze"), QStringLiteral("SelectieKeuze"),

@@ -7,6 +7,8 @@ import Quenvaris.Wizard.Modellen
 // either key to work on a focused button.
 Button {
     property Opdracht opdracht
+    // Room on either side, so that no label in any language meets the edge.
+    horizontalPadding: 12
     enabled: opdracht !== null && opdracht.kanUitvoeren
     onClicked: opdracht.voerUit()
     Keys.onReturnPressed: clicked()

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quenvaris.Wizard.Modellen
-import "Zicht.js" as Zicht
 
 // The PINs of the protected folders.
 ColumnLayout {
@@ -38,15 +37,15 @@ ColumnLayout {
             text: pagina.teksten.pincodeNieuweKop
         }
     }
-    ScrollView {
-        Layout.preferredWidth: 560 + 24
+    Rolvlak {
+        id: pincodeScroll
+        objectName: "PincodeScroll"
+        Layout.preferredWidth: 560 + 24 + rightPadding
         Layout.fillHeight: true
         ListView {
             id: mappen
             objectName: "PincodeLijst"
             model: pagina.wizard.pincodes.beveiligdeMappen
-            readonly property Item focusItem: Window.activeFocusItem
-            onFocusItemChanged: Zicht.houdInZicht(mappen, focusItem)
             delegate: PincodeRijSjabloon {
                 width: 560 + 24
                 wizard: pagina.wizard

@@ -19,8 +19,9 @@ ColumnLayout {
         Layout.bottomMargin: visible ? 14 : 0
         stap: pagina.wizard.programma
     }
-    ScrollView {
+    Rolvlak {
         id: lijst
+        objectName: "ProgrammaScroll"
         Layout.fillWidth: true
         Layout.fillHeight: true
         contentWidth: availableWidth

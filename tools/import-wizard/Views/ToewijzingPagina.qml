@@ -2,19 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quenvaris.Wizard.Modellen
-import "Zicht.js" as Zicht
 
 // How a text file is read: character set, delimiter, header line, the kind of
 // each column and the date order.
-ScrollView {
+Rolvlak {
     id: pagina
     required property WizardViewModel wizard
     readonly property ToewijzingStap stap: wizard.toewijzing
     readonly property ImportTekstenObject teksten: wizard.teksten
     contentWidth: availableWidth
-    ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-    readonly property Item focusItem: Window.activeFocusItem
-    onFocusItemChanged: Zicht.houdInZicht(pagina.contentItem, focusItem)
 
     ColumnLayout {
         Layout.fillHeight: false
@@ -155,24 +151,18 @@ ScrollView {
                 Layout.fillWidth: true
                 text: pagina.teksten.toewijzingVoorbeeldKop
             }
-            ScrollView {
-                id: kolomScroll
+            // The cards wrap onto as many rows as they need, so every
+            // column is in sight and the page's own scroll bar reaches them
+            // all: a row of its own that scrolls sideways hid most of them.
+            Flow {
+                id: kolommen
+                objectName: "KolomKaarten"
                 Layout.fillWidth: true
-                Layout.preferredHeight: kolommen.implicitHeight + 16
-                readonly property Item focusItem: Window.activeFocusItem
-                onFocusItemChanged: Zicht.houdInZicht(kolomScroll.contentItem, focusItem)
-                ScrollBar.vertical.policy: ScrollBar.AlwaysOff
-                ScrollBar.horizontal.policy: ScrollBar.AsNeeded
-                contentWidth: kolommen.implicitWidth
-                contentHeight: kolommen.implicitHeight
-                Row {
-                    id: kolommen
-                    spacing: 10
-                    Repeater {
-                        model: pagina.stap.tekstKolommen
-                        delegate: KolomKaartSjabloon {
-                            wizard: pagina.wizard
-                        }
+                spacing: 10
+                Repeater {
+                    model: pagina.stap.tekstKolommen
+                    delegate: KolomKaartSjabloon {
+                        wizard: pagina.wizard
                     }
                 }
             }

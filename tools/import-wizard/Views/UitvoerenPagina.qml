@@ -39,8 +39,9 @@ ColumnLayout {
         Layout.fillHeight: true
         padding: 0
         visible: pagina.stap.isVoltooid
-        ScrollView {
+        Rolvlak {
             id: rapportScroll
+            objectName: "RapportScroll"
             anchors.fill: parent
             contentWidth: availableWidth
             TextArea {

@@ -95,7 +95,9 @@ ColumnLayout {
                 width: ListView.view.width
                 wizard: pagina.wizard
             }
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
         }
     }
 }

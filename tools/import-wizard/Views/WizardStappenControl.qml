@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quenvaris.Wizard.Modellen
+import "Zicht.js" as Zicht
 
 // The import wizard's view: the pages, the busy footer and the navigation.
 // Every page lives as long as the view; only the current one is shown, so the
@@ -19,12 +20,33 @@ Pane {
         besturing: control
     }
 
+    // After a change of step (Next's work done, or Back) the keyboard starts
+    // on the new page's first control: the button that was pressed may have
+    // gone or been switched off, and the focus with it.
+    Connections {
+        target: control.wizard
+        function onStapChanged() {
+            Qt.callLater(control.focusOpPagina)
+        }
+    }
+    function focusOpPagina() {
+        // Called later: the view may have gone meanwhile, or a dialog
+        // over it may have taken the keyboard.
+        if (!paginaGebied || !Zicht.magFocusNemen(control, control.Window.activeFocusItem))
+            return
+        const paginas = paginaGebied.children
+        for (let i = 0; i < paginas.length; ++i)
+            if (paginas[i].visible && Zicht.focusOpEerste(paginas[i]))
+                return
+    }
+
     ColumnLayout {
         Layout.fillHeight: false
         anchors.fill: parent
         spacing: 0
 
         Item {
+            id: paginaGebied
             objectName: "PaginaGebied"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -36,11 +58,19 @@ Pane {
                 visible: control.wizard.isProgramma
                 wizard: control.wizard
             }
-            BronPagina {
-                objectName: "BronPagina"
+            // The pages of text and controls (here and below) grow with
+            // their texts and the language: at a small size they scroll.
+            Rolvlak {
+                id: bronScroll
+                objectName: "BronScroll"
                 anchors.fill: parent
                 visible: control.wizard.isBron
-                wizard: control.wizard
+                contentWidth: availableWidth
+                BronPagina {
+                    objectName: "BronPagina"
+                    width: bronScroll.availableWidth
+                    wizard: control.wizard
+                }
             }
             ToewijzingPagina {
                 objectName: "ToewijzingPagina"
@@ -48,11 +78,17 @@ Pane {
                 visible: control.wizard.isToewijzing
                 wizard: control.wizard
             }
-            AnalysePagina {
-                objectName: "AnalysePagina"
+            Rolvlak {
+                id: analyseScroll
+                objectName: "AnalyseScroll"
                 anchors.fill: parent
                 visible: control.wizard.isAnalyse
-                wizard: control.wizard
+                contentWidth: availableWidth
+                AnalysePagina {
+                    objectName: "AnalysePagina"
+                    width: analyseScroll.availableWidth
+                    wizard: control.wizard
+                }
             }
             PincodesPagina {
                 objectName: "PincodesPagina"
@@ -66,11 +102,17 @@ Pane {
                 visible: control.wizard.isVragensteller
                 wizard: control.wizard
             }
-            DoelPagina {
-                objectName: "DoelPagina"
+            Rolvlak {
+                id: doelScroll
+                objectName: "DoelScroll"
                 anchors.fill: parent
                 visible: control.wizard.isDoel
-                wizard: control.wizard
+                contentWidth: availableWidth
+                DoelPagina {
+                    objectName: "DoelPagina"
+                    width: doelScroll.availableWidth
+                    wizard: control.wizard
+                }
             }
             UitvoerenPagina {
                 objectName: "UitvoerenPagina"
@@ -123,8 +165,11 @@ Pane {
             Layout.fillWidth: true
             Layout.topMargin: 18
             spacing: 0
+            // The export's Back and Next share this place and size
+            // (the main window's footer).
             Opdrachtknop {
                 objectName: "TerugKnop"
+                Layout.minimumWidth: 130
                 text: control.teksten.vorige
                 opdracht: control.wizard.terugCommand
                 enabled: control.wizard.kanTerug && opdracht.kanUitvoeren

@@ -31,3 +31,31 @@ function nieuweStand(stand, zicht, inhoud, begin, eind) {
         return Math.min(eind - zicht, grootste);
     return stand;
 }
+
+// Gives the keyboard to the first control inside `pagina` that Tab reaches,
+// as a page that has just come up should. Tells whether there was one.
+function focusOpEerste(pagina) {
+    if (!pagina || !pagina.visible)
+        return false;
+    var item = pagina.nextItemInFocusChain(true);
+    for (var ouder = item ? item.parent : null; ouder; ouder = ouder.parent) {
+        if (ouder === pagina) {
+            item.forceActiveFocus(Qt.TabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the keyboard may be moved into `weergave`: not while it is on
+// something outside it (a dialog or a pop-up over the window), which keeps it.
+function magFocusNemen(weergave, focus) {
+    if (!focus)
+        return true;
+    for (var ouder = focus; ouder; ouder = ouder.parent) {
+        if (ouder === weergave)
+            return true;
+    }
+    // The window's root or content item holds it when nothing else does.
+    return !focus.parent || !focus.parent.parent;
+}
