@@ -164,14 +164,14 @@ ScrollView {
                 ButtonGroup {
                     id: doelgroep
                 }
-                RadioButton {
+                Keuzerondje {
                     objectName: "AndereQuenvarisKeuze"
                     ButtonGroup.group: doelgroep
                     text: stap.tekst.doelgroepQuenvarisLabel
                     checked: stap.hoofd.isAndereQuenvarisInstallatie
                     onToggled: stap.hoofd.isAndereQuenvarisInstallatie = checked
                 }
-                RadioButton {
+                Keuzerondje {
                     objectName: "AnderProgrammaKeuze"
                     ButtonGroup.group: doelgroep
                     text: stap.tekst.doelgroepAnderProgrammaLabel
@@ -222,21 +222,21 @@ ScrollView {
                     ButtonGroup {
                         id: granulariteit
                     }
-                    RadioButton {
+                    Keuzerondje {
                         objectName: "AllesKeuze"
                         ButtonGroup.group: granulariteit
                         text: stap.tekst.huizenSysteemAllesLabel
                         checked: stap.hoofd.isEenSysteemVoorAlles
                         onToggled: stap.hoofd.isEenSysteemVoorAlles = checked
                     }
-                    RadioButton {
+                    Keuzerondje {
                         objectName: "PerSoortKeuze"
                         ButtonGroup.group: granulariteit
                         text: stap.tekst.huizenSysteemPerSoortLabel
                         checked: stap.hoofd.isPerKaartsoort
                         onToggled: stap.hoofd.isPerKaartsoort = checked
                     }
-                    RadioButton {
+                    Keuzerondje {
                         objectName: "PerKaartKeuze"
                         ButtonGroup.group: granulariteit
                         text: stap.tekst.huizenSysteemPerKaartLabel

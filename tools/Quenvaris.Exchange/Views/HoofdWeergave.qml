@@ -17,6 +17,7 @@ Pane {
     readonly property ExchangeTekstenObject tekst: model.exchangeTeksten
     // The controls take the theme's light or dark colours, as the wizard's do.
     palette: ThemaPalet.palet
+    readonly property bool heeftFocusRand: true
     padding: 20
 
     ColumnLayout {
@@ -235,5 +236,9 @@ Pane {
                 opdracht: hoofdWeergave.model.exportAnnulerenCommand
             }
         }
+    }
+
+    FocusRand {
+        bereik: hoofdWeergave
     }
 }

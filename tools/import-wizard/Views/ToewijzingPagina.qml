@@ -48,13 +48,13 @@ ScrollView {
                         ButtonGroup {
                             id: tekenset
                         }
-                        RadioButton {
+                        Keuzerondje {
                             ButtonGroup.group: tekenset
                             text: pagina.teksten.toewijzingTekensetUtf8
                             checked: pagina.stap.tekstIsUtf8
                             onToggled: pagina.stap.tekstIsUtf8 = checked
                         }
-                        RadioButton {
+                        Keuzerondje {
                             ButtonGroup.group: tekenset
                             text: pagina.teksten.toewijzingTekensetWindows1252
                             checked: pagina.stap.tekstIsWindows1252
@@ -81,21 +81,21 @@ ScrollView {
                         ButtonGroup {
                             id: scheidingsteken
                         }
-                        RadioButton {
+                        Keuzerondje {
                             objectName: "ScheidingstekenKeuze"
                             ButtonGroup.group: scheidingsteken
                             text: pagina.teksten.toewijzingKomma
                             checked: pagina.stap.tekstScheidingIsKomma
                             onToggled: pagina.stap.tekstScheidingIsKomma = checked
                         }
-                        RadioButton {
+                        Keuzerondje {
                             objectName: "ScheidingstekenKeuze"
                             ButtonGroup.group: scheidingsteken
                             text: pagina.teksten.toewijzingPuntkomma
                             checked: pagina.stap.tekstScheidingIsPuntkomma
                             onToggled: pagina.stap.tekstScheidingIsPuntkomma = checked
                         }
-                        RadioButton {
+                        Keuzerondje {
                             objectName: "ScheidingstekenKeuze"
                             ButtonGroup.group: scheidingsteken
                             text: pagina.teksten.toewijzingTab
@@ -103,7 +103,7 @@ ScrollView {
                             onToggled: pagina.stap.tekstScheidingIsTab = checked
                         }
                         // Always shown: hidden with its own flag it could never be chosen.
-                        RadioButton {
+                        Keuzerondje {
                             objectName: "ScheidingstekenKeuze"
                             ButtonGroup.group: scheidingsteken
                             text: pagina.teksten.toewijzingVasteBreedte
@@ -134,7 +134,7 @@ ScrollView {
                     Layout.fillHeight: false
                     Layout.fillWidth: true
                     spacing: 4
-                    CheckBox {
+                    Vinkvak {
                         text: pagina.teksten.toewijzingKopregelLabel
                         checked: pagina.stap.tekstHeeftKopregel
                         onToggled: pagina.stap.tekstHeeftKopregel = checked
