@@ -390,6 +390,6 @@ QString TekstenDe::BestandVervangenVraag(const QString& naam) const
 
 // The file dialog's own labels.
 QString TekstenDe::BestandsnaamLabel() const { return u"Dateiname"_s; }
-QString TekstenDe::BestandsfilterLabel() const { return u"Filter"_s; }
+QString TekstenDe::BestandsfilterLabel() const { return u"Dateityp"_s; }
 
 } // namespace Quenvaris::Exchange::Teksten

@@ -369,6 +369,6 @@ QString TekstenEn::BestandVervangenVraag(const QString& naam) const
 
 // The file dialog's own labels.
 QString TekstenEn::BestandsnaamLabel() const { return u"File name"_s; }
-QString TekstenEn::BestandsfilterLabel() const { return u"Filter"_s; }
+QString TekstenEn::BestandsfilterLabel() const { return u"File type"_s; }
 
 } // namespace Quenvaris::Exchange::Teksten

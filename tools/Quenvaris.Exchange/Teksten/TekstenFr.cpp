@@ -408,6 +408,6 @@ QString TekstenFr::BestandVervangenVraag(const QString& naam) const
 
 // The file dialog's own labels.
 QString TekstenFr::BestandsnaamLabel() const { return u"Nom du fichier"_s; }
-QString TekstenFr::BestandsfilterLabel() const { return u"Filtre"_s; }
+QString TekstenFr::BestandsfilterLabel() const { return u"Type de fichier"_s; }
 
 } // namespace Quenvaris::Exchange::Teksten

@@ -376,6 +376,6 @@ QString TekstenNl::BestandVervangenVraag(const QString& naam) const
 
 // The file dialog's own labels.
 QString TekstenNl::BestandsnaamLabel() const { return u"Bestandsnaam"_s; }
-QString TekstenNl::BestandsfilterLabel() const { return u"Filter"_s; }
+QString TekstenNl::BestandsfilterLabel() const { return u"Bestandstype"_s; }
 
 } // namespace Quenvaris::Exchange::Teksten

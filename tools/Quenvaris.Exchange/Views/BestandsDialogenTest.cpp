@@ -1,4 +1,6 @@
 #include "Views/BestandsDialogen.h"
+#include "ViewModels/WizardViewModel.h"
+#include "Views/WizardWeergave.h"
 
 #include "Views/testhulp/EchteDialoogVoorTests.h"
 
@@ -41,6 +43,8 @@ protected:
 // from the entry, so an entry must come out of Qt's parsing as it went in.
 TEST_P(NaamFilters, KomenUitDeDialoogZoalsZeErinGingen)
 {
+    // The dialog takes the theme's colours, which the wizard's types give.
+    Wizard::RegistreerWizardWeergave();
     QQmlEngine engine;
     QQuickWindow venster;
     venster.resize(400, 300);
@@ -109,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EchteBestandsDialoog, OpentMetDeOptiesEnEenAnnuleringGeeftNiets)
 {
     Wizard::Test::WaarschuwingenOpvanger opvanger;
+    // The dialog takes the theme's colours, which the wizard's types give.
+    Wizard::RegistreerWizardWeergave();
     QQmlEngine engine;
     QQuickWindow venster;
     venster.resize(400, 300);
@@ -154,6 +160,8 @@ namespace {
 // with nothing chosen.
 TEST(EchteBestandsDialoog, EenOpenDialoogGaatMetZijnEigenaar)
 {
+    // The dialog takes the theme's colours, which the wizard's types give.
+    Wizard::RegistreerWizardWeergave();
     QQmlEngine engine;
     QQuickWindow venster;
     venster.resize(400, 300);
@@ -188,6 +196,8 @@ TEST(EchteBestandsDialoog, EenGetypteNaamGeeftHetBestandInDeMapVanDeDialoog)
     if (Kern::Test::ControleertLekken)
         GTEST_SKIP() << "Not under the leak check: the toolkit's dialog leaves textures the renderer never frees.";
     Wizard::Test::WaarschuwingenOpvanger opvanger;
+    // The dialog takes the theme's colours, which the wizard's types give.
+    Wizard::RegistreerWizardWeergave();
     QQmlEngine engine;
     QQuickWindow venster;
     venster.resize(800, 600);
