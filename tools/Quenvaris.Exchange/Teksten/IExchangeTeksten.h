@@ -159,6 +159,10 @@ public:
     virtual QString BestandOpslaanKnop() const = 0;
     virtual QString BestandVervangenVraag(const QString& naam) const = 0;
     virtual QString BestandVervangenKnop() const = 0;
+
+    // The file dialog's own labels: the name box and the list of file types.
+    virtual QString BestandsnaamLabel() const = 0;
+    virtual QString BestandsfilterLabel() const = 0;
 };
 
 } // namespace Quenvaris::Exchange::Teksten

@@ -388,4 +388,8 @@ QString TekstenDe::BestandVervangenVraag(const QString& naam) const
     return u"„"_s + naam + u"“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?"_s;
 }
 
+// The file dialog's own labels.
+QString TekstenDe::BestandsnaamLabel() const { return u"Dateiname"_s; }
+QString TekstenDe::BestandsfilterLabel() const { return u"Dateityp"_s; }
+
 } // namespace Quenvaris::Exchange::Teksten

@@ -367,4 +367,8 @@ QString TekstenEn::BestandVervangenVraag(const QString& naam) const
     return u"\""_s + naam + u"\" already exists. Do you want to replace it?"_s;
 }
 
+// The file dialog's own labels.
+QString TekstenEn::BestandsnaamLabel() const { return u"File name"_s; }
+QString TekstenEn::BestandsfilterLabel() const { return u"File type"_s; }
+
 } // namespace Quenvaris::Exchange::Teksten

@@ -406,4 +406,8 @@ QString TekstenFr::BestandVervangenVraag(const QString& naam) const
     return u"«\u00A0"_s + naam + u"\u00A0» existe déjà. Voulez-vous le remplacer\u202F?"_s;
 }
 
+// The file dialog's own labels.
+QString TekstenFr::BestandsnaamLabel() const { return u"Nom du fichier"_s; }
+QString TekstenFr::BestandsfilterLabel() const { return u"Type de fichier"_s; }
+
 } // namespace Quenvaris::Exchange::Teksten

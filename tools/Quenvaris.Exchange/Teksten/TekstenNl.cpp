@@ -374,4 +374,8 @@ QString TekstenNl::BestandVervangenVraag(const QString& naam) const
     return u"\""_s + naam + u"\" bestaat al. Wil je het vervangen?"_s;
 }
 
+// The file dialog's own labels.
+QString TekstenNl::BestandsnaamLabel() const { return u"Bestandsnaam"_s; }
+QString TekstenNl::BestandsfilterLabel() const { return u"Bestandstype"_s; }
+
 } // namespace Quenvaris::Exchange::Teksten

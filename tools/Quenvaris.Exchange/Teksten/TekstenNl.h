@@ -103,6 +103,10 @@ public:
     QString BestandVervangenVraag(const QString& naam) const override;
     QString BestandVervangenKnop() const override;
 
+    // The file dialog's own labels.
+    QString BestandsnaamLabel() const override;
+    QString BestandsfilterLabel() const override;
+
 private:
     // `aantal` in plain digits, a space and the noun in the form the count takes.
     static QString Aantal(qint32 aantal, QStringView enkelvoud, QStringView meervoud);

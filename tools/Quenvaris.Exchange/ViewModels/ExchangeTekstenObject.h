@@ -80,6 +80,9 @@ class ExchangeTekstenObject final : public QObject {
     // The file dialogs.
     Q_PROPERTY(QString bestandOpslaanKnop READ bestandOpslaanKnop NOTIFY gewijzigd)
     Q_PROPERTY(QString bestandVervangenKnop READ bestandVervangenKnop NOTIFY gewijzigd)
+    // The file dialog's own labels.
+    Q_PROPERTY(QString bestandsnaamLabel READ bestandsnaamLabel NOTIFY gewijzigd)
+    Q_PROPERTY(QString bestandsfilterLabel READ bestandsfilterLabel NOTIFY gewijzigd)
 
 public:
     explicit ExchangeTekstenObject(const Teksten::IExchangeTeksten& teksten, QObject* ouder = nullptr);
@@ -157,6 +160,8 @@ public:
     // The file dialogs.
     QString bestandOpslaanKnop() const { return m_teksten->BestandOpslaanKnop(); }
     QString bestandVervangenKnop() const { return m_teksten->BestandVervangenKnop(); }
+    QString bestandsnaamLabel() const { return m_teksten->BestandsnaamLabel(); }
+    QString bestandsfilterLabel() const { return m_teksten->BestandsfilterLabel(); }
 
 Q_SIGNALS:
     void gewijzigd();

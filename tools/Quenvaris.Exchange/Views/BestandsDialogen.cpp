@@ -1,4 +1,6 @@
 #include "Views/BestandsDialogen.h"
+#include "ViewModels/WizardViewModel.h"
+#include "Views/WizardWeergave.h"
 
 #include "basis/Fouten.h"
 #include "basis/Spoor.h"
@@ -71,6 +73,34 @@ QQuickItem* ZoekDialoogItem(QObject* dialoog, QWindow* venster, const QString& n
     return venster ? zichtbaar(venster->findChildren<QQuickItem*>(naam)) : nullptr;
 }
 
+// The dialog's own view as a pop-up: the ancestor of its file list.
+QObject* DialoogPopup(QObject* dialoog, QWindow* venster)
+{
+    if (auto* lijst = ZoekDialoogItem(dialoog, venster, QStringLiteral("fileDialogListView")))
+        for (QObject* ouder = lijst->parent(); ouder; ouder = ouder->parent())
+            if (ouder->inherits("QQuickPopup"))
+                return ouder;
+    return nullptr;
+}
+
+// Qt's dialog words two labels of its own, the name box's and the file-type
+// list's, in English, and no translation that comes with Qt holds them: they
+// take the window's language. (A translator of the application's would do it
+// too, but installing one makes every open dialog put back its own button
+// texts.)
+void ZetEigenLabels(QObject* popup, const Teksten::IExchangeTeksten& teksten)
+{
+    for (auto* label : popup->findChildren<QQuickItem*>()) {
+        if (!label->inherits("QQuickLabel"))
+            continue;
+        const QString tekst = label->property("text").toString();
+        if (tekst == QLatin1String("File name"))
+            label->setProperty("text", teksten.BestandsnaamLabel());
+        else if (tekst == QLatin1String("Filter"))
+            label->setProperty("text", teksten.BestandsfilterLabel());
+    }
+}
+
 // One dialog from opening to the user's last word: the chosen item, with the
 // default extension and the question before a file is replaced, or nothing.
 // It lives as the dialog's child and ends the task when it goes.
@@ -102,6 +132,15 @@ public:
                 m_dialoog->setProperty("selectedFile", QUrl::fromLocalFile(QDir(map).filePath(naam)));
         }
         QMetaObject::invokeMethod(m_dialoog, "open");
+        if (auto* popup = DialoogPopup(m_dialoog, m_venster)) {
+            if (m_opties.teksten)
+                ZetEigenLabels(popup, *m_opties.teksten);
+        }
+        // The style draws the list's current item on a tint of the highlight,
+        // not on the highlight itself: its text takes a colour that reads there.
+        if (auto* lijst = ZoekDialoogItem(m_dialoog, m_venster, QStringLiteral("fileDialogListView")))
+            if (auto* palet = lijst->property("palette").value<QObject*>())
+                palet->setProperty("highlightedText", m_dialoog->property("lijstKeuzeTekst"));
         // After the dialog's own start, which puts the focus in its list.
         QMetaObject::invokeMethod(this, [this, naam] { NaOpenen(naam); }, Qt::QueuedConnection);
     }
@@ -166,17 +205,9 @@ private:
         if (m_klaar || !m_dialoog)
             return;
         // Wide enough for the filters' names, within the window.
-        QObject* popup = nullptr;
-        if (auto* lijst = ZoekDialoogItem(m_dialoog, m_venster, QStringLiteral("fileDialogListView"))) {
-            for (QObject* ouder = lijst->parent(); ouder; ouder = ouder->parent()) {
-                if (ouder->inherits("QQuickPopup")) {
-                    popup = ouder;
-                    if (m_venster)
-                        ouder->setProperty("width", std::min(900, m_venster->width() - 40));
-                    break;
-                }
-            }
-        }
+        QObject* popup = DialoogPopup(m_dialoog, m_venster);
+        if (popup && m_venster)
+            popup->setProperty("width", std::min(900, m_venster->width() - 40));
         if (!Opslaan())
             return;
         m_naamVeld = ZoekDialoogItem(m_dialoog, m_venster, QStringLiteral("fileNameTextField"));
@@ -268,6 +299,8 @@ public:
         : m_engine(&engine)
         , m_eigenaar(&eigenaar)
     {
+        // The dialog takes the theme's colours, which the wizard's types give.
+        Wizard::RegistreerWizardWeergave();
     }
 
     // A dialog still open goes before the engine that made it; its task ends
@@ -292,6 +325,10 @@ public:
                 std::make_exception_ptr(Kern::OngeldigeBewerkingFout(bericht)));
         }
         QQmlEngine::setObjectOwnership(dialoog, QQmlEngine::CppOwnership);
+        // The dialog's view is made in the window's pop-up layer and takes the
+        // window's palette, not the theme's that the window's content sets:
+        // the window gets the theme's, light or dark, before the view is made.
+        m_eigenaar->setProperty("palette", dialoog->property("palet"));
         dialoog->setParent(m_eigenaar);
 
         QStringList naamFilters;

@@ -1,7 +1,11 @@
 #include "Views/BestandsDialogen.h"
+#include "ViewModels/WizardViewModel.h"
+#include "Views/WizardWeergave.h"
 
 #include "Views/testhulp/EchteDialoogVoorTests.h"
 
+#include "testhulp/Contrast.h"
+#include "testhulp/Schermafdruk.h"
 #include "testhulp/WeergaveVoorTests.h"
 
 #include "testsupport/QtPrinters.h"
@@ -9,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -38,6 +43,8 @@ protected:
 // from the entry, so an entry must come out of Qt's parsing as it went in.
 TEST_P(NaamFilters, KomenUitDeDialoogZoalsZeErinGingen)
 {
+    // The dialog takes the theme's colours, which the wizard's types give.
+    Wizard::RegistreerWizardWeergave();
     QQmlEngine engine;
     QQuickWindow venster;
     venster.resize(400, 300);
@@ -106,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EchteBestandsDialoog, OpentMetDeOptiesEnEenAnnuleringGeeftNiets)
 {
     Wizard::Test::WaarschuwingenOpvanger opvanger;
+    // The dialog takes the theme's colours, which the wizard's types give.
+    Wizard::RegistreerWizardWeergave();
     QQmlEngine engine;
     QQuickWindow venster;
     venster.resize(400, 300);
@@ -151,6 +160,8 @@ namespace {
 // with nothing chosen.
 TEST(EchteBestandsDialoog, EenOpenDialoogGaatMetZijnEigenaar)
 {
+    // The dialog takes the theme's colours, which the wizard's types give.
+    Wizard::RegistreerWizardWeergave();
     QQmlEngine engine;
     QQuickWindow venster;
     venster.resize(400, 300);
@@ -185,6 +196,8 @@ TEST(EchteBestandsDialoog, EenGetypteNaamGeeftHetBestandInDeMapVanDeDialoog)
     if (Kern::Test::ControleertLekken)
         GTEST_SKIP() << "Not under the leak check: the toolkit's dialog leaves textures the renderer never frees.";
     Wizard::Test::WaarschuwingenOpvanger opvanger;
+    // The dialog takes the theme's colours, which the wizard's types give.
+    Wizard::RegistreerWizardWeergave();
     QQmlEngine engine;
     QQuickWindow venster;
     venster.resize(800, 600);
@@ -404,6 +417,27 @@ TEST_P(EchteDialoogInDeTaal, ZegtOpslaanEnToontHetFilterHeel)
     EXPECT_EQ(taak.Neem(), std::nullopt);
 }
 
+// The dialog's own labels of the name box and the file types are the window's
+// language's, not Qt's English.
+TEST_P(EchteDialoogInDeTaal, ZijnEigenLabelsZijnInDeTaal)
+{
+    const auto& teksten = Taal(GetParam().taal);
+    auto taak = dialogen->Toon(
+        Opslaan(teksten, QString::fromLatin1(GetParam().sleutel), QString::fromLatin1(GetParam().extensie)));
+    ASSERT_NE(NaamVeld(), nullptr);
+
+    QStringList labels;
+    for (auto* label : ZichtbareVanSoort("QQuickLabel"))
+        labels << label->property("text").toString();
+    EXPECT_TRUE(labels.contains(teksten.BestandsnaamLabel())) << labels.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(labels.contains(teksten.BestandsfilterLabel())) << labels.join(QLatin1Char('|')).toStdString();
+    if (QLatin1String(GetParam().taal) != QLatin1String("en"))
+        EXPECT_FALSE(labels.contains(QStringLiteral("File name"))) << labels.join(QLatin1Char('|')).toStdString();
+
+    QTest::keyClick(&venster, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Talen, EchteDialoogInDeTaal,
     ::testing::Values(TaalGeval {"EngelsZodx", "en", "zodx", "zodx"}, TaalGeval {"EngelsTekst", "en", "tekst", "tsv"},
@@ -443,5 +477,80 @@ TEST_F(EchteDialoogTest, DeOpenDialoogBegintInDeGegevenMap)
     QTest::keyClick(&venster, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
 }
+
+// The dialogs in the light and the dark variant of the theme.
+class EchteDialoogInHetThema : public EchteDialoogTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        licht = QGuiApplication::palette();
+        if (GetParam())
+            QGuiApplication::setPalette(Wizard::Test::DonkerPalet());
+        EchteDialoogTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        EchteDialoogTest::TearDown();
+        QGuiApplication::setPalette(licht);
+    }
+
+    // The dialog's own view: the item of its pop-up that holds the file list.
+    QQuickItem* DialoogItem()
+    {
+        QQuickItem* item = WachtOp(QStringLiteral("fileDialogListView"));
+        while (item && item->parentItem() && !item->parentItem()->inherits("QQuickOverlay"))
+            item = item->parentItem();
+        return item;
+    }
+
+    QPalette licht;
+};
+
+// The dialog follows the theme (dark in the dark variant), and the texts of its
+// file list (the current item's included) and its labels read at 4.5:1
+// against their background.
+TEST_P(EchteDialoogInHetThema, VolgtHetThemaEnElkeTekstIsLeesbaar)
+{
+    QFile bestand(Pad(QStringLiteral("kaarten.zodx")));
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.close();
+    for (const bool opslaan : {true, false}) {
+        BestandsDialoogOpties opties = Opslaan(Taal("de"));
+        if (!opslaan)
+            opties.soort = BestandsDialoogOpties::Soort::Openen;
+        auto taak = dialogen->Toon(opties);
+        QQuickItem* dialoog = DialoogItem();
+        ASSERT_NE(dialoog, nullptr);
+        QTest::qWait(50);
+        venster.grabWindow();
+        // The list's current item is highlighted.
+        auto* lijst = WachtOp(QStringLiteral("fileDialogListView"));
+        ASSERT_NE(lijst, nullptr);
+        lijst->setProperty("currentIndex", 0);
+        venster.grabWindow();
+        auto* huidig = lijst->property("currentItem").value<QQuickItem*>();
+        ASSERT_NE(huidig, nullptr);
+        ASSERT_TRUE(huidig->property("highlighted").toBool());
+
+        const QColor achtergrond = Wizard::Test::OpScherm(
+            dialoog, dialoog->property("background").value<QQuickItem*>()
+                         ? dialoog->property("background").value<QQuickItem*>()->property("color").value<QColor>()
+                         : QColor());
+        EXPECT_EQ(achtergrond.lightness() < 128, GetParam()) << achtergrond.name().toStdString();
+        auto tekorten = Wizard::Test::TekstenMetTeWeinigContrast(lijst);
+        for (auto* item : venster.findChildren<QQuickItem*>())
+            if (item->inherits("QQuickLabel") && item->isVisible())
+                for (const auto& tekort : Wizard::Test::TekstenMetTeWeinigContrast(item))
+                    tekorten.push_back(tekort);
+        EXPECT_TRUE(tekorten.empty()) << Wizard::Test::Beschrijf(tekorten).toStdString();
+
+        QTest::keyClick(&venster, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Thema, EchteDialoogInHetThema, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Donker" : "Licht"); });
 
 } // namespace

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
+import "qrc:/Quenvaris/Wizard"
 
 // The open or save dialog of the main window's file choosers; the C++ side
 // sets its title, filters, mode and names, and hears how it closed. Before a
@@ -12,6 +13,13 @@ FileDialog {
     signal gesloten(bool gekozen, url adres)
     signal vervangenBeantwoord(bool vervangen)
 
+    // The theme's colours, light or dark; the C++ side hands them to the
+    // dialog's view, which is made only when it opens.
+    readonly property Palette palet: ThemaPalet.palet
+    // The text of the file list's current item, which the style lays on a
+    // light tint of the highlight in the light variant and a dark one in the
+    // dark variant.
+    readonly property color lijstKeuzeTekst: Thema.donker ? palet.highlightedText : palet.text
     property string vervangKnop
     property string annuleerKnop
 
@@ -26,6 +34,7 @@ FileDialog {
     Dialog {
         id: vervangDialoog
         objectName: "VervangDialoog"
+        palette: dialoog.palet
         property bool vervangen: false
 
         parent: dialoog.parentWindow ? dialoog.parentWindow.contentItem : null

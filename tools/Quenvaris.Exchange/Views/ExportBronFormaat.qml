@@ -159,14 +159,14 @@ Rolvlak {
                 ButtonGroup {
                     id: doelgroep
                 }
-                RadioButton {
+                Keuzerondje {
                     objectName: "AndereQuenvarisKeuze"
                     ButtonGroup.group: doelgroep
                     text: stap.tekst.doelgroepQuenvarisLabel
                     checked: stap.hoofd.isAndereQuenvarisInstallatie
                     onToggled: stap.hoofd.isAndereQuenvarisInstallatie = checked
                 }
-                RadioButton {
+                Keuzerondje {
                     objectName: "AnderProgrammaKeuze"
                     ButtonGroup.group: doelgroep
                     text: stap.tekst.doelgroepAnderProgrammaLabel
@@ -217,21 +217,21 @@ Rolvlak {
                     ButtonGroup {
                         id: granulariteit
                     }
-                    RadioButton {
+                    Keuzerondje {
                         objectName: "AllesKeuze"
                         ButtonGroup.group: granulariteit
                         text: stap.tekst.huizenSysteemAllesLabel
                         checked: stap.hoofd.isEenSysteemVoorAlles
                         onToggled: stap.hoofd.isEenSysteemVoorAlles = checked
                     }
-                    RadioButton {
+                    Keuzerondje {
                         objectName: "PerSoortKeuze"
                         ButtonGroup.group: granulariteit
                         text: stap.tekst.huizenSysteemPerSoortLabel
                         checked: stap.hoofd.isPerKaartsoort
                         onToggled: stap.hoofd.isPerKaartsoort = checked
                     }
-                    RadioButton {
+                    Keuzerondje {
                         objectName: "PerKaartKeuze"
                         ButtonGroup.group: granulariteit
                         text: stap.tekst.huizenSysteemPerKaartLabel

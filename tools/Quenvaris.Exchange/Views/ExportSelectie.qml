@@ -31,14 +31,14 @@ ColumnLayout {
                 ButtonGroup {
                     id: selectie
                 }
-                RadioButton {
+                Keuzerondje {
                     objectName: "AllesKeuze"
                     ButtonGroup.group: selectie
                     text: stap.tekst.allesExporterenLabel
                     checked: stap.hoofd.allesExporteren
                     onToggled: stap.hoofd.allesExporteren = checked
                 }
-                RadioButton {
+                Keuzerondje {
                     objectName: "SelectieKeuze"
                     ButtonGroup.group: selectie
                     text: stap.tekst.eenSelectieLabel
@@ -50,7 +50,7 @@ ColumnLayout {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 4
-                CheckBox {
+                Vinkvak {
                     objectName: "NamenVervangen"
                     text: stap.tekst.namenVervangenLabel
                     checked: stap.hoofd.namenVervangen

@@ -18,6 +18,7 @@ Pane {
     readonly property ExchangeTekstenObject tekst: model.exchangeTeksten
     // The controls take the theme's light or dark colours, as the wizard's do.
     palette: ThemaPalet.palet
+    readonly property bool heeftFocusRand: true
     padding: 20
 
     // A screen or export step that has just come up takes the keyboard on
@@ -277,5 +278,9 @@ Pane {
                 opdracht: hoofdWeergave.model.exportAnnulerenCommand
             }
         }
+    }
+
+    FocusRand {
+        bereik: hoofdWeergave
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quenvaris.Exchange.Modellen
 import Quenvaris.Wizard.Modellen
+import "qrc:/Quenvaris/Wizard"
 
 // A row that may deviate from the one house system: a tick box, the row's
 // name (bold while it deviates) and its own system. It shows what it is given
@@ -20,7 +21,7 @@ GridLayout {
     columns: 3
     columnSpacing: 0
 
-    CheckBox {
+    Vinkvak {
         objectName: "WijktAfVink"
         Layout.alignment: Qt.AlignVCenter
         Layout.topMargin: 4

@@ -54,7 +54,8 @@ ColumnLayout {
             Label {
                 text: map.rij.naam
                 font.weight: map.vet ? 600 : Font.Normal
-                opacity: 0.6
+                // Dimmed as an explanation is: more would fall below 4.5:1.
+                opacity: 0.75
             }
             Uitleg {
                 Layout.fillWidth: true
@@ -95,7 +96,7 @@ ColumnLayout {
                 onToggled: map.rij.isUitgeklapt = checked
                 Accessible.name: map.rij.personenTonenLabel
             }
-            CheckBox {
+            Vinkvak {
                 id: mapVink
                 objectName: "MapVink"
                 text: map.rij.naam

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quenvaris.Exchange.Dialogen
+import "qrc:/Quenvaris/Wizard"
 
 // The window of the master-password dialog: a title, the instruction, the
 // password box, the error line and Cancel and OK. What it shows and what it
@@ -15,6 +16,8 @@ ApplicationWindow {
     title: dialoog.titel
     flags: Qt.Dialog
     modality: Qt.WindowModal
+    // The theme's colours, light or dark, as in the main window.
+    palette: ThemaPalet.palet
     width: 340
     // A failure of the check itself is worded at length: then, and only
     // then, the window grows to keep its buttons in view.
@@ -38,6 +41,8 @@ ApplicationWindow {
     }
 
     FocusScope {
+        id: inhoud
+        readonly property bool heeftFocusRand: true
         anchors.fill: parent
         focus: true
         Keys.onEscapePressed: (event) => { event.accepted = true; venster.dialoog.annuleer() }
@@ -85,7 +90,7 @@ ApplicationWindow {
                 objectName: "FoutText"
                 text: venster.dialoog.foutTekst
                 visible: venster.dialoog.foutZichtbaar
-                color: "#FF0000"
+                color: Thema.foutKleur
                 font.pixelSize: 11
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
@@ -117,5 +122,9 @@ ApplicationWindow {
                 Layout.fillHeight: true
             }
         }
+    }
+
+    FocusRand {
+        bereik: inhoud
     }
 }

@@ -2,6 +2,8 @@
 
 #include "Views/MasterWachtwoordDialog.h"
 #include "Views/PincodeInvoerDialog.h"
+#include "ViewModels/WizardViewModel.h"
+#include "Views/WizardWeergave.h"
 
 #include "basis/Fouten.h"
 
@@ -81,6 +83,8 @@ std::unique_ptr<IOntgrendelDialogen> MaakOntgrendelDialogen(QQmlEngine& engine, 
 void RegistreerOntgrendelDialogen()
 {
     static const bool geregistreerd = [] {
+        // The dialogs take the theme's colours, which the wizard's types give.
+        Wizard::RegistreerWizardWeergave();
         const char* uri = "Quenvaris.Exchange.Dialogen";
         const QString reden = QStringLiteral("Made by the program, not by QML.");
         qmlRegisterUncreatableType<PincodeInvoerDialog>(uri, 1, 0, "PincodeInvoer", reden);

@@ -92,7 +92,8 @@ TEST_F(OntgrendelDialogen, DeMasterDialoogEindigtMetZijnUitslag)
     EXPECT_FALSE(tweede.Neem());
 }
 
-// The system may switch between light and dark while the program runs.
+// The system may switch between light and dark while the program runs; a
+// dialog opened after the switch is dark.
 TEST_F(OntgrendelDialogen, EenDialoogVolgtHetPaletVanNu)
 {
     const QPalette licht = QGuiApplication::palette();
@@ -105,8 +106,9 @@ TEST_F(OntgrendelDialogen, EenDialoogVolgtHetPaletVanNu)
     ASSERT_NE(venster, nullptr);
     const auto* palet = venster->property("palette").value<QObject*>();
     ASSERT_NE(palet, nullptr);
-    EXPECT_EQ(palet->property("window").value<QColor>(), QColor(0x2B, 0x2B, 0x2F));
-    EXPECT_EQ(palet->property("windowText").value<QColor>(), QColor(Qt::white));
+    // The dialog takes the theme's dark set, as the main window does.
+    EXPECT_LT(palet->property("window").value<QColor>().lightness(), 128);
+    EXPECT_GT(palet->property("windowText").value<QColor>().lightness(), 128);
     QGuiApplication::setPalette(licht);
     venster->close();
     EXPECT_TRUE(taak.IsKlaar());

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quenvaris.Exchange.Dialogen
+import "qrc:/Quenvaris/Wizard"
 
 // The window of the PIN dialog: a title, the instruction, the PIN box, the
 // error and lock-out lines, the forgot link and Cancel and OK. What it shows
@@ -16,6 +17,8 @@ ApplicationWindow {
     title: dialoog.titel
     flags: Qt.Dialog
     modality: Qt.WindowModal
+    // The theme's colours, light or dark, as in the main window.
+    palette: ThemaPalet.palet
     width: 320
     // A failure of the check itself is worded at length: then, and only
     // then, the window grows to keep its buttons in view.
@@ -43,6 +46,8 @@ ApplicationWindow {
     }
 
     FocusScope {
+        id: inhoud
+        readonly property bool heeftFocusRand: true
         anchors.fill: parent
         focus: true
         Keys.onEscapePressed: (event) => { event.accepted = true; venster.dialoog.annuleer() }
@@ -100,7 +105,7 @@ ApplicationWindow {
                     objectName: "FoutText"
                     text: venster.dialoog.foutTekst
                     visible: venster.dialoog.foutZichtbaar
-                    color: "#FF0000"
+                    color: Thema.foutKleur
                     font.pixelSize: 11
                     wrapMode: Text.Wrap
                     Layout.fillWidth: true
@@ -109,7 +114,7 @@ ApplicationWindow {
                     objectName: "VergrendeldText"
                     text: venster.dialoog.vergrendeldTekst
                     visible: venster.dialoog.vergrendeldZichtbaar
-                    color: "#FF4500"
+                    color: Thema.foutKleur
                     font.pixelSize: 11
                     wrapMode: Text.Wrap
                     Layout.fillWidth: true
@@ -160,5 +165,9 @@ ApplicationWindow {
                 Layout.fillHeight: true
             }
         }
+    }
+
+    FocusRand {
+        bereik: inhoud
     }
 }

@@ -24,8 +24,10 @@ ItemDelegate {
                                : Qt.rgba(keuze.palette.highlight.r, keuze.palette.highlight.g,
                                          keuze.palette.highlight.b, keuze.hovered || keuze.visualFocus ? 0.15 : 0)
     }
-    // On the chosen item's background the texts take the highlight's text colour.
+    // On the chosen item's background the texts take the highlight's text
+    // colour, undimmed: dimmed, they would fall below 4.5:1 there.
     readonly property color tekstKleur: highlighted ? palette.highlightedText : palette.windowText
+    readonly property color focusRandKleur: highlighted ? palette.highlightedText : Thema.focusRand
     contentItem: ColumnLayout {
         spacing: 3
         RowLayout {
@@ -39,7 +41,7 @@ ItemDelegate {
                 color: keuze.tekstKleur
                 objectName: "AanbevolenLabel"
                 visible: keuze.rij.isAanbevolen
-                opacity: 0.7
+                opacity: keuze.highlighted ? 1.0 : 0.7
                 text: keuze.rij.aanbevolenLabel
             }
             Item {
@@ -48,6 +50,7 @@ ItemDelegate {
         }
         Uitleg {
             color: keuze.tekstKleur
+            opacity: keuze.highlighted ? 1.0 : 0.75
             Layout.fillWidth: true
             text: keuze.rij.gevolg
         }

@@ -16,7 +16,11 @@ AbstractButton {
     hoverEnabled: true
     // The border of 2 lies inside the button, so the content starts 2 + 3 in.
     padding: 5
-    opacity: checked ? 1.0 : hovered ? 0.8 : 0.45
+    // With the keyboard on it a flag is shown whole, so that the focus frame
+    // around it keeps its contrast.
+    opacity: checked || visualFocus ? 1.0 : hovered ? 0.8 : 0.45
+    // The checked flag's own frame lies inside: the focus frame goes around it.
+    readonly property bool focusRandBuiten: true
 
     Accessible.role: Accessible.CheckBox
     Accessible.name: naam
@@ -30,8 +34,7 @@ AbstractButton {
         radius: 4
         color: "transparent"
         border.width: 2
-        border.color: vlag.checked ? Thema.keuzeRand
-                                   : vlag.visualFocus ? vlag.palette.highlight : "transparent"
+        border.color: vlag.checked ? Thema.keuzeRand : "transparent"
     }
     contentItem: Rectangle {
         implicitWidth: 24

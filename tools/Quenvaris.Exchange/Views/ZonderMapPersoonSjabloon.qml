@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import Quenvaris.Exchange.Modellen
+import "qrc:/Quenvaris/Wizard"
 
 // A person outside every folder: nothing can tick it but the user.
-CheckBox {
+Vinkvak {
     objectName: "ZonderMapPersoonRij"
     id: persoon
     required property SelectiePersoonRij rij

@@ -42,14 +42,14 @@ ColumnLayout {
                 id: structuur
             }
             // Choosing one structure writes both flags: the other one must not stay set.
-            RadioButton {
+            Keuzerondje {
                 objectName: "BoomOvernemenKeuze"
                 ButtonGroup.group: structuur
                 text: pagina.teksten.boomOvernemen
                 checked: pagina.stap.boomOvernemen
                 onToggled: if (checked) pagina.stap.kiesBoomOvernemen()
             }
-            RadioButton {
+            Keuzerondje {
                 objectName: "OnderEenNieuweMapKeuze"
                 ButtonGroup.group: structuur
                 text: pagina.teksten.onderEenNieuweMap
@@ -88,7 +88,7 @@ ColumnLayout {
                 text: pagina.teksten.geenMappenUitleg
             }
         }
-        CheckBox {
+        Vinkvak {
             Layout.topMargin: 6
             text: pagina.teksten.afgeleideMeenemen
             checked: pagina.stap.neemAfgeleideMee

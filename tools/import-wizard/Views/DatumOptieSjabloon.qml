@@ -10,7 +10,7 @@ ColumnLayout {
     // One group across every option of the list.
     required property ButtonGroup groep
     spacing: 2
-    RadioButton {
+    Keuzerondje {
         objectName: "DatumOptie"
         Layout.topMargin: 4
         ButtonGroup.group: optie.groep

@@ -29,7 +29,7 @@ Paneel {
             currentIndex: count > 0 ? indexOfValue(kaart.rij.soort) : -1
             onActivated: kaart.rij.soort = currentValue
         }
-        CheckBox {
+        Vinkvak {
             id: omkeren
             objectName: "OmkerenTeken"
             Layout.fillWidth: true

@@ -16,14 +16,21 @@ ItemDelegate {
     topPadding: 6
     rightPadding: 2
     bottomPadding: 6
+    // On the chosen program's highlight the texts take the highlight's text
+    // colour, undimmed: dimmed, it would fall below 4.5:1 there.
+    readonly property color tekstKleur: highlighted ? palette.highlightedText : palette.windowText
+    readonly property color focusRandKleur: highlighted ? palette.highlightedText : Thema.focusRand
     contentItem: ColumnLayout {
         spacing: 3
         Kop {
             Layout.fillWidth: true
+            color: keuze.tekstKleur
             text: keuze.rij.naam
         }
         Uitleg {
             Layout.fillWidth: true
+            color: keuze.tekstKleur
+            opacity: keuze.highlighted ? 1.0 : 0.75
             text: keuze.rij.toelichting
         }
     }

@@ -8,6 +8,9 @@ import QtQuick
 // Both sets name every role, so no colour of the other variant stays behind.
 // In the dark set fields are lighter than the window: the style draws their
 // frames darker than the window, which would vanish on a darker field.
+// Every text role reaches 4.5:1 against the background it is drawn on (the
+// highlighted text against the highlight, the placeholder against a field),
+// in both sets.
 QtObject {
     readonly property Palette palet: Thema.donker ? donker : licht
 
@@ -22,7 +25,7 @@ QtObject {
         brightText: "#FFFFFF"
         light: "#FFFFFF"
         midlight: "#DDDDE3"
-        mid: "#B4B4BC"
+        mid: "#85858D"
         dark: "#8E8E96"
         shadow: "#5E5E66"
         highlight: "#2F6FC6"
@@ -31,7 +34,7 @@ QtObject {
         linkVisited: "#6A3FA8"
         toolTipBase: "#FFFFFF"
         toolTipText: "#1C1B1F"
-        placeholderText: "#7A7A82"
+        placeholderText: "#68686F"
         disabled.windowText: "#9A9AA2"
         disabled.text: "#9A9AA2"
         disabled.buttonText: "#9A9AA2"
@@ -55,13 +58,13 @@ QtObject {
         mid: "#6A6A73"
         dark: "#101012"
         shadow: "#000000"
-        highlight: "#4C8EE6"
+        highlight: "#2F6FC6"
         highlightedText: "#FFFFFF"
         link: "#8AB4F8"
         linkVisited: "#C3A6F5"
         toolTipBase: "#3C3C43"
         toolTipText: "#E6E6EA"
-        placeholderText: "#8E8E96"
+        placeholderText: "#A6A6AE"
         disabled.windowText: "#6E6E76"
         disabled.text: "#6E6E76"
         disabled.buttonText: "#6E6E76"

@@ -44,13 +44,13 @@ Rolvlak {
                         ButtonGroup {
                             id: tekenset
                         }
-                        RadioButton {
+                        Keuzerondje {
                             ButtonGroup.group: tekenset
                             text: pagina.teksten.toewijzingTekensetUtf8
                             checked: pagina.stap.tekstIsUtf8
                             onToggled: pagina.stap.tekstIsUtf8 = checked
                         }
-                        RadioButton {
+                        Keuzerondje {
                             ButtonGroup.group: tekenset
                             text: pagina.teksten.toewijzingTekensetWindows1252
                             checked: pagina.stap.tekstIsWindows1252
@@ -77,21 +77,21 @@ Rolvlak {
                         ButtonGroup {
                             id: scheidingsteken
                         }
-                        RadioButton {
+                        Keuzerondje {
                             objectName: "ScheidingstekenKeuze"
                             ButtonGroup.group: scheidingsteken
                             text: pagina.teksten.toewijzingKomma
                             checked: pagina.stap.tekstScheidingIsKomma
                             onToggled: pagina.stap.tekstScheidingIsKomma = checked
                         }
-                        RadioButton {
+                        Keuzerondje {
                             objectName: "ScheidingstekenKeuze"
                             ButtonGroup.group: scheidingsteken
                             text: pagina.teksten.toewijzingPuntkomma
                             checked: pagina.stap.tekstScheidingIsPuntkomma
                             onToggled: pagina.stap.tekstScheidingIsPuntkomma = checked
                         }
-                        RadioButton {
+                        Keuzerondje {
                             objectName: "ScheidingstekenKeuze"
                             ButtonGroup.group: scheidingsteken
                             text: pagina.teksten.toewijzingTab
@@ -99,7 +99,7 @@ Rolvlak {
                             onToggled: pagina.stap.tekstScheidingIsTab = checked
                         }
                         // Always shown: hidden with its own flag it could never be chosen.
-                        RadioButton {
+                        Keuzerondje {
                             objectName: "ScheidingstekenKeuze"
                             ButtonGroup.group: scheidingsteken
                             text: pagina.teksten.toewijzingVasteBreedte
@@ -130,7 +130,7 @@ Rolvlak {
                     Layout.fillHeight: false
                     Layout.fillWidth: true
                     spacing: 4
-                    CheckBox {
+                    Vinkvak {
                         text: pagina.teksten.toewijzingKopregelLabel
                         checked: pagina.stap.tekstHeeftKopregel
                         onToggled: pagina.stap.tekstHeeftKopregel = checked

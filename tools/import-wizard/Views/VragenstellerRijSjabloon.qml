@@ -34,7 +34,7 @@ Paneel {
             Layout.fillWidth: true
             columns: 2
             rowSpacing: 6
-            RadioButton {
+            Keuzerondje {
                 objectName: "BestaandeKeuze"
                 Layout.preferredWidth: 180
                 ButtonGroup.group: keuze
@@ -56,7 +56,7 @@ Paneel {
                     width: ListView.view ? ListView.view.width : implicitWidth
                 }
             }
-            RadioButton {
+            Keuzerondje {
                 objectName: "NieuweKeuze"
                 Layout.preferredWidth: 180
                 ButtonGroup.group: keuze
@@ -72,7 +72,7 @@ Paneel {
                 text: kaart.rij.nieuweNaam
                 onTextEdited: kaart.rij.nieuweNaam = text
             }
-            RadioButton {
+            Keuzerondje {
                 objectName: "OverslaanKeuze"
                 Layout.columnSpan: 2
                 ButtonGroup.group: keuze
@@ -86,7 +86,7 @@ Paneel {
             visible: !kaart.rij.isBruikbaar
             text: kaart.teksten.vragenstellerOnvolledig
         }
-        CheckBox {
+        Vinkvak {
             visible: kaart.rij.heeftVolgende
             text: kaart.teksten.vragenstellerVoorAlleVolgende
             checked: kaart.rij.voorAlleVolgende

@@ -14,6 +14,8 @@ Pane {
     padding: 0
     // The controls follow the theme's variant as the view's own colours do.
     palette: ThemaPalet.palet
+    // The focus frame of the wizard's controls is its own, in any host.
+    readonly property bool heeftFocusRand: true
 
     LinkOpenerRegel {
         wizard: control.wizard
@@ -186,5 +188,9 @@ Pane {
                 enabled: control.wizard.kanVooruit && opdracht.kanUitvoeren
             }
         }
+    }
+
+    FocusRand {
+        bereik: control
     }
 }

@@ -243,7 +243,7 @@ TEST_F(WizardWeergaveTest, TheControlsFollowTheThemesPaletteAtRunTime)
         {"window", QColor(0xEF, 0xEF, 0xF2), QColor(0x20, 0x20, 0x24)},
         {"base", QColor(0xFF, 0xFF, 0xFF), QColor(0x34, 0x34, 0x3A)},
         {"windowText", QColor(0x1C, 0x1B, 0x1F), QColor(0xE6, 0xE6, 0xEA)},
-        {"mid", QColor(0xB4, 0xB4, 0xBC), QColor(0x6A, 0x6A, 0x73)},
+        {"mid", QColor(0x85, 0x85, 0x8D), QColor(0x6A, 0x6A, 0x73)},
     };
     const auto controleer = [&](bool donker) {
         for (QObject* item : {static_cast<QObject*>(m_view.get()), static_cast<QObject*>(knop),

@@ -172,6 +172,9 @@ std::vector<Lid> Maak()
     leden.push_back(LETTERLIJK(BestandOpslaanKnop));
     voeg("BestandVervangenVraag", "\"uit.zodx\"", [](T t) { return t.BestandVervangenVraag(u"uit.zodx"_s); });
     leden.push_back(LETTERLIJK(BestandVervangenKnop));
+    // The file dialog's own labels.
+    leden.push_back(LETTERLIJK(BestandsnaamLabel));
+    leden.push_back(LETTERLIJK(BestandsfilterLabel));
     return leden;
 }
 
