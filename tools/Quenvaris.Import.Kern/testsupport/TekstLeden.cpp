@@ -141,6 +141,8 @@ const std::vector<Lid>& TekstLeden()
         // The mapping step: why no person can be read.
         LID(ToewijzingKolommenOntbreken, EenSoort), LID(ToewijzingKolommenOntbreken, DrieSoorten),
         LID(ToewijzingGeenLeesbareRij), LID(ToewijzingKolombreedtesOnleesbaar),
+        // The target step while its checks run.
+        LID(DoelWordtGecontroleerd),
     };
     return leden;
 }

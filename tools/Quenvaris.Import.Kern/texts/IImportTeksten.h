@@ -278,6 +278,8 @@ public:
     virtual QString ToewijzingKolommenOntbreken(const QStringList& soorten) const = 0;
     virtual QString ToewijzingGeenLeesbareRij() const = 0;
     virtual QString ToewijzingKolombreedtesOnleesbaar() const = 0;
+    // The target step while the path's checks wait for typing to pause or run.
+    virtual QString DoelWordtGecontroleerd() const = 0;
 };
 
 } // namespace Kern

@@ -885,4 +885,10 @@ QString TekstenDe::ToewijzingKolombreedtesOnleesbaar() const
     return u"Die Spaltenbreiten lassen sich nicht lesen, daher gibt es noch keine Spalten."_s;
 }
 
+// The target step while its checks run.
+QString TekstenDe::DoelWordtGecontroleerd() const
+{
+    return u"Die Datenbank wird geprüft…"_s;
+}
+
 } // namespace Kern

@@ -195,6 +195,8 @@ public:
     QString ToewijzingKolommenOntbreken(const QStringList& soorten) const override;
     QString ToewijzingGeenLeesbareRij() const override;
     QString ToewijzingKolombreedtesOnleesbaar() const override;
+    // The target step while its checks run.
+    QString DoelWordtGecontroleerd() const override;
 
 private:
     static QString Stap(qint32 nummer, qint32 totaal, const QString& titel);

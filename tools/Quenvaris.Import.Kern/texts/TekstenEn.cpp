@@ -837,4 +837,10 @@ QString TekstenEn::ToewijzingKolombreedtesOnleesbaar() const
     return u"The column widths cannot be read, so there are no columns yet."_s;
 }
 
+// The target step while its checks run.
+QString TekstenEn::DoelWordtGecontroleerd() const
+{
+    return u"Checking the database…"_s;
+}
+
 } // namespace Kern

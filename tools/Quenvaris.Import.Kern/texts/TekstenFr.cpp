@@ -905,4 +905,10 @@ QString TekstenFr::ToewijzingKolombreedtesOnleesbaar() const
     return u"Les largeurs de colonnes ne peuvent pas être lues, il n'y a donc pas encore de colonnes."_s;
 }
 
+// The target step while its checks run.
+QString TekstenFr::DoelWordtGecontroleerd() const
+{
+    return u"Vérification de la base de données…"_s;
+}
+
 } // namespace Kern

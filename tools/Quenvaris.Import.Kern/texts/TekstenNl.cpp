@@ -862,4 +862,10 @@ QString TekstenNl::ToewijzingKolombreedtesOnleesbaar() const
     return u"De kolombreedtes zijn niet te lezen, dus er zijn nog geen kolommen."_s;
 }
 
+// The target step while its checks run.
+QString TekstenNl::DoelWordtGecontroleerd() const
+{
+    return u"De database wordt gecontroleerd…"_s;
+}
+
 } // namespace Kern

@@ -34,9 +34,9 @@ TEST(TekstenVolledigheid, DeLijstDektElkLidBuitenDeMeldingsregels)
     std::set<std::string> namen;
     for (const Lid& lid : Leden())
         namen.insert(lid.naam);
-    // 177 members less MeldingRegel, MeldingSoortNaam and MeldingNaam, which the
+    // 178 members less MeldingRegel, MeldingSoortNaam and MeldingNaam, which the
     // notice sentence tables answer, and less the identity TaalCode and Cultuur.
-    EXPECT_EQ(namen.size(), 177u - 3u - 2u);
+    EXPECT_EQ(namen.size(), 178u - 3u - 2u);
 }
 
 class TekstenVolledigheid : public ::testing::TestWithParam<const char*> {};

@@ -7,6 +7,7 @@
 #include "ViewModels/Stappen/UitvoerenStap.h"
 #include "ViewModels/Stappen/VragenstellerStap.h"
 #include "ViewModels/WizardViewModel.h"
+#include "testhulp/DoelControle.h"
 #include "testhulp/WizardVoorTests.h"
 
 #include "basis/Fouten.h"
@@ -452,6 +453,8 @@ TEST(WizardNavigatie, ConstructieNeemtStandaardDoelEnVraagtOfHetHoofdprogrammaDr
     omgeving.StandaardDoel = [] { return QStringLiteral("/x/astrologie.db"); };
     omgeving.Probe = [] { return Kern::SlotUitkomst::QuenvarisDraait; };
     WizardViewModel wizard({}, omgeving);
+    // The checks run on a worker.
+    ASSERT_TRUE(Wizard::Test::WachtOpDoelControle(*wizard.doel()));
     EXPECT_EQ(wizard.doel()->DoelDatabase, QStringLiteral("/x/astrologie.db"));
     EXPECT_TRUE(wizard.doel()->QuenvarisDraait);
     EXPECT_EQ(wizard.Stap(), WizardStap::Programma);
@@ -467,6 +470,7 @@ TEST(WizardNavigatie, EenFalendeProbeToontZichBijHetDoelEnDeWizardKomtErToch)
     omgeving.StandaardDoel = [] { return QStringLiteral("/x/astrologie.db"); };
     omgeving.Probe = []() -> Kern::SlotUitkomst { throw std::runtime_error("geen proceslijst"); };
     WizardViewModel wizard({}, omgeving);
+    ASSERT_TRUE(Wizard::Test::WachtOpDoelControle(*wizard.doel()));
     EXPECT_EQ(wizard.doel()->foutTekst(), QStringLiteral("geen proceslijst"));
     EXPECT_EQ(wizard.Stap(), WizardStap::Programma);
 }

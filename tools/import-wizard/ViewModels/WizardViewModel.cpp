@@ -250,7 +250,7 @@ bool WizardViewModel::kanVooruit() const
         return !m_vragensteller->NogTeKiezen;
     case WizardStap::Doel:
         return m_doel->DoelIsGeschikt && !m_doel->DoelHeeftRuimteTekort && !m_doel->QuenvarisDraait
-            && m_plan && m_bezigheid != WizardBezigheid::Plannen && !m_vragensteller->NogTeKiezen;
+            && !m_doel->Controleert() && m_plan && m_bezigheid != WizardBezigheid::Plannen && !m_vragensteller->NogTeKiezen;
     case WizardStap::Uitvoeren:
         return m_uitvoeren->IsVoltooid;
     }

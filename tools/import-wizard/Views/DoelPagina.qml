@@ -45,25 +45,33 @@ ColumnLayout {
             Layout.fillHeight: false
             width: parent.width
             spacing: 10
+            // Until the newest path is checked, the findings of an older one
+            // are not shown.
+            Uitleg {
+                objectName: "DoelControle"
+                Layout.fillWidth: true
+                visible: pagina.stap.doelWordtGecontroleerd
+                text: pagina.stap.doelControleTekst
+            }
             // Each status is one text in one of two colours.
             GoedTekst {
                 Layout.fillWidth: true
-                visible: pagina.stap.doelIsGeschikt
+                visible: !pagina.stap.doelWordtGecontroleerd && pagina.stap.doelIsGeschikt
                 text: pagina.stap.doelToelichting
             }
             FoutTekst {
                 Layout.fillWidth: true
-                visible: !pagina.stap.doelIsGeschikt
+                visible: !pagina.stap.doelWordtGecontroleerd && !pagina.stap.doelIsGeschikt
                 text: pagina.stap.doelToelichting
             }
             GoedTekst {
                 Layout.fillWidth: true
-                visible: !pagina.stap.doelHeeftRuimteTekort
+                visible: !pagina.stap.doelWordtGecontroleerd && !pagina.stap.doelHeeftRuimteTekort
                 text: pagina.stap.doelRuimteToelichting
             }
             FoutTekst {
                 Layout.fillWidth: true
-                visible: pagina.stap.doelHeeftRuimteTekort
+                visible: !pagina.stap.doelWordtGecontroleerd && pagina.stap.doelHeeftRuimteTekort
                 text: pagina.stap.doelRuimteToelichting
             }
             Scheiding {}

@@ -10,6 +10,7 @@
 #include "ViewModels/Stappen/ToewijzingStap.h"
 #include "ViewModels/Stappen/VragenstellerRij.h"
 #include "ViewModels/Stappen/VragenstellerStap.h"
+#include "testhulp/DoelControle.h"
 #include "testhulp/WeergaveVoorTests.h"
 
 #include "basis/Fouten.h"
@@ -264,8 +265,8 @@ TEST_F(WizardSjablonen, TheTargetPageShowsItsFailureAndWhatTheWriteWillDo)
         Kern::Test::SpoorOpvanger spoor;
         pad->setProperty("text", QStringLiteral("/nergens/a.db"));
         QMetaObject::invokeMethod(pad, "textEdited");
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(spoor.Bevat(QStringLiteral("controle stuk")));
+        // The path is checked once typing pauses.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return spoor.Bevat(QStringLiteral("controle stuk")); }, 2000));
     }
     EXPECT_TRUE(fout->isVisible());
     EXPECT_EQ(fout->property("text").toString(), QStringLiteral("controle stuk"));
@@ -275,6 +276,14 @@ TEST_F(WizardSjablonen, TheTargetPageShowsItsFailureAndWhatTheWriteWillDo)
     QMetaObject::invokeMethod(pad, "textEdited");
     QCoreApplication::processEvents();
     EXPECT_FALSE(fout->isVisible());
+    // Until the path typed is checked, the page says so in place of its findings.
+    auto* controleert = Zoek("DoelControle");
+    ASSERT_NE(controleert, nullptr);
+    EXPECT_TRUE(controleert->isVisible());
+    EXPECT_EQ(controleert->property("text").toString(), wizard.Teksten().DoelWordtGecontroleerd());
+    ASSERT_TRUE(Wizard::Test::WachtOpDoelControle(*wizard.doel()));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(controleert->isVisible());
 
     Kern::SchrijfVooruitblik vooruitblik;
     vooruitblik.NieuwePersonen = 1;

@@ -5,6 +5,7 @@
 #include "ViewModels/Stappen/BeveiligdeMapRij.h"
 #include "ViewModels/Stappen/PincodesStap.h"
 #include "ViewModels/WizardViewModel.h"
+#include "testhulp/DoelControle.h"
 
 #include <QTest>
 
@@ -12,7 +13,9 @@
 
 namespace Wizard::Test {
 
-// Waits until the wizard is idle and may go on, then goes forward.
+// Waits until the wizard is idle and may go on, then goes forward, and waits
+// for the checks of the target that arriving on its step starts on a worker
+// (the dry run against the target starts once they are in).
 inline void Vooruit(WizardViewModel& wizard)
 {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.isWerkBezig() && wizard.kanVooruit(); }, 60000))
@@ -20,6 +23,7 @@ inline void Vooruit(WizardViewModel& wizard)
         << wizard.StapObject(wizard.Stap())->foutTekst().toStdString();
     const auto taak = wizard.VooruitAsync();
     ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 60000));
+    ASSERT_TRUE(WachtOpDoelControle(*wizard.doel(), 60000));
 }
 
 // Goes forward, at most `stappen` times, until the target step. The steps in

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ViewModels/WizardViewModel.h"
+#include "testhulp/DoelControle.h"
 
 #include "planning/GeheugenPlanOpslag.h"
 #include "planning/PlanDroogloop.h"
@@ -15,13 +16,15 @@
 namespace Wizard::Test {
 
 // A wizard with no sources, a target that is never looked at and a main
-// program that does not run.
+// program that does not run, once the checks it starts as it is made are in.
 inline std::unique_ptr<WizardViewModel> MaakWizard()
 {
     WizardOmgeving omgeving;
     omgeving.StandaardDoel = [] { return QStringLiteral("/nergens/astrologie.db"); };
     omgeving.Probe = [] { return Kern::SlotUitkomst::Verkregen; };
-    return std::make_unique<WizardViewModel>(WizardViewModel::Bronnen {}, std::move(omgeving));
+    auto wizard = std::make_unique<WizardViewModel>(WizardViewModel::Bronnen {}, std::move(omgeving));
+    WachtOpDoelControle(*wizard->doel());
+    return wizard;
 }
 
 // What a test learns about the disposal of a content or a dry run.

@@ -16,6 +16,7 @@
 #include "model/QuenvarisDoel.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 namespace Wizard {
 
@@ -46,36 +47,13 @@ QString Bericht(std::exception_ptr fout, bool spoor = true)
 
 DoelStap::DoelStap(WizardViewModel& wizard)
     : StapToestand(wizard)
+    , m_typPauze(new QTimer(this))
 {
-    ControleerOfQuenvarisDraait = [this] {
-        try {
-            if (Probe) {
-                m_slotStand = Probe();
-                m_slotOorzaak.clear();
-            } else {
-                const auto slot = Kern::HoofdprogrammaSlot::Probeer();
-                // The wizard never keeps the main program out between checks; the
-                // executor takes the guard again for the import itself.
-                slot->Dispose();
-                m_slotStand = slot->Uitkomst();
-                m_slotOorzaak = slot->Oorzaak();
-            }
-        } catch (...) {
-            // Unknown means closed: an import must not meet the main program.
-            m_slotStand = Kern::SlotUitkomst::NietNagegaan;
-            m_slotOorzaak = Bericht(std::current_exception(), false);
-            ZetQuenvarisDraait(true);
-            Q_EMIT quenvarisToelichtingChanged();
-            throw;
-        }
-        ZetQuenvarisDraait(m_slotStand != Kern::SlotUitkomst::Verkregen);
-        Q_EMIT quenvarisToelichtingChanged();
-    };
-    ControleerDoel = [this] {
-        ControleerGeschiktheid();
-        ControleerDoelRuimte();
-        Herplan();
-    };
+    m_typPauze->setSingleShot(true);
+    m_typPauze->setInterval(TypPauzeMs);
+    connect(m_typPauze, &QTimer::timeout, this, [this] { Bewaakt([this] { ControleerNieuwPad(); }, ToonFout()); });
+    ControleerOfQuenvarisDraait = [this] { StartSlotControle(); };
+    ControleerDoel = [this] { StartDoelControle(); };
     BladerenDoelAsync = [this]() -> Taak<Niets> {
         if (!m_wizard.DoelDatabaseKiezer)
             return Taak<Niets>::Klaar({});
@@ -89,7 +67,14 @@ DoelStap::DoelStap(WizardViewModel& wizard)
         Q_EMIT doelRuimteToelichtingChanged();
         Q_EMIT quenvarisToelichtingChanged();
         Q_EMIT overzichtChanged();
+        Q_EMIT doelWordtGecontroleerdChanged();
     };
+}
+
+DoelStap::~DoelStap()
+{
+    if (m_doelAnnulering)
+        m_doelAnnulering->Annuleer();
 }
 
 void DoelStap::setDoelDatabase(const QString& pad)
@@ -98,7 +83,47 @@ void DoelStap::setDoelDatabase(const QString& pad)
         return;
     // A new path is a new start: an old failure no longer says anything.
     ZetFoutTekst(QString());
-    Bewaakt([&] { ZetDoelDatabase(pad); }, ToonFout());
+    Bewaakt([&] { ZetPad(pad, true); }, ToonFout());
+}
+
+void DoelStap::ZetDoelDatabase(const QString& pad)
+{
+    if (pad == DoelDatabase)
+        return;
+    ZetPad(pad, false);
+}
+
+void DoelStap::ZetPad(const QString& pad, bool naTypPauze)
+{
+    DoelDatabase = pad;
+    // Whatever runs for an older path no longer applies.
+    ++m_doelGeneratie;
+    if (m_doelAnnulering)
+        m_doelAnnulering->Annuleer();
+    ZetBezig(m_doelBezig, true);
+    Q_EMIT doelDatabaseChanged();
+    if (naTypPauze) {
+        // Each keystroke starts the wait again; the path is checked once typing pauses.
+        m_typPauze->start();
+        return;
+    }
+    m_typPauze->stop();
+    ControleerNieuwPad();
+}
+
+void DoelStap::ControleerNieuwPad()
+{
+    // The querent candidates are persons of the target. A search that fails
+    // says so, and the target is checked all the same.
+    if (m_wizard.vragensteller()->AantalLosseUurhoeken > 0)
+        Bewaakt([this] { m_wizard.vragensteller()->LaadVragenstellerKandidaten(); }, ToonFout());
+    try {
+        ControleerDoel();
+    } catch (...) {
+        // No check runs: the page no longer says it is checking.
+        ZetBezig(m_doelBezig, false);
+        throw;
+    }
 }
 
 void DoelStap::ControleerAlles()
@@ -106,7 +131,115 @@ void DoelStap::ControleerAlles()
     ZetFoutTekst(QString());
     // A probe that fails shows itself, and the target is checked all the same.
     Bewaakt([this] { ControleerOfQuenvarisDraait(); }, ToonFout());
-    ControleerDoel();
+    m_typPauze->stop();
+    try {
+        ControleerDoel();
+    } catch (...) {
+        ZetBezig(m_doelBezig, false);
+        throw;
+    }
+}
+
+void DoelStap::StartDoelControle()
+{
+    m_typPauze->stop();
+    const qint32 generatie = ++m_doelGeneratie;
+    if (m_doelAnnulering)
+        m_doelAnnulering->Annuleer();
+    m_doelAnnulering = std::make_shared<Kern::AnnuleringsBron>();
+    ZetBezig(m_doelBezig, true);
+    // What the worker needs is read here, as plain values.
+    const QString pad = DoelDatabase;
+    const QString bron = BronBestand();
+    const QString werkMap = WerkMap.value_or(Kern::QuenvarisDoel::WerkMap());
+    const Kern::IVrijeRuimte* ruimte = VrijeRuimte != nullptr ? VrijeRuimte : &Kern::IVrijeRuimte::Actief();
+    const Kern::AnnuleringsToken token = m_doelAnnulering->Token();
+    auto werk = m_wizard.OpAchtergrond(
+        [pad, bron, werkMap, ruimte, token] {
+            Bevinding bevinding;
+            bevinding.geschiktheid = BepaalGeschiktheid(pad);
+            token.WerpAlsAangevraagd();
+            bevinding.ruimte = BepaalRuimte(BestandGrootte(bron), werkMap, pad, *ruimte);
+            return bevinding;
+        },
+        token);
+    werk.Dan(this, [this, generatie](const Taak<Bevinding>& taak) {
+        if (generatie != m_doelGeneratie)
+            return;
+        Bewaakt(
+            [&] {
+                // Should anything below fail, the page does not wait for ever.
+                struct Einde {
+                    DoelStap& stap;
+                    ~Einde() { stap.ZetBezig(stap.m_doelBezig, false); }
+                } einde {*this};
+                PasToe(taak.Neem());
+                // The dry run reads the target's folders and persons: a new
+                // target changes the plan and what the write will do.
+                Herplan();
+            },
+            ToonFout());
+    });
+}
+
+void DoelStap::StartSlotControle()
+{
+    const qint32 generatie = ++m_slotGeneratie;
+    ZetBezig(m_slotBezig, true);
+    auto werk = m_wizard.OpAchtergrond([probe = Probe] { return BepaalSlot(probe); }, {});
+    werk.Dan(this, [this, generatie](const Taak<SlotBevinding>& taak) {
+        if (generatie != m_slotGeneratie)
+            return;
+        ZetBezig(m_slotBezig, false);
+        Bewaakt(
+            [&] {
+                const SlotBevinding bevinding = taak.Neem();
+                m_slotStand = bevinding.stand;
+                m_slotOorzaak = bevinding.fout ? Bericht(bevinding.fout, false) : bevinding.oorzaak;
+                // Unknown means running: an import must not meet the main program.
+                ZetQuenvarisDraait(m_slotStand != Kern::SlotUitkomst::Verkregen);
+                Q_EMIT quenvarisToelichtingChanged();
+                if (bevinding.fout)
+                    std::rethrow_exception(bevinding.fout);
+            },
+            ToonFout());
+    });
+}
+
+DoelStap::SlotBevinding DoelStap::BepaalSlot(const std::function<Kern::SlotUitkomst()>& probe)
+{
+    SlotBevinding bevinding;
+    try {
+        if (probe) {
+            bevinding.stand = probe();
+        } else {
+            const auto slot = Kern::HoofdprogrammaSlot::Probeer();
+            // The wizard never keeps the main program out between checks; the
+            // executor takes the guard again for the import itself.
+            slot->Dispose();
+            bevinding.stand = slot->Uitkomst();
+            bevinding.oorzaak = slot->Oorzaak();
+        }
+    } catch (...) {
+        bevinding.stand = Kern::SlotUitkomst::NietNagegaan;
+        bevinding.fout = std::current_exception();
+    }
+    return bevinding;
+}
+
+void DoelStap::ZetBezig(bool& vlag, bool bezig)
+{
+    const bool was = Controleert();
+    vlag = bezig;
+    if (Controleert() == was)
+        return;
+    Q_EMIT doelWordtGecontroleerdChanged();
+    Q_EMIT m_wizard.kanVooruitChanged();
+}
+
+QString DoelStap::doelControleTekst() const
+{
+    return Controleert() ? m_wizard.Teksten().DoelWordtGecontroleerd() : QString();
 }
 
 FoutWeergave DoelStap::ToonFout()
@@ -151,75 +284,40 @@ QString DoelStap::overzichtBeveiligd() const
     return regels.join(QLatin1Char('\n'));
 }
 
-void DoelStap::ZetDoelDatabase(const QString& pad)
+DoelStap::Geschiktheid DoelStap::BepaalGeschiktheid(const QString& pad)
 {
-    if (pad == DoelDatabase)
-        return;
-    DoelDatabase = pad;
-    // The querent candidates are persons of the target. A search that fails
-    // says so, and the target is checked all the same.
-    if (m_wizard.vragensteller()->AantalLosseUurhoeken > 0)
-        Bewaakt([this] { m_wizard.vragensteller()->LaadVragenstellerKandidaten(); }, ToonFout());
-    std::exception_ptr fout;
+    Geschiktheid uitkomst;
     try {
-        ControleerDoel();
-    } catch (...) {
-        fout = std::current_exception();
-    }
-    // The page shows the new path whatever the checks found.
-    Q_EMIT doelDatabaseChanged();
-    Q_EMIT m_wizard.kanVooruitChanged();
-    if (fout)
-        std::rethrow_exception(fout);
-}
-
-void DoelStap::ControleerGeschiktheid()
-{
-    m_doelControleFout.clear();
-    m_doelControleUitleg.reset();
-    m_doelFout.reset();
-    try {
-        if (QFileInfo::exists(DoelDatabase)) {
+        if (QFileInfo::exists(pad)) {
             // The executor's own check: a target it could not write blocks
             // here already, before any backup is made of it.
-            Kern::ImportUitvoerder::ControleerDoel(Kern::DatabaseSchrijver({}, DoelDatabase));
-            m_toestand = Toestand::Geschikt;
-            ZetGeschikt(true);
+            Kern::ImportUitvoerder::ControleerDoel(Kern::DatabaseSchrijver({}, pad));
+            uitkomst.toestand = Toestand::Geschikt;
         } else {
-            m_toestand = Toestand::WordtAangemaakt;
-            ZetGeschikt(true);
+            uitkomst.toestand = Toestand::WordtAangemaakt;
         }
     } catch (const Kern::DoelDatabaseFoutException& fout) {
-        m_toestand = Toestand::Ongeschikt;
-        m_doelFout = fout;
-        ZetGeschikt(false);
+        uitkomst.toestand = Toestand::Ongeschikt;
+        uitkomst.doelFout = fout;
     } catch (...) {
         // A file that is no database, a lock that outlasts the busy timeout,
         // an unreadable file: the target is not checked, so it does not pass.
-        m_toestand = Toestand::Ongeschikt;
-        m_doelControleFout = Bericht(std::current_exception());
-        m_doelControleUitleg = Kern::HerkenFout(std::current_exception());
-        if (m_doelControleFout.isEmpty())
-            m_doelControleFout = m_wizard.Teksten().OnverwachteFout();
-        ZetGeschikt(false);
+        uitkomst.toestand = Toestand::Ongeschikt;
+        uitkomst.fout = std::current_exception();
     }
-    Q_EMIT doelToelichtingChanged();
+    return uitkomst;
 }
 
-void DoelStap::ControleerDoelRuimte()
+DoelStap::Ruimte DoelStap::BepaalRuimte(qint64 bronGrootte, const QString& werkMap, const QString& pad,
+                                        const Kern::IVrijeRuimte& vrijeRuimte)
 {
-    const qint64 grootte = BronBestandGrootte();
-    const Kern::IVrijeRuimte& ruimte = VrijeRuimte != nullptr ? *VrijeRuimte : Kern::IVrijeRuimte::Actief();
-    m_ruimteControleFout.clear();
-    m_ruimteTekort.reset();
-    m_doelVrijeBytes.reset();
-    m_nodigeRuimte = grootte > 0 ? grootte * 2 : 0;
+    Ruimte uitkomst;
+    uitkomst.nodig = bronGrootte > 0 ? bronGrootte * 2 : 0;
     try {
-        m_ruimteTekort = Kern::Schijfruimte::Controleer(grootte, WerkMap.value_or(Kern::QuenvarisDoel::WerkMap()),
-                                                        DoelDatabase, &ruimte);
-        if (grootte > 0) {
+        uitkomst.tekort = Kern::Schijfruimte::Controleer(bronGrootte, werkMap, pad, &vrijeRuimte);
+        if (bronGrootte > 0) {
             try {
-                m_doelVrijeBytes = ruimte.BeschikbareBytes(DoelDatabase);
+                uitkomst.vrij = vrijeRuimte.BeschikbareBytes(pad);
             } catch (const Kern::Fout& fout) {
                 // A drive that cannot be named gives no free-space line.
                 if (!Kern::IsEenVan<Kern::InOutFout, Kern::ToegangGeweigerdFout>(fout))
@@ -229,9 +327,44 @@ void DoelStap::ControleerDoelRuimte()
     } catch (...) {
         // A probe that fails for an empty or malformed path, or a size whose
         // double does not fit: the space is not checked, so it blocks forward.
-        m_nodigeRuimte = 0;
-        m_doelVrijeBytes.reset();
-        m_ruimteControleFout = Bericht(std::current_exception());
+        uitkomst.tekort.reset();
+        uitkomst.nodig = 0;
+        uitkomst.vrij.reset();
+        uitkomst.fout = std::current_exception();
+    }
+    return uitkomst;
+}
+
+void DoelStap::PasToe(const Bevinding& bevinding)
+{
+    PasToe(bevinding.geschiktheid);
+    PasToe(bevinding.ruimte);
+}
+
+void DoelStap::PasToe(const Geschiktheid& geschiktheid)
+{
+    m_toestand = geschiktheid.toestand;
+    m_doelFout = geschiktheid.doelFout;
+    m_doelControleFout.clear();
+    m_doelControleUitleg.reset();
+    if (geschiktheid.fout) {
+        m_doelControleFout = Bericht(geschiktheid.fout);
+        m_doelControleUitleg = Kern::HerkenFout(geschiktheid.fout);
+        if (m_doelControleFout.isEmpty())
+            m_doelControleFout = m_wizard.Teksten().OnverwachteFout();
+    }
+    ZetGeschikt(m_toestand == Toestand::Geschikt || m_toestand == Toestand::WordtAangemaakt);
+    Q_EMIT doelToelichtingChanged();
+}
+
+void DoelStap::PasToe(const Ruimte& ruimte)
+{
+    m_ruimteTekort = ruimte.tekort;
+    m_nodigeRuimte = ruimte.nodig;
+    m_doelVrijeBytes = ruimte.vrij;
+    m_ruimteControleFout.clear();
+    if (ruimte.fout) {
+        m_ruimteControleFout = Bericht(ruimte.fout);
         if (m_ruimteControleFout.isEmpty())
             m_ruimteControleFout = m_wizard.Teksten().OnverwachteFout();
     }
@@ -260,7 +393,11 @@ void DoelStap::Herplan()
 
 qint64 DoelStap::BronBestandGrootte() const
 {
-    const QString pad = BronBestand();
+    return BestandGrootte(BronBestand());
+}
+
+qint64 DoelStap::BestandGrootte(const QString& pad)
+{
     if (pad.isEmpty())
         return 0;
     // A file that is gone or cannot be read has no known size: nothing is required.

@@ -4,6 +4,8 @@
 #include "ViewModels/Kit/Taak.h"
 #include "ViewModels/Stappen/StapToestand.h"
 
+#include "basis/Annulering.h"
+
 #include "importing/Schijfruimte.h"
 #include "importing/SchrijfVooruitblik.h"
 #include "platform/VrijeRuimte.h"
@@ -12,8 +14,12 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QTimer;
 
 namespace Wizard {
 
@@ -21,6 +27,12 @@ namespace Wizard {
 // (suitable or to be created, enough free disk space, main program closed).
 // The checks are snapshots: nothing watches the file system or the process
 // list, and the executor repeats each of them before it writes.
+//
+// The checks run on a worker: a target that another program holds locked
+// waits there for the busy timeout, not on the UI thread. Typing in the path
+// box starts them once typing pauses; until the newest path's results are in,
+// the page says it is checking and forward waits. Results of an older path or
+// an older check are dropped.
 class DoelStap final : public StapToestand {
     Q_OBJECT
     Q_PROPERTY(QString doelDatabase READ doelDatabase WRITE setDoelDatabase NOTIFY doelDatabaseChanged)
@@ -34,6 +46,9 @@ class DoelStap final : public StapToestand {
     Q_PROPERTY(QString overzichtTekst READ overzichtTekst NOTIFY overzichtChanged)
     // What protected folders of the target mean for it; empty when nothing.
     Q_PROPERTY(QString overzichtBeveiligd READ overzichtBeveiligd NOTIFY overzichtChanged)
+    // A check of the target or of the main program is waiting or running.
+    Q_PROPERTY(bool doelWordtGecontroleerd READ doelWordtGecontroleerd NOTIFY doelWordtGecontroleerdChanged)
+    Q_PROPERTY(QString doelControleTekst READ doelControleTekst NOTIFY doelWordtGecontroleerdChanged)
 
 public:
     // What the last suitability check found.
@@ -44,7 +59,36 @@ public:
         Ongeschikt = 3,
     };
 
+    // How long typing in the path box must pause before the path is checked.
+    static constexpr int TypPauzeMs = 300;
+
+    // What the suitability check found, as plain values from the worker.
+    struct Geschiktheid {
+        Toestand toestand = Toestand::NietGecontroleerd;
+        std::optional<Kern::DoelDatabaseFoutException> doelFout;
+        // Any other failure: the target is not checked.
+        std::exception_ptr fout;
+    };
+    // What the disk-space check found.
+    struct Ruimte {
+        std::optional<Kern::SchijfruimteTekort> tekort;
+        std::exception_ptr fout;
+        qint64 nodig = 0;
+        std::optional<qint64> vrij;
+    };
+    struct Bevinding {
+        Geschiktheid geschiktheid;
+        Ruimte ruimte;
+    };
+    // What the running-program check found.
+    struct SlotBevinding {
+        Kern::SlotUitkomst stand = Kern::SlotUitkomst::NietNagegaan;
+        QString oorzaak;
+        std::exception_ptr fout;
+    };
+
     explicit DoelStap(WizardViewModel& wizard);
+    ~DoelStap() override;
 
     // The state the navigation reads.
     QString DoelDatabase;
@@ -52,10 +96,11 @@ public:
     bool DoelHeeftRuimteTekort = false;
     bool QuenvarisDraait = false;
 
-    // Tells whether the main program runs. Absent: the main program's own
-    // guard, taken for a moment and let go at once.
+    // Tells whether the main program runs; called on a worker. Absent: the
+    // main program's own guard, taken for a moment and let go at once.
     std::function<Kern::SlotUitkomst()> Probe;
-    // The free-space probe; the system's when absent. Must outlive the step.
+    // The free-space probe, called on a worker; the system's when absent.
+    // Must outlive every check that runs.
     const Kern::IVrijeRuimte* VrijeRuimte = nullptr;
     // The folder of the import's temporary files; the main program's work
     // folder when absent.
@@ -63,18 +108,23 @@ public:
     // The source file's path; empty when there is none.
     std::function<QString()> BronBestand = [] { return QString(); };
 
-    // Equal text does nothing; otherwise stores the path and checks it again.
+    // Equal text does nothing; otherwise stores the path and starts its checks
+    // at once (a chosen path).
     void ZetDoelDatabase(const QString& pad);
-    // The page's path box: ZetDoelDatabase behind the boundary of the page's
-    // commands, since nothing may leave a property write into QML.
+    // The page's path box, on every keystroke: stores the path and checks it
+    // once typing pauses, behind the boundary of the page's commands, since
+    // nothing may leave a property write into QML.
     void setDoelDatabase(const QString& pad);
+    // Starts the running-program check on a worker.
     std::function<void()> ControleerOfQuenvarisDraait;
     // Everything the page shows, again: the running program, then the target
     // with its disk space and a new dry run, also when the first check fails.
     void ControleerAlles();
-    // Suitability, then disk space, then a new dry run against this target.
+    // Starts suitability and disk space on a worker; once they are in, a new
+    // dry run against this target.
     std::function<void()> ControleerDoel;
-    void ControleerDoelRuimte();
+    // Whether a check is waiting for typing to pause or running.
+    bool Controleert() const { return m_doelBezig || m_slotBezig; }
     // Browse for the target; by default the host's chooser, whose path goes to ZetDoelDatabase.
     std::function<Taak<Niets>()> BladerenDoelAsync;
     std::function<void()> TekstenGewijzigd;
@@ -82,6 +132,13 @@ public:
     // The size of the source file in bytes; 0 without a source file or when
     // the size cannot be read.
     qint64 BronBestandGrootte() const;
+    static qint64 BestandGrootte(const QString& pad);
+
+    // The checks themselves, on any thread.
+    static Geschiktheid BepaalGeschiktheid(const QString& pad);
+    static Ruimte BepaalRuimte(qint64 bronGrootte, const QString& werkMap, const QString& pad,
+                               const Kern::IVrijeRuimte& vrijeRuimte);
+    static SlotBevinding BepaalSlot(const std::function<Kern::SlotUitkomst()>& probe);
 
     // The look ahead at the write of the current plan into this target (none
     // while it is not known), or why it could not be made.
@@ -104,6 +161,8 @@ public:
     QString quenvarisToelichting() const;
     QString overzichtTekst() const;
     QString overzichtBeveiligd() const;
+    bool doelWordtGecontroleerd() const { return Controleert(); }
+    QString doelControleTekst() const;
 
 Q_SIGNALS:
     void doelDatabaseChanged();
@@ -114,10 +173,18 @@ Q_SIGNALS:
     void quenvarisDraaitChanged();
     void quenvarisToelichtingChanged();
     void overzichtChanged();
+    void doelWordtGecontroleerdChanged();
 
 private:
     FoutWeergave ToonFout();
-    void ControleerGeschiktheid();
+    void ZetPad(const QString& pad, bool naTypPauze);
+    void ControleerNieuwPad();
+    void StartDoelControle();
+    void StartSlotControle();
+    void PasToe(const Bevinding& bevinding);
+    void PasToe(const Geschiktheid& geschiktheid);
+    void PasToe(const Ruimte& ruimte);
+    void ZetBezig(bool& vlag, bool bezig);
     void ZetGeschikt(bool geschikt);
     void ZetQuenvarisDraait(bool draait);
     void Herplan();
@@ -137,6 +204,15 @@ private:
     QString m_slotOorzaak;
     std::optional<Kern::SchrijfVooruitblik> m_vooruitblik;
     std::optional<QString> m_vooruitblikFout;
+
+    QTimer* m_typPauze;
+    // The number of the newest check of each kind; a result of another is dropped.
+    qint32 m_doelGeneratie = 0;
+    qint32 m_slotGeneratie = 0;
+    bool m_doelBezig = false;
+    bool m_slotBezig = false;
+    // Stops a check of an older path before it starts or between its parts.
+    std::shared_ptr<Kern::AnnuleringsBron> m_doelAnnulering;
 };
 
 } // namespace Wizard

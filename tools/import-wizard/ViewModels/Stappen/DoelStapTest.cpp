@@ -4,6 +4,7 @@
 #include "ViewModels/Stappen/DoelStap.h"
 #include "ViewModels/Stappen/VragenstellerStap.h"
 #include "ViewModels/WizardViewModel.h"
+#include "testhulp/DoelControle.h"
 #include "testhulp/NepVrijeRuimte.h"
 #include "testhulp/WizardVoorTests.h"
 
@@ -15,9 +16,12 @@
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/HoofdprogrammaSlotNamen.h"
 #include "testsupport/SpoorOpvanger.h"
+#include "testsupport/StilstandPeiler.h"
 #include "texts/Taal.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QThreadPool>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,6 +36,7 @@
 using namespace Wizard;
 using Kern::Test::DoelDatabaseBouwer;
 using Wizard::Test::NepVrijeRuimte;
+using Wizard::Test::WachtOpDoelControle;
 
 namespace {
 
@@ -50,6 +55,8 @@ struct DoelOpzet {
 
     DoelOpzet()
     {
+        // The wizard checks its first target as it is made.
+        EXPECT_TRUE(WachtOpDoelControle(doel));
         wizard->ZetTeksten(En());
         doel.VrijeRuimte = &ruimte;
         doel.WerkMap = QStringLiteral("/werk/map");
@@ -60,6 +67,16 @@ struct DoelOpzet {
         wizard->ZetInhoud(std::make_shared<Wizard::Test::NepInhoud>(std::make_shared<Wizard::Test::Opruiming>()));
         wizard->ZetPlan(Wizard::Test::NepPlan(wizard->Inhoud(), 3));
         wizard->ZetStap(WizardStap::Doel);
+    }
+
+    // A check still running uses the free-space probe above.
+    ~DoelOpzet() { EXPECT_TRUE(WachtOpDoelControle(doel)); }
+
+    // Sets the path as a choice does, and waits for its checks.
+    void Kies(const QString& pad)
+    {
+        doel.ZetDoelDatabase(pad);
+        EXPECT_TRUE(WachtOpDoelControle(doel));
     }
 };
 
@@ -100,7 +117,7 @@ TEST_P(Geschiktheid, BepaaltToelichtingEnVooruit)
     DoelOpzet opzet;
     QSignalSpy vooruit(opzet.wizard.get(), &WizardViewModel::kanVooruitChanged);
 
-    opzet.doel.ZetDoelDatabase(pad);
+    opzet.Kies(pad);
 
     EXPECT_EQ(opzet.doel.doelIsGeschikt(), geval.geschikt);
     EXPECT_EQ(opzet.doel.doelToelichting(), geval.toelichting(pad));
@@ -177,11 +194,11 @@ TEST(DoelStap, EenGeschiktBestandNaEenOngeschiktWistDeFoutEnMaaktVooruitMogelijk
     const QString goed = NieuweDatabase(goedMap);
     DoelOpzet opzet;
 
-    opzet.doel.ZetDoelDatabase(oud);
+    opzet.Kies(oud);
     ASSERT_TRUE(opzet.doel.DoelFout().has_value());
     EXPECT_FALSE(opzet.wizard->vooruitCommand()->kanUitvoeren());
 
-    opzet.doel.ZetDoelDatabase(goed);
+    opzet.Kies(goed);
     EXPECT_FALSE(opzet.doel.DoelFout().has_value());
     EXPECT_EQ(opzet.doel.DoelToestand(), DoelStap::Toestand::Geschikt);
     EXPECT_TRUE(opzet.wizard->vooruitCommand()->kanUitvoeren());
@@ -211,10 +228,10 @@ TEST(DoelStap, EenNieuwDoelLaadtDeVragenstellerKandidatenAlleenBijLosseUurhoeken
     int geladen = 0;
     opzet.wizard->vragensteller()->LaadVragenstellerKandidaten = [&] { ++geladen; };
 
-    opzet.doel.ZetDoelDatabase(QStringLiteral("/nergens/een.db"));
+    opzet.Kies(QStringLiteral("/nergens/een.db"));
     EXPECT_EQ(geladen, 0);
     opzet.wizard->vragensteller()->AantalLosseUurhoeken = 2;
-    opzet.doel.ZetDoelDatabase(QStringLiteral("/nergens/twee.db"));
+    opzet.Kies(QStringLiteral("/nergens/twee.db"));
     EXPECT_EQ(geladen, 1);
 }
 
@@ -264,7 +281,7 @@ TEST_P(Ruimte, BepaaltToelichtingEnTekort)
     opzet.ruimte.PerBegin[QStringLiteral("/doel")] = geval.doelVrij;
     opzet.ruimte.Breekt = geval.probeBreekt;
 
-    opzet.doel.ZetDoelDatabase(QStringLiteral("/doel/astrologie.db"));
+    opzet.Kies(QStringLiteral("/doel/astrologie.db"));
 
     EXPECT_EQ(opzet.doel.BronBestandGrootte(), geval.bronBytes);
     EXPECT_EQ(opzet.doel.doelHeeftRuimteTekort(), geval.tekort);
@@ -321,6 +338,7 @@ TEST_P(Slot, ElkeUitkomstBepaaltToelichtingEnVooruit)
     opzet.doel.Probe = [&] { return geval.uitkomst; };
 
     opzet.wizard->controleerOfQuenvarisDraaitCommand()->voerUit();
+    ASSERT_TRUE(WachtOpDoelControle(opzet.doel));
 
     const bool verkregen = geval.uitkomst == Kern::SlotUitkomst::Verkregen;
     EXPECT_EQ(opzet.doel.quenvarisDraait(), !verkregen);
@@ -346,6 +364,7 @@ TEST(DoelStap, EenFalendeProbeHoudtVooruitDicht)
     opzet.doel.Probe = []() -> Kern::SlotUitkomst { throw std::runtime_error("geen proceslijst"); };
 
     opzet.wizard->controleerOfQuenvarisDraaitCommand()->voerUit();
+    ASSERT_TRUE(WachtOpDoelControle(opzet.doel));
 
     EXPECT_TRUE(opzet.doel.quenvarisDraait());
     EXPECT_FALSE(opzet.wizard->kanVooruit());
@@ -370,6 +389,7 @@ TEST_F(EchtSlot, DeControleLaatHetSlotMeteenWeerLos)
     opzet.doel.Probe = nullptr;
 
     opzet.doel.ControleerOfQuenvarisDraait();
+    ASSERT_TRUE(WachtOpDoelControle(opzet.doel));
     EXPECT_FALSE(opzet.doel.quenvarisDraait());
     // Had the check kept the name, the main program could not start.
     EXPECT_TRUE(Kern::EnkeleInstantieSlot::Neem(Naam()).has_value());
@@ -378,10 +398,12 @@ TEST_F(EchtSlot, DeControleLaatHetSlotMeteenWeerLos)
         auto hoofdprogramma = Kern::EnkeleInstantieSlot::Neem(Naam());
         ASSERT_TRUE(hoofdprogramma.has_value());
         opzet.doel.ControleerOfQuenvarisDraait();
+        ASSERT_TRUE(WachtOpDoelControle(opzet.doel));
         EXPECT_TRUE(opzet.doel.quenvarisDraait());
         EXPECT_EQ(opzet.doel.SlotStand(), Kern::SlotUitkomst::QuenvarisDraait);
     }
     opzet.doel.ControleerOfQuenvarisDraait();
+    ASSERT_TRUE(WachtOpDoelControle(opzet.doel));
     EXPECT_FALSE(opzet.doel.quenvarisDraait());
     EXPECT_TRUE(Kern::EnkeleInstantieSlot::Neem(Naam()).has_value());
 }
@@ -397,7 +419,7 @@ TEST(DoelStap, EenMislukteHerplanningHoudtImporterenDicht)
         return Taak<Niets>::Mislukt(std::make_exception_ptr(std::runtime_error("planner stuk")));
     };
 
-    opzet.doel.ZetDoelDatabase(QStringLiteral("/nergens/ander.db"));
+    opzet.Kies(QStringLiteral("/nergens/ander.db"));
 
     // The analysis shows why: the summary names the failure.
     EXPECT_TRUE(QTest::qWaitFor([&] { return opzet.wizard->analyse()->PlanFout().has_value(); }, 2000));
@@ -488,6 +510,7 @@ TEST(DoelStap, EenFoutVanDeKandidatenSlaatDeControleVanHetDoelNietOver)
     opzet.wizard->vragensteller()->LaadVragenstellerKandidaten = [] { throw std::runtime_error("zoeken stuk"); };
 
     opzet.doel.setProperty("doelDatabase", oud);
+    ASSERT_TRUE(WachtOpDoelControle(opzet.doel));
 
     EXPECT_EQ(opzet.doel.DoelToestand(), DoelStap::Toestand::Ongeschikt);
     EXPECT_EQ(opzet.doel.foutTekst(), QStringLiteral("zoeken stuk"));
@@ -507,7 +530,7 @@ TEST(DoelStap, EenFalendeProbeBijBinnenkomstControleertHetDoelToch)
     QTemporaryDir map;
     const QString pad = QDir(map.path()).filePath(QStringLiteral("astrologie.db"));
     DoelOpzet opzet;
-    opzet.doel.ZetDoelDatabase(pad);
+    opzet.Kies(pad);
     ASSERT_EQ(opzet.doel.DoelToestand(), DoelStap::Toestand::WordtAangemaakt);
     // Meanwhile a database of another version appears there.
     {
@@ -522,6 +545,7 @@ TEST(DoelStap, EenFalendeProbeBijBinnenkomstControleertHetDoelToch)
 
     const auto taak = opzet.wizard->VooruitAsync();
     ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 2000));
+    ASSERT_TRUE(WachtOpDoelControle(opzet.doel));
 
     ASSERT_EQ(opzet.wizard->Stap(), WizardStap::Doel);
     EXPECT_EQ(opzet.doel.DoelToestand(), DoelStap::Toestand::Ongeschikt);
@@ -544,17 +568,107 @@ TEST(DoelStap, OpnieuwControlerenZietVrijgekomenRuimte)
     opzet.doel.BronBestand = [bron] { return bron; };
     opzet.ruimte.PerBegin[QStringLiteral("/werk")] = 1'000'000;
     opzet.ruimte.PerBegin[QStringLiteral("/doel")] = 1999;
-    opzet.doel.ZetDoelDatabase(QStringLiteral("/doel/astrologie.db"));
+    opzet.Kies(QStringLiteral("/doel/astrologie.db"));
     ASSERT_TRUE(opzet.doel.doelHeeftRuimteTekort());
     const int herplannen = opzet.herplannen;
 
     opzet.ruimte.PerBegin[QStringLiteral("/doel")] = 1'000'000;
     opzet.wizard->controleerOfQuenvarisDraaitCommand()->voerUit();
+    ASSERT_TRUE(WachtOpDoelControle(opzet.doel));
 
     EXPECT_FALSE(opzet.doel.doelHeeftRuimteTekort());
     EXPECT_EQ(opzet.doel.doelRuimteToelichting(), En().DoelVrijeRuimte(1'000'000, 2000));
     EXPECT_TRUE(opzet.wizard->kanVooruit());
     EXPECT_EQ(opzet.herplannen, herplannen + 1) << "the figures of the write are worked out again";
+}
+
+// ---- the checks run off the UI thread -------------------------------------------
+
+using namespace std::chrono_literals;
+
+// A target that another program holds locked, past any busy timeout.
+struct VergrendeldDoel {
+    QTemporaryDir map;
+    const QString pad = NieuweDatabase(map);
+    Kern::SqliteVerbinding houder {pad};
+
+    VergrendeldDoel() { houder.VoerUit(QStringLiteral("BEGIN EXCLUSIVE; INSERT INTO Mappen (Naam) VALUES ('vast');")); }
+};
+
+// Typing a path key by key: the window answers throughout, the page says it
+// is checking, and only the path typed last is checked, once typing pauses.
+TEST(DoelStapStilstand, TypenVanEenPadHoudtHetVensterNietVast)
+{
+    const Kern::DoelVerbinding::WachttijdVervanging wachttijd(500);
+    Kern::Test::SpoorOpvanger spoor;
+    VergrendeldDoel vast;
+    DoelOpzet opzet;
+    const int herplannen = opzet.herplannen;
+    const QString begin = QFileInfo(vast.pad).path() + QLatin1Char('/');
+    Kern::Test::StilstandPeiler peiler;
+
+    peiler.Begin();
+    for (qsizetype lengte = begin.size(); lengte <= vast.pad.size(); ++lengte) {
+        opzet.doel.setProperty("doelDatabase", vast.pad.left(lengte));
+        QTest::qWait(20);
+        EXPECT_TRUE(opzet.doel.property("doelWordtGecontroleerd").toBool());
+        EXPECT_EQ(opzet.doel.property("doelControleTekst").toString(), En().DoelWordtGecontroleerd());
+        EXPECT_FALSE(opzet.wizard->kanVooruit());
+    }
+    ASSERT_TRUE(WachtOpDoelControle(opzet.doel));
+
+    EXPECT_LT(peiler.Langste(), 50ms);
+    EXPECT_EQ(opzet.herplannen, herplannen + 1) << "only the path typed last is checked";
+    EXPECT_EQ(opzet.doel.doelToelichting(),
+              En().DoelDatabaseFoutRegel(Kern::DoelDatabaseFoutException::Vergrendeld(vast.pad)));
+    EXPECT_EQ(opzet.doel.property("doelControleTekst").toString(), QString());
+    EXPECT_FALSE(opzet.wizard->kanVooruit());
+}
+
+// A locked target waits for the busy timeout on a worker, not on the UI thread.
+TEST(DoelStapStilstand, EenVergrendeldDoelHoudtHetVensterNietVast)
+{
+    const Kern::DoelVerbinding::WachttijdVervanging wachttijd(500);
+    Kern::Test::SpoorOpvanger spoor;
+    VergrendeldDoel vast;
+    DoelOpzet opzet;
+    Kern::Test::StilstandPeiler peiler;
+
+    peiler.Begin();
+    opzet.doel.ZetDoelDatabase(vast.pad);
+    EXPECT_TRUE(opzet.doel.property("doelWordtGecontroleerd").toBool());
+    ASSERT_TRUE(WachtOpDoelControle(opzet.doel));
+
+    EXPECT_LT(peiler.Langste(), 50ms);
+    EXPECT_EQ(opzet.doel.DoelToestand(), DoelStap::Toestand::Ongeschikt);
+    EXPECT_FALSE(opzet.doel.doelIsGeschikt());
+}
+
+// The check of a path replaced meanwhile comes back late and changes nothing.
+TEST(DoelStapStilstand, DeUitkomstVanEenOuderPadVervalt)
+{
+    const Kern::DoelVerbinding::WachttijdVervanging wachttijd(500);
+    Kern::Test::SpoorOpvanger spoor;
+    VergrendeldDoel vast;
+    QTemporaryDir goedMap;
+    const QString goed = NieuweDatabase(goedMap);
+    DoelOpzet opzet;
+    const int herplannen = opzet.herplannen;
+    QSignalSpy toelichting(&opzet.doel, &DoelStap::doelToelichtingChanged);
+
+    opzet.doel.ZetDoelDatabase(vast.pad);
+    opzet.doel.ZetDoelDatabase(goed);
+    ASSERT_TRUE(WachtOpDoelControle(opzet.doel));
+    ASSERT_EQ(opzet.doel.DoelToestand(), DoelStap::Toestand::Geschikt);
+    // The locked path's check ends after the busy timeout.
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::qWait(20);
+
+    EXPECT_EQ(opzet.doel.DoelToestand(), DoelStap::Toestand::Geschikt);
+    EXPECT_EQ(opzet.doel.doelToelichting(), En().DoelGeschikt());
+    EXPECT_EQ(toelichting.count(), 1);
+    EXPECT_EQ(opzet.herplannen, herplannen + 1);
+    EXPECT_TRUE(opzet.wizard->kanVooruit());
 }
 
 } // namespace

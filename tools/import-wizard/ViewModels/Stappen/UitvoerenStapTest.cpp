@@ -4,6 +4,7 @@
 #include "ViewModels/Stappen/DoelStap.h"
 #include "ViewModels/Stappen/UitvoerenStap.h"
 #include "ViewModels/WizardViewModel.h"
+#include "testhulp/DoelControle.h"
 #include "testhulp/WizardVoorTests.h"
 
 #include "basis/Fouten.h"
@@ -79,6 +80,8 @@ struct UitvoerOpzet {
     void VoerUit(WizardViewModel::UitvoerderFunctie uitvoerder)
     {
         wizard->Uitvoerder = std::move(uitvoerder);
+        // The target's checks run on a worker; Import waits for them.
+        ASSERT_TRUE(Wizard::Test::WachtOpDoelControle(*wizard->doel()));
         ASSERT_TRUE(wizard->vooruitCommand()->kanUitvoeren());
         wizard->vooruitCommand()->voerUit();
         ASSERT_TRUE(QTest::qWaitFor([&] { return stap.isVoltooid() && !wizard->isWerkBezig(); }, 20000));
@@ -569,6 +572,7 @@ struct EchteImport {
         // below stands.
         wizard->analyse()->HerberekenPlanKernAsync = [] { return Taak<Niets>::Klaar({}); };
         wizard->doel()->ZetDoelDatabase(doel);
+        EXPECT_TRUE(Wizard::Test::WachtOpDoelControle(*wizard->doel()));
         std::vector<Kern::BestaandeMap> bestaande;
         if (QFileInfo::exists(doel))
             bestaande = Kern::DatabaseSchrijver({}, doel).LeesBestaandeMappen();
