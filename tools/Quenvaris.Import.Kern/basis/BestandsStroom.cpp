@@ -3,6 +3,8 @@
 #include "basis/Fouten.h"
 #include "basis/StroomPositie.h"
 
+#include <cerrno>
+
 namespace Kern {
 
 BestandsStroom::BestandsStroom(const QString& pad)
@@ -18,11 +20,14 @@ std::unique_ptr<BestandsStroom> BestandsStroom::OpenVoorLezen(const QString& pad
         throw ArgumentFout(QStringLiteral("pad"), QStringLiteral("Het pad is leeg."));
     std::unique_ptr<BestandsStroom> stroom(new BestandsStroom(pad));
     if (!stroom->m_bestand.open(QIODevice::ReadOnly)) {
-        const QString bericht = QStringLiteral("Kon '") + pad + QStringLiteral("' niet openen: ")
-            + stroom->m_bestand.errorString();
-        if (stroom->m_bestand.error() == QFileDevice::PermissionsError)
-            throw ToegangGeweigerdFout(bericht);
-        throw InOutFout(bericht);
+        const QString systeem = stroom->m_bestand.errorString();
+        const QString bericht = QStringLiteral("Kon '") + pad + QStringLiteral("' niet openen: ") + systeem;
+        // Qt reports a refused open as a plain open failure, worded as the
+        // system words the refusal.
+        if (stroom->m_bestand.error() == QFileDevice::PermissionsError || systeem == qt_error_string(EACCES)
+            || systeem == qt_error_string(EPERM))
+            throw ToegangGeweigerdFout(bericht, pad, systeem);
+        throw InOutFout(bericht, pad, systeem);
     }
     return stroom;
 }
@@ -41,7 +46,8 @@ qint64 BestandsStroom::Lees(char* doel, qint64 aantal)
     const qint64 gelezen = m_bestand.read(doel, aantal);
     if (gelezen < 0)
         throw InOutFout(QStringLiteral("Kon '") + m_bestand.fileName() + QStringLiteral("' niet lezen: ")
-                        + m_bestand.errorString());
+                            + m_bestand.errorString(),
+                        m_bestand.fileName(), m_bestand.errorString());
     return gelezen;
 }
 
@@ -68,7 +74,8 @@ void BestandsStroom::ZetPositie(qint64 positie)
     StroomPositie::ControleerPositie(positie);
     if (!m_bestand.seek(positie))
         throw InOutFout(QStringLiteral("Kon niet zoeken in '") + m_bestand.fileName() + QStringLiteral("': ")
-                        + m_bestand.errorString());
+                            + m_bestand.errorString(),
+                        m_bestand.fileName(), m_bestand.errorString());
 }
 
 qint64 BestandsStroom::Zoek(qint64 verschuiving, ZoekOorsprong oorsprong)

@@ -33,6 +33,13 @@ ObjectVerwijderdFout::ObjectVerwijderdFout(QString objectNaam)
 {
 }
 
+BestandsFout::BestandsFout(QString bericht, QString pad, QString systeemBericht)
+    : Fout(std::move(bericht))
+    , m_pad(std::move(pad))
+    , m_systeemBericht(std::move(systeemBericht))
+{
+}
+
 GeannuleerdFout::GeannuleerdFout()
     : Fout(QStringLiteral("De bewerking is geannuleerd."))
 {

@@ -65,16 +65,31 @@ public:
     GeannuleerdFout();
 };
 
-// Reading or writing a file or device failed.
-class InOutFout : public Fout {
+// A failure on a file that keeps, where its thrower knows them, the file's
+// path and the system's own message apart from the sentence (empty otherwise),
+// so that a window can word the failure in the user's language.
+class BestandsFout : public Fout {
 public:
     using Fout::Fout;
+    BestandsFout(QString bericht, QString pad, QString systeemBericht);
+    const QString& Pad() const noexcept { return m_pad; }
+    const QString& SysteemBericht() const noexcept { return m_systeemBericht; }
+
+private:
+    QString m_pad;
+    QString m_systeemBericht;
+};
+
+// Reading or writing a file or device failed.
+class InOutFout : public BestandsFout {
+public:
+    using BestandsFout::BestandsFout;
 };
 
 // Access to a file or folder was refused.
-class ToegangGeweigerdFout : public Fout {
+class ToegangGeweigerdFout : public BestandsFout {
 public:
-    using Fout::Fout;
+    using BestandsFout::BestandsFout;
 };
 
 // The object does not support the operation (such as seeking a forward-only stream).

@@ -92,9 +92,9 @@ namespace {
         return uitkomst;
     }
 
-    [[noreturn]] void KopFout(const QString& bericht)
+    [[noreturn]] void KopFout(const QString& bericht, FoutReden reden)
     {
-        throw BronLeesFoutException(bericht);
+        throw BronLeesFoutException(bericht).MetUitleg(reden);
     }
 
 } // namespace
@@ -176,20 +176,25 @@ UitwisselLezer::KopOordeel UitwisselLezer::BeoordeelKop(const ZodxKop& kop)
 UitwisselLezer::KopOordeel UitwisselLezer::LeesKopDocument(const JsonWaarde& wortel)
 {
     if (wortel.Type() != JsonWaarde::Soort::Object)
-        KopFout(QStringLiteral("Dit is geen .zodx-bestand: de wortel van het document is geen object."));
+        KopFout(QStringLiteral("Dit is geen .zodx-bestand: de wortel van het document is geen object."),
+                FoutReden::ZodxWortelGeenObject);
     const JsonWaarde* formaat = wortel.Lid(u"format");
     if (formaat == nullptr || formaat->Type() != JsonWaarde::Soort::Tekst)
-        KopFout(QStringLiteral("Dit is geen .zodx-bestand: \u2018format\u2019 ontbreekt of is geen tekst."));
+        KopFout(QStringLiteral("Dit is geen .zodx-bestand: \u2018format\u2019 ontbreekt of is geen tekst."),
+                FoutReden::ZodxFormatOntbreekt);
     const std::optional<qint64> versie = ProbeerVersie(wortel.Lid(u"version"));
     if (!versie || *versie < 1)
         KopFout(QStringLiteral(
-            "Kon het .zodx-bestand niet lezen: \u2018version\u2019 ontbreekt of is geen geheel getal vanaf 1."));
+            "Kon het .zodx-bestand niet lezen: \u2018version\u2019 ontbreekt of is geen geheel getal vanaf 1."),
+                FoutReden::ZodxVersieOngeldig);
     const JsonWaarde* subjects = wortel.Lid(u"subjects");
     if (subjects == nullptr || subjects->Type() != JsonWaarde::Soort::Lijst)
-        KopFout(QStringLiteral("Kon het .zodx-bestand niet lezen: \u2018subjects\u2019 ontbreekt of is geen lijst."));
+        KopFout(QStringLiteral("Kon het .zodx-bestand niet lezen: \u2018subjects\u2019 ontbreekt of is geen lijst."),
+                FoutReden::ZodxSubjectsOntbreekt);
     const JsonWaarde* mappen = wortel.Lid(u"folders");
     if (mappen != nullptr && mappen->Type() != JsonWaarde::Soort::Lijst)
-        KopFout(QStringLiteral("Kon het .zodx-bestand niet lezen: \u2018folders\u2019 is geen lijst."));
+        KopFout(QStringLiteral("Kon het .zodx-bestand niet lezen: \u2018folders\u2019 is geen lijst."),
+                FoutReden::ZodxFoldersGeenLijst);
 
     KopOordeel oordeel;
     oordeel.Document.Format = formaat->Tekst();
@@ -276,7 +281,8 @@ std::unique_ptr<IBronInhoud> UitwisselLezer::Lees(const QString& pad, IVoortgang
     const KopOordeel oordeel = BeoordeelKop(kop);
     if (oordeel.Document.Format != u"zodx")
         throw BronLeesFoutException(QStringLiteral("Dit is geen .zodx-bestand (format='")
-                                    + oordeel.Document.Format.value_or(QString()) + QStringLiteral("')."));
+                                    + oordeel.Document.Format.value_or(QString()) + QStringLiteral("')."))
+            .MetUitleg(FoutReden::ZodxAnderFormaat, oordeel.Document.Format.value_or(QString()));
 
     std::optional<ZodxGroteGetallenPlan> plan;
     if (kop.HeeftGroteGetallen) {

@@ -345,7 +345,8 @@ ZodxKop ZodxKopscan::Scan(Stroom& stroom, qsizetype voorbewerkingsBuffer, qsizet
     }
     if (const auto& naam = scanner.Herhaald()) {
         const QString bericht = DubbelBericht(QString::fromStdString(*naam));
-        throw BronLeesFoutException(Leesfout + bericht, std::make_exception_ptr(FormaatFout(bericht)));
+        throw BronLeesFoutException(Leesfout + bericht, std::make_exception_ptr(FormaatFout(bericht)))
+            .MetUitleg(FoutReden::ZodxDubbeleNaam, QString::fromStdString(*naam));
     }
     return kop;
 }

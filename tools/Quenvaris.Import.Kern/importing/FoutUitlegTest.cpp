@@ -14,14 +14,19 @@
 #include "texts/Taal.h"
 #include "textformats/AafBron.h"
 #include "textformats/QuickchartBron.h"
+#include "textformats/TekstDatumWaarden.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include <unistd.h>
 
 using namespace Kern;
 using namespace Qt::StringLiterals;
@@ -64,6 +69,52 @@ std::exception_ptr Vang(Actie actie)
     return nullptr;
 }
 
+// A file this process may not read, or none where there is no such file: one of
+// its own without any rights, or, for root, whom file rights do not stop, a
+// write-only attribute of the kernel's.
+std::optional<QString> OnleesbaarBestand(const Kern::Test::WerkRoot& root)
+{
+    if (geteuid() != 0) {
+        const QString pad = Schrijf(root, u"geheim.zodx"_s, "{}");
+        QFile::setPermissions(pad, {});
+        return pad;
+    }
+    for (const QString& pad : {u"/sys/bus/pci/rescan"_s, u"/sys/bus/platform/uevent"_s, u"/sys/bus/cpu/uevent"_s}) {
+        QFile bestand(pad);
+        if (QFileInfo(pad).isFile() && !bestand.open(QIODevice::ReadOnly))
+            return pad;
+    }
+    return std::nullopt;
+}
+
+// A file that opens but whose first read fails in the system: this process's
+// memory at address 0, which is never mapped.
+const QString OnleesbareInhoud = u"/proc/self/mem"_s;
+
+std::exception_ptr LeesZodx(const Kern::Test::WerkRoot& root, const QByteArray& inhoud)
+{
+    const QString pad = Schrijf(root, u"kop.zodx"_s, inhoud);
+    return Vang([&] { UitwisselLezer({}, {}, {}, {}, {}, {}, {}, root.Pad()).Lees(pad, nullptr, {}); });
+}
+
+// A failure the wizard meets unexpectedly while it reads a source, wrapped as
+// it wraps one.
+template <class Actie>
+std::exception_ptr OnverwachtBijHetLezen(Actie actie)
+{
+    const std::exception_ptr binnen = Vang(actie);
+    QString bericht;
+    try {
+        std::rethrow_exception(binnen);
+    } catch (const Fout& f) {
+        bericht = f.Bericht();
+    } catch (const std::exception& f) {
+        bericht = QString::fromUtf8(f.what());
+    }
+    return std::make_exception_ptr(
+        BronLeesFoutException(BronLeesFoutException::Onverwacht, bericht, 0, 0, bericht, binnen));
+}
+
 // Words that only a Dutch sentence holds.
 const QStringList DutchWoorden{u"niet"_s, u"geen"_s, u"het "_s, u"bestand"_s, u"Kon "_s, u"mislukt"_s,
                                u"Ongeldige"_s, u"gewoon"_s, u"staan"_s, u"uitvoeren"_s, u"onverwacht"_s};
@@ -75,6 +126,10 @@ TEST_P(FoutUitlegInElkeTaal, GeenNederlandseZinBuitenHetNederlands)
     const FoutGeval& geval = GetParam();
     const Kern::Test::WerkRoot root;
     const std::exception_ptr fout = geval.maak(root);
+    if (!fout && geval.reden == FoutReden::GeenLeestoegang)
+        GTEST_SKIP() << "no file here that this process may not read";
+    if (!fout && geval.reden == FoutReden::BestandLeesFout && !QFileInfo::exists(OnleesbareInhoud))
+        GTEST_SKIP() << "no " << OnleesbareInhoud.toStdString() << " here";
     ASSERT_TRUE(fout) << "no failure";
     QString bericht;
     try {
@@ -93,8 +148,12 @@ TEST_P(FoutUitlegInElkeTaal, GeenNederlandseZinBuitenHetNederlands)
     for (const IImportTeksten* tabel : Taal::Alle()) {
         SCOPED_TRACE(tabel->TaalCode().toStdString());
         const QString tekst = tabel->FoutUitlegTekst(*uitleg);
-        // The low-level detail stays, in every language.
-        EXPECT_TRUE(tekst.contains(uitleg->Detail)) << tekst.toStdString();
+        // The low-level detail stays, in every language. A file's detail joins
+        // its path and the system's message, which the core's sentence has apart.
+        const bool bestandsDetail =
+            uitleg->Reden == FoutReden::GeenLeestoegang || uitleg->Reden == FoutReden::BestandLeesFout;
+        if (!bestandsDetail || tabel->TaalCode() != u"nl"_s)
+            EXPECT_TRUE(tekst.contains(uitleg->Detail)) << tekst.toStdString();
         EXPECT_TRUE(tekst.contains(geval.detail)) << tekst.toStdString();
         if (tabel->TaalCode() == u"nl"_s) {
             EXPECT_EQ(tekst, uitleg->Bericht);
@@ -153,7 +212,65 @@ INSTANTIATE_TEST_SUITE_P(
                       return std::make_exception_ptr(SqliteFout(5, 5, u"SQL-stap mislukt: database is locked"_s,
                                                                 u"database is locked"_s));
                   },
-                  u"database is locked"_s}),
+                  u"database is locked"_s},
+        // Reading a source file, its exchange header, and failures of no known kind.
+        FoutGeval{"GeenLeestoegang", FoutReden::GeenLeestoegang,
+                  [](const Kern::Test::WerkRoot& root) -> std::exception_ptr {
+                      const std::optional<QString> pad = OnleesbaarBestand(root);
+                      if (!pad)
+                          return nullptr;
+                      return Vang([&] { UitwisselLezer({}, {}, {}, {}, {}, {}, {}, root.Pad()).Lees(*pad, nullptr, {}); });
+                  },
+                  u"/"_s},
+        FoutGeval{"InvoerUitvoerFout", FoutReden::BestandLeesFout,
+                  [](const Kern::Test::WerkRoot& root) -> std::exception_ptr {
+                      if (!QFileInfo::exists(OnleesbareInhoud))
+                          return nullptr;
+                      return Vang([&] { AafBron(root.Pad()).Lees(OnleesbareInhoud, nullptr, {}); });
+                  },
+                  OnleesbareInhoud},
+        FoutGeval{"ZodxWortelGeenObject", FoutReden::ZodxWortelGeenObject,
+                  [](const Kern::Test::WerkRoot& root) { return LeesZodx(root, "[]"); }, u".zodx"_s},
+        FoutGeval{"ZodxFormatOntbreekt", FoutReden::ZodxFormatOntbreekt,
+                  [](const Kern::Test::WerkRoot& root) { return LeesZodx(root, R"({"version":1,"subjects":[]})"); },
+                  u"format"_s},
+        FoutGeval{"ZodxAnderFormaat", FoutReden::ZodxAnderFormaat,
+                  [](const Kern::Test::WerkRoot& root) {
+                      return LeesZodx(root, R"({"format":"zodiac","version":1,"subjects":[]})");
+                  },
+                  u"zodiac"_s},
+        FoutGeval{"ZodxVersieOngeldig", FoutReden::ZodxVersieOngeldig,
+                  [](const Kern::Test::WerkRoot& root) {
+                      return LeesZodx(root, R"({"format":"zodx","version":0,"subjects":[]})");
+                  },
+                  u"version"_s},
+        FoutGeval{"ZodxSubjectsOntbreekt", FoutReden::ZodxSubjectsOntbreekt,
+                  [](const Kern::Test::WerkRoot& root) { return LeesZodx(root, R"({"format":"zodx","version":1})"); },
+                  u"subjects"_s},
+        FoutGeval{"ZodxFoldersGeenLijst", FoutReden::ZodxFoldersGeenLijst,
+                  [](const Kern::Test::WerkRoot& root) {
+                      return LeesZodx(root, R"({"format":"zodx","version":1,"folders":{},"subjects":[]})");
+                  },
+                  u"folders"_s},
+        FoutGeval{"ZodxDubbeleNaam", FoutReden::ZodxDubbeleNaam,
+                  [](const Kern::Test::WerkRoot& root) {
+                      return LeesZodx(root, R"({"format":"zodx","version":1,"version":1,"subjects":[]})");
+                  },
+                  u"version"_s},
+        FoutGeval{"OnverwachtInDeKern", FoutReden::Onverwacht,
+                  [](const Kern::Test::WerkRoot&) {
+                      return OnverwachtBijHetLezen([] {
+                          DatumTijd datum;
+                          TekstDatumWaarden::ProbeerNumeriekMetVolgorde(u"1/2/1980", static_cast<TekstDatumVolgorde>(9),
+                                                                         datum);
+                      });
+                  },
+                  QString()},
+        FoutGeval{"OnverwachtBuitenDeKern", FoutReden::Onverwacht,
+                  [](const Kern::Test::WerkRoot&) {
+                      return OnverwachtBijHetLezen([] { std::function<void()>()(); });
+                  },
+                  u"bad_function_call"_s}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 } // namespace

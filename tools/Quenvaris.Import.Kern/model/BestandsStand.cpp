@@ -17,15 +17,15 @@ namespace {
     // The failure a file-system error stands for: refused access, or input-output.
     [[noreturn]] void WerpBestandsFout(const std::error_code& fout, const QString& pad)
     {
+        const QString systeem = QString::fromLocal8Bit(fout.message());
         QString bericht;
         if (fout == std::errc::no_such_file_or_directory)
             bericht = QStringLiteral("Het bestand '") + pad + QStringLiteral("' bestaat niet.");
         else
-            bericht = QStringLiteral("Kon '") + pad + QStringLiteral("' niet lezen: ")
-                + QString::fromLocal8Bit(fout.message());
+            bericht = QStringLiteral("Kon '") + pad + QStringLiteral("' niet lezen: ") + systeem;
         if (fout == std::errc::permission_denied || fout == std::errc::operation_not_permitted)
-            throw ToegangGeweigerdFout(bericht);
-        throw InOutFout(bericht);
+            throw ToegangGeweigerdFout(bericht, pad, systeem);
+        throw InOutFout(bericht, pad, systeem);
     }
 
     BestandsStand LeesStand(const QString& pad)

@@ -143,6 +143,17 @@ const std::vector<Lid>& TekstLeden()
         LID(ToewijzingGeenLeesbareRij), LID(ToewijzingKolombreedtesOnleesbaar),
         // The target step while its checks run.
         LID(DoelWordtGecontroleerd),
+        // Reading a source file, its exchange header, and failures of no known kind.
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::GeenLeestoegang, Pad, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::BestandLeesFout, Pad, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::ZodxWortelGeenObject, {}, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::ZodxFormatOntbreekt, {}, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::ZodxAnderFormaat, u"zodiac"_s, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::ZodxVersieOngeldig, {}, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::ZodxSubjectsOntbreekt, {}, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::ZodxFoldersGeenLijst, {}, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::ZodxDubbeleNaam, u"format"_s, {}}),
+        LID(FoutUitlegTekst, FoutUitleg{FoutReden::Onverwacht, {}, {}}),
     };
     return leden;
 }

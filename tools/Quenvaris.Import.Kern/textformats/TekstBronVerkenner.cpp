@@ -2,6 +2,7 @@
 
 #include "basis/Fouten.h"
 #include "basis/TekstRegels.h"
+#include "basis/TekstWit.h"
 #include "platform/Geheugen.h"
 #include "textformats/TekstRegelOntleder.h"
 #include "textformats/TekstRegelStroom.h"
@@ -178,6 +179,11 @@ bool TekstBronVerkenner::GokKopregel(const std::vector<QStringList>& rijen)
         }
     }
     return false;
+}
+
+QStringView TekstBronVerkenner::Steekproef(QStringView cel) noexcept
+{
+    return TekstWit::Bijsnijden(cel).left(GrootsteSteekproef);
 }
 
 } // namespace Kern

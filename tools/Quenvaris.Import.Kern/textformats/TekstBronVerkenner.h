@@ -59,6 +59,15 @@ public:
     // True when some column whose first cell holds no decimal digit (of any
     // script) holds one in a later row; a single row gives false.
     static bool GokKopregel(const std::vector<QStringList>& rijen);
+
+    // The most characters of a cell that a guess at what the cell holds looks
+    // at: a heading's words, a date, a clock time. None of them comes near
+    // this length, and a cell of megabytes then costs a guess no more than a
+    // short one. Reading a value still takes the whole cell.
+    static constexpr qsizetype GrootsteSteekproef = 4096;
+    // The part of a cell such a guess looks at: the cell without white space
+    // at either end, then its first GrootsteSteekproef characters.
+    static QStringView Steekproef(QStringView cel) noexcept;
 };
 
 } // namespace Kern

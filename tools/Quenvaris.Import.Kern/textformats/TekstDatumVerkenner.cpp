@@ -2,6 +2,7 @@
 
 #include "basis/Fouten.h"
 #include "basis/TekstRegels.h"
+#include "textformats/TekstBronVerkenner.h"
 #include "textformats/TekstDatumWaarden.h"
 #include "textformats/TekstGetallen.h"
 #include "textformats/TekstPatronen.h"
@@ -16,10 +17,18 @@ namespace {
 constexpr std::array<TekstDatumVolgorde, 3> AlleVolgorden{
     TekstDatumVolgorde::DagMaandJaar, TekstDatumVolgorde::MaandDagJaar, TekstDatumVolgorde::JaarMaandDag};
 
+// A sample is judged by its start: no date is longer, and the patterns search
+// the whole text they are given.
+QStringView Begin(const QString& sample) noexcept
+{
+    return TekstBronVerkenner::Steekproef(sample);
+}
+
 bool IsZonderVolgordeLeesbaar(const QString& sample)
 {
     DatumTijd datum;
-    return TekstDatumWaarden::ProbeerMetMaandnaam(sample, datum) || TekstDatumWaarden::ProbeerIso(sample, datum);
+    const QStringView begin = Begin(sample);
+    return TekstDatumWaarden::ProbeerMetMaandnaam(begin, datum) || TekstDatumWaarden::ProbeerIso(begin, datum);
 }
 
 } // namespace
@@ -55,7 +64,7 @@ TekstDatumVerkenner::BepaalZekerheid(const QStringList& samples)
 {
     bool dmj = true, mdj = true, jmd = true;
     for (const QString& sample : samples) {
-        const QRegularExpressionMatch treffer = TekstPatronen::DrieGetallenPatroon().match(sample);
+        const QRegularExpressionMatch treffer = TekstPatronen::DrieGetallenPatroon().match(Begin(sample));
         if (!treffer.hasMatch())
             continue;
         const std::optional<int> a = TekstGetallen::Groep(treffer, u"a");
@@ -92,7 +101,7 @@ std::vector<TekstDatumVoorbeeld> TekstDatumVerkenner::Vertaal(const QStringList&
             continue;
         DatumTijd datum;
         std::optional<DatumTijd> gelezen;
-        if (TekstDatumWaarden::Probeer(sample, volgorde, datum))
+        if (TekstDatumWaarden::Probeer(Begin(sample), volgorde, datum))
             gelezen = datum;
         voorbeelden.push_back(TekstDatumVoorbeeld{sample, gelezen});
     }

@@ -51,6 +51,9 @@ struct TekstDatumKolomVerkenning {
 
 // Proposes the order of the numeric dates of a column from the values of the
 // preview's data rows, and shows how each order would read them.
+// Each sample is judged by its start (TekstBronVerkenner::Steekproef), so
+// that a cell of megabytes is no slower than a date; the examples keep the
+// whole sample as their raw value.
 class TekstDatumVerkenner {
 public:
     // An absent sequence is refused (ArgumentNullFout, "steekproefWaarden").

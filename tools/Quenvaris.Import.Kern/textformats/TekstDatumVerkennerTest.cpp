@@ -72,6 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
         VerkenGeval{"NietsBlijftOver", {"13/13/1980"}, true, TekstDatumZekerheid::NietTeBepalen, DMJ},
         VerkenGeval{"AaneenTeltNiet", {"25121980"}, true, TekstDatumZekerheid::NietTeBepalen, DMJ},
         VerkenGeval{"AndereCijfersTellenNiet", {"\u0661\u0663/25/1980", "12/25/1980"}, true,
+                    TekstDatumZekerheid::EenVolgordeOvergebleven, MDJ},
+        // Long samples are judged by their start, after the white space around them.
+        VerkenGeval{"DatumNaVeelWit", {QString(10'000, u' ') + QStringLiteral("25/12/1980"), "03/04/1981"}, true,
+                    TekstDatumZekerheid::EenVolgordeOvergebleven, DMJ},
+        VerkenGeval{"MaandnaamMetLangeStaart", {QStringLiteral("12 maart 1980 ") + QString(10'000, u'x'), "1980-03-12"}, false,
+                    TekstDatumZekerheid::Ondubbelzinnig, DMJ},
+        VerkenGeval{"LangeCijferreeksTeltNiet", {QString(10'000, u'1'), "12/25/1980"}, true,
                     TekstDatumZekerheid::EenVolgordeOvergebleven, MDJ}),
     [](const auto& info) { return std::string(info.param.naam); });
 
@@ -90,6 +97,16 @@ TEST(TekstDatumVerkenner, VoorbeeldenTonenElkeVolgordeOpDeRuweWaarde)
     EXPECT_EQ(Gelezen(v, 0, 2), DatumTijd(1980, 12, 25));
     EXPECT_EQ(Gelezen(v, 1, 2), std::nullopt);
     EXPECT_EQ(Gelezen(v, 2, 2), std::nullopt);
+}
+
+TEST(TekstDatumVerkenner, EenLangeSteekproefHoudtZijnHeleRuweWaarde)
+{
+    const QString lang = QString(10'000, u' ') + QStringLiteral("03/04/1980") + QString(10'000, u' ');
+    const TekstDatumKolomVerkenning v = Verken({lang});
+    ASSERT_EQ(v.Voorstellen.size(), 3u);
+    EXPECT_EQ(v.Voorstellen[0].Voorbeelden.at(0).RuweWaarde, lang);
+    EXPECT_EQ(Gelezen(v, 0, 0), DatumTijd(1980, 4, 3));
+    EXPECT_EQ(Gelezen(v, 1, 0), DatumTijd(1980, 3, 4));
 }
 
 TEST(TekstDatumVerkenner, WeigertEenAfwezigeSteekproef)

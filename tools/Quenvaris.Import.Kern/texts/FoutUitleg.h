@@ -32,6 +32,30 @@ enum class FoutReden : qint32 {
     DatabaseNietTeOpenen = 9,
     // Any other failure SQLite reports.
     DatabaseFout = 10,
+    // Reading a source file, its exchange header, and failures of no known kind.
+    // The system refused to let the file be read; the detail is the path and
+    // the system's own message.
+    GeenLeestoegang = 11,
+    // Reading the file failed in the system (an input-output error); the
+    // detail is the path and the system's own message.
+    BestandLeesFout = 12,
+    // The exchange file's root is not a JSON object.
+    ZodxWortelGeenObject = 13,
+    // The exchange file's root has no text member "format".
+    ZodxFormatOntbreekt = 14,
+    // "format" names another format; the detail is the name it gives.
+    ZodxAnderFormaat = 15,
+    // "version" is missing or not a whole number from 1.
+    ZodxVersieOngeldig = 16,
+    // "subjects" is missing or not a list.
+    ZodxSubjectsOntbreekt = 17,
+    // "folders" is not a list.
+    ZodxFoldersGeenLijst = 18,
+    // A member name stands twice in one object; the detail is the name.
+    ZodxDubbeleNaam = 19,
+    // A failure of no known kind inside this program; the detail is its own
+    // technical message, or empty where that is the core's Dutch sentence.
+    Onverwacht = 20,
 };
 
 // One failure of a known kind: the kind, its low-level detail (left as it is:

@@ -815,6 +815,25 @@ QString TekstenDe::FoutUitlegTekst(const FoutUitleg& uitleg) const
     case FoutReden::DatabaseBezet: return metDetail(u"Die Datenbank ist belegt: Ein anderes Programm verwendet sie"_s);
     case FoutReden::DatabaseNietTeOpenen: return metDetail(u"Die Datenbank konnte nicht geöffnet werden"_s);
     case FoutReden::DatabaseFout: return metDetail(u"Die Datenbank meldet einen Fehler"_s);
+    // Reading a source file, its exchange header, and failures of no known kind.
+    case FoutReden::GeenLeestoegang: return u"Das Lesen der Datei wurde verweigert ("_s + uitleg.Detail + u")."_s;
+    case FoutReden::BestandLeesFout: return u"Das System konnte die Datei nicht lesen ("_s + uitleg.Detail + u")."_s;
+    case FoutReden::ZodxWortelGeenObject: return u"Dies ist keine .zodx-Datei: Die Wurzel des Dokuments ist kein Objekt."_s;
+    case FoutReden::ZodxFormatOntbreekt: return u"Dies ist keine .zodx-Datei: \u201Eformat\u201C fehlt oder ist kein Text."_s;
+    case FoutReden::ZodxAnderFormaat:
+        return u"Dies ist keine .zodx-Datei (\u201Eformat\u201C ist \u201E"_s + uitleg.Detail + u"\u201C)."_s;
+    case FoutReden::ZodxVersieOngeldig:
+        return u"Die .zodx-Datei konnte nicht gelesen werden: \u201Eversion\u201C fehlt oder ist keine ganze Zahl ab 1."_s;
+    case FoutReden::ZodxSubjectsOntbreekt:
+        return u"Die .zodx-Datei konnte nicht gelesen werden: \u201Esubjects\u201C fehlt oder ist keine Liste."_s;
+    case FoutReden::ZodxFoldersGeenLijst:
+        return u"Die .zodx-Datei konnte nicht gelesen werden: \u201Efolders\u201C ist keine Liste."_s;
+    case FoutReden::ZodxDubbeleNaam:
+        return u"Die .zodx-Datei konnte nicht gelesen werden: Der Name \u201E"_s + uitleg.Detail
+            + u"\u201C steht zweimal in einem Objekt."_s;
+    // A technical message of its own stands alone, as it did.
+    case FoutReden::Onverwacht:
+        return uitleg.Detail.isEmpty() ? u"In diesem Programm ist ein interner Fehler aufgetreten."_s : uitleg.Detail;
     }
     TekstOpbouw::OnbekendeWaarde(u"reden"_s, u"FoutReden"_s, static_cast<qint32>(uitleg.Reden));
 }

@@ -767,6 +767,22 @@ QString TekstenEn::FoutUitlegTekst(const FoutUitleg& uitleg) const
     case FoutReden::DatabaseBezet: return metDetail(u"The database is busy: another program is using it"_s);
     case FoutReden::DatabaseNietTeOpenen: return metDetail(u"The database could not be opened"_s);
     case FoutReden::DatabaseFout: return metDetail(u"The database reported an error"_s);
+    // Reading a source file, its exchange header, and failures of no known kind.
+    case FoutReden::GeenLeestoegang: return u"Permission to read the file was refused ("_s + uitleg.Detail + u")."_s;
+    case FoutReden::BestandLeesFout: return u"The system could not read the file ("_s + uitleg.Detail + u")."_s;
+    case FoutReden::ZodxWortelGeenObject: return u"This is not a .zodx file: the root of the document is not an object."_s;
+    case FoutReden::ZodxFormatOntbreekt: return u"This is not a .zodx file: \u2018format\u2019 is missing or is not text."_s;
+    case FoutReden::ZodxAnderFormaat: return u"This is not a .zodx file (format='"_s + uitleg.Detail + u"')."_s;
+    case FoutReden::ZodxVersieOngeldig:
+        return u"The .zodx file could not be read: \u2018version\u2019 is missing or is not a whole number from 1."_s;
+    case FoutReden::ZodxSubjectsOntbreekt:
+        return u"The .zodx file could not be read: \u2018subjects\u2019 is missing or is not a list."_s;
+    case FoutReden::ZodxFoldersGeenLijst: return u"The .zodx file could not be read: \u2018folders\u2019 is not a list."_s;
+    case FoutReden::ZodxDubbeleNaam:
+        return u"The .zodx file could not be read: the name \u2018"_s + uitleg.Detail + u"\u2019 occurs twice in one object."_s;
+    // A technical message of its own stands alone, as it did.
+    case FoutReden::Onverwacht:
+        return uitleg.Detail.isEmpty() ? u"An internal error occurred in this program."_s : uitleg.Detail;
     }
     TekstOpbouw::OnbekendeWaarde(u"reden"_s, u"FoutReden"_s, static_cast<qint32>(uitleg.Reden));
 }

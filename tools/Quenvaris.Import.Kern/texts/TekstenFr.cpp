@@ -833,6 +833,27 @@ QString TekstenFr::FoutUitlegTekst(const FoutUitleg& uitleg) const
     case FoutReden::DatabaseBezet: return metDetail(u"La base de données est occupée\u00A0: un autre programme l'utilise"_s);
     case FoutReden::DatabaseNietTeOpenen: return metDetail(u"La base de données n'a pas pu être ouverte"_s);
     case FoutReden::DatabaseFout: return metDetail(u"La base de données signale une erreur"_s);
+    // Reading a source file, its exchange header, and failures of no known kind.
+    case FoutReden::GeenLeestoegang: return u"La lecture du fichier a été refusée ("_s + uitleg.Detail + u")."_s;
+    case FoutReden::BestandLeesFout: return u"Le système n'a pas pu lire le fichier ("_s + uitleg.Detail + u")."_s;
+    case FoutReden::ZodxWortelGeenObject:
+        return u"Ce n'est pas un fichier .zodx\u00A0: la racine du document n'est pas un objet."_s;
+    case FoutReden::ZodxFormatOntbreekt:
+        return u"Ce n'est pas un fichier .zodx\u00A0: «\u00A0format\u00A0» manque ou n'est pas un texte."_s;
+    case FoutReden::ZodxAnderFormaat: return u"Ce n'est pas un fichier .zodx (format='"_s + uitleg.Detail + u"')."_s;
+    case FoutReden::ZodxVersieOngeldig:
+        return u"Le fichier .zodx n'a pas pu être lu\u00A0: «\u00A0version\u00A0» manque ou n'est pas un nombre entier "
+               u"à partir de 1."_s;
+    case FoutReden::ZodxSubjectsOntbreekt:
+        return u"Le fichier .zodx n'a pas pu être lu\u00A0: «\u00A0subjects\u00A0» manque ou n'est pas une liste."_s;
+    case FoutReden::ZodxFoldersGeenLijst:
+        return u"Le fichier .zodx n'a pas pu être lu\u00A0: «\u00A0folders\u00A0» n'est pas une liste."_s;
+    case FoutReden::ZodxDubbeleNaam:
+        return u"Le fichier .zodx n'a pas pu être lu\u00A0: le nom «\u00A0"_s + uitleg.Detail
+            + u"\u00A0» figure deux fois dans un même objet."_s;
+    // A technical message of its own stands alone, as it did.
+    case FoutReden::Onverwacht:
+        return uitleg.Detail.isEmpty() ? u"Une erreur interne s'est produite dans ce programme."_s : uitleg.Detail;
     }
     TekstOpbouw::OnbekendeWaarde(u"reden"_s, u"FoutReden"_s, static_cast<qint32>(uitleg.Reden));
 }

@@ -792,6 +792,25 @@ QString TekstenNl::FoutUitlegTekst(const FoutUitleg& uitleg) const
     case FoutReden::DatabaseBezet: return metDetail(u"De database is bezet: een ander programma gebruikt haar"_s);
     case FoutReden::DatabaseNietTeOpenen: return metDetail(u"De database kon niet worden geopend"_s);
     case FoutReden::DatabaseFout: return metDetail(u"De database meldt een fout"_s);
+    // Reading a source file, its exchange header, and failures of no known kind.
+    case FoutReden::GeenLeestoegang: return u"Het lezen van het bestand werd geweigerd ("_s + uitleg.Detail + u")."_s;
+    case FoutReden::BestandLeesFout: return u"Het systeem kon het bestand niet lezen ("_s + uitleg.Detail + u")."_s;
+    case FoutReden::ZodxWortelGeenObject:
+        return u"Dit is geen .zodx-bestand: de wortel van het document is geen object."_s;
+    case FoutReden::ZodxFormatOntbreekt:
+        return u"Dit is geen .zodx-bestand: \u2018format\u2019 ontbreekt of is geen tekst."_s;
+    case FoutReden::ZodxAnderFormaat: return u"Dit is geen .zodx-bestand (format='"_s + uitleg.Detail + u"')."_s;
+    case FoutReden::ZodxVersieOngeldig:
+        return u"Kon het .zodx-bestand niet lezen: \u2018version\u2019 ontbreekt of is geen geheel getal vanaf 1."_s;
+    case FoutReden::ZodxSubjectsOntbreekt:
+        return u"Kon het .zodx-bestand niet lezen: \u2018subjects\u2019 ontbreekt of is geen lijst."_s;
+    case FoutReden::ZodxFoldersGeenLijst: return u"Kon het .zodx-bestand niet lezen: \u2018folders\u2019 is geen lijst."_s;
+    case FoutReden::ZodxDubbeleNaam:
+        return u"Kon het .zodx-bestand niet lezen: de naam \u2018"_s + uitleg.Detail
+            + u"\u2019 staat twee keer in één object."_s;
+    // A technical message of its own stands alone, as it did.
+    case FoutReden::Onverwacht:
+        return uitleg.Detail.isEmpty() ? u"Er is een interne fout in dit programma opgetreden."_s : uitleg.Detail;
     }
     TekstOpbouw::OnbekendeWaarde(u"reden"_s, u"FoutReden"_s, static_cast<qint32>(uitleg.Reden));
 }

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const IImportTeksten& t, qint32 w) {
                           return t.UitkomstSlotNaam(static_cast<SlotUitkomst>(w));
                       }},
-        OnbekendGeval{"FoutReden", "reden", 11,
+        OnbekendGeval{"FoutReden", "reden", 21,
                       [](const IImportTeksten& t, qint32 w) {
                           return t.FoutUitlegTekst(FoutUitleg{static_cast<FoutReden>(w), {}, {}});
                       }}),

@@ -248,6 +248,13 @@ Kern::BronLeesFoutException LeesFout(qint32 soort, const char* bericht, std::opt
     return Kern::BronLeesFoutException(soort, QString::fromLatin1(bericht), 3, 2, std::move(detail), nullptr);
 }
 
+// The line of an unexpected failure whose message is the core's own sentence:
+// that sentence in Dutch, a sentence of the language's own elsewhere.
+QString OnverwachtGelezen(const Kern::IImportTeksten& t, const QString& bericht)
+{
+    return t.BronBestandOnverwachteFout(t.FoutUitlegTekst(Kern::FoutUitleg{Kern::FoutReden::Onverwacht, {}, bericht}));
+}
+
 class BronLeesFouten : public BronStapTest, public testing::WithParamInterface<LeesFoutGeval> {};
 
 TEST_P(BronLeesFouten, ElkeSoortToontZijnTekst)
@@ -288,14 +295,14 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const Kern::IImportTeksten& t) { return t.BronWerkbestandNietTeMaken(QStringLiteral("vol")); }},
         LeesFoutGeval {"Onverwacht",
                        [] { return std::make_exception_ptr(LeesFout(7, "raar", QStringLiteral("raar"))); }, 7,
-                       [](const Kern::IImportTeksten& t) { return t.BronBestandOnverwachteFout(QStringLiteral("raar")); }},
+                       [](const Kern::IImportTeksten& t) { return OnverwachtGelezen(t, u"raar"_qs); }},
         LeesFoutGeval {"OnbekendeSoortToontHetBericht", [] { return std::make_exception_ptr(LeesFout(0, "kaal")); },
                        0, [](const Kern::IImportTeksten&) { return QStringLiteral("kaal"); }},
         LeesFoutGeval {"GeheugenOpWordtSoortVier", [] { return std::make_exception_ptr(std::bad_alloc()); }, 4,
                        [](const Kern::IImportTeksten& t) { return t.BronBestandGeheugenTekort(); }},
         LeesFoutGeval {"AndereFoutWordtSoortZeven",
                        [] { return std::make_exception_ptr(Kern::InOutFout(QStringLiteral("kapot"))); }, 7,
-                       [](const Kern::IImportTeksten& t) { return t.BronBestandOnverwachteFout(QStringLiteral("kapot")); }},
+                       [](const Kern::IImportTeksten& t) { return OnverwachtGelezen(t, u"kapot"_qs); }},
         LeesFoutGeval {"StandaardFoutWordtSoortZeven",
                        [] { return std::make_exception_ptr(std::runtime_error("stuk")); }, 7,
                        [](const Kern::IImportTeksten& t) { return t.BronBestandOnverwachteFout(QStringLiteral("stuk")); }}),
@@ -614,7 +621,7 @@ TEST_F(BronStapTest, EenKiezerDieLaterFaaltGeeftSoortZeven)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard->bladerenCommand()->bezig(); }, 2000));
     ASSERT_TRUE(wizard->bron()->LeesFout());
     EXPECT_EQ(wizard->bron()->LeesFout()->Soort(), Kern::BronLeesFoutException::Onverwacht);
-    EXPECT_EQ(wizard->bron()->bronFout(), wizard->Teksten().BronBestandOnverwachteFout(QStringLiteral("weg")));
+    EXPECT_EQ(wizard->bron()->bronFout(), OnverwachtGelezen(wizard->Teksten(), u"weg"_qs));
 }
 
 TEST_F(BronStapTest, BladerenLaadtHetGekozenBestand)

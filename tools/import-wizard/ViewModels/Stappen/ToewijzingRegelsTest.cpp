@@ -56,6 +56,11 @@ const SoortGeval KopGevallen[] = {
     {"Opmerking", u"Opmerkingen"_qs, {}, S::Notities},
     {"KopWintVanWaarden", u"Stad"_qs, {u"14:30"_qs}, S::Plaats},
     {"OnbekendeKopValtTerugOpWaarden", u"Kolom X"_qs, {u"14:30"_qs}, S::Tijd},
+    // Only the start of a long heading is looked at, after the white space
+    // around it: the same kinds as before.
+    {"LangeKopMetHetWoordVooraan", u"Geboortedatum "_qs + QString(5000, u'x'), {}, S::Datum},
+    {"VeelWitRondDeKop", QString(5000, u' ') + u"Latitude"_qs + QString(5000, u' '), {}, S::Breedtegraad},
+    {"LangeKopZonderWoord", QString(5000, u'x'), {u"14:30"_qs}, S::Tijd},
 };
 
 const SoortGeval WaardeGevallen[] = {
@@ -68,6 +73,12 @@ const SoortGeval WaardeGevallen[] = {
     {"JarenLezenAlsTijden", std::nullopt, {u"1945"_qs, u"1950"_qs}, S::Tijd},
     {"Gemengd", std::nullopt, {u"14:30"_qs, u"Amsterdam"_qs}, S::Negeren},
     {"WitteKopTeltNiet", u"   "_qs, {u"14:30"_qs}, S::Tijd},
+    // Long values are judged by their start, after the white space around them.
+    {"DatumNaVeelWit", std::nullopt, {QString(10'000, u' ') + u"12 March 1980"_qs}, S::Datum},
+    {"DatumMetLangeStaart", std::nullopt, {u"1980-03-12 "_qs + QString(10'000, u'x')}, S::Datum},
+    {"TijdVooraanInLangeTekst", std::nullopt, {u"14:30 "_qs + QString(10'000, u'x'), u"08:15"_qs}, S::Tijd},
+    {"LangeCijferreeks", std::nullopt, {QString(10'000, u'1')}, S::Negeren},
+    {"LangeTekst", std::nullopt, {QString(10'000, u'x')}, S::Negeren},
 };
 
 class SoortUitKop : public testing::TestWithParam<SoortGeval> {

@@ -518,26 +518,30 @@ bool ToewijzingStap::Bevat(const QString& tekst, const QStringList& woorden)
 
 Kern::TekstVeldSoort ToewijzingStap::SuggestVeldSoort(const std::optional<QString>& kop, const QStringList& waarden)
 {
-    if (kop && !kop->trimmed().isEmpty()) {
+    // Headings and values are judged by their start: a heading, a date or a
+    // clock time is never longer, and this runs on the UI thread, where a cell
+    // of megabytes searched whole held it for a second.
+    const QStringView kopBegin = kop ? Kern::TekstBronVerkenner::Steekproef(*kop) : QStringView();
+    if (!kopBegin.isEmpty()) {
         // Lowered without regard to the user's language, so that "I" stays "i".
-        const QString laag = QLocale::c().toLower(kop->trimmed());
+        const QString laag = QLocale::c().toLower(kopBegin.toString());
         for (const auto& groep : KopGroepen())
             if (Bevat(laag, groep.Woorden))
                 return groep.Soort;
     }
-    QStringList gevuld;
+    std::vector<QStringView> gevuld;
     for (const QString& waarde : waarden)
-        if (!waarde.trimmed().isEmpty())
-            gevuld.append(waarde);
-    if (gevuld.isEmpty())
+        if (const QStringView begin = Kern::TekstBronVerkenner::Steekproef(waarde); !begin.isEmpty())
+            gevuld.push_back(begin);
+    if (gevuld.empty())
         return Kern::TekstVeldSoort::Negeren;
-    const bool alleDatums = std::all_of(gevuld.cbegin(), gevuld.cend(), [](const QString& w) {
+    const bool alleDatums = std::all_of(gevuld.cbegin(), gevuld.cend(), [](QStringView w) {
         Kern::DatumTijd datum;
         return Kern::TekstDatumWaarden::Probeer(w, std::nullopt, datum);
     });
     if (alleDatums)
         return Kern::TekstVeldSoort::Datum;
-    const bool alleTijden = std::all_of(gevuld.cbegin(), gevuld.cend(), [](const QString& w) {
+    const bool alleTijden = std::all_of(gevuld.cbegin(), gevuld.cend(), [](QStringView w) {
         Kern::Duur tijd;
         return Kern::TekstTijdWaarden::Probeer(w, tijd);
     });
