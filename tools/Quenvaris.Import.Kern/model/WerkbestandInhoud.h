@@ -64,6 +64,8 @@ public:
     std::vector<PersoonKop> ZoekKandidaten(const QString& tekst, qint32 max,
                                            const AnnuleringsToken& token) const override;
     std::optional<PersoonKop> EerstePersoonMetNaam(const QString& naam) const override;
+    std::optional<MapPersonenPagina> PersonenInMapNa(std::optional<qint32> mapId, qint64 na,
+                                                     qint32 aantal) const override;
 
     // ISelectieHost
     std::shared_ptr<ISelectieHost> Gedeeld() override;
