@@ -611,17 +611,18 @@ void HoofdViewModel::LaadMapPersonen(SelectieMapRij* rij)
 
 void HoofdViewModel::LaadPersonen(Wizard::RijenModel* lijst, std::optional<qint32> mapId)
 {
+    // By key: each page costs the same, however deep into a big folder it lies.
     const auto pagina = Kern::PersoonOpzoekerExtensies::PaginaGrootte;
-    for (qint64 begin = 0;;) {
-        const auto koppen = Kern::PersoonOpzoekerExtensies::PersonenInMap(m_bron.get(), mapId, begin, pagina);
-        if (koppen.empty())
+    for (qint64 na = -1;;) {
+        const auto koppen = Kern::PersoonOpzoekerExtensies::PersonenInMapNa(m_bron.get(), mapId, na, pagina);
+        if (koppen.Koppen.empty())
             break;
         std::vector<std::unique_ptr<QObject>> rijen;
-        rijen.reserve(koppen.size());
-        for (const auto& kop : koppen)
+        rijen.reserve(koppen.Koppen.size());
+        for (const auto& kop : koppen.Koppen)
             rijen.push_back(NieuwePersoonRij(kop.Id, kop.Naam, kop.MapId));
         lijst->VoegToe(std::move(rijen));
-        begin += static_cast<qint64>(koppen.size());
+        na = koppen.Na;
     }
 }
 

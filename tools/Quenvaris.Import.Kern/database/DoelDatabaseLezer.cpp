@@ -132,6 +132,9 @@ namespace {
             return plek == m_oorspronkelijk.end() ? nummer : plek->second;
         }
 
+        // Every substitute with the database's own id.
+        const std::map<qint32, qint64>& Vervangen() const noexcept { return m_oorspronkelijk; }
+
     private:
         ZodxGroteGetallen::TussenNummers m_tussen{false};
         std::map<qint32, qint64> m_oorspronkelijk;
@@ -271,6 +274,16 @@ namespace {
 
         Lezing(const Lezing&) = delete;
         Lezing& operator=(const Lezing&) = delete;
+
+        // The database's own ids behind the substitutes, which the formats that
+        // carry ids write instead; none when every id fits.
+        std::shared_ptr<const BronEigenIds> EigenIds() const
+        {
+            if (m_personen.Vervangen().empty() && m_mapNummers.Vervangen().empty())
+                return nullptr;
+            return std::make_shared<const BronEigenIds>(
+                BronEigenIds{m_personen.Vervangen(), m_mapNummers.Vervangen()});
+        }
 
         std::vector<BronMap> LeesMappen()
         {
@@ -718,6 +731,7 @@ std::unique_ptr<WerkbestandInhoud> DoelDatabaseLezer::LeesPaginas(IVoortgang* vo
         std::vector<BronMap> mappen;
         std::pair<qint64, qint64> telling;
         std::unordered_map<qint32, std::optional<qint32>> weggelaten;
+        std::shared_ptr<const BronEigenIds> eigenIds;
         {
             const auto verbinding = Open(m_pad);
             SqliteTransactie transactie(*verbinding);
@@ -725,6 +739,7 @@ std::unique_ptr<WerkbestandInhoud> DoelDatabaseLezer::LeesPaginas(IVoortgang* vo
             mappen = lezing.LeesMappen();
             telling = lezing.VulOpslag();
             weggelaten = lezing.NeemWeggelaten();
+            eigenIds = lezing.EigenIds();
             transactie.Bevestig();
         }
         bestand->MaakIndexen();
@@ -732,6 +747,7 @@ std::unique_ptr<WerkbestandInhoud> DoelDatabaseLezer::LeesPaginas(IVoortgang* vo
         LeesVoortgangMelder(voortgang, VoortgangEenheid::Personen, totaal).Meld(gelezen, true);
         auto inhoud = std::make_unique<WerkbestandInhoud>(std::move(bestand), std::move(mappen), true);
         inhoud->ZetWeggelatenPersonen(std::move(weggelaten));
+        inhoud->ZetEigenIds(std::move(eigenIds));
         return inhoud;
     } catch (...) {
         bestand->Dispose();

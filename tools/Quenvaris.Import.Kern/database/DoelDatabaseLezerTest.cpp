@@ -836,6 +836,15 @@ TEST(DoelDatabaseLezer, IdsBovenDe32BitsBotsenNietEnHoudenHunKaartenEnNotities)
     ASSERT_TRUE(groot.MapId);
     EXPECT_EQ(mapNaam.at(*groot.MapId), QStringLiteral("Groot"));
     EXPECT_EQ(perNaam.at(QStringLiteral("Zeven")).MapId, std::optional<qint32>(1));
+    // The content keeps the database's own ids behind the substitutes, for the
+    // formats that carry ids.
+    const auto eigen = inhoud->EigenIds();
+    ASSERT_NE(eigen, nullptr);
+    EXPECT_EQ(eigen->Persoon(groot.Id), idBoven32);
+    EXPECT_EQ(eigen->Persoon(perNaam.at(QStringLiteral("Boven31")).Id), idBoven31);
+    EXPECT_EQ(eigen->Persoon(7), 7);
+    EXPECT_EQ(eigen->Map(*groot.MapId), 4294967297);
+    EXPECT_EQ(eigen->Map(1), 1);
 
     const auto notitieTitel = [](const BronPersoon& p) {
         const auto& notities = p.RadixDetails ? p.RadixDetails->Notities : nullptr;

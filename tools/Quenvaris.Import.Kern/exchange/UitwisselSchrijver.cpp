@@ -14,6 +14,7 @@
 #include "exchange/ZodxChartType.h"
 #include "exchange/ZodxDocument.h"
 #include "exchange/ZodxFormaat.h"
+#include "exchange/ZodxGroteGetallen.h"
 #include "exchange/ZodxJsonContext.h"
 #include "exchange/ZodxQuenvarisRulerOverridesWaarde.h"
 #include "exchange/ZodxRekenparameters.h"
@@ -30,6 +31,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace Kern {
@@ -107,6 +110,39 @@ struct Context {
     qint64 huizenSystemen = 0;
     // Ids in the file are 64-bit integers: one past the highest person id never wraps.
     qint64 volgendSubjectId = 1;
+
+    // The source's own ids behind the numbers its records carry, and their
+    // translation for the file; none when every number is the source's own id.
+    std::shared_ptr<const BronEigenIds> eigenIds;
+    std::optional<ZodxJsonContext::IdVertaling> vertaling;
+
+    // The file carries the source's own id where a reader of the format can
+    // take it back (at most 2^53 - 1 in magnitude); a bigger one keeps the
+    // number the records carry, which no other id of its kind in the source
+    // uses.
+    void ZetEigenIds(std::shared_ptr<const BronEigenIds> ids)
+    {
+        eigenIds = std::move(ids);
+        if (!eigenIds)
+            return;
+        const auto inBestand = [](qint64 eigen, qint32 nummer) {
+            const bool leesbaar
+                = eigen >= -ZodxGroteGetallen::GrootsteVeilig && eigen <= ZodxGroteGetallen::GrootsteVeilig;
+            return leesbaar ? eigen : qint64{nummer};
+        };
+        const BronEigenIds* bron = eigenIds.get();
+        vertaling = ZodxJsonContext::IdVertaling{
+            [bron, inBestand](qint32 nummer) { return inBestand(bron->Persoon(nummer), nummer); },
+            [bron, inBestand](qint32 nummer) { return inBestand(bron->Map(nummer), nummer); }};
+    }
+
+    qint64 SubjectIdInBestand(qint32 persoonId) const
+    {
+        return vertaling ? vertaling->Subject(persoonId) : persoonId;
+    }
+
+    // A folder as the source names it, for what the user reads.
+    QString EigenMapId(qint32 mapId) const { return QString::number(eigenIds ? eigenIds->Map(mapId) : mapId); }
 
     // The folders the document holds: a subject or folder that names another
     // is written without it.
@@ -220,7 +256,7 @@ QList<ZodxFolder> BouwFolders(Context& ctx, const std::vector<BronMap>& mappen)
                 folder.ParentId = map.OuderId;
             else if (map.OuderId)
                 ctx.Meld(MeldingSoort::ZodxMapOuderHersteld, map.Naam.value_or(QString()),
-                         QString::number(*map.OuderId));
+                         ctx.EigenMapId(*map.OuderId));
             if (map.Beveiligd)
                 folder.Protected = true;
             uit.append(std::move(folder));
@@ -606,7 +642,7 @@ std::optional<qint32> MapVan(Context& ctx, const BronPersoon& persoon)
 {
     if (!persoon.MapId || ctx.mapIds.contains(*persoon.MapId))
         return persoon.MapId;
-    ctx.Meld(MeldingSoort::OnbekendeMap, Weergavenaam(persoon), QString::number(*persoon.MapId), persoon.Id);
+    ctx.Meld(MeldingSoort::OnbekendeMap, Weergavenaam(persoon), ctx.EigenMapId(*persoon.MapId), persoon.Id);
     return std::nullopt;
 }
 
@@ -829,6 +865,7 @@ std::vector<Melding> UitwisselSchrijver::SchrijfNaarStroom(IBronInhoud* inhoud, 
 
     Context ctx(m_gedirigeerdMc, m_zonneboogHuizen, m_knopen, m_compositeHuizen, m_tijdzones, voorAnderProgramma,
                 keuze);
+    ctx.ZetEigenIds(inhoud->EigenIds());
     const std::vector<BronMap> mappen = inhoud->Mappen();
     for (const BronMap& map : mappen)
         ctx.mapIds.insert(map.Id);
@@ -853,7 +890,11 @@ std::vector<Melding> UitwisselSchrijver::SchrijfNaarStroom(IBronInhoud* inhoud, 
     }
     if (!mappen.empty()) {
         json.Naam(QString::fromLatin1(ZodxDocument::Json::Folders));
-        ZodxJsonContext::Schrijf(json, BouwFolders(ctx, mappen));
+        const QList<ZodxFolder> folders = BouwFolders(ctx, mappen);
+        if (ctx.vertaling)
+            ZodxJsonContext::Schrijf(json, folders, *ctx.vertaling);
+        else
+            ZodxJsonContext::Schrijf(json, folders);
         json.Spoel();
     }
     json.Naam(QString::fromLatin1(ZodxDocument::Json::Subjects));
@@ -861,14 +902,17 @@ std::vector<Melding> UitwisselSchrijver::SchrijfNaarStroom(IBronInhoud* inhoud, 
 
     const auto schrijf = [&](const ZodxSubject& subject, std::optional<qint64> id = std::nullopt) {
         ct.WerpAlsAangevraagd();
-        if (id)
+        if (ctx.vertaling)
+            ZodxJsonContext::Schrijf(json, subject, id.value_or(ctx.SubjectIdInBestand(subject.Id)), *ctx.vertaling);
+        else if (id)
             ZodxJsonContext::Schrijf(json, subject, *id);
         else
             ZodxJsonContext::Schrijf(json, subject);
         json.Spoel();
     };
 
-    // Subjects of horary charts without a querent get ids above every person's.
+    // Subjects of horary charts without a querent get ids above every person's
+    // id in the file.
     // Finding the highest takes a pass over all persons, made only once a
     // querent shows up: most exports have none.
     bool idBekend = false;
@@ -878,7 +922,8 @@ std::vector<Melding> UitwisselSchrijver::SchrijfNaarStroom(IBronInhoud* inhoud, 
         qint64 hoogste = 0;
         bool personen = false;
         for (const BronPersoon& persoon : BronInhoudExtensies::AllePersonen(inhoud, PaginaGrootte)) {
-            hoogste = personen ? std::max<qint64>(hoogste, persoon.Id) : persoon.Id;
+            const qint64 id = ctx.SubjectIdInBestand(persoon.Id);
+            hoogste = personen ? std::max(hoogste, id) : id;
             personen = true;
         }
         ctx.volgendSubjectId = personen ? hoogste + 1 : 1;

@@ -27,6 +27,7 @@
 #include <string>
 
 using namespace Kern;
+using namespace Qt::StringLiterals;
 using Kern::Test::LijstInhoud;
 
 namespace {
@@ -949,6 +950,61 @@ TEST(UitwisselSchrijverTest, VrijeIdsNaDeHoogstePersoonLopenNietRond)
     EXPECT_NE(uurhoeken[0], uurhoeken[1]);
     for (const Melding& m : gelezen->Meldingen().NaarLijst())
         EXPECT_NE(m.Soort, MS::ZodxSubjectIdDubbel) << m.DiagnostischeTekst().toStdString();
+}
+
+// Persons and folders whose source ids did not fit the records' 32 bits carry
+// substitute numbers; the file gives their own ids wherever they stand (ids,
+// folder and parent links, chart references), and made-up subjects get ids
+// above them. An own id beyond 2^53 - 1 keeps its substitute: a reader of the
+// format could not take it back.
+TEST(UitwisselSchrijverTest, SchrijftDeEigenIdsVanDeBron)
+{
+    constexpr qint32 Tussen1 = std::numeric_limits<qint32>::max();
+    constexpr qint32 Tussen2 = Tussen1 - 1;
+    constexpr qint64 Boven31 = qint64{1} << 31;
+    constexpr qint64 Boven40 = (qint64{1} << 40) + 7;
+    LijstInhoud inhoud = Vragenstellers({true});
+    inhoud.PersonenLijst.front().MapId = Tussen1;
+    inhoud.EigenIdsWaarde = std::make_shared<const BronEigenIds>(BronEigenIds{
+        {{Tussen1, Boven31}, {Tussen2, (qint64{1} << 53) + 1}}, {{Tussen1, Boven40}}});
+    inhoud.MappenLijst = {BronMap{7, QStringLiteral("Zeven"), std::nullopt, false},
+                          BronMap{Tussen1, QStringLiteral("Groot"), 7, false},
+                          BronMap{9, QStringLiteral("Onder groot"), Tussen1, false}};
+    BronPersoon anna = Persoon(7, QStringLiteral("Anna"));
+    anna.MapId = 7;
+    BronPersoon bram = Persoon(Tussen1, QStringLiteral("Bram"));
+    bram.MapId = Tussen1;
+    inhoud.PersonenLijst.push_back(anna);
+    inhoud.PersonenLijst.push_back(bram);
+    inhoud.PersonenLijst.push_back(Persoon(Tussen2, QStringLiteral("Cor")));
+    inhoud.HoroscopenLijst.push_back(Kaart(7, 1, S::Synastrie, QStringLiteral("Met Bram")));
+    inhoud.HoroscopenLijst.back().Ouder1 = BronKaartVerwijzing{7, 0};
+    inhoud.HoroscopenLijst.back().Ouder2 = BronKaartVerwijzing{Tussen1, 0};
+    inhoud.HoroscopenLijst.push_back(Kaart(Tussen1, 1, S::Composiet, QStringLiteral("Met Cor")));
+    inhoud.HoroscopenLijst.back().Ouder1 = BronKaartVerwijzing{Tussen1, 0};
+    inhoud.HoroscopenLijst.back().Ouder2 = BronKaartVerwijzing{Tussen2, 0};
+
+    const Uitvoer uit = Schrijf(Schrijver(), inhoud, false, std::nullopt);
+
+    EXPECT_TRUE(uit.meldingen.empty());
+    const JsonWaarde root = JsonWaarde::Lees(uit.bytes);
+    const auto getal = [](const JsonWaarde* waarde) {
+        return waarde ? QString::fromLatin1(waarde->GetalTekst()) : QStringLiteral("-");
+    };
+    QStringList mappen;
+    for (const JsonWaarde& map : root.Lid(u"folders")->Elementen())
+        mappen << getal(map.Lid(u"id")) + u'<' + getal(map.Lid(u"parentId"));
+    EXPECT_EQ(mappen, (QStringList{u"7<-"_s, u"1099511627783<7"_s, u"9<1099511627783"_s}));
+    QStringList subjects;
+    for (const JsonWaarde& subject : root.Lid(u"subjects")->Elementen())
+        subjects << getal(subject.Lid(u"id")) + u" in "_s + getal(subject.Lid(u"folderId"));
+    // The horary subject of the made-up querent goes out first, above Bram's id.
+    EXPECT_EQ(subjects, (QStringList{u"2147483649 in 1099511627783"_s, u"7 in 7"_s, u"2147483648 in 1099511627783"_s,
+                                     u"2147483646 in -"_s}));
+    using Paar = std::pair<qint64, qint64>;
+    const auto verwijzingen = Verwijzingen(uit.bytes);
+    EXPECT_EQ(verwijzingen.at(Paar(7, 1)), std::vector<Paar>({{7, 0}, {Boven31, 0}}));
+    EXPECT_EQ(verwijzingen.at(Paar(Boven31, 1)), std::vector<Paar>({{Boven31, 0}, {Tussen2, 0}}));
 }
 
 TEST(UitwisselSchrijverTest, InstellingenDieOntbrekenLatenHunLedenWeg)

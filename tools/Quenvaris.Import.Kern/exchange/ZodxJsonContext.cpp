@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -439,7 +440,6 @@ void LeesWaarde(const JsonWaarde& w, R& doel, const Leescontext& ctx, const Pad&
 
 // ---- writing ----
 
-void SchrijfWaarde(JsonSchrijver& s, qint32 waarde) { s.Getal(static_cast<qint64>(waarde)); }
 void SchrijfWaarde(JsonSchrijver& s, qint64 waarde) { s.Getal(waarde); }
 void SchrijfWaarde(JsonSchrijver& s, double waarde) { s.Getal(waarde); }
 void SchrijfWaarde(JsonSchrijver& s, bool waarde) { s.Waarheid(waarde); }
@@ -452,19 +452,6 @@ void SchrijfWaarde(JsonSchrijver& s, const ZodxRuweJson& waarde) { s.RuweWaarde(
 void SchrijfWaarde(JsonSchrijver& s, const Moment& waarde)
 {
     s.OnbewerkteTekst(TijdTekst::FormatteerCompact(waarde.NaarUtc()));
-}
-
-template <class R>
-    requires IsRecord<R>
-void SchrijfWaarde(JsonSchrijver& s, const R& record);
-
-template <class V>
-void SchrijfWaarde(JsonSchrijver& s, const QList<V>& lijst)
-{
-    s.BeginLijst();
-    for (const auto& element : lijst)
-        SchrijfWaarde(s, element);
-    s.EindLijst();
 }
 
 void SchrijfKaartWaarde(JsonSchrijver& s, const QString& waarde)
@@ -488,33 +475,116 @@ void SchrijfWaarde(JsonSchrijver& s, const ZodxGeordendeMap<V>& kaart)
     s.EindObject();
 }
 
+using IdVertaling = ZodxJsonContext::IdVertaling;
+
+// Records and lists pass the id translation on to what they hold; no other
+// value holds an id.
+template <class R>
+    requires IsRecord<R>
+void SchrijfWaarde(JsonSchrijver& s, const R& record, const IdVertaling* ids);
+
 template <class V>
-void SchrijfLid(JsonSchrijver& s, const QString& naam, const V& waarde)
+void SchrijfWaarde(JsonSchrijver& s, const QList<V>& lijst, const IdVertaling* ids)
 {
-    s.Naam(naam);
+    s.BeginLijst();
+    for (const auto& element : lijst)
+        SchrijfWaarde(s, element, ids);
+    s.EindLijst();
+}
+
+template <class V>
+void SchrijfWaarde(JsonSchrijver& s, const V& waarde, const IdVertaling*)
+{
     SchrijfWaarde(s, waarde);
-}
-
-template <class V>
-void SchrijfLid(JsonSchrijver& s, const QString& naam, const std::optional<V>& waarde)
-{
-    if (waarde)
-        SchrijfLid(s, naam, *waarde);
-}
-
-template <class V>
-void SchrijfLid(JsonSchrijver& s, const QString& naam, const std::shared_ptr<const V>& waarde)
-{
-    if (waarde)
-        SchrijfLid(s, naam, *waarde);
 }
 
 template <class R>
     requires IsRecord<R>
 void SchrijfWaarde(JsonSchrijver& s, const R& record)
 {
+    SchrijfWaarde(s, record, nullptr);
+}
+
+template <class V>
+void SchrijfWaarde(JsonSchrijver& s, const QList<V>& lijst)
+{
+    SchrijfWaarde(s, lijst, nullptr);
+}
+
+template <class V>
+void SchrijfLid(JsonSchrijver& s, const QString& naam, const V& waarde, const IdVertaling* ids = nullptr)
+{
+    s.Naam(naam);
+    SchrijfWaarde(s, waarde, ids);
+}
+
+template <class V>
+void SchrijfLid(JsonSchrijver& s, const QString& naam, const std::optional<V>& waarde,
+                const IdVertaling* ids = nullptr)
+{
+    if (waarde)
+        SchrijfLid(s, naam, *waarde, ids);
+}
+
+template <class V>
+void SchrijfLid(JsonSchrijver& s, const QString& naam, const std::shared_ptr<const V>& waarde,
+                const IdVertaling* ids = nullptr)
+{
+    if (waarde)
+        SchrijfLid(s, naam, *waarde, ids);
+}
+
+// Which translation, if any, a member of a record takes.
+template <class R, class V>
+const std::function<qint64(qint32)>* IdFunctie(const IdVertaling& ids, V R::*veld)
+{
+    if constexpr (std::is_same_v<R, ZodxFolder> && std::is_same_v<V, qint32>) {
+        if (veld == &ZodxFolder::Id)
+            return &ids.Map;
+    } else if constexpr (std::is_same_v<R, ZodxFolder> && std::is_same_v<V, std::optional<qint32>>) {
+        if (veld == &ZodxFolder::ParentId)
+            return &ids.Map;
+    } else if constexpr (std::is_same_v<R, ZodxSubject> && std::is_same_v<V, qint32>) {
+        if (veld == &ZodxSubject::Id)
+            return &ids.Subject;
+    } else if constexpr (std::is_same_v<R, ZodxSubject> && std::is_same_v<V, std::optional<qint32>>) {
+        if (veld == &ZodxSubject::FolderId)
+            return &ids.Map;
+    } else if constexpr (std::is_same_v<R, ZodxChartReference> && std::is_same_v<V, qint32>) {
+        if (veld == &ZodxChartReference::Subject)
+            return &ids.Subject;
+    }
+    return nullptr;
+}
+
+// A member's value as it is written: an id translated when a translation is
+// given, every other value as it stands.
+template <class R, class V>
+decltype(auto) AlsGeschreven(const IdVertaling* ids, V R::*veld, const V& waarde)
+{
+    if constexpr (std::is_same_v<V, qint32>) {
+        const auto* functie = ids ? IdFunctie(*ids, veld) : nullptr;
+        return functie ? (*functie)(waarde) : qint64{waarde};
+    } else if constexpr (std::is_same_v<V, std::optional<qint32>>) {
+        const auto* functie = ids ? IdFunctie(*ids, veld) : nullptr;
+        if (!waarde)
+            return std::optional<qint64>();
+        return std::optional<qint64>(functie ? (*functie)(*waarde) : qint64{*waarde});
+    } else {
+        return (waarde);
+    }
+}
+
+template <class R>
+    requires IsRecord<R>
+void SchrijfWaarde(JsonSchrijver& s, const R& record, const IdVertaling* ids)
+{
     s.BeginObject();
-    std::apply([&](const auto&... lid) { (SchrijfLid(s, lid.naam, record.*(lid.veld)), ...); }, LedenVan<R>());
+    std::apply(
+        [&](const auto&... lid) {
+            (SchrijfLid(s, lid.naam, AlsGeschreven(ids, lid.veld, record.*(lid.veld)), ids), ...);
+        },
+        LedenVan<R>());
     s.EindObject();
 }
 
@@ -617,17 +687,37 @@ QByteArray ZodxJsonContext::Schrijf(const T& waarde)
     return schrijver.Uitvoer();
 }
 
-void ZodxJsonContext::Schrijf(JsonSchrijver& schrijver, const ZodxSubject& subject, qint64 id)
+namespace {
+
+void SchrijfSubject(JsonSchrijver& schrijver, const ZodxSubject& subject, qint64 id, const IdVertaling* ids)
 {
     static_assert(ZodxSubject::Json::Alle.front() == ZodxSubject::Json::Id, "the id leads the members");
     schrijver.BeginObject();
     std::apply(
         [&](const auto& idLid, const auto&... lid) {
             SchrijfLid(schrijver, idLid.naam, id);
-            (SchrijfLid(schrijver, lid.naam, subject.*(lid.veld)), ...);
+            (SchrijfLid(schrijver, lid.naam, AlsGeschreven(ids, lid.veld, subject.*(lid.veld)), ids), ...);
         },
         LedenVan<ZodxSubject>());
     schrijver.EindObject();
+}
+
+} // namespace
+
+void ZodxJsonContext::Schrijf(JsonSchrijver& schrijver, const ZodxSubject& subject, qint64 id)
+{
+    SchrijfSubject(schrijver, subject, id, nullptr);
+}
+
+void ZodxJsonContext::Schrijf(JsonSchrijver& schrijver, const QList<ZodxFolder>& mappen, const IdVertaling& ids)
+{
+    SchrijfWaarde(schrijver, mappen, &ids);
+}
+
+void ZodxJsonContext::Schrijf(JsonSchrijver& schrijver, const ZodxSubject& subject, qint64 id,
+                              const IdVertaling& ids)
+{
+    SchrijfSubject(schrijver, subject, id, &ids);
 }
 
 #define ZODX_CONTRACT_TYPE(T)                                                                                         \

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QList>
 
+#include <functional>
 #include <optional>
 #include <type_traits>
 
@@ -77,6 +78,19 @@ public:
     // after it substituted bigger ones; a subject this system makes up for a
     // chart may need an id beyond them.
     static void Schrijf(JsonSchrijver& schrijver, const ZodxSubject& subject, qint64 id);
+
+    // The ids written for the numbers that the records carry, where those
+    // numbers stand in for a source's own ids that do not fit 32 bits: a
+    // subject's number gives a chart reference's "subject"; a folder's number
+    // gives a folder's "id" and "parentId" and a subject's "folderId".
+    struct IdVertaling {
+        std::function<qint64(qint32)> Subject;
+        std::function<qint64(qint32)> Map;
+    };
+    // Folders with their ids translated.
+    static void Schrijf(JsonSchrijver& schrijver, const QList<ZodxFolder>& mappen, const IdVertaling& ids);
+    // A subject under an id of its own, with the ids it refers to translated.
+    static void Schrijf(JsonSchrijver& schrijver, const ZodxSubject& subject, qint64 id, const IdVertaling& ids);
 };
 
 } // namespace Kern

@@ -5,8 +5,10 @@
 // atomic file writer, and both read back again. Persons, their birth data,
 // charts and notes must survive the round.
 #include "basis/BestandsStroom.h"
+#include "basis/JsonWaarde.h"
 #include "basis/TijdTekst.h"
 #include "database/DoelDatabaseLezer.h"
+#include "database/PincodeToegangService.h"
 #include "exchange/UitwisselLezer.h"
 #include "exporting/ExportBestandsSchrijver.h"
 #include "exporting/ExportFormaatRegister.h"
@@ -14,7 +16,11 @@
 #include "importing/DatabaseSchrijver.h"
 #include "importing/ImportUitvoerder.h"
 #include "model/BronInhoudExtensies.h"
+#include "model/BronSelecteerder.h"
+#include "model/GeselecteerdeBronInhoud.h"
 #include "model/IBronInhoud.h"
+#include "model/MapToegankelijkheid.h"
+#include "model/SelectieIndex.h"
 #include "planning/ImportPlanner.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/GegenereerdePersonen.h"
@@ -40,6 +46,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <limits>
+#include <map>
 #include <memory>
 
 using namespace Kern;
@@ -533,5 +541,206 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(std::get<0>(info.param).naam) + "_" + std::get<1>(info.param).naam;
     });
+
+// Ids as the main program's database may hold them: a small one, one whose
+// low 32 bits are the small one, and one near the top of 64 bits. The export
+// source gives the last two substitute numbers; a format that carries ids
+// writes the database's own ones where it can.
+constexpr qint64 KleinId = 7;
+constexpr qint64 Boven31Id = qint64{1} << 31;
+constexpr qint64 Boven32Id = (qint64{1} << 32) + 7;
+constexpr qint64 Bijna63Id = std::numeric_limits<qint64>::max() - 7;
+constexpr qint64 GroteKaartId = (qint64{1} << 62) + 11;
+
+struct GrootIdFormaat {
+    const char* naam;
+    QString sleutel;
+    QString extensie;
+    // The format carries a person's folder and its parent.
+    bool mappen;
+    // The format carries charts with their parent links, and ids.
+    bool kaartenEnIds;
+};
+
+inline void PrintTo(const GrootIdFormaat& formaat, std::ostream* os)
+{
+    *os << formaat.naam;
+}
+
+class GroteIdsRondreisTest : public RondreisTest, public testing::WithParamInterface<GrootIdFormaat> {
+protected:
+    // Two folder trees, Boven > Zeven and Bijna > Onder (the main program keeps
+    // two levels), persons Zeven in Zeven, Boven in Onder and Bijna in Bijna,
+    // and a synastry of Zeven with the other two; renumbered to the ids above.
+    void BouwBron(const QString& pad)
+    {
+        using Kern::Test::DoelDatabaseBouwer;
+        DoelDatabaseBouwer db(DoelDatabaseBouwer::Journaal::Terugdraai, DoelDatabaseBouwer::Sleutels::Zonder);
+        const qint32 mapBoven = db.VoegMapToe(u"Map Boven"_s);
+        const qint32 mapZeven = db.VoegMapToe(u"Map Zeven"_s, mapBoven);
+        const qint32 mapBijna = db.VoegMapToe(u"Map Bijna"_s);
+        const qint32 mapOnder = db.VoegMapToe(u"Map Onder"_s, mapBijna);
+        const auto persoon = [&db](const QString& naam, qint32 map, const QString& geboren) {
+            const qint32 id = db.VoegPersoonToe(naam, std::nullopt, u"Persoon"_s, map);
+            Kern::Test::DoelDatabaseBouwer::Kaart radix;
+            radix.GeboorteTijdUtc = geboren;
+            return std::pair(id, db.VoegKaartToe(id, radix));
+        };
+        const auto [zeven, radixZeven] = persoon(u"Zeven"_s, mapZeven, u"1970-01-07T07:00:00.0000000+01:00"_s);
+        const auto [boven, radixBoven] = persoon(u"Boven"_s, mapOnder, u"1980-02-08T08:00:00.0000000+01:00"_s);
+        const auto [bijna, radixBijna] = persoon(u"Bijna"_s, mapBijna, u"1990-03-09T09:00:00.0000000+01:00"_s);
+        Kern::Test::DoelDatabaseBouwer::Kaart synastrie;
+        synastrie.Type = u"Synastrie"_s;
+        synastrie.Label = u"Drie"_s;
+        synastrie.OuderRadix1Id = radixBoven;
+        synastrie.OuderRadix2Id = radixBijna;
+        db.VoegKaartToe(zeven, synastrie);
+        (void)radixZeven;
+
+        const auto hernummer = [&db](const QString& tabel, const QStringList& verwijzingen, qint64 oud, qint64 nieuw) {
+            db.VoerUit(u"UPDATE %1 SET Id = %2 WHERE Id = %3"_s.arg(tabel).arg(nieuw).arg(oud));
+            for (const QString& verwijzing : verwijzingen) {
+                const QStringList deel = verwijzing.split(u'.');
+                db.VoerUit(u"UPDATE %1 SET %2 = %3 WHERE %2 = %4"_s.arg(deel[0], deel[1]).arg(nieuw).arg(oud));
+            }
+        };
+        const QStringList naarMap{u"Mappen.ParentMapId"_s, u"Personen.MapId"_s};
+        const QStringList naarPersoon{u"Horoscopen.PersoonId"_s};
+        for (const auto& [oud, nieuw] : {std::pair<qint64, qint64>(mapZeven, KleinId), {mapBoven, Boven32Id},
+                                         {mapBijna, Bijna63Id}, {mapOnder, Boven31Id}})
+            hernummer(u"Mappen"_s, naarMap, oud, nieuw);
+        for (const auto& [oud, nieuw] : {std::pair<qint64, qint64>(zeven, KleinId), {boven, Boven32Id},
+                                         {bijna, Bijna63Id}})
+            hernummer(u"Personen"_s, naarPersoon, oud, nieuw);
+        hernummer(u"Horoscopen"_s, {u"Horoscopen.OuderRadix1Id"_s, u"Horoscopen.OuderRadix2Id"_s}, radixBijna,
+                  GroteKaartId);
+        db.Sluit();
+        ASSERT_TRUE(QFile::copy(db.Pad(), pad));
+    }
+
+    // "Export everything" as the main window runs it: the source read, its
+    // selection index, a plan over all of it and the selected content.
+    void ExporteerAlles(const QString& bronDb, const QString& sleutel, const QString& bestand)
+    {
+        const auto inhoud = DoelDatabaseLezer(bronDb, m_map.path()).LeesPaginas();
+        auto index = SelectieIndex::Bouw(inhoud.get());
+        const MapToegankelijkheid filter(PincodeToegangService(bronDb).LeesMappen(), {});
+        auto plan = BronSelecteerder::Plan(inhoud.get(), index.get(), &filter, std::nullopt);
+        {
+            GeselecteerdeBronInhoud selectie(inhoud.get(), index.get(), plan.get(), false);
+            Schrijf(&selectie, sleutel, bestand);
+        }
+        plan->Dispose();
+        index->Dispose();
+    }
+};
+
+// Database, file of the format, database: no two persons merge, each keeps
+// its birth, its folder path (as far as the format carries folders) and its
+// chart's parent links; an exchange file carries the database's own ids where
+// a reader can take them back, and a collision-free number for the id near
+// 2^63, which no reader of the format could.
+TEST_P(GroteIdsRondreisTest, PersonenMappenEnKoppelingenBlijvenApart)
+{
+    const GrootIdFormaat& formaat = GetParam();
+    QDir().mkpath(Pad(u"bron"_s));
+    const QString bronDb = Pad(u"bron/astrologie.db"_s);
+    BouwBron(bronDb);
+    const QString bestand = u"groot."_s + formaat.extensie;
+    ExporteerAlles(bronDb, formaat.sleutel, bestand);
+    const auto gelezen = LeesFormaat(Pad(bestand), formaat.sleutel);
+    ASSERT_NE(gelezen, nullptr);
+    const QString doel = Importeer(*gelezen, u"doel"_s);
+
+    SqliteVerbinding db(doel, SqliteVerbinding::Modus::AlleenLezen);
+    std::map<qint64, std::pair<QString, std::optional<qint64>>> mappen;
+    for (auto rij = db.Bereid(u"SELECT Id, Naam, ParentMapId FROM Mappen"_s); rij.Stap();)
+        mappen[rij.Geheel(0)] = {rij.Tekst(1).value_or(QString()),
+                                 rij.IsNull(2) ? std::nullopt : std::optional<qint64>(rij.Geheel(2))};
+    const auto pad = [&mappen](std::optional<qint64> map) {
+        QStringList namen;
+        for (int diepte = 0; map && mappen.contains(*map) && diepte < 10; ++diepte) {
+            namen.prepend(mappen.at(*map).first);
+            map = mappen.at(*map).second;
+        }
+        return namen;
+    };
+    QStringList personen;
+    // Quick*Chart keeps only the full name.
+    for (auto rij = db.Bereid(u"SELECT trim(coalesce(p.Voornaam, '') || ' ' || coalesce(p.Achternaam, '')),"
+                               " p.MapId, substr(h.GeboorteTijdUtc, 1, 4) FROM Personen p"
+                               " JOIN Horoscopen h ON h.PersoonId = p.Id AND h.Type = 'Geboortekaart'"_s);
+         rij.Stap();) {
+        const QString mapPad = pad(rij.IsNull(1) ? std::nullopt : std::optional<qint64>(rij.Geheel(1))).join(u'/');
+        personen << rij.Tekst(0).value_or(QString()) + u' ' + rij.Tekst(2).value_or(QString())
+                        + (formaat.mappen ? u" in "_s + mapPad : QString());
+    }
+    personen.sort();
+    const QStringList verwacht = formaat.mappen
+        ? QStringList{u"Bijna Persoon 1990 in Map Bijna"_s, u"Boven Persoon 1980 in Map Bijna/Map Onder"_s,
+                      u"Zeven Persoon 1970 in Map Boven/Map Zeven"_s}
+        : QStringList{u"Bijna Persoon 1990"_s, u"Boven Persoon 1980"_s, u"Zeven Persoon 1970"_s};
+    EXPECT_EQ(personen, verwacht);
+    if (!formaat.kaartenEnIds)
+        return;
+
+    auto ouders = db.Bereid(u"SELECT e.Voornaam, a.Voornaam, b.Voornaam FROM Horoscopen h"
+                             " JOIN Personen e ON e.Id = h.PersoonId"
+                             " JOIN Horoscopen ha ON ha.Id = h.OuderRadix1Id JOIN Personen a ON a.Id = ha.PersoonId"
+                             " JOIN Horoscopen hb ON hb.Id = h.OuderRadix2Id JOIN Personen b ON b.Id = hb.PersoonId"
+                             " WHERE h.Type = 'Synastrie'"_s);
+    ASSERT_TRUE(ouders.Stap()) << "the synastry lost its parents";
+    EXPECT_EQ(QStringList({*ouders.Tekst(0), *ouders.Tekst(1), *ouders.Tekst(2)}),
+              (QStringList{u"Zeven"_s, u"Boven"_s, u"Bijna"_s}));
+
+    // The ids in the file.
+    QFile bron(Pad(bestand));
+    ASSERT_TRUE(bron.open(QIODevice::ReadOnly));
+    const JsonWaarde root = JsonWaarde::Lees(bron.readAll());
+    const auto getal = [](const JsonWaarde* waarde) -> std::optional<qint64> {
+        if (!waarde)
+            return std::nullopt;
+        return waarde->GetalTekst().toLongLong();
+    };
+    std::map<QString, std::pair<std::optional<qint64>, std::optional<qint64>>> mapIds;
+    for (const JsonWaarde& map : root.Lid(u"folders")->Elementen())
+        mapIds[map.Lid(u"name")->Tekst()] = {getal(map.Lid(u"id")), getal(map.Lid(u"parentId"))};
+    std::map<QString, std::pair<std::optional<qint64>, std::optional<qint64>>> subjectIds;
+    std::vector<std::optional<qint64>> ouderIds;
+    for (const JsonWaarde& subject : root.Lid(u"subjects")->Elementen()) {
+        subjectIds[subject.Lid(u"givenName")->Tekst()] = {getal(subject.Lid(u"id")), getal(subject.Lid(u"folderId"))};
+        for (const JsonWaarde& chart : subject.Lid(u"charts")->Elementen()) {
+            if (const JsonWaarde* verwijzingen = chart.Lid(u"parents")) {
+                for (const JsonWaarde& verwijzing : verwijzingen->Elementen())
+                    ouderIds.push_back(getal(verwijzing.Lid(u"subject")));
+            }
+        }
+    }
+    using Ids = std::pair<std::optional<qint64>, std::optional<qint64>>;
+    ASSERT_EQ(mapIds.size(), 4u);
+    ASSERT_EQ(subjectIds.size(), 3u);
+    const std::optional<qint64> mapBijna = mapIds.at(u"Map Bijna"_s).first;
+    const std::optional<qint64> bijna = subjectIds.at(u"Bijna"_s).first;
+    EXPECT_EQ(mapIds.at(u"Map Boven"_s), Ids(Boven32Id, std::nullopt));
+    EXPECT_EQ(mapIds.at(u"Map Zeven"_s), Ids(KleinId, Boven32Id));
+    EXPECT_EQ(mapIds.at(u"Map Bijna"_s).second, std::nullopt);
+    EXPECT_EQ(mapIds.at(u"Map Onder"_s), Ids(Boven31Id, mapBijna));
+    ASSERT_TRUE(mapBijna && bijna);
+    // Beyond what a double holds, a number stands in: 32 bits, no other id.
+    EXPECT_TRUE(*mapBijna != KleinId && *mapBijna >= 0 && *mapBijna <= std::numeric_limits<qint32>::max());
+    EXPECT_TRUE(*bijna != KleinId && *bijna >= 0 && *bijna <= std::numeric_limits<qint32>::max());
+    EXPECT_EQ(subjectIds.at(u"Zeven"_s), Ids(KleinId, KleinId));
+    EXPECT_EQ(subjectIds.at(u"Boven"_s), Ids(Boven32Id, Boven31Id));
+    EXPECT_EQ(subjectIds.at(u"Bijna"_s), Ids(bijna, mapBijna));
+    EXPECT_EQ(ouderIds, (std::vector<std::optional<qint64>>{Boven32Id, bijna}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formaat, GroteIdsRondreisTest,
+    testing::Values(GrootIdFormaat{"Uitwissel", ExportFormaatRegister::Zodx, u"zodx"_s, true, true},
+                    GrootIdFormaat{"GescheidenTekst", ExportFormaatRegister::Tekst, u"csv"_s, true, false},
+                    GrootIdFormaat{"Aaf", ExportFormaatRegister::Aaf, u"aaf"_s, false, false},
+                    GrootIdFormaat{"Quickchart", ExportFormaatRegister::Quickchart, u"qck"_s, false, false}),
+    [](const auto& info) { return std::string(info.param.naam); });
 
 } // namespace

@@ -82,6 +82,12 @@ bool GeselecteerdeBronInhoud::OudersExpliciet() const
     return m_inner->OudersExpliciet();
 }
 
+std::shared_ptr<const BronEigenIds> GeselecteerdeBronInhoud::EigenIds() const
+{
+    Controleer();
+    return m_inner->EigenIds();
+}
+
 bool GeselecteerdeBronInhoud::StaatOpSchijf() const
 {
     Controleer();

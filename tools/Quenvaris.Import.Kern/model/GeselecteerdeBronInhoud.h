@@ -52,6 +52,8 @@ public:
     Reeks<BronPersoon> LosseUurhoeken() const override;
     // None: the plan's notices reach the report through the plan.
     Reeks<Melding> Meldingen() const override;
+    // The inner content's: a selection keeps every id as it is.
+    std::shared_ptr<const BronEigenIds> EigenIds() const override;
 
 private:
     // Fails with ObjectVerwijderdFout when this content, the plan, its index or

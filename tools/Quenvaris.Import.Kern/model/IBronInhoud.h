@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/Reeks.h"
+#include "model/BronEigenIds.h"
 #include "model/BronHoroscoop.h"
 #include "model/BronMap.h"
 #include "model/BronPersoon.h"
@@ -9,6 +10,7 @@
 
 #include <QtGlobal>
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -66,6 +68,9 @@ public:
     virtual Reeks<BronPersoon> LosseUurhoeken() const = 0;
     // Every notice the read produced.
     virtual Reeks<Melding> Meldingen() const = 0;
+    // The source's own ids where the records carry substitute numbers; none
+    // when every id in the records is the source's own.
+    virtual std::shared_ptr<const BronEigenIds> EigenIds() const { return nullptr; }
 };
 
 } // namespace Kern

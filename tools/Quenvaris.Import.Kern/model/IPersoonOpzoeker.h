@@ -32,6 +32,14 @@ public:
                                                    const AnnuleringsToken& token) const
         = 0;
     virtual std::optional<PersoonKop> EerstePersoonMetNaam(const QString& naam) const = 0;
+    // PersonenInMap by key: the folder's persons after reading position na (-1
+    // before the first), at most aantal. An index that does not know reading
+    // positions gives none, and the caller scans.
+    virtual std::optional<MapPersonenPagina> PersonenInMapNa(std::optional<qint32> /*mapId*/, qint64 /*na*/,
+                                                             qint32 /*aantal*/) const
+    {
+        return std::nullopt;
+    }
 };
 
 } // namespace Kern

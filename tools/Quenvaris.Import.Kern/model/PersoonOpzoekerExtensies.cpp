@@ -112,6 +112,35 @@ std::vector<PersoonKop> PersoonOpzoekerExtensies::PersonenInMap(const IBronInhou
     return rijen;
 }
 
+MapPersonenPagina PersoonOpzoekerExtensies::PersonenInMapNa(const IBronInhoud* inhoud, std::optional<qint32> mapId,
+                                                           qint64 na, qint32 aantal)
+{
+    const IBronInhoud& bron = BronInhoudExtensies::Vereist(inhoud);
+    VereisMinstens(na, -1, "na");
+    VereisMinstens(aantal, 1, "aantal");
+    if (const auto* index = Index(bron)) {
+        if (auto pagina = index->PersonenInMapNa(mapId, na, aantal))
+            return std::move(*pagina);
+    }
+
+    // The key is a reading position, so the scan starts right after it.
+    MapPersonenPagina pagina{{}, na};
+    for (qint64 positie = na + 1;;) {
+        const std::vector<BronPersoon> personen = bron.Personen(positie, PaginaGrootte);
+        if (personen.empty())
+            return pagina;
+        for (const BronPersoon& persoon : personen) {
+            if (persoon.MapId == mapId) {
+                pagina.Koppen.push_back(KopVan(persoon));
+                pagina.Na = positie;
+                if (pagina.Koppen.size() >= static_cast<std::size_t>(aantal))
+                    return pagina;
+            }
+            ++positie;
+        }
+    }
+}
+
 qint64 PersoonOpzoekerExtensies::TelLosseUurhoeken(const IBronInhoud* inhoud)
 {
     const IBronInhoud& bron = BronInhoudExtensies::Vereist(inhoud);

@@ -27,6 +27,11 @@ public:
     // the first begin of them, at most aantal.
     static std::vector<PersoonKop> PersonenInMap(const IBronInhoud* inhoud, std::optional<qint32> mapId,
                                                  qint64 begin, qint32 aantal);
+    // The same persons a page at a time by key (MapPersonenPagina): those after
+    // reading position na (-1 before the first), at most aantal. Every page of a
+    // folder costs alike, wherever it lies, on the indexed path.
+    static MapPersonenPagina PersonenInMapNa(const IBronInhoud* inhoud, std::optional<qint32> mapId, qint64 na,
+                                             qint32 aantal);
 
     static qint64 TelLosseUurhoeken(const IBronInhoud* inhoud);
 

@@ -160,6 +160,15 @@ INSTANTIATE_TEST_SUITE_P(
         VraagGeval{"PersonenZonderMap", [](auto* i) { return Ids(O::PersonenInMap(i, std::nullopt, 0, 100)); },
                    {7, 5, 20, 21}},
         VraagGeval{"PersonenInMapVoorbijHetEinde", [](auto* i) { return Ids(O::PersonenInMap(i, 2, 5, 10)); }, {}},
+        VraagGeval{"PersonenInMapNa", [](auto* i) { return Ids(O::PersonenInMapNa(i, 1, -1, 100).Koppen); },
+                   {10, 12, 1, 22, 4, 8}},
+        // After reading position 3 (Zed, id 12) of folder 1, three of them.
+        VraagGeval{"PersonenInMapNaSleutelEnBegrensd",
+                   [](auto* i) { return Ids(O::PersonenInMapNa(i, 1, 3, 3).Koppen); }, {1, 22, 4}},
+        VraagGeval{"PersonenZonderMapNa",
+                   [](auto* i) { return Ids(O::PersonenInMapNa(i, std::nullopt, -1, 100).Koppen); }, {7, 5, 20, 21}},
+        VraagGeval{"PersonenInMapNaVoorbijHetEinde",
+                   [](auto* i) { return Ids(O::PersonenInMapNa(i, 1, 11, 10).Koppen); }, {}},
         VraagGeval{"TelLosseUurhoeken",
                    [](auto* i) { return std::vector<qint32>{static_cast<qint32>(O::TelLosseUurhoeken(i))}; }, {2}},
         VraagGeval{"LosseUurhoeken", [](auto* i) { return Ids(O::LosseUurhoeken(i, 0, 10)); }, {21, 22}},
@@ -198,6 +207,37 @@ TEST(PersoonOpzoekerScan, PersonenInMapStoptZodraDePaginaVolIs)
     const LijstInhoud inhoud = Vul<LijstInhoud>(2);
     EXPECT_EQ(Ids(O::PersonenInMap(&inhoud, 1, 0, 1)), std::vector<qint32>{10});
     EXPECT_EQ(inhoud.PersonenOpgehaald.size(), 1u);
+}
+
+// Walking a folder by key gives the pages that OFFSET gives, page for page,
+// whatever the page size; each key is the last person's reading position.
+TEST(PersoonOpzoekerSleutel, GeeftDezelfdePaginasAlsVerschuiven)
+{
+    const LijstInhoud scan = Vul<LijstInhoud>(5);
+    const IndexInhoud index = Vul<IndexInhoud>(5);
+    for (const IBronInhoud* inhoud : {static_cast<const IBronInhoud*>(&scan), static_cast<const IBronInhoud*>(&index)}) {
+        for (const std::optional<qint32> map : {std::optional<qint32>(1), std::optional<qint32>()}) {
+            for (const qint32 grootte : {1, 2, 3, 4, 100}) {
+                SCOPED_TRACE(testing::Message() << (inhoud == &scan ? "scan" : "index") << ", folder "
+                                                << map.value_or(-1) << ", pages of " << grootte);
+                qint64 na = -1;
+                qint64 begin = 0;
+                while (true) {
+                    const MapPersonenPagina pagina = O::PersonenInMapNa(inhoud, map, na, grootte);
+                    const std::vector<PersoonKop> verschoven = O::PersonenInMap(inhoud, map, begin, grootte);
+                    ASSERT_EQ(pagina.Koppen, verschoven) << "page from " << begin;
+                    if (pagina.Koppen.empty()) {
+                        EXPECT_EQ(pagina.Na, na) << "an empty page keeps its key";
+                        break;
+                    }
+                    ASSERT_GT(pagina.Na, na);
+                    EXPECT_EQ(Personen[static_cast<std::size_t>(pagina.Na)].id, pagina.Koppen.back().Id);
+                    na = pagina.Na;
+                    begin += static_cast<qint64>(pagina.Koppen.size());
+                }
+            }
+        }
+    }
 }
 
 TEST(PersoonOpzoekerScan, LosseUurhoekenVoorbij32BitsLooptOver)
@@ -242,6 +282,10 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentGeval{"PersonenInMapInhoud", [](auto*) { O::PersonenInMap(nullptr, 1, 0, 1); }, u"inhoud", true},
         ArgumentGeval{"PersonenInMapBegin", [](auto* i) { O::PersonenInMap(i, 1, -1, 1); }, u"begin", false},
         ArgumentGeval{"PersonenInMapAantal", [](auto* i) { O::PersonenInMap(i, 1, 0, 0); }, u"aantal", false},
+        ArgumentGeval{"PersonenInMapNaInhoud", [](auto*) { O::PersonenInMapNa(nullptr, 1, -1, 1); }, u"inhoud",
+                      true},
+        ArgumentGeval{"PersonenInMapNaNa", [](auto* i) { O::PersonenInMapNa(i, 1, -2, 1); }, u"na", false},
+        ArgumentGeval{"PersonenInMapNaAantal", [](auto* i) { O::PersonenInMapNa(i, 1, -1, 0); }, u"aantal", false},
         ArgumentGeval{"TelLosseUurhoekenInhoud", [](auto*) { O::TelLosseUurhoeken(nullptr); }, u"inhoud", true},
         ArgumentGeval{"LosseUurhoekenInhoud", [](auto*) { O::LosseUurhoeken(nullptr, 0, 1); }, u"inhoud", true},
         ArgumentGeval{"LosseUurhoekenBegin", [](auto* i) { O::LosseUurhoeken(i, -1, 1); }, u"begin", false},

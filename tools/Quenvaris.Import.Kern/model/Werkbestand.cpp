@@ -261,6 +261,11 @@ std::vector<PersoonKop> Werkbestand::PersonenInMap(std::optional<qint32> mapId, 
     return Betreed()->PersonenInMap(mapId, begin, aantal);
 }
 
+MapPersonenPagina Werkbestand::PersonenInMapNa(std::optional<qint32> mapId, qint64 na, int aantal)
+{
+    return Betreed()->PersonenInMapNa(mapId, na, aantal);
+}
+
 std::vector<PersoonKop> Werkbestand::ZoekPersonen(const QString& tekst, int max,
                                                   const std::function<bool(const PersoonKop&)>& filter,
                                                   const AnnuleringsToken& token)

@@ -107,6 +107,7 @@ public:
 
     // Person search.
     std::vector<PersoonKop> PersonenInMap(std::optional<qint32> mapId, qint64 begin, int aantal);
+    MapPersonenPagina PersonenInMapNa(std::optional<qint32> mapId, qint64 na, int aantal);
     std::vector<PersoonKop> ZoekPersonen(const QString& tekst, int max,
                                          const std::function<bool(const PersoonKop&)>& filter,
                                          const AnnuleringsToken& token);

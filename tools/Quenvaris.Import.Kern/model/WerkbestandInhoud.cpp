@@ -124,6 +124,12 @@ std::vector<PersoonKop> WerkbestandInhoud::PersonenInMap(std::optional<qint32> m
     return m_bestand->PersonenInMap(mapId, begin, aantal);
 }
 
+std::optional<MapPersonenPagina> WerkbestandInhoud::PersonenInMapNa(std::optional<qint32> mapId, qint64 na,
+                                                                   qint32 aantal) const
+{
+    return m_bestand->PersonenInMapNa(mapId, na, aantal);
+}
+
 std::vector<PersoonKop> WerkbestandInhoud::ZoekPersonen(const QString& tekst, qint32 max, const KopFilter& filter,
                                                         const AnnuleringsToken& token) const
 {

@@ -38,6 +38,8 @@ public:
     {
         return m_weggelaten;
     }
+    // The reader's own ids of the persons and folders it gave substitute numbers.
+    void ZetEigenIds(std::shared_ptr<const BronEigenIds> ids) { m_eigenIds = std::move(ids); }
 
     // IBronInhoud
     std::vector<BronMap> Mappen() const override;
@@ -54,6 +56,7 @@ public:
     Reeks<MogelijkeDubbele> MogelijkeDubbelen() const override;
     Reeks<BronPersoon> LosseUurhoeken() const override;
     Reeks<Melding> Meldingen() const override;
+    std::shared_ptr<const BronEigenIds> EigenIds() const override { return m_eigenIds; }
 
     // IPersoonOpzoeker
     std::vector<PersoonKop> PersonenInMap(std::optional<qint32> mapId, qint64 begin, qint32 aantal) const override;
@@ -64,6 +67,8 @@ public:
     std::vector<PersoonKop> ZoekKandidaten(const QString& tekst, qint32 max,
                                            const AnnuleringsToken& token) const override;
     std::optional<PersoonKop> EerstePersoonMetNaam(const QString& naam) const override;
+    std::optional<MapPersonenPagina> PersonenInMapNa(std::optional<qint32> mapId, qint64 na,
+                                                     qint32 aantal) const override;
 
     // ISelectieHost
     std::shared_ptr<ISelectieHost> Gedeeld() override;
@@ -76,6 +81,7 @@ private:
     std::vector<BronMap> m_mappen;
     bool m_oudersExpliciet;
     std::unordered_map<qint32, std::optional<qint32>> m_weggelaten;
+    std::shared_ptr<const BronEigenIds> m_eigenIds;
 };
 
 } // namespace Kern

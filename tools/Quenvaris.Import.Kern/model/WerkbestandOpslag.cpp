@@ -83,6 +83,13 @@ const QString PersonenInMapSql =
     KopKolommen + QStringLiteral("WHERE map_id = $map ORDER BY volg LIMIT $aantal OFFSET $begin");
 const QString PersonenInMapZonderSql =
     KopKolommen + QStringLiteral("WHERE map_id IS NULL ORDER BY volg LIMIT $aantal OFFSET $begin");
+// By key: the stored order is volg alone, and volg is unique, so the rows after
+// the last one given are exactly the next page. The index on (map_id, volg)
+// finds the first of them in one seek, where OFFSET steps over every row before.
+const QString PersonenInMapNaSql = QStringLiteral("SELECT bron_id, naam, map_id, volg FROM persoon ")
+    + QStringLiteral("WHERE map_id = $map AND volg > $na ORDER BY volg LIMIT $aantal");
+const QString PersonenInMapZonderNaSql = QStringLiteral("SELECT bron_id, naam, map_id, volg FROM persoon ")
+    + QStringLiteral("WHERE map_id IS NULL AND volg > $na ORDER BY volg LIMIT $aantal");
 const QString ZoekPersonenSql = KopKolommen + QStringLiteral("ORDER BY naam, bron_id");
 const QString ZoekKandidatenSql =
     KopKolommen + QStringLiteral("WHERE losse = 0 AND bruikbaar = 1 ORDER BY naam, bron_id");
@@ -689,6 +696,21 @@ std::vector<PersoonKop> WerkbestandOpslag::PersonenInMap(std::optional<qint32> m
     while (o.Stap())
         lijst.push_back(LeesKop(o));
     return lijst;
+}
+
+MapPersonenPagina WerkbestandOpslag::PersonenInMapNa(std::optional<qint32> mapId, qint64 na, int aantal)
+{
+    MaakSelectieIndexen();
+    SqliteOpdracht o = Maak(mapId ? PersonenInMapNaSql : PersonenInMapZonderNaSql);
+    if (mapId)
+        o.Bind("$map", *mapId);
+    o.Bind("$na", na).Bind("$aantal", aantal);
+    MapPersonenPagina pagina{{}, na};
+    while (o.Stap()) {
+        pagina.Koppen.push_back(LeesKop(o));
+        pagina.Na = o.Geheel(3);
+    }
+    return pagina;
 }
 
 std::vector<PersoonKop> WerkbestandOpslag::Zoek(const QString& sql, const QString& tekst, int max,

@@ -97,6 +97,8 @@ public:
 
     // Person search.
     std::vector<PersoonKop> PersonenInMap(std::optional<qint32> mapId, qint64 begin, int aantal);
+    // The same rows by key: those after reading position na (-1 before the first).
+    MapPersonenPagina PersonenInMapNa(std::optional<qint32> mapId, qint64 na, int aantal);
     std::vector<PersoonKop> ZoekPersonen(const QString& tekst, int max,
                                          const std::function<bool(const PersoonKop&)>& filter,
                                          const AnnuleringsToken& token);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -127,4 +128,85 @@ TEST(WerkbestandDubbelen, GroepenPerNaamZonderHoofdlettersEnZonderLosseUurhoeken
                                                  {8, QStringLiteral("Veel"), veelIds.join(QStringLiteral(", ")), 5}};
     EXPECT_EQ(groepen, verwacht);
     EXPECT_EQ(opslag.MogelijkeDubbelen().NaarLijst().size(), 3u) << "every pass runs the query anew";
+}
+
+// ---- a folder's persons by key ----
+
+namespace {
+
+// Persons of folder 1 with the same name and the same id again and again,
+// between persons of folder 2 and without a folder; ties in what a reader
+// might take for the order, across every page edge.
+class WerkbestandMapPaginas : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (qint32 i = 0; i < 60; ++i) {
+            const std::optional<qint32> map = i % 5 == 3 ? std::nullopt : std::optional<qint32>(i % 5 == 4 ? 2 : 1);
+            m_opslag.VoegPersoonToe(Persoon(PersoonVoorbeeld{100 + i % 4, i % 3 == 0 ? QStringLiteral("Anna")
+                                                                                     : QStringLiteral("Piet"),
+                                                             true, i % 7 == 0, map}));
+        }
+        m_opslag.MaakIndexen();
+    }
+    WerkbestandOpslag m_opslag{std::nullopt, 1000, nullptr, 1024};
+};
+
+} // namespace
+
+TEST_F(WerkbestandMapPaginas, PerSleutelDezelfdeRijenAlsPerVerschuiving)
+{
+    for (const std::optional<qint32> map : {std::optional<qint32>(1), std::optional<qint32>(2), std::optional<qint32>()}) {
+        const std::vector<PersoonKop> alle = m_opslag.PersonenInMap(map, 0, 1000);
+        ASSERT_FALSE(alle.empty());
+        for (const int grootte : {1, 2, 3, 5, 7, 1000}) {
+            SCOPED_TRACE(testing::Message() << "folder " << map.value_or(-1) << ", pages of " << grootte);
+            std::vector<PersoonKop> gelopen;
+            qint64 na = -1;
+            while (true) {
+                const auto begin = static_cast<qint64>(gelopen.size());
+                const MapPersonenPagina pagina = m_opslag.PersonenInMapNa(map, na, grootte);
+                ASSERT_EQ(pagina.Koppen, m_opslag.PersonenInMap(map, begin, grootte)) << "page from " << begin;
+                if (pagina.Koppen.empty()) {
+                    EXPECT_EQ(pagina.Na, na);
+                    break;
+                }
+                ASSERT_GT(pagina.Na, na);
+                na = pagina.Na;
+                gelopen.insert(gelopen.end(), pagina.Koppen.begin(), pagina.Koppen.end());
+            }
+            EXPECT_EQ(gelopen, alle);
+        }
+    }
+}
+
+// The last page of a big folder costs what its first page costs: the key seeks
+// to it, where an offset steps over every row before it.
+TEST(WerkbestandMapPaginasGroot, DeLaatstePaginaKostZovielAlsDeEerste)
+{
+    constexpr qint32 Aantal = 100'000;
+    constexpr qint32 Pagina = 1000;
+    WerkbestandOpslag opslag{std::nullopt, 1000, nullptr, 1024};
+    for (qint32 i = 0; i < Aantal; ++i)
+        opslag.VoegPersoonToe(Persoon(PersoonVoorbeeld{i + 1, QStringLiteral("Anna"), true, false, 1}));
+    opslag.MaakIndexen();
+
+    // The quickest of a few runs, to keep out the noise of a busy machine.
+    const auto duur = [&opslag](qint64 na) {
+        auto kortste = std::chrono::nanoseconds::max();
+        for (int i = 0; i < 7; ++i) {
+            const auto begin = std::chrono::steady_clock::now();
+            const MapPersonenPagina pagina = opslag.PersonenInMapNa(1, na, Pagina);
+            kortste = std::min(kortste, std::chrono::steady_clock::now() - begin);
+            EXPECT_EQ(pagina.Koppen.size(), static_cast<std::size_t>(Pagina));
+        }
+        return kortste;
+    };
+    const auto eerste = duur(-1);
+    // Reading positions count from 0: the last page follows position 98,999.
+    const auto laatste = duur(Aantal - Pagina - 1);
+    EXPECT_EQ(opslag.PersonenInMapNa(1, Aantal - Pagina - 1, Pagina).Koppen.back().Id, Aantal);
+    // An offset of 99,000 rows takes tens of times the first page here.
+    EXPECT_LT(laatste, 3 * eerste + std::chrono::milliseconds(1))
+        << "first page " << eerste.count() << " ns, last page " << laatste.count() << " ns";
 }

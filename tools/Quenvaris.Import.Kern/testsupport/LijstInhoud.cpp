@@ -107,6 +107,22 @@ std::vector<PersoonKop> IndexInhoud::PersonenInMap(std::optional<qint32> mapId, 
     return Stuk(inMap, begin, aantal);
 }
 
+std::optional<MapPersonenPagina> IndexInhoud::PersonenInMapNa(std::optional<qint32> mapId, qint64 na,
+                                                             qint32 aantal) const
+{
+    ++IndexGebruikt;
+    MapPersonenPagina pagina{{}, na};
+    const auto aantalPersonen = static_cast<qint64>(PersonenLijst.size());
+    for (qint64 i = na + 1; i < aantalPersonen && pagina.Koppen.size() < static_cast<std::size_t>(aantal); ++i) {
+        const BronPersoon& persoon = PersonenLijst[static_cast<std::size_t>(i)];
+        if (persoon.MapId != mapId)
+            continue;
+        pagina.Koppen.push_back(KopVan(persoon));
+        pagina.Na = i;
+    }
+    return pagina;
+}
+
 std::vector<PersoonKop> IndexInhoud::ZoekPersonen(const QString& tekst, qint32 max, const KopFilter& filter,
                                                   const AnnuleringsToken& token) const
 {

@@ -4,6 +4,7 @@
 #include "model/IPersoonOpzoeker.h"
 
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     bool Expliciet = false;
     // Pages hold at most this many items, whatever the caller asked for.
     qint32 MaxPagina = std::numeric_limits<qint32>::max();
+    // What EigenIds gives.
+    std::shared_ptr<const BronEigenIds> EigenIdsWaarde;
 
     // (begin, aantal) of every call of Personen and of Horoscopen.
     mutable std::vector<std::pair<qint64, qint32>> PersonenOpgehaald;
@@ -39,6 +42,7 @@ public:
     Reeks<MogelijkeDubbele> MogelijkeDubbelen() const override;
     Reeks<BronPersoon> LosseUurhoeken() const override;
     Reeks<Melding> Meldingen() const override { return Reeks<Melding>::VanLijst(MeldingenLijst); }
+    std::shared_ptr<const BronEigenIds> EigenIds() const override { return EigenIdsWaarde; }
 };
 
 // The same content with indexed lookups, answered straight from the whole list:
@@ -55,6 +59,8 @@ public:
     std::vector<PersoonKop> ZoekKandidaten(const QString& tekst, qint32 max,
                                            const AnnuleringsToken& token) const override;
     std::optional<PersoonKop> EerstePersoonMetNaam(const QString& naam) const override;
+    std::optional<MapPersonenPagina> PersonenInMapNa(std::optional<qint32> mapId, qint64 na,
+                                                     qint32 aantal) const override;
     using LijstInhoud::LosseUurhoeken;
 };
 
