@@ -431,8 +431,9 @@ TEST_P(EchteDialoogInDeTaal, ZijnEigenLabelsZijnInDeTaal)
         labels << label->property("text").toString();
     EXPECT_TRUE(labels.contains(teksten.BestandsnaamLabel())) << labels.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(labels.contains(teksten.BestandsfilterLabel())) << labels.join(QLatin1Char('|')).toStdString();
-    if (QLatin1String(GetParam().taal) != QLatin1String("en"))
+    if (QLatin1String(GetParam().taal) != QLatin1String("en")) {
         EXPECT_FALSE(labels.contains(QStringLiteral("File name"))) << labels.join(QLatin1Char('|')).toStdString();
+    }
 
     QTest::keyClick(&venster, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));

@@ -152,8 +152,9 @@ TEST_P(FoutUitlegInElkeTaal, GeenNederlandseZinBuitenHetNederlands)
         // its path and the system's message, which the core's sentence has apart.
         const bool bestandsDetail =
             uitleg->Reden == FoutReden::GeenLeestoegang || uitleg->Reden == FoutReden::BestandLeesFout;
-        if (!bestandsDetail || tabel->TaalCode() != u"nl"_s)
+        if (!bestandsDetail || tabel->TaalCode() != u"nl"_s) {
             EXPECT_TRUE(tekst.contains(uitleg->Detail)) << tekst.toStdString();
+        }
         EXPECT_TRUE(tekst.contains(geval.detail)) << tekst.toStdString();
         if (tabel->TaalCode() == u"nl"_s) {
             EXPECT_EQ(tekst, uitleg->Bericht);
