@@ -499,4 +499,49 @@ void SqliteTransactie::DraaiTerug()
         m_verbinding.VoerUit(QStringLiteral("ROLLBACK;"));
 }
 
+SqliteOpdracht::Plek SqliteOpdracht::PlekVan(const char* naam) const
+{
+    const int i = sqlite3_bind_parameter_index(stmt(), naam);
+    if (i == 0)
+        throw ArgumentFout(QStringLiteral("naam"), QStringLiteral("Onbekende SQL-parameter ") + QString::fromUtf8(naam));
+    return Plek{i};
+}
+
+SqliteOpdracht& SqliteOpdracht::Bind(Plek plek, std::nullopt_t)
+{
+    sqlite3_stmt* s = stmt();
+    controleerBind(s, sqlite3_bind_null(s, plek.Nummer));
+    return *this;
+}
+
+SqliteOpdracht& SqliteOpdracht::Bind(Plek plek, qint64 waarde)
+{
+    sqlite3_stmt* s = stmt();
+    controleerBind(s, sqlite3_bind_int64(s, plek.Nummer, waarde));
+    return *this;
+}
+
+SqliteOpdracht& SqliteOpdracht::Bind(Plek plek, double waarde)
+{
+    sqlite3_stmt* s = stmt();
+    controleerBind(s, sqlite3_bind_double(s, plek.Nummer, waarde));
+    return *this;
+}
+
+SqliteOpdracht& SqliteOpdracht::Bind(Plek plek, const std::optional<int>& waarde)
+{
+    return waarde ? Bind(plek, static_cast<qint64>(*waarde)) : Bind(plek, std::nullopt);
+}
+
+SqliteOpdracht& SqliteOpdracht::BindUtf8ZonderKopie(Plek plek, QByteArrayView utf8)
+{
+    // An empty text is a text, not NULL.
+    static const char leeg = 0;
+    const char* data = utf8.isEmpty() ? &leeg : utf8.data();
+    sqlite3_stmt* s = stmt();
+    controleerBind(s, sqlite3_bind_text64(s, plek.Nummer, data, static_cast<sqlite3_uint64>(utf8.size()),
+                                          SQLITE_STATIC, SQLITE_UTF8));
+    return *this;
+}
+
 } // namespace Kern

@@ -136,6 +136,20 @@ public:
 
     bool IsGeldig() const noexcept;
 
+    // A parameter's position, looked up once: binding by position skips the
+    // search for the name, for a command bound again for every row of a load.
+    struct Plek {
+        int Nummer = 0;
+    };
+    // An unknown name is a programming error, as for Bind.
+    Plek PlekVan(const char* naam) const;
+    SqliteOpdracht& Bind(Plek plek, std::nullopt_t);
+    SqliteOpdracht& Bind(Plek plek, qint64 waarde);
+    SqliteOpdracht& Bind(Plek plek, int waarde) { return Bind(plek, static_cast<qint64>(waarde)); }
+    SqliteOpdracht& Bind(Plek plek, double waarde);
+    SqliteOpdracht& Bind(Plek plek, const std::optional<int>& waarde);
+    SqliteOpdracht& BindUtf8ZonderKopie(Plek plek, QByteArrayView utf8);
+
 private:
     friend class SqliteVerbinding;
     struct Slot;

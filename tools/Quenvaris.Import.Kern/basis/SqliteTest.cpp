@@ -177,3 +177,37 @@ TEST(Sqlite, KopieerNaarMaaktEenVolledigeKopie)
     ASSERT_TRUE(lees.Stap());
     EXPECT_EQ(lees.Tekst(0), QString::fromUtf8("één"));
 }
+
+TEST(Sqlite, BindenOpPlekGeeftHetzelfdeAlsOpNaam)
+{
+    SqliteVerbinding db(QStringLiteral(":memory:"));
+    db.VoerUit("CREATE TABLE t (volg INTEGER PRIMARY KEY, geheel INTEGER, getal REAL, naam TEXT, leeg INTEGER);");
+    auto opdracht = db.Bereid("INSERT INTO t (volg, geheel, getal, naam, leeg) "
+                              "VALUES ($volg, $geheel, $getal, $naam, $leeg)");
+    const auto volg = opdracht.PlekVan("$volg");
+    const auto naam = opdracht.PlekVan("$naam");
+    // The positions are SQLite's own, so names and positions mix freely.
+    EXPECT_EQ(volg.Nummer, 1);
+    EXPECT_EQ(naam.Nummer, 4);
+    opdracht.Bind(volg, 1)
+        .Bind(opdracht.PlekVan("$geheel"), qint64(1) << 40)
+        .Bind(opdracht.PlekVan("$getal"), 2.5)
+        .BindUtf8ZonderKopie(naam, QByteArrayView("r\xc3\xa9"))
+        .Bind(opdracht.PlekVan("$leeg"), std::optional<int>())
+        .VoerUit();
+    opdracht.Bind(volg, 2).Bind("$leeg", std::optional<int>(7)).BindUtf8ZonderKopie(naam, QByteArrayView()).VoerUit();
+    EXPECT_THROW(opdracht.PlekVan("$onbekend"), ArgumentFout);
+
+    auto lees = db.Bereid("SELECT geheel, getal, naam, leeg, typeof(naam) FROM t ORDER BY volg");
+    ASSERT_TRUE(lees.Stap());
+    EXPECT_EQ(lees.Geheel(0), qint64(1) << 40);
+    EXPECT_EQ(lees.Getal(1), 2.5);
+    EXPECT_EQ(lees.Tekst(2), QString::fromUtf8("ré"));
+    EXPECT_TRUE(lees.IsNull(3));
+    ASSERT_TRUE(lees.Stap());
+    // Bindings stay from row to row until bound anew; an empty text is not NULL.
+    EXPECT_EQ(lees.Geheel(0), qint64(1) << 40);
+    EXPECT_EQ(lees.Geheel(3), 7);
+    EXPECT_EQ(lees.Tekst(4), QStringLiteral("text"));
+    EXPECT_FALSE(lees.Stap());
+}

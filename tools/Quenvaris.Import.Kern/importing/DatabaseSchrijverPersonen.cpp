@@ -151,6 +151,8 @@ namespace {
     std::optional<SchrijfWerk::BestaandePersoon> ZoekBestaandePersoon(SchrijfContext& context,
                                                                       const GeplandePersoon& persoon)
     {
+        if (!context.Werk.HeeftBestaande())
+            return std::nullopt;
         const QString naam = persoon.VolledigeNaam();
         if (TekstRegels::IsLeegOfWit(naam) || (persoon.IsTijdOnbekend && persoon.BronId < 0))
             return std::nullopt;

@@ -32,6 +32,43 @@ Invoegers::Invoegers(SqliteVerbinding& verbinding, Klok klok)
     m_notitie = verbinding.Bereid(
         QStringLiteral("INSERT INTO Logboeknotities (RadixId, Titel, Tekst, AangemaaktOp, LaatstGewijzigdOp) "
                        "VALUES ($radix, $titel, $tekst, $aangemaakt, $gewijzigd)"));
+    const auto plek = [](const SqliteOpdracht& opdracht, const char* naam) { return opdracht.PlekVan(naam); };
+    m_p = PersoonPlekken{plek(m_persoon, "$id"),         plek(m_persoon, "$voornaam"),
+                         plek(m_persoon, "$tussenvoegsels"), plek(m_persoon, "$achternaam"),
+                         plek(m_persoon, "$notities"),   plek(m_persoon, "$aangemaakt"),
+                         plek(m_persoon, "$map"),        plek(m_persoon, "$tijdOnbekend")};
+    m_h = HoroscoopPlekken{plek(m_horoscoop, "$id"),           plek(m_horoscoop, "$persoon"),
+                           plek(m_horoscoop, "$type"),         plek(m_horoscoop, "$label"),
+                           plek(m_horoscoop, "$moment"),       plek(m_horoscoop, "$zone"),
+                           plek(m_horoscoop, "$lat"),          plek(m_horoscoop, "$lon"),
+                           plek(m_horoscoop, "$hoogte"),       plek(m_horoscoop, "$plaats"),
+                           plek(m_horoscoop, "$zodiac"),       plek(m_horoscoop, "$ayanamsa"),
+                           plek(m_horoscoop, "$directieWaarde"), plek(m_horoscoop, "$directieMethode"),
+                           plek(m_horoscoop, "$vraag"),        plek(m_horoscoop, "$heersersJson"),
+                           plek(m_horoscoop, "$heersersVersie"), plek(m_horoscoop, "$ouderRadix1"),
+                           plek(m_horoscoop, "$ouderRadix2"),  plek(m_horoscoop, "$aangemaakt")};
+    m_n = NotitiePlekken{plek(m_notitie, "$radix"), plek(m_notitie, "$titel"), plek(m_notitie, "$tekst"),
+                         plek(m_notitie, "$aangemaakt"), plek(m_notitie, "$gewijzigd")};
+}
+
+QByteArrayView Invoegers::Utf8Vak::Zet(QStringView tekst)
+{
+    const qsizetype lengte = tekst.size();
+    const char16_t* bron = tekst.utf16();
+    qsizetype ascii = 0;
+    while (ascii < lengte && bron[ascii] < 0x80)
+        ++ascii;
+    if (ascii < lengte) {
+        // Anything beyond ASCII takes Qt's own conversion, so the bytes are
+        // exactly those of QString::toUtf8.
+        m_bytes = tekst.toUtf8();
+    } else {
+        m_bytes.resize(lengte);
+        char* doel = m_bytes.data();
+        for (qsizetype i = 0; i < lengte; ++i)
+            doel[i] = static_cast<char>(bron[i]);
+    }
+    return QByteArrayView(m_bytes.constData(), m_bytes.size());
 }
 
 QString Invoegers::Nu() const
@@ -39,43 +76,51 @@ QString Invoegers::Nu() const
     return TijdTekst::FormatteerRondreis(KlokNuUtc(m_klok).UtcTijd());
 }
 
+void Invoegers::BindTekst(SqliteOpdracht& opdracht, Plek plek, Vak vak, const QString& tekst)
+{
+    opdracht.BindUtf8ZonderKopie(plek, m_vakken[vak].Zet(tekst));
+}
+
+void Invoegers::BindTekst(SqliteOpdracht& opdracht, Plek plek, Vak vak, const std::optional<QString>& tekst)
+{
+    if (tekst)
+        BindTekst(opdracht, plek, vak, *tekst);
+    else
+        opdracht.Bind(plek, std::nullopt);
+}
+
 void Invoegers::VoegPersoonIn(qint32 id, const GeplandePersoon& persoon, qint32 mapId)
 {
-    m_persoon.Bind("$id", id)
-        .Bind("$voornaam", OfLeeg(persoon.Voornaam))
-        .Bind("$tussenvoegsels", persoon.Tussenvoegsels)
-        .Bind("$achternaam", OfLeeg(persoon.Achternaam))
-        .Bind("$notities", persoon.Notities)
-        .Bind("$aangemaakt", Nu())
-        .Bind("$map", mapId)
-        .Bind("$tijdOnbekend", persoon.IsTijdOnbekend ? 1 : 0)
-        .VoerUit();
+    m_persoon.Bind(m_p.Id, id);
+    BindTekst(m_persoon, m_p.Voornaam, VakVoornaam, OfLeeg(persoon.Voornaam));
+    BindTekst(m_persoon, m_p.Tussenvoegsels, VakTussenvoegsels, persoon.Tussenvoegsels);
+    BindTekst(m_persoon, m_p.Achternaam, VakAchternaam, OfLeeg(persoon.Achternaam));
+    BindTekst(m_persoon, m_p.Notities, VakPersoonNotities, persoon.Notities);
+    BindTekst(m_persoon, m_p.Aangemaakt, VakPersoonAangemaakt, Nu());
+    m_persoon.Bind(m_p.Map, mapId).Bind(m_p.TijdOnbekend, persoon.IsTijdOnbekend ? 1 : 0).VoerUit();
 }
 
 void Invoegers::VoegHoroscoopIn(qint32 id, qint32 persoonId, const GeplandeHoroscoop& kaart,
                                 std::optional<qint32> ouder1, std::optional<qint32> ouder2)
 {
-    m_horoscoop.Bind("$id", id)
-        .Bind("$persoon", persoonId)
-        .Bind("$type", OfLeeg(kaart.Soort))
-        .Bind("$label", OfLeeg(kaart.Label))
-        .Bind("$moment", TijdTekst::FormatteerRondreis(kaart.MomentUtc))
-        .Bind("$zone", OfLeeg(kaart.TijdzoneId))
-        .Bind("$lat", kaart.Breedtegraad)
-        .Bind("$lon", kaart.Lengtegraad)
-        .Bind("$hoogte", kaart.Hoogte)
-        .Bind("$plaats", kaart.Plaatsnaam)
-        .Bind("$zodiac", kaart.ZodiacSysteem)
-        .Bind("$ayanamsa", kaart.Ayanamsa)
-        .Bind("$directieWaarde", kaart.DirectieWaarde)
-        .Bind("$directieMethode", OfLeeg(kaart.DirectieMethode))
-        .Bind("$vraag", kaart.Vraag)
-        .Bind("$heersersJson", kaart.HeersersOverrideJson)
-        .Bind("$heersersVersie", kaart.HeersersOverrideVersie)
-        .Bind("$ouderRadix1", ouder1)
-        .Bind("$ouderRadix2", ouder2)
-        .Bind("$aangemaakt", Nu())
-        .VoerUit();
+    m_horoscoop.Bind(m_h.Id, id).Bind(m_h.Persoon, persoonId);
+    BindTekst(m_horoscoop, m_h.Type, VakType, OfLeeg(kaart.Soort));
+    BindTekst(m_horoscoop, m_h.Label, VakLabel, OfLeeg(kaart.Label));
+    BindTekst(m_horoscoop, m_h.Moment, VakMoment, TijdTekst::FormatteerRondreis(kaart.MomentUtc));
+    BindTekst(m_horoscoop, m_h.Zone, VakZone, OfLeeg(kaart.TijdzoneId));
+    m_horoscoop.Bind(m_h.Lat, kaart.Breedtegraad).Bind(m_h.Lon, kaart.Lengtegraad).Bind(m_h.Hoogte, kaart.Hoogte);
+    BindTekst(m_horoscoop, m_h.Plaats, VakPlaats, kaart.Plaatsnaam);
+    m_horoscoop.Bind(m_h.Zodiac, kaart.ZodiacSysteem)
+        .Bind(m_h.Ayanamsa, kaart.Ayanamsa)
+        .Bind(m_h.DirectieWaarde, kaart.DirectieWaarde);
+    BindTekst(m_horoscoop, m_h.DirectieMethode, VakDirectieMethode, OfLeeg(kaart.DirectieMethode));
+    BindTekst(m_horoscoop, m_h.Vraag, VakVraag, kaart.Vraag);
+    BindTekst(m_horoscoop, m_h.HeersersJson, VakHeersersJson, kaart.HeersersOverrideJson);
+    m_horoscoop.Bind(m_h.HeersersVersie, kaart.HeersersOverrideVersie)
+        .Bind(m_h.OuderRadix1, ouder1)
+        .Bind(m_h.OuderRadix2, ouder2);
+    BindTekst(m_horoscoop, m_h.Aangemaakt, VakKaartAangemaakt, Nu());
+    m_horoscoop.VoerUit();
 }
 
 qint32 Invoegers::VoegNotitiesIn(qint32 kaartId, const BronNotitieLijst& notities, const AnnuleringsToken& token)
@@ -88,12 +133,12 @@ qint32 Invoegers::VoegNotitiesIn(qint32 kaartId, const BronNotitieLijst& notitie
         std::optional<QString> gewijzigd;
         if (notitie.LaatstGewijzigdOp)
             gewijzigd = TijdTekst::FormatteerRondreis(*notitie.LaatstGewijzigdOp);
-        m_notitie.Bind("$radix", kaartId)
-            .Bind("$titel", OfLeeg(notitie.Titel))
-            .Bind("$tekst", OfLeeg(notitie.Tekst))
-            .Bind("$aangemaakt", TijdTekst::FormatteerRondreis(notitie.AangemaaktOp))
-            .Bind("$gewijzigd", gewijzigd)
-            .VoerUit();
+        m_notitie.Bind(m_n.Radix, kaartId);
+        BindTekst(m_notitie, m_n.Titel, VakTitel, OfLeeg(notitie.Titel));
+        BindTekst(m_notitie, m_n.Tekst, VakTekst, OfLeeg(notitie.Tekst));
+        BindTekst(m_notitie, m_n.Aangemaakt, VakNotitieAangemaakt, TijdTekst::FormatteerRondreis(notitie.AangemaaktOp));
+        BindTekst(m_notitie, m_n.Gewijzigd, VakGewijzigd, gewijzigd);
+        m_notitie.VoerUit();
         ++aantal;
     }
     return aantal;

@@ -6,6 +6,11 @@
 #include "model/GeplandeHoroscoop.h"
 #include "planning/GeplandePersoon.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringView>
+
+#include <array>
 #include <optional>
 
 namespace Kern {
@@ -25,12 +30,67 @@ public:
     qint32 VoegNotitiesIn(qint32 kaartId, const BronNotitieLijst& notities, const AnnuleringsToken& token);
 
 private:
+    // The UTF-8 bytes of one text parameter, kept until the row has been
+    // inserted so that SQLite reads them where they are: binding a copy would
+    // cost a block of SQLite's own for every text of every row. The block is
+    // reused from row to row.
+    class Utf8Vak {
+    public:
+        QByteArrayView Zet(QStringView tekst);
+
+    private:
+        QByteArray m_bytes;
+    };
+
+    enum Vak : std::size_t {
+        VakVoornaam,
+        VakTussenvoegsels,
+        VakAchternaam,
+        VakPersoonNotities,
+        VakPersoonAangemaakt,
+        VakType,
+        VakLabel,
+        VakMoment,
+        VakZone,
+        VakPlaats,
+        VakDirectieMethode,
+        VakVraag,
+        VakHeersersJson,
+        VakKaartAangemaakt,
+        VakTitel,
+        VakTekst,
+        VakNotitieAangemaakt,
+        VakGewijzigd,
+        AantalVakken
+    };
+
+    using Plek = SqliteOpdracht::Plek;
+
+    // The parameters' positions, looked up once per write.
+    struct PersoonPlekken {
+        Plek Id, Voornaam, Tussenvoegsels, Achternaam, Notities, Aangemaakt, Map, TijdOnbekend;
+    };
+    struct HoroscoopPlekken {
+        Plek Id, Persoon, Type, Label, Moment, Zone, Lat, Lon, Hoogte, Plaats, Zodiac, Ayanamsa, DirectieWaarde,
+            DirectieMethode, Vraag, HeersersJson, HeersersVersie, OuderRadix1, OuderRadix2, Aangemaakt;
+    };
+    struct NotitiePlekken {
+        Plek Radix, Titel, Tekst, Aangemaakt, Gewijzigd;
+    };
+
     QString Nu() const;
+    void BindTekst(SqliteOpdracht& opdracht, Plek plek, Vak vak, const QString& tekst);
+    void BindTekst(SqliteOpdracht& opdracht, Plek plek, Vak vak, const std::optional<QString>& tekst);
 
     Klok m_klok;
+    // Before the commands, so that the commands are finalised first.
+    std::array<Utf8Vak, AantalVakken> m_vakken;
     SqliteOpdracht m_persoon;
     SqliteOpdracht m_horoscoop;
     SqliteOpdracht m_notitie;
+    PersoonPlekken m_p;
+    HoroscoopPlekken m_h;
+    NotitiePlekken m_n;
 };
 
 } // namespace Kern

@@ -86,11 +86,15 @@ void SchrijfWerk::VoegBestaandToe(qint64 rang, const QString& naam, const Moment
             .Bind("$onbekend", tijdOnbekend ? 1 : 0)
             .VoerUit();
     });
+    ++m_bestaande;
 }
 
 std::optional<SchrijfWerk::BestaandePersoon> SchrijfWerk::ZoekBestaand(const QString& naam, const Moment& moment,
                                                                        bool tijdOnbekend)
 {
+    // A fresh target, or one without matchable persons: nothing to search.
+    if (m_bestaande == 0)
+        return std::nullopt;
     return OpWerkschijf([&]() -> std::optional<BestaandePersoon> {
         m_zoekBestaand.Bind("$hash", Hash(naam))
             .Bind("$onbekend", tijdOnbekend ? 1 : 0)

@@ -50,6 +50,8 @@ public:
     // knowledge of the birth time and the same birth instant or, for an unknown
     // time, the same local birth date, with the lowest rank.
     std::optional<BestaandePersoon> ZoekBestaand(const QString& naam, const Moment& moment, bool tijdOnbekend);
+    // Whether any matchable person was added: without one, ZoekBestaand finds nothing.
+    bool HeeftBestaande() const noexcept { return m_bestaande > 0; }
 
     void ZetKoppeling(qint32 bronId, qint32 volgnummer, qint32 kaartId);
     std::optional<qint32> LeesKoppeling(qint32 bronId, qint32 volgnummer);
@@ -65,6 +67,8 @@ public:
     void MarkeerUurhoekDezeRun(qint32 persoonId, const Moment& moment);
 
 private:
+    // Rows in bestaand: with none, no planned person can match.
+    qint64 m_bestaande = 0;
     SqliteOpdracht m_voegBestaandToe;
     SqliteOpdracht m_zoekBestaand;
     SqliteOpdracht m_zetKoppeling;
