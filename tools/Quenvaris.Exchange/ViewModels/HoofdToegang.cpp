@@ -8,6 +8,7 @@
 
 #include "ViewModels/Kit/Grens.h"
 
+#include "basis/Fouten.h"
 #include "basis/KorteTypeNaam.h"
 #include "basis/Spoor.h"
 #include "model/FoutHerkenning.h"
@@ -35,6 +36,11 @@ void HoofdViewModel::HerbereekToegankelijkheid()
         // must never read a folder it could not prove to be open.
         try {
             m_beveiligingsMappen = m_toegang->LeesMappen();
+            // Folders beyond 32 bits carry the numbers the source gave them; one
+            // the source never saw blocks everything, like an unreadable state.
+            const auto eigen = m_bron ? m_bron->EigenIds() : nullptr;
+            if (!(eigen ? *eigen : Kern::BronEigenIds {}).NummerMappen(m_beveiligingsMappen))
+                throw Kern::FormaatFout(QStringLiteral("Een map van de database ontbreekt in de gelezen bron."));
             ZetHeeftMasterwachtwoord(m_toegang->LeesMasterWachtwoord().has_value());
         } catch (const std::exception& fout) {
             m_toegangMislukt = true;

@@ -215,4 +215,38 @@ TEST(ToegangOnleesbaar, OnleesbareBeveiligingstabellenBlokkerenAlles)
     EXPECT_FALSE(hoofd->kanExporteren());
 }
 
+// A protected folder whose id lies beyond 32 bits: the export source gives it a
+// number of its own, and its protection must follow it there rather than land on
+// the folder whose id the cut-off id happens to equal.
+TEST(ToegangGroteIds, EenBeveiligdeMapBovenDe32BitsBlijftDicht)
+{
+    constexpr qint64 GrootId = (qint64 {1} << 32) + 7;
+    DoelDatabaseBouwer bouwer;
+    const auto klein = bouwer.VoegMapToe(QStringLiteral("Klein"));
+    const auto groot = bouwer.VoegMapToe(QStringLiteral("Groot"));
+    bouwer.ZetPincode(groot, DoelDatabaseBouwer::PincodeHashHuidig(groot, QStringLiteral("1234")));
+    bouwer.VoegPersoonMetRadixToe(QStringLiteral("Open"), QString(), klein);
+    bouwer.VoegPersoonMetRadixToe(QStringLiteral("Geheim"), QString(), groot);
+    // The small folder takes the id that the large one would be cut to.
+    bouwer.VoerUit(QStringLiteral("UPDATE Mappen SET Id = %1 WHERE Id = %2").arg(GrootId).arg(groot));
+    bouwer.VoerUit(QStringLiteral("UPDATE Personen SET MapId = %1 WHERE MapId = %2").arg(GrootId).arg(groot));
+    bouwer.VoerUit(QStringLiteral("UPDATE Mappen SET Id = 7 WHERE Id = %1").arg(klein));
+    bouwer.VoerUit(QStringLiteral("UPDATE Personen SET MapId = 7 WHERE MapId = %1").arg(klein));
+    bouwer.Sluit();
+
+    const auto hoofd = MaakHoofd(bouwer.Pad());
+    hoofd->GekozenFormaatSleutel = [] { return std::optional<QString>(QStringLiteral("aaf")); };
+    hoofd->setAllesExporteren(true);
+    ASSERT_FALSE(hoofd->ToegangscontroleMislukt());
+    ASSERT_NE(hoofd->Selectie(), nullptr);
+    EXPECT_EQ(hoofd->Selectie()->AantalPersonen(), 1) << "only the person of the open folder";
+    ASSERT_NE(Map(*hoofd, 7), nullptr);
+    EXPECT_TRUE(Map(*hoofd, 7)->isToegankelijk()) << "the open folder whose id the large one cuts to";
+    for (auto* rij : hoofd->AlleMapRijen()) {
+        if (rij->naam() == QStringLiteral("Groot")) {
+            EXPECT_FALSE(rij->isToegankelijk());
+        }
+    }
+}
+
 } // namespace

@@ -33,10 +33,13 @@ std::vector<BeveiligingsMapRij> DoelMapRijen::LeesAlle(SqliteVerbinding& verbind
     std::vector<BeveiligingsMapRij> rijen;
     while (opdracht.Stap()) {
         BeveiligingsMapRij rij;
-        rij.Id = static_cast<qint32>(opdracht.Geheel(0));
+        rij.EigenId = opdracht.Geheel(0);
+        rij.Id = static_cast<qint32>(rij.EigenId);
         rij.Naam = opdracht.Tekst(1).value_or(QString());
-        if (!opdracht.IsNull(2))
-            rij.ParentMapId = static_cast<qint32>(opdracht.Geheel(2));
+        if (!opdracht.IsNull(2)) {
+            rij.EigenParentMapId = opdracht.Geheel(2);
+            rij.ParentMapId = static_cast<qint32>(*rij.EigenParentMapId);
+        }
         rij.PincodeHash = opdracht.Tekst(3);
         rij.PincodeMislukt = static_cast<qint32>(opdracht.Geheel(4));
         LeesVergrendeling(opdracht.Tekst(5), rij);

@@ -23,6 +23,10 @@ struct BeveiligingsMapRij {
     // The stored lock-out time could not be read: the folder counts as locked,
     // protected or not, until it is unlocked.
     bool VergrendelingOnleesbaar = false;
+    // The database's own ids, which Id and ParentMapId carry only while they fit
+    // 32 bits; a reader that numbers larger ids otherwise maps them from these.
+    qint64 EigenId = 0;
+    std::optional<qint64> EigenParentMapId {};
 
     bool operator==(const BeveiligingsMapRij&) const = default;
     QString NaarTekst() const;
