@@ -40,10 +40,22 @@ stap "sample home"
 database="$HOME/Documents/Quenvaris/astrologie.db"
 [ -f "$database" ] || faal "no sample database at $database"
 
+# The program's single-instance names are abstract sockets, shared by every run
+# of this user on the machine: an import running elsewhere (another test run, a
+# benchmark) would refuse this run's import. A network namespace of the run's
+# own keeps them apart where the system grants one; the display is still
+# reached through its socket file.
+afgezonderd=()
+if unshare -n true 2>/dev/null; then
+  afgezonderd=(unshare -n)
+elif unshare -rn true 2>/dev/null; then
+  afgezonderd=(unshare -rn)
+fi
+
 programmalog="$werk/programma.log"
 runs=0
 start() {
-  "$programma" >"$programmalog" 2>&1 &
+  "${afgezonderd[@]}" "$programma" >"$programmalog" 2>&1 &
   pid=$!
   runs=$((runs + 1))
   peil_stilstand "$pid" "$werk/stilstand-$runs" &
