@@ -147,6 +147,16 @@ public:
 
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override
     {
+        if (object == m_lijst && gebeurtenis->type() == QEvent::FocusIn) {
+            // The dialog moves the focus into its list on its own (when it has
+            // opened, when its folder has been read); Enter would then open the
+            // highlighted folder instead of saving the name. Only the user takes
+            // the focus away from the name.
+            const auto reden = static_cast<QFocusEvent*>(gebeurtenis)->reason();
+            if (reden != Qt::MouseFocusReason && reden != Qt::TabFocusReason && reden != Qt::BacktabFocusReason
+                && reden != Qt::ShortcutFocusReason)
+                QMetaObject::invokeMethod(this, "NaamHoudtFocus", Qt::QueuedConnection);
+        }
         if (object == m_naamVeld && gebeurtenis->type() == QEvent::KeyPress) {
             const int toets = static_cast<QKeyEvent*>(gebeurtenis)->key();
             if (toets == Qt::Key_Return || toets == Qt::Key_Enter) {
@@ -168,6 +178,13 @@ public Q_SLOTS:
         const qsizetype punt = tekst.lastIndexOf(QLatin1Char('.'));
         QMetaObject::invokeMethod(m_naamVeld, "select", Q_ARG(int, 0),
                                   Q_ARG(int, static_cast<int>(punt > 0 ? punt : tekst.size())));
+    }
+
+    // The focus back in the name field, with what was typed there left as it is.
+    void NaamHoudtFocus()
+    {
+        if (m_naamVeld && !m_klaar && !m_vraagt && m_lijst && m_lijst->hasActiveFocus())
+            m_naamVeld->forceActiveFocus(Qt::OtherFocusReason);
     }
 
     void Gesloten(bool gekozen, const QUrl& adres)
@@ -215,6 +232,11 @@ private:
             return;
         m_naamVeld->removeEventFilter(this);
         m_naamVeld->installEventFilter(this);
+        m_lijst = ZoekDialoogItem(m_dialoog, m_venster, QStringLiteral("fileDialogListView"));
+        if (m_lijst) {
+            m_lijst->removeEventFilter(this);
+            m_lijst->installEventFilter(this);
+        }
         // The name is where the user starts: Enter saves it, typing replaces
         // the name and keeps the extension.
         if (!naam.isEmpty()) {
@@ -286,6 +308,7 @@ private:
     QPointer<QObject> m_dialoog;
     QPointer<QWindow> m_venster;
     QPointer<QQuickItem> m_naamVeld;
+    QPointer<QQuickItem> m_lijst;
     const BestandsDialoogOpties m_opties;
     Wizard::Taak<std::optional<QUrl>> m_taak;
     bool m_klaar = false;
