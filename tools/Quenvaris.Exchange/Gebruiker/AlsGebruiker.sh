@@ -20,6 +20,10 @@ werk="$(mktemp -d "${TMPDIR:-/tmp}/quenvaris-gebruiker.XXXXXX")"
 pid=""
 opruimen() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; wait "$pid" 2>/dev/null; fi
+  # The stall samplers too: while one runs, the test's output stays open.
+  local taken
+  taken=$(jobs -p)
+  [ -z "$taken" ] || kill $taken 2>/dev/null
   rm -rf "$werk"
 }
 trap opruimen EXIT

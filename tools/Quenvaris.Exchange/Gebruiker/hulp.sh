@@ -110,7 +110,7 @@ bewaar() {
 
 # Watches the program's user interface thread (its main thread) from outside
 # and writes its longest stall to $2 whenever it grows: the longest time the
-# thread was seen, sample after sample (about every 5 ms, from /proc), outside
+# thread was seen, sample after sample (about every 20 ms, from /proc), outside
 # its event loop's wait for events (poll or ppoll) without going to sleep in
 # between (its count of voluntary context switches unchanged), so that a
 # thread that draws and waits by turns is not taken for a stalled one. Where
@@ -145,6 +145,8 @@ peil_stilstand() {
         ;;
     esac
     vorig=$slapen
-    sleep 0.005
+    # Every 20 ms: finer sampling starts so many processes that on a loaded
+    # machine it slows the program it watches.
+    sleep 0.02
   done
 }
