@@ -9,7 +9,7 @@
 #include "Views/testhulp/DialoogVoorTests.h"
 #include "Views/testhulp/HoofdWeergaveVoorTests.h"
 
-#include "Views/testhulp/VolleWizard.h"
+#include "testhulp/ElkePagina.h"
 
 #include "testhulp/PassendeWeergave.h"
 
@@ -165,7 +165,7 @@ protected:
             ASSERT_NE(hoofd->Wizard(), nullptr);
             ASSERT_NE(WizardWeergave(), nullptr);
             auto& wizard = *hoofd->Wizard();
-            Quenvaris::Exchange::Test::VulWizardVol(wizard);
+            Wizard::Test::VulVoorElkePagina(wizard, Wizard::Test::VollePaginas);
             const std::pair<Pagina, Wizard::WizardStap> stappen[] = {
                 {Pagina::Programma, Wizard::WizardStap::Programma},
                 {Pagina::Bron, Wizard::WizardStap::Bron},

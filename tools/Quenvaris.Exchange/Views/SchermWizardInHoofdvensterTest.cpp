@@ -1,5 +1,5 @@
 #include "Views/HoofdVenster.h"
-#include "Views/testhulp/VolleWizard.h"
+#include "testhulp/ElkePagina.h"
 
 #include "ViewModels/testhulp/HoofdVoorTests.h"
 
@@ -95,7 +95,7 @@ TEST_F(SchermWizardInHoofdvenster, SavesTheHostedWizardInEachLanguageLightAndDar
     auto* wizardWeergave = lader->property("item").value<QQuickItem*>();
     EXPECT_EQ(wizardWeergave->property("wizard").value<QObject*>(), hoofd->Wizard());
 
-    Quenvaris::Exchange::Test::VulWizardVol(*hoofd->Wizard());
+    Wizard::Test::VulVoorElkePagina(*hoofd->Wizard(), Wizard::Test::VollePaginas);
     const std::pair<const char*, Wizard::WizardStap> stappen[] = {
         {"programma", Wizard::WizardStap::Programma}, {"bron", Wizard::WizardStap::Bron},
         {"toewijzing", Wizard::WizardStap::Toewijzing}, {"analyse", Wizard::WizardStap::Analyse},
