@@ -340,8 +340,9 @@ public:
         dialoog->setProperty("nameFilters", naamFilters);
         // FileDialog.OpenFile and FileDialog.SaveFile.
         dialoog->setProperty("fileMode", opslaan ? 2 : 0);
-        if (opties.teksten && opslaan) {
-            dialoog->setProperty("acceptLabel", opties.teksten->BestandOpslaanKnop());
+        if (opties.teksten) {
+            dialoog->setProperty("acceptLabel", opslaan ? opties.teksten->BestandOpslaanKnop()
+                                                        : opties.teksten->BestandOpenenKnop());
             dialoog->setProperty("rejectLabel", opties.teksten->Annuleren());
             dialoog->setProperty("vervangKnop", opties.teksten->BestandVervangenKnop());
             dialoog->setProperty("annuleerKnop", opties.teksten->Annuleren());

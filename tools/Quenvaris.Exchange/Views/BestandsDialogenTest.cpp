@@ -439,6 +439,38 @@ TEST_P(EchteDialoogInDeTaal, ZijnEigenLabelsZijnInDeTaal)
     ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
 }
 
+// The open dialog's buttons, like the save dialog's, say open and cancel in
+// the window's language, and its own labels are the language's too.
+TEST_P(EchteDialoogInDeTaal, DeOpenDialoogZegtOpenenInDeTaal)
+{
+    const auto& teksten = Taal(GetParam().taal);
+    BestandsDialoogOpties opties = Opslaan(teksten, QString::fromLatin1(GetParam().sleutel),
+                                           QString::fromLatin1(GetParam().extensie));
+    opties.soort = BestandsDialoogOpties::Soort::Openen;
+    opties.voorgesteldeNaam.clear();
+    auto taak = dialogen->Toon(opties);
+    ASSERT_NE(WachtOp(QStringLiteral("fileDialogListView")), nullptr);
+
+    QStringList knoppen;
+    for (auto* knop : ZichtbareVanSoort("QQuickAbstractButton"))
+        knoppen << knop->property("text").toString();
+    EXPECT_TRUE(knoppen.contains(teksten.BestandOpenenKnop())) << knoppen.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(knoppen.contains(teksten.Annuleren())) << knoppen.join(QLatin1Char('|')).toStdString();
+    QStringList labels;
+    for (auto* label : ZichtbareVanSoort("QQuickLabel"))
+        labels << label->property("text").toString();
+    EXPECT_TRUE(labels.contains(teksten.BestandsfilterLabel())) << labels.join(QLatin1Char('|')).toStdString();
+    if (QLatin1String(GetParam().taal) != QLatin1String("en")) {
+        for (const QString engels : {QStringLiteral("Open"), QStringLiteral("Cancel")})
+            EXPECT_FALSE(knoppen.contains(engels)) << knoppen.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(labels.contains(QStringLiteral("Filter"))) << labels.join(QLatin1Char('|')).toStdString();
+    }
+
+    QTest::keyClick(&venster, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
+    EXPECT_EQ(taak.Neem(), std::nullopt);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Talen, EchteDialoogInDeTaal,
     ::testing::Values(TaalGeval {"EngelsZodx", "en", "zodx", "zodx"}, TaalGeval {"EngelsTekst", "en", "tekst", "tsv"},
