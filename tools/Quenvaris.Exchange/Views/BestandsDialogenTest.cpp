@@ -540,9 +540,9 @@ protected:
     QPalette licht;
 };
 
-// The dialog follows the theme (dark in the dark variant), and the texts of its
-// file list (the current item's included) and its labels read at 4.5:1
-// against their background.
+// The dialog follows the theme (dark in the dark variant), and every text of
+// it (the file list's current item's and the folder bar's included) reads at
+// 4.5:1 against its background.
 TEST_P(EchteDialoogInHetThema, VolgtHetThemaEnElkeTekstIsLeesbaar)
 {
     QFile bestand(Pad(QStringLiteral("kaarten.zodx")));
@@ -571,11 +571,9 @@ TEST_P(EchteDialoogInHetThema, VolgtHetThemaEnElkeTekstIsLeesbaar)
                          ? dialoog->property("background").value<QQuickItem*>()->property("color").value<QColor>()
                          : QColor());
         EXPECT_EQ(achtergrond.lightness() < 128, GetParam()) << achtergrond.name().toStdString();
-        auto tekorten = Wizard::Test::TekstenMetTeWeinigContrast(lijst);
-        for (auto* item : venster.findChildren<QQuickItem*>())
-            if (item->inherits("QQuickLabel") && item->isVisible())
-                for (const auto& tekort : Wizard::Test::TekstenMetTeWeinigContrast(item))
-                    tekorten.push_back(tekort);
+        // Every text of the dialog: its title, the folder bar, the list, the
+        // labels, the boxes and the buttons.
+        const auto tekorten = Wizard::Test::TekstenMetTeWeinigContrast(dialoog);
         EXPECT_TRUE(tekorten.empty()) << Wizard::Test::Beschrijf(tekorten).toStdString();
 
         QTest::keyClick(&venster, Qt::Key_Escape);
