@@ -163,6 +163,9 @@ public:
     // The file dialog's own labels: the name box and the list of file types.
     virtual QString BestandsnaamLabel() const = 0;
     virtual QString BestandsfilterLabel() const = 0;
+
+    // The open dialog's accept button.
+    virtual QString BestandOpenenKnop() const = 0;
 };
 
 } // namespace Quenvaris::Exchange::Teksten

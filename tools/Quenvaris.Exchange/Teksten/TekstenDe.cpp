@@ -392,4 +392,7 @@ QString TekstenDe::BestandVervangenVraag(const QString& naam) const
 QString TekstenDe::BestandsnaamLabel() const { return u"Dateiname"_s; }
 QString TekstenDe::BestandsfilterLabel() const { return u"Dateityp"_s; }
 
+// The open dialog.
+QString TekstenDe::BestandOpenenKnop() const { return u"Öffnen"_s; }
+
 } // namespace Quenvaris::Exchange::Teksten

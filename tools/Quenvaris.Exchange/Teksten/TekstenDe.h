@@ -106,6 +106,8 @@ public:
     // The file dialog's own labels.
     QString BestandsnaamLabel() const override;
     QString BestandsfilterLabel() const override;
+    // The open dialog's accept button.
+    QString BestandOpenenKnop() const override;
 
 private:
     // `aantal` in plain digits, a space and the noun in the form the count takes.

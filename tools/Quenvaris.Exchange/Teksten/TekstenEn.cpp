@@ -371,4 +371,7 @@ QString TekstenEn::BestandVervangenVraag(const QString& naam) const
 QString TekstenEn::BestandsnaamLabel() const { return u"File name"_s; }
 QString TekstenEn::BestandsfilterLabel() const { return u"File type"_s; }
 
+// The open dialog.
+QString TekstenEn::BestandOpenenKnop() const { return u"Open"_s; }
+
 } // namespace Quenvaris::Exchange::Teksten

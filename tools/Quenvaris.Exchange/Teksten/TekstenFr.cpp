@@ -410,4 +410,7 @@ QString TekstenFr::BestandVervangenVraag(const QString& naam) const
 QString TekstenFr::BestandsnaamLabel() const { return u"Nom du fichier"_s; }
 QString TekstenFr::BestandsfilterLabel() const { return u"Type de fichier"_s; }
 
+// The open dialog.
+QString TekstenFr::BestandOpenenKnop() const { return u"Ouvrir"_s; }
+
 } // namespace Quenvaris::Exchange::Teksten

@@ -378,4 +378,7 @@ QString TekstenNl::BestandVervangenVraag(const QString& naam) const
 QString TekstenNl::BestandsnaamLabel() const { return u"Bestandsnaam"_s; }
 QString TekstenNl::BestandsfilterLabel() const { return u"Bestandstype"_s; }
 
+// The open dialog.
+QString TekstenNl::BestandOpenenKnop() const { return u"Openen"_s; }
+
 } // namespace Quenvaris::Exchange::Teksten

@@ -28,11 +28,11 @@ TEST(ExchangeVolledigheid, DeLedenlijstDektElkLidInVolgorde)
         namen.push_back(lid.naam);
         letterlijk += lid.letterlijk ? 1 : 0;
     }
-    EXPECT_EQ(namen.size(), 93u);
-    EXPECT_EQ(letterlijk, 69);
+    EXPECT_EQ(namen.size(), 94u);
+    EXPECT_EQ(letterlijk, 70);
     ASSERT_FALSE(namen.empty());
     EXPECT_EQ(namen.front(), "TaalCode");
-    EXPECT_EQ(namen.back(), "BestandsfilterLabel");
+    EXPECT_EQ(namen.back(), "BestandOpenenKnop");
 }
 
 TEST(ExchangeVolledigheid, GeenTabelLaatEenVasteTekstLeeg)

@@ -83,6 +83,8 @@ class ExchangeTekstenObject final : public QObject {
     // The file dialog's own labels.
     Q_PROPERTY(QString bestandsnaamLabel READ bestandsnaamLabel NOTIFY gewijzigd)
     Q_PROPERTY(QString bestandsfilterLabel READ bestandsfilterLabel NOTIFY gewijzigd)
+    // The open dialog.
+    Q_PROPERTY(QString bestandOpenenKnop READ bestandOpenenKnop NOTIFY gewijzigd)
 
 public:
     explicit ExchangeTekstenObject(const Teksten::IExchangeTeksten& teksten, QObject* ouder = nullptr);
@@ -162,6 +164,7 @@ public:
     QString bestandVervangenKnop() const { return m_teksten->BestandVervangenKnop(); }
     QString bestandsnaamLabel() const { return m_teksten->BestandsnaamLabel(); }
     QString bestandsfilterLabel() const { return m_teksten->BestandsfilterLabel(); }
+    QString bestandOpenenKnop() const { return m_teksten->BestandOpenenKnop(); }
 
 Q_SIGNALS:
     void gewijzigd();

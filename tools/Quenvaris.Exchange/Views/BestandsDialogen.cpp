@@ -83,6 +83,27 @@ QObject* DialoogPopup(QObject* dialoog, QWindow* venster)
     return nullptr;
 }
 
+// The first item of `soort` (a class name of Qt's) in the tree under `wortel`.
+QQuickItem* ZoekInBoom(QQuickItem* wortel, const char* soort)
+{
+    if (!wortel || wortel->inherits(soort))
+        return wortel;
+    for (auto* kind : wortel->childItems())
+        if (auto* gevonden = ZoekInBoom(kind, soort))
+            return gevonden;
+    return nullptr;
+}
+
+// The dialog's own view as an item: the item of its pop-up that holds its
+// file list.
+QQuickItem* DialoogWortel(QObject* dialoog, QWindow* venster)
+{
+    QQuickItem* item = ZoekDialoogItem(dialoog, venster, QStringLiteral("fileDialogListView"));
+    while (item && item->parentItem() && !item->parentItem()->inherits("QQuickOverlay"))
+        item = item->parentItem();
+    return item;
+}
+
 // Qt's dialog words two labels of its own, the name box's and the file-type
 // list's, in English, and no translation that comes with Qt holds them: they
 // take the window's language. (A translator of the application's would do it
@@ -136,6 +157,11 @@ public:
             if (m_opties.teksten)
                 ZetEigenLabels(popup, *m_opties.teksten);
         }
+        // The folder bar's field is a plain rectangle, white whatever the
+        // palette: it takes the field colour of the theme's.
+        if (auto* balk = ZoekInBoom(DialoogWortel(m_dialoog, m_venster), "QQuickFolderBreadcrumbBar"))
+            if (auto* veld = balk->property("background").value<QQuickItem*>())
+                veld->setProperty("color", m_dialoog->property("mapBalkVeld"));
         // The style draws the list's current item on a tint of the highlight,
         // not on the highlight itself: its text takes a colour that reads there.
         if (auto* lijst = ZoekDialoogItem(m_dialoog, m_venster, QStringLiteral("fileDialogListView")))
@@ -363,8 +389,9 @@ public:
         dialoog->setProperty("nameFilters", naamFilters);
         // FileDialog.OpenFile and FileDialog.SaveFile.
         dialoog->setProperty("fileMode", opslaan ? 2 : 0);
-        if (opties.teksten && opslaan) {
-            dialoog->setProperty("acceptLabel", opties.teksten->BestandOpslaanKnop());
+        if (opties.teksten) {
+            dialoog->setProperty("acceptLabel", opslaan ? opties.teksten->BestandOpslaanKnop()
+                                                        : opties.teksten->BestandOpenenKnop());
             dialoog->setProperty("rejectLabel", opties.teksten->Annuleren());
             dialoog->setProperty("vervangKnop", opties.teksten->BestandVervangenKnop());
             dialoog->setProperty("annuleerKnop", opties.teksten->Annuleren());

@@ -439,6 +439,38 @@ TEST_P(EchteDialoogInDeTaal, ZijnEigenLabelsZijnInDeTaal)
     ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
 }
 
+// The open dialog's buttons, like the save dialog's, say open and cancel in
+// the window's language, and its own labels are the language's too.
+TEST_P(EchteDialoogInDeTaal, DeOpenDialoogZegtOpenenInDeTaal)
+{
+    const auto& teksten = Taal(GetParam().taal);
+    BestandsDialoogOpties opties = Opslaan(teksten, QString::fromLatin1(GetParam().sleutel),
+                                           QString::fromLatin1(GetParam().extensie));
+    opties.soort = BestandsDialoogOpties::Soort::Openen;
+    opties.voorgesteldeNaam.clear();
+    auto taak = dialogen->Toon(opties);
+    ASSERT_NE(WachtOp(QStringLiteral("fileDialogListView")), nullptr);
+
+    QStringList knoppen;
+    for (auto* knop : ZichtbareVanSoort("QQuickAbstractButton"))
+        knoppen << knop->property("text").toString();
+    EXPECT_TRUE(knoppen.contains(teksten.BestandOpenenKnop())) << knoppen.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(knoppen.contains(teksten.Annuleren())) << knoppen.join(QLatin1Char('|')).toStdString();
+    QStringList labels;
+    for (auto* label : ZichtbareVanSoort("QQuickLabel"))
+        labels << label->property("text").toString();
+    EXPECT_TRUE(labels.contains(teksten.BestandsfilterLabel())) << labels.join(QLatin1Char('|')).toStdString();
+    if (QLatin1String(GetParam().taal) != QLatin1String("en")) {
+        for (const QString engels : {QStringLiteral("Open"), QStringLiteral("Cancel")})
+            EXPECT_FALSE(knoppen.contains(engels)) << knoppen.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(labels.contains(QStringLiteral("Filter"))) << labels.join(QLatin1Char('|')).toStdString();
+    }
+
+    QTest::keyClick(&venster, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
+    EXPECT_EQ(taak.Neem(), std::nullopt);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Talen, EchteDialoogInDeTaal,
     ::testing::Values(TaalGeval {"EngelsZodx", "en", "zodx", "zodx"}, TaalGeval {"EngelsTekst", "en", "tekst", "tsv"},
@@ -508,9 +540,9 @@ protected:
     QPalette licht;
 };
 
-// The dialog follows the theme (dark in the dark variant), and the texts of its
-// file list (the current item's included) and its labels read at 4.5:1
-// against their background.
+// The dialog follows the theme (dark in the dark variant), and every text of
+// it (the file list's current item's and the folder bar's included) reads at
+// 4.5:1 against its background.
 TEST_P(EchteDialoogInHetThema, VolgtHetThemaEnElkeTekstIsLeesbaar)
 {
     QFile bestand(Pad(QStringLiteral("kaarten.zodx")));
@@ -539,11 +571,9 @@ TEST_P(EchteDialoogInHetThema, VolgtHetThemaEnElkeTekstIsLeesbaar)
                          ? dialoog->property("background").value<QQuickItem*>()->property("color").value<QColor>()
                          : QColor());
         EXPECT_EQ(achtergrond.lightness() < 128, GetParam()) << achtergrond.name().toStdString();
-        auto tekorten = Wizard::Test::TekstenMetTeWeinigContrast(lijst);
-        for (auto* item : venster.findChildren<QQuickItem*>())
-            if (item->inherits("QQuickLabel") && item->isVisible())
-                for (const auto& tekort : Wizard::Test::TekstenMetTeWeinigContrast(item))
-                    tekorten.push_back(tekort);
+        // Every text of the dialog: its title, the folder bar, the list, the
+        // labels, the boxes and the buttons.
+        const auto tekorten = Wizard::Test::TekstenMetTeWeinigContrast(dialoog);
         EXPECT_TRUE(tekorten.empty()) << Wizard::Test::Beschrijf(tekorten).toStdString();
 
         QTest::keyClick(&venster, Qt::Key_Escape);

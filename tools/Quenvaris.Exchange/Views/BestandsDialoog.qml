@@ -20,6 +20,8 @@ FileDialog {
     // light tint of the highlight in the light variant and a dark one in the
     // dark variant.
     readonly property color lijstKeuzeTekst: Thema.donker ? palet.highlightedText : palet.text
+    // The field of the folder bar over the list, which the style leaves white.
+    readonly property color mapBalkVeld: palet.base
     property string vervangKnop
     property string annuleerKnop
 

@@ -81,8 +81,8 @@ protected:
 class HoofdContrast : public HoofdScherm {};
 
 // Every text reads at 4.5:1 against what it is drawn on (3:1 when large), the
-// chosen format's and delimiter's included, and every check box and radio
-// button stands out at 3:1, in both variants.
+// chosen format's and delimiter's included, and every check box, radio
+// button, text box and drop-down stands out at 3:1, in both variants.
 TEST_P(HoofdContrast, EveryTextAndEveryBoxStandsOut)
 {
     auto* weergave = LaadScherm();

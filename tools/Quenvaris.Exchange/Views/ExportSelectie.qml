@@ -82,7 +82,7 @@ ColumnLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 6
-                    TextField {
+                    Invoerveld {
                         objectName: "ZoekVeld"
                         Layout.fillWidth: true
                         placeholderText: stap.tekst.zoekPersoonLabel

@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import Quenvaris.Exchange.Modellen
 import Quenvaris.Wizard.Modellen
+import "qrc:/Quenvaris/Wizard"
 
 // A drop-down list of house systems. It shows `gekozen` and reports the
 // user's choice through `gekozenGewijzigd`; the owner writes it back.
-ComboBox {
+Keuzelijst {
     id: keuze
     property RijenModel opties
     property HuizenSysteemOptieRij gekozen

@@ -75,7 +75,7 @@ ApplicationWindow {
                 Layout.fillWidth: true
                 Layout.bottomMargin: 6
             }
-            TextField {
+            Invoerveld {
                 id: masterBox
                 objectName: "MasterBox"
                 echoMode: TextInput.Password

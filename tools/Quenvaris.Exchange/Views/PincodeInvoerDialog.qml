@@ -80,7 +80,7 @@ ApplicationWindow {
                 Layout.fillWidth: true
                 Layout.bottomMargin: 6
             }
-            TextField {
+            Invoerveld {
                 id: pincodeBox
                 objectName: "PincodeBox"
                 maximumLength: 4

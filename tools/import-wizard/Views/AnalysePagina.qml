@@ -56,7 +56,7 @@ ColumnLayout {
                 checked: pagina.stap.onderEenNieuweMap
                 onToggled: if (checked) pagina.stap.kiesOnderEenNieuweMap()
             }
-            TextField {
+            Invoerveld {
                 Layout.fillWidth: true
                 Layout.leftMargin: 24
                 enabled: pagina.stap.omhullendeMapIsBewerkbaar
@@ -78,7 +78,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 text: pagina.teksten.doelMapKop
             }
-            TextField {
+            Invoerveld {
                 Layout.fillWidth: true
                 text: pagina.stap.doelMapNaam
                 onTextEdited: pagina.stap.doelMapNaam = text

@@ -22,7 +22,7 @@ ColumnLayout {
         // so the box looks like the page rather than like a field. It keeps
         // its place in the Tab order, so the path can be selected and copied
         // by keyboard too.
-        TextField {
+        Invoerveld {
             id: bronPad
             objectName: "BronPad"
             Layout.fillWidth: true

@@ -79,7 +79,8 @@ protected:
 class WizardContrast : public WizardPagina {};
 
 // Every text reads at 4.5:1 against what it is drawn on (3:1 when large), and
-// every check box and radio button stands out at 3:1, in both variants.
+// every check box, radio button, text box and drop-down stands out at 3:1, in
+// both variants.
 TEST_P(WizardContrast, EveryTextAndEveryBoxStandsOut)
 {
     auto* weergave = LaadPagina();

@@ -18,7 +18,7 @@ ColumnLayout {
         Layout.fillHeight: false
         Layout.fillWidth: true
         spacing: 0
-        TextField {
+        Invoerveld {
             objectName: "DoelPad"
             Layout.fillWidth: true
             placeholderText: pagina.teksten.doelWatermerk

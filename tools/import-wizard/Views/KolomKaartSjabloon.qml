@@ -19,7 +19,7 @@ Paneel {
             Layout.fillWidth: true
             text: kaart.rij.kop
         }
-        ComboBox {
+        Keuzelijst {
             objectName: "VeldSoortKeuze"
             Layout.fillWidth: true
             model: kaart.rij.veldSoortOpties

@@ -19,7 +19,7 @@ GridLayout {
         wrapMode: Text.Wrap
         text: map.rij.naam
     }
-    TextField {
+    Invoerveld {
         objectName: "PincodeVeld"
         Layout.preferredWidth: 160
         Layout.rightMargin: 12

@@ -107,7 +107,7 @@ Rolvlak {
                             onToggled: pagina.stap.tekstScheidingIsVasteBreedte = checked
                         }
                     }
-                    TextField {
+                    Invoerveld {
                         Layout.fillWidth: true
                         visible: pagina.stap.tekstScheidingIsVasteBreedte
                         placeholderText: pagina.teksten.toewijzingVasteBreedteWatermerk

@@ -58,7 +58,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 text: pagina.teksten.vragenstellerZoekLabel
             }
-            TextField {
+            Invoerveld {
                 Layout.fillWidth: true
                 placeholderText: pagina.teksten.vragenstellerZoekLabel
                 text: pagina.stap.vragenstellerZoekTekst

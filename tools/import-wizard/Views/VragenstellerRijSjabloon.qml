@@ -42,7 +42,7 @@ Paneel {
                 checked: kaart.rij.isBestaande
                 onToggled: kaart.rij.isBestaande = checked
             }
-            ComboBox {
+            Keuzelijst {
                 Layout.fillWidth: true
                 enabled: kaart.rij.isBestaande
                 model: kaart.rij.kandidaten
@@ -64,7 +64,7 @@ Paneel {
                 checked: kaart.rij.isNieuwe
                 onToggled: kaart.rij.isNieuwe = checked
             }
-            TextField {
+            Invoerveld {
                 objectName: "NieuweNaam"
                 Layout.fillWidth: true
                 enabled: kaart.rij.isNieuwe

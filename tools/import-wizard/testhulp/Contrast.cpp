@@ -172,10 +172,16 @@ std::vector<ContrastTekort> RandenMetTeWeinigContrast(QQuickItem* wortel)
 {
     std::vector<ContrastTekort> tekorten;
     Loop(wortel, [&](QQuickItem* item) {
-        if (!(item->inherits("QQuickCheckBox") || item->inherits("QQuickRadioButton")) || !item->isEnabled())
+        if (!item->isEnabled())
             return;
-        auto* vak = item->property("indicator").value<QQuickItem*>();
-        if (!vak || !vak->isVisible())
+        // A check box's or radio button's box, a text box's or drop-down's own
+        // field: where the user aims, which its edge or fill shows.
+        QQuickItem* vak = nullptr;
+        if (item->inherits("QQuickCheckBox") || item->inherits("QQuickRadioButton"))
+            vak = item->property("indicator").value<QQuickItem*>();
+        else if (item->inherits("QQuickTextField") || item->inherits("QQuickComboBox"))
+            vak = item->property("background").value<QQuickItem*>();
+        if (!vak || !vak->isVisible() || !IsRechthoek(vak))
             return;
         const QColor buiten = AchtergrondAchter(vak);
         const QObject* rand = vak->property("border").value<QObject*>();

@@ -36,9 +36,9 @@ struct ContrastTekort {
 // for large text (24 px, or bold from 18.7 px).
 std::vector<ContrastTekort> TekstenMetTeWeinigContrast(QQuickItem* wortel);
 
-// Every visible, enabled check box and radio button under `wortel` whose box
-// or circle (its edge or its fill) stands out from its background by less
-// than 3:1.
+// Every visible, enabled check box, radio button, text box and drop-down
+// under `wortel` whose box, circle or field (its edge or its fill) stands out
+// from its background by less than 3:1.
 std::vector<ContrastTekort> RandenMetTeWeinigContrast(QQuickItem* wortel);
 
 // One line per shortfall, for a test's message.

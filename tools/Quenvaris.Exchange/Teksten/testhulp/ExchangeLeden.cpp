@@ -175,6 +175,8 @@ std::vector<Lid> Maak()
     // The file dialog's own labels.
     leden.push_back(LETTERLIJK(BestandsnaamLabel));
     leden.push_back(LETTERLIJK(BestandsfilterLabel));
+    // The open dialog.
+    leden.push_back(LETTERLIJK(BestandOpenenKnop));
     return leden;
 }
 
