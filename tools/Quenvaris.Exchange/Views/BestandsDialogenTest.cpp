@@ -461,7 +461,7 @@ TEST_P(EchteDialoogInDeTaal, DeOpenDialoogZegtOpenenInDeTaal)
         labels << label->property("text").toString();
     EXPECT_TRUE(labels.contains(teksten.BestandsfilterLabel())) << labels.join(QLatin1Char('|')).toStdString();
     if (QLatin1String(GetParam().taal) != QLatin1String("en")) {
-        for (const QString engels : {QStringLiteral("Open"), QStringLiteral("Cancel")})
+        for (const QString& engels : {QStringLiteral("Open"), QStringLiteral("Cancel")})
             EXPECT_FALSE(knoppen.contains(engels)) << knoppen.join(QLatin1Char('|')).toStdString();
         EXPECT_FALSE(labels.contains(QStringLiteral("Filter"))) << labels.join(QLatin1Char('|')).toStdString();
     }
