@@ -19,7 +19,14 @@ hier="$(cd "$(dirname "$0")" && pwd)"
 werk="$(mktemp -d "${TMPDIR:-/tmp}/quenvaris-gebruiker.XXXXXX")"
 pid=""
 opruimen() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; wait "$pid" 2>/dev/null; fi
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+    kill "$pid"
+    # A program that does not end on the request is ended outright (an ended
+    # one stays a zombie until it is waited for).
+    geeindigd() { [ "$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null || echo Z)" = Z ]; }
+    wacht_tot 10 geeindigd || kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  fi
   # The stall samplers too: while one runs, the test's output stays open.
   local taken
   taken=$(jobs -p)

@@ -86,7 +86,22 @@ wacht_op_rust() {
 }
 
 # Gives the window the keyboard and waits until it shows its first frame.
+# Whether the window shows more than black: a window is mapped before its
+# first frame is drawn, and on a loaded machine keys sent in between are lost.
+getekend() {
+  local beeld gemiddeld
+  beeld=$(mktemp --suffix=.png)
+  if ! foto "$1" "$beeld"; then
+    rm -f "$beeld"
+    return 1
+  fi
+  gemiddeld=$(convert "$beeld" -format '%[fx:mean]' info: 2>/dev/null)
+  rm -f "$beeld"
+  awk -v m="${gemiddeld:-0}" 'BEGIN { exit !(m > 0.02) }'
+}
+
 focus() {
+  wacht_tot 60 getekend "$1" || return 1
   xdotool windowfocus --sync "$1" || return 1
   wacht_op_rust "$1"
 }
