@@ -4,6 +4,7 @@
 
 #include "ViewModels/testhulp/HoofdVoorTests.h"
 
+#include "database/DoelVerbinding.h"
 #include "model/SelectiePlan.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/StilstandPeiler.h"
@@ -162,6 +163,60 @@ TEST(DatabaseLezenLaat, EenLezingDieNogLooptGaatMetHetViewModelMee)
     hoofd.reset();
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
+}
+
+// Another program takes the database between the read and its display: the
+// folders' protection was read with the rest on the worker, so showing the
+// read does not wait for the other program, and the tree is open as read.
+TEST(DatabaseLezenBezet, HetTonenWachtNietOpEenBezetteDatabase)
+{
+    const Kern::DoelVerbinding::WachttijdVervanging wachttijd(1000);
+    DoelDatabaseBouwer bouwer;
+    const auto voorbeelden = bouwer.VulMetVoorbeelden();
+    bouwer.Sluit();
+    const auto hoofd = MaakHoofd(bouwer.Pad());
+    ASSERT_EQ(hoofd->DatabaseToestandSoort(), HoofdViewModel::DatabaseSoort::Geladen);
+    const auto verwacht = hoofd->Selectie()->AantalPersonen();
+
+    hoofd->herlaadBronCommand()->voerUit();
+    // The worker has read; its outcome waits in the event queue.
+    QThreadPool::globalInstance()->waitForDone();
+    bouwer.VoerUit(QStringLiteral("BEGIN EXCLUSIVE"));
+    Kern::Test::StilstandPeiler peiler;
+    peiler.Begin();
+    WachtOpLezen(*hoofd);
+    peiler.Stop();
+    bouwer.VoerUit(QStringLiteral("COMMIT"));
+
+    EXPECT_LT(peiler.Langste(), Grens);
+    EXPECT_FALSE(hoofd->ToegangscontroleMislukt());
+    EXPECT_EQ(hoofd->DatabaseToestandSoort(), HoofdViewModel::DatabaseSoort::Geladen);
+    ASSERT_NE(hoofd->Selectie(), nullptr);
+    EXPECT_EQ(hoofd->Selectie()->AantalPersonen(), verwacht);
+    (void)voorbeelden;
+}
+
+// The first plan is made on the worker for the choice the read started with;
+// a choice changed while it reads is the one the shown plan follows.
+TEST(DatabaseLezenKeuze, EenKeuzeTijdensHetLezenGeldtVoorHetPlan)
+{
+    DoelDatabaseBouwer bouwer;
+    const auto werk = bouwer.VoegMapToe(QStringLiteral("Werk"));
+    bouwer.VoegPersoonMetRadixToe(QStringLiteral("Anna"), QStringLiteral("Jansen"), werk);
+    bouwer.VoegPersoonMetRadixToe(QStringLiteral("Bert"), QStringLiteral("Jansen"));
+    bouwer.Sluit();
+    for (const bool alles : {false, true}) {
+        SCOPED_TRACE(alles ? "everything" : "a selection");
+        const auto hoofd = MaakHoofd(bouwer.Pad());
+        hoofd->setAllesExporteren(!alles);
+        hoofd->herlaadBronCommand()->voerUit();
+        QThreadPool::globalInstance()->waitForDone();
+        // Before the worker's outcome is shown.
+        hoofd->setAllesExporteren(alles);
+        WachtOpLezen(*hoofd);
+        ASSERT_NE(hoofd->Selectie(), nullptr);
+        EXPECT_EQ(hoofd->Selectie()->AantalPersonen(), alles ? 2 : 0);
+    }
 }
 
 } // namespace

@@ -68,6 +68,27 @@ private:
     bool& m_vlag;
 };
 
+bool ZelfdeOpdracht(const std::optional<Kern::BronSelectieOpdracht>& a,
+                    const std::optional<Kern::BronSelectieOpdracht>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->MapIds == b->MapIds && a->PersoonIds == b->PersoonIds && a->TrekOudersMee == b->TrekOudersMee;
+}
+
+// The choice the plan is made for: everything, or the ticked folders and persons.
+std::optional<Kern::BronSelectieOpdracht> Opdracht(bool alles, const std::set<qint32>& mapIds,
+                                                   const std::set<qint32>& persoonIds, bool trekOudersMee)
+{
+    if (alles)
+        return std::nullopt;
+    Kern::BronSelectieOpdracht keuze;
+    keuze.MapIds.assign(mapIds.begin(), mapIds.end());
+    keuze.PersoonIds.assign(persoonIds.begin(), persoonIds.end());
+    keuze.TrekOudersMee = trekOudersMee;
+    return keuze;
+}
+
 } // namespace
 
 // ---- reading the database ----
@@ -76,6 +97,10 @@ struct HoofdViewModel::Lezing {
     bool bestaat = false;
     std::unique_ptr<Kern::IBronInhoud> bron;
     std::unique_ptr<Kern::SelectieIndex> index;
+    // The protection as the tree and the plan use it.
+    std::optional<ToegangStand> toegang;
+    // The first plan, made for the choice the read started with.
+    std::optional<VoorbereidPlan> plan;
     // The folders' protection as it was right after the read; none when it
     // could not be read (no unlock stays then).
     std::optional<std::vector<Kern::BeveiligingsMapRij>> beveiliging;
@@ -88,7 +113,14 @@ struct HoofdViewModel::Lezing {
     Lezing& operator=(Lezing&&) = default;
     ~Lezing()
     {
-        // The index's tables live in the working file: they go before it.
+        // The plan's and the index's tables live in the working file: they go
+        // before it, the plan first.
+        if (plan && plan->plan) {
+            try {
+                plan->plan->Dispose();
+            } catch (const std::exception&) {
+            }
+        }
         if (index) {
             try {
                 index->Dispose();
@@ -104,12 +136,20 @@ void HoofdViewModel::LaatBronLos()
     // What reads the working file goes before it: the selected content, the
     // plan, the index, and last the working file itself.
     m_geselecteerdeBron.reset();
-    LaatPlanLos(std::move(m_selectie));
-    if (!m_index && !m_bron)
+    // The rebuild of the per-chart rows reads the plan on a worker: it ends first.
+    StopKaartenWerk();
+    auto plan = std::move(m_selectie);
+    if (!m_index && !m_bron) {
+        if (plan)
+            plan->Dispose();
         return;
-    // Nothing reads them any more. Dropping the index's tables and deleting a
-    // large working file take a while: they go on the pool, in that order.
+    }
+    // Nothing reads them any more. Dropping the plan's and the index's tables
+    // and deleting a large working file take a while: they go on the pool, in
+    // that order.
     auto weg = std::make_shared<Lezing>();
+    if (plan)
+        weg->plan = VoorbereidPlan {std::nullopt, {}, std::move(plan)};
     weg->index = std::move(m_index);
     weg->bron = std::move(m_bron);
     QThreadPool::globalInstance()->start([weg = std::move(weg)]() mutable { weg.reset(); });
@@ -206,7 +246,12 @@ Wizard::Taak<Wizard::Niets> HoofdViewModel::LeesDatabase(Herstel herstel)
     auto annulering = std::make_shared<Kern::AnnuleringsBron>();
     m_leesAnnulering = annulering;
     Wizard::Taak<Lezing> werk;
-    QThreadPool::globalInstance()->start([werk, pad = m_databasePad, token = annulering->Token()] {
+    // The first plan is made on the worker too, for the choice as it will be
+    // once the read is applied; a choice changed meanwhile makes it anew.
+    const bool alles = m_allesExporteren;
+    const bool trekOudersMee = TrekOudersMeeVoorHuidigFormaat();
+    QThreadPool::globalInstance()->start([werk, pad = m_databasePad, token = annulering->Token(), herstel, alles,
+                                          trekOudersMee] {
         try {
             Lezing lezing;
             lezing.bestaat = QFileInfo::exists(pad);
@@ -222,6 +267,9 @@ Wizard::Taak<Wizard::Niets> HoofdViewModel::LeesDatabase(Herstel herstel)
                         lezing.beveiliging = Kern::PincodeToegangService(pad).LeesMappen();
                     } catch (const std::exception&) {
                     }
+                    lezing.toegang = LeesToegang(Kern::PincodeToegangService(pad), lezing.bron.get());
+                    if (!lezing.toegang->mislukt)
+                        lezing.plan = MaakEerstePlan(lezing, herstel, alles, trekOudersMee);
                 } catch (const Kern::GeannuleerdFout&) {
                     throw;
                 } catch (const Kern::DoelDatabaseFoutException& fout) {
@@ -264,14 +312,71 @@ Wizard::Taak<Wizard::Niets> HoofdViewModel::LeesDatabase(Herstel herstel)
     return getoond;
 }
 
+std::optional<HoofdViewModel::VoorbereidPlan> HoofdViewModel::MaakEerstePlan(const Lezing& lezing,
+                                                                           const Herstel& herstel, bool alles,
+                                                                           bool trekOudersMee)
+{
+    // What the read's application restores, worked out as it does it.
+    VoorbereidPlan voorbereid;
+    if (lezing.beveiliging)
+        for (const auto& map : *lezing.beveiliging)
+            if (herstel.ontgrendeld.contains(map.Id) && herstel.pincodes.contains(map.Id)
+                && herstel.pincodes.value(map.Id) == map.PincodeHash)
+                voorbereid.ontgrendeld.insert(map.Id);
+    std::set<qint32> mapIds;
+    std::set<qint32> persoonIds;
+    if (herstel.naImport) {
+        QSet<qint32> bestaand;
+        for (const auto& map : lezing.bron->Mappen())
+            bestaand.insert(map.Id);
+        for (const auto id : herstel.mapIds)
+            if (bestaand.contains(id))
+                mapIds.insert(id);
+        for (const auto id : herstel.persoonIds)
+            if (lezing.bron->IsEchtePersoon(id))
+                persoonIds.insert(id);
+    }
+    voorbereid.opdracht = Opdracht(alles, mapIds, persoonIds, trekOudersMee);
+    try {
+        const Kern::MapToegankelijkheid toegankelijkheid(lezing.toegang->mappen, voorbereid.ontgrendeld);
+        voorbereid.plan = Kern::BronSelecteerder::Plan(lezing.bron.get(), lezing.index.get(), &toegankelijkheid,
+                                                       voorbereid.opdracht);
+    } catch (const std::exception&) {
+        // The UI thread makes it again and shows why it fails.
+        return std::nullopt;
+    }
+    return voorbereid;
+}
+
+void HoofdViewModel::LaatVoorbereidPlanLos()
+{
+    auto voorbereid = std::move(m_voorbereidPlan);
+    m_voorbereidPlan.reset();
+    if (voorbereid && voorbereid->plan) {
+        try {
+            voorbereid->plan->Dispose();
+        } catch (const std::exception&) {
+        }
+    }
+}
+
 void HoofdViewModel::PasLezingToe(Lezing lezing, const Herstel& herstel)
 {
+    // The plan made on the worker serves only while this read is applied.
+    struct Opruimen {
+        HoofdViewModel* hoofd;
+        ~Opruimen() { hoofd->LaatVoorbereidPlanLos(); }
+    } opruimen {this};
+    std::optional<ToegangStand> toegang;
     if (!lezing.bestaat) {
         m_databaseSoort = DatabaseSoort::GeenDatabase;
     } else if (lezing.bron && lezing.index) {
         m_bron = std::move(lezing.bron);
         m_index = std::move(lezing.index);
         m_toegang.emplace(m_databasePad);
+        toegang = std::move(lezing.toegang);
+        m_voorbereidPlan = std::move(lezing.plan);
+        lezing.plan.reset();
         ZetBronIsBruikbaar(m_bron->AantalPersonen() > 0);
         m_databaseSoort = m_bronIsBruikbaar ? DatabaseSoort::Geladen : DatabaseSoort::GeenPersonen;
         // An unlock holds while its folder is protected by the PIN it was given for.
@@ -287,8 +392,10 @@ void HoofdViewModel::PasLezingToe(Lezing lezing, const Herstel& herstel)
         m_databaseSoort = DatabaseSoort::Onleesbaar;
     }
     Q_EMIT databaseToestandChanged();
-    BouwSelectieboom();
-    if (!herstel.naImport || !m_bron || !m_toegang)
+    // After an import the plan is made once, for the restored choice.
+    const bool herstellen = herstel.naImport && m_bron && m_toegang;
+    BouwSelectieboom(toegang ? &*toegang : nullptr, !herstellen);
+    if (!herstellen)
         return;
 
     for (const auto id : herstel.mapIds)
@@ -309,7 +416,7 @@ void HoofdViewModel::PasLezingToe(Lezing lezing, const Herstel& herstel)
                 rij->setIsUitgeklapt(herstel.uitgeklapt.contains(rij->Id()));
     }
     // Opens what may be read again and loads the persons of the opened folders.
-    HerbereekToegankelijkheid();
+    HerbereekToegankelijkheid(toegang ? &*toegang : nullptr);
     if (herstel.zonderMapUitgeklapt)
         setZonderMapUitgeklapt(true);
     VernieuwStaat();
@@ -397,7 +504,7 @@ SelectieMapRij* HoofdViewModel::MapRij(qint32 id) const
     return nullptr;
 }
 
-void HoofdViewModel::BouwSelectieboom()
+void HoofdViewModel::BouwSelectieboom(const ToegangStand* gelezen, bool herbereken)
 {
     for (auto* rij : m_selectieMappen->Rijen()) {
         disconnect(rij, nullptr, this, nullptr);
@@ -447,8 +554,9 @@ void HoofdViewModel::BouwSelectieboom()
     } else {
         ZetAantalPersonenZonderMap(0);
     }
-    HerbereekToegankelijkheid();
-    HerbereekSelectie();
+    HerbereekToegankelijkheid(gelezen);
+    if (herbereken)
+        HerbereekSelectie();
 }
 
 SelectieMapRij* HoofdViewModel::NieuweMapRij(const QString& naam, qint32 id, std::optional<qint32> ouder)
@@ -714,15 +822,14 @@ void HoofdViewModel::HerbereekSelectieUitrekenen()
 
     std::unique_ptr<Kern::SelectiePlan> oud;
     if (!m_toegangMislukt && m_bron && m_index) {
-        std::optional<Kern::BronSelectieOpdracht> opdracht;
-        if (!m_allesExporteren) {
-            Kern::BronSelectieOpdracht keuze;
-            keuze.MapIds.assign(m_gekozenMapIds.begin(), m_gekozenMapIds.end());
-            keuze.PersoonIds.assign(m_gekozenPersoonIds.begin(), m_gekozenPersoonIds.end());
-            keuze.TrekOudersMee = TrekOudersMeeVoorHuidigFormaat();
-            opdracht = std::move(keuze);
-        }
-        auto nieuw = Kern::BronSelecteerder::Plan(m_bron.get(), m_index.get(), m_toegankelijkheid.get(), opdracht);
+        const auto opdracht = Opdracht(m_allesExporteren, m_gekozenMapIds, m_gekozenPersoonIds,
+                                       TrekOudersMeeVoorHuidigFormaat());
+        std::unique_ptr<Kern::SelectiePlan> nieuw;
+        if (m_voorbereidPlan && m_voorbereidPlan->plan && ZelfdeOpdracht(m_voorbereidPlan->opdracht, opdracht)
+            && m_voorbereidPlan->ontgrendeld == m_ontgrendeldeMappen)
+            nieuw = std::move(m_voorbereidPlan->plan);
+        else
+            nieuw = Kern::BronSelecteerder::Plan(m_bron.get(), m_index.get(), m_toegankelijkheid.get(), opdracht);
         m_geselecteerdeBron.reset();
         oud = std::move(m_selectie);
         m_selectie = std::move(nieuw);

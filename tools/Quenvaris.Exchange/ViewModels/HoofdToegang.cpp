@@ -25,32 +25,54 @@ void HoofdViewModel::ZetHeeftMasterwachtwoord(bool waarde)
     Q_EMIT heeftMasterwachtwoordChanged();
 }
 
+HoofdViewModel::ToegangStand HoofdViewModel::LeesToegang(const Kern::PincodeToegangService& toegang,
+                                                         const Kern::IBronInhoud* bron)
+{
+    // A protection state that cannot be read blocks everything: the export
+    // must never read a folder it could not prove to be open.
+    ToegangStand stand;
+    try {
+        stand.mappen = toegang.LeesMappen();
+        // Folders beyond 32 bits carry the numbers the source gave them; one
+        // the source never saw blocks everything, like an unreadable state.
+        const auto eigen = bron ? bron->EigenIds() : nullptr;
+        if (!(eigen ? *eigen : Kern::BronEigenIds {}).NummerMappen(stand.mappen))
+            throw Kern::FormaatFout(QStringLiteral("Een map van de database ontbreekt in de gelezen bron."));
+        stand.heeftMasterwachtwoord = toegang.LeesMasterWachtwoord().has_value();
+    } catch (const std::exception& fout) {
+        stand.heeftMasterwachtwoord = false;
+        stand.mislukt = true;
+        // Another program holding the database is no failed check: the
+        // user is told it is busy, and Reload tries again.
+        const auto uitleg = Kern::HerkenFout(fout);
+        stand.bezet = uitleg && uitleg->Reden == Kern::FoutReden::DatabaseBezet;
+        stand.foutTekst = Kern::FoutTekst(fout);
+    }
+    return stand;
+}
+
 void HoofdViewModel::HerbereekToegankelijkheid()
 {
-    m_beveiligingsMappen.clear();
-    ZetHeeftMasterwachtwoord(false);
-    m_toegangMislukt = false;
-    m_toegangBezet = false;
-    if (m_toegang) {
-        // A protection state that cannot be read blocks everything: the export
-        // must never read a folder it could not prove to be open.
-        try {
-            m_beveiligingsMappen = m_toegang->LeesMappen();
-            // Folders beyond 32 bits carry the numbers the source gave them; one
-            // the source never saw blocks everything, like an unreadable state.
-            const auto eigen = m_bron ? m_bron->EigenIds() : nullptr;
-            if (!(eigen ? *eigen : Kern::BronEigenIds {}).NummerMappen(m_beveiligingsMappen))
-                throw Kern::FormaatFout(QStringLiteral("Een map van de database ontbreekt in de gelezen bron."));
-            ZetHeeftMasterwachtwoord(m_toegang->LeesMasterWachtwoord().has_value());
-        } catch (const std::exception& fout) {
-            m_toegangMislukt = true;
-            // Another program holding the database is no failed check: the
-            // user is told it is busy, and Reload tries again.
-            const auto uitleg = Kern::HerkenFout(fout);
-            m_toegangBezet = uitleg && uitleg->Reden == Kern::FoutReden::DatabaseBezet;
-            Kern::Spoor::Fout(QStringLiteral("[Toegang] ") + Kern::FoutTekst(fout));
-        }
+    HerbereekToegankelijkheid(nullptr);
+}
+
+void HoofdViewModel::HerbereekToegankelijkheid(const ToegangStand* gelezen)
+{
+    if (gelezen || !m_toegang) {
+        PasToegangToe(gelezen ? *gelezen : ToegangStand {});
+        return;
     }
+    PasToegangToe(LeesToegang(*m_toegang, m_bron.get()));
+}
+
+void HoofdViewModel::PasToegangToe(const ToegangStand& stand)
+{
+    m_beveiligingsMappen = stand.mappen;
+    ZetHeeftMasterwachtwoord(stand.heeftMasterwachtwoord);
+    m_toegangMislukt = stand.mislukt;
+    m_toegangBezet = stand.bezet;
+    if (stand.mislukt)
+        Kern::Spoor::Fout(QStringLiteral("[Toegang] ") + stand.foutTekst);
     m_toegankelijkheid = std::make_unique<Kern::MapToegankelijkheid>(m_beveiligingsMappen, m_ontgrendeldeMappen);
     const auto toegankelijk = [this](qint32 id) {
         return !m_toegangMislukt && m_toegankelijkheid->IsToegankelijk(id);

@@ -19,6 +19,7 @@
 #include "database/PincodeControleResultaat.h"
 #include "database/PincodeToegangService.h"
 #include "model/BeveiligingsMapRij.h"
+#include "model/BronSelectieOpdracht.h"
 #include "model/IBronInhoud.h"
 #include "model/MapToegankelijkheid.h"
 #include "model/PersoonKop.h"
@@ -542,7 +543,32 @@ private:
     // Cancels the running read; its outcome, should it still come, is dropped.
     void StopLezen();
     void LaatBronLos();
-    void BouwSelectieboom();
+    // The folders' protection as read from the database: the rows numbered as
+    // the source numbers its folders, whether a master password is set, or
+    // why it could not be read.
+    struct ToegangStand {
+        std::vector<Kern::BeveiligingsMapRij> mappen;
+        bool heeftMasterwachtwoord = false;
+        bool mislukt = false;
+        bool bezet = false;
+        QString foutTekst;
+    };
+    static ToegangStand LeesToegang(const Kern::PincodeToegangService& toegang, const Kern::IBronInhoud* bron);
+    void PasToegangToe(const ToegangStand& stand);
+    void HerbereekToegankelijkheid(const ToegangStand* gelezen);
+    // A plan made on the read's worker, taken instead of a new one while the
+    // read is applied when the choice it was made for is still the choice.
+    struct VoorbereidPlan {
+        std::optional<Kern::BronSelectieOpdracht> opdracht;
+        QSet<qint32> ontgrendeld;
+        std::unique_ptr<Kern::SelectiePlan> plan;
+    };
+    // gelezen: the protection the read's worker read; none reads it now.
+    // herbereken: the plan is made again at once.
+    void BouwSelectieboom(const ToegangStand* gelezen = nullptr, bool herbereken = true);
+    static std::optional<VoorbereidPlan> MaakEerstePlan(const Lezing& lezing, const Herstel& herstel, bool alles,
+                                                        bool trekOudersMee);
+    void LaatVoorbereidPlanLos();
     void ZetBronIsBruikbaar(bool waarde);
     void ZetAantalPersonenZonderMap(qint32 aantal);
     SelectieMapRij* NieuweMapRij(const QString& naam, qint32 id, std::optional<qint32> ouder);
@@ -625,6 +651,7 @@ private:
     std::unique_ptr<Kern::IBronInhoud> m_bron;
     std::unique_ptr<Kern::SelectieIndex> m_index;
     std::unique_ptr<Kern::SelectiePlan> m_selectie;
+    std::optional<VoorbereidPlan> m_voorbereidPlan;
     std::unique_ptr<Kern::GeselecteerdeBronInhoud> m_geselecteerdeBron;
     DatabaseSoort m_databaseSoort = DatabaseSoort::GeenDatabase;
     std::optional<Kern::DoelDatabaseFoutException> m_databaseFout;
