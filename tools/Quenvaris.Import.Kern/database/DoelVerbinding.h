@@ -22,10 +22,6 @@ public:
     // WachttijdVervanging stands.
     static int Wachttijd();
 
-    // How many connections Open has made in this process, for tests that
-    // count how often an operation opens the database.
-    static qint64 AantalGeopend();
-
     // Replaces the wait while it lives, for tests that only need the answer a
     // locked database gives, not the five seconds before it.
     class WachttijdVervanging {

@@ -108,14 +108,9 @@ std::vector<BestaandePersoonRegel> DatabaseSchrijver::ZoekBestaandePersonen(cons
 
 BestaandeNaamIndex DatabaseSchrijver::LeesNaamIndex(const AnnuleringsToken& token) const
 {
-    const auto verbinding = DoelVerbinding::Open(m_pad);
-    return LeesNaamIndex(*verbinding, token);
-}
-
-BestaandeNaamIndex DatabaseSchrijver::LeesNaamIndex(SqliteVerbinding& verbinding, const AnnuleringsToken& token)
-{
     BestaandeNaamIndex index;
-    for (const BestaandePersoonRegel& persoon : ToegankelijkePersonen(verbinding, token)) {
+    const auto verbinding = DoelVerbinding::Open(m_pad);
+    for (const BestaandePersoonRegel& persoon : ToegankelijkePersonen(*verbinding, token)) {
         if (TekstRegels::IsLeegOfWit(persoon.Naam))
             continue;
         index.PerHash[TekstRegels::Hash32NegeerHoofdletters(persoon.Naam)].push_back(persoon.Id);
@@ -150,58 +145,6 @@ DatabaseSchrijver::ZoekBestaandePersoonMetNaam(const BestaandeNaamIndex* index, 
         }
     }
     return std::nullopt;
-}
-
-QHash<QString, BestaandePersoonRegel> DatabaseSchrijver::ZoekBestaandePersonenMetNamen(
-    SqliteVerbinding& verbinding, const BestaandeNaamIndex& index, const QStringList& namen,
-    const AnnuleringsToken& token)
-{
-    QHash<QString, BestaandePersoonRegel> gevonden;
-    // The ids the index gives for any of the names, ascending, as one JSON
-    // array bound to the query: one statement whatever the number of names.
-    std::vector<qint32> ids;
-    for (const QString& naam : namen) {
-        if (TekstRegels::IsLeegOfWit(naam))
-            continue;
-        const auto bij = index.PerHash.constFind(TekstRegels::Hash32NegeerHoofdletters(naam));
-        if (bij != index.PerHash.cend())
-            ids.insert(ids.end(), bij->begin(), bij->end());
-    }
-    if (ids.empty())
-        return gevonden;
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    QStringList lijst;
-    lijst.reserve(static_cast<qsizetype>(ids.size()));
-    for (const qint32 id : ids)
-        lijst.append(QString::number(id));
-    auto opdracht = verbinding.Bereid(QStringLiteral(
-        "SELECT Id, Voornaam, Tussenvoegsels, Achternaam FROM Personen WHERE Id IN (SELECT value FROM "
-        "json_each($ids)) ORDER BY Id"));
-    opdracht.Bind("$ids", u'[' + lijst.join(u',') + u']');
-    QHash<qint32, QString> gelezen;
-    while (opdracht.Stap()) {
-        token.WerpAlsAangevraagd();
-        gelezen.insert(static_cast<qint32>(opdracht.Geheel(0)),
-                       VolledigeNaam(opdracht.Tekst(1), opdracht.Tekst(2), opdracht.Tekst(3)));
-    }
-    // As for one name: the first id of the name's hash (ids ascend) whose name
-    // read back equals it, so that a stale index gives none, not a wrong person.
-    for (const QString& naam : namen) {
-        if (TekstRegels::IsLeegOfWit(naam) || gevonden.contains(naam))
-            continue;
-        const auto bij = index.PerHash.constFind(TekstRegels::Hash32NegeerHoofdletters(naam));
-        if (bij == index.PerHash.cend())
-            continue;
-        for (const qint32 id : *bij) {
-            const auto naamVan = gelezen.constFind(id);
-            if (naamVan != gelezen.cend() && TekstRegels::GelijkNegeerHoofdletters(*naamVan, naam)) {
-                gevonden.insert(naam, BestaandePersoonRegel{id, *naamVan});
-                break;
-            }
-        }
-    }
-    return gevonden;
 }
 
 std::vector<BeveiligingsMapRij> DatabaseSchrijver::LeesMapToegankelijkheidsRijen(SqliteVerbinding& verbinding)

@@ -13,7 +13,6 @@
 #include "model/ImportVoortgang.h"
 #include "planning/IPlanPaginas.h"
 
-#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -70,17 +69,6 @@ public:
     std::optional<BestaandePersoonRegel> ZoekBestaandePersoonMetNaam(const BestaandeNaamIndex* index,
                                                                      const std::optional<QString>& naam,
                                                                      const AnnuleringsToken& token = {}) const;
-
-    // The same for many names at once, on a connection the caller holds: one
-    // query reads every person the index names for them back. Gives, by each
-    // name asked, the person found; a blank name or one without a person is
-    // left out.
-    static QHash<QString, BestaandePersoonRegel> ZoekBestaandePersonenMetNamen(SqliteVerbinding& verbinding,
-                                                                               const BestaandeNaamIndex& index,
-                                                                               const QStringList& namen,
-                                                                               const AnnuleringsToken& token = {});
-    // LeesNaamIndex on a connection the caller holds.
-    static BestaandeNaamIndex LeesNaamIndex(SqliteVerbinding& verbinding, const AnnuleringsToken& token = {});
 
     // Writes a finished dry run into the database in one immediate transaction:
     // new folders with their PINs, new persons with their charts and notes,

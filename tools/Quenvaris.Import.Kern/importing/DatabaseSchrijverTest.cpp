@@ -295,35 +295,3 @@ TEST(VolledigeNaam, LegeDelenVallenWegEnDeRestBlijftZoalsHijIs)
 }
 
 } // namespace
-
-// Many names at once give what each name alone gives, from one query on the
-// caller's connection: the stored spelling with the lowest id, none for a
-// blank name, an unknown one or one the index knows but the database no
-// longer holds under that name.
-TEST_F(ZoekenTest, VeleNamenTegelijkGevenWatElkeNaamAlleenGeeft)
-{
-    m_db.VoegPersoonMetRadixToe(QStringLiteral("Piet"));
-    const qint32 jan = m_db.VoegPersoonMetRadixToe(QStringLiteral("Jan"), QStringLiteral("Jansen"));
-    m_db.VoegPersoonMetRadixToe(QStringLiteral("JAN"), QStringLiteral("JANSEN"));
-    const qint32 karel = m_db.VoegPersoonMetRadixToe(QStringLiteral("Karel"), QStringLiteral("Appel"));
-    const qint32 oud = m_db.VoegPersoonMetRadixToe(QStringLiteral("Oud"), QStringLiteral("Naam"));
-    const auto index = m_schrijver.LeesNaamIndex();
-    auto opdracht = m_db.Verbinding().Bereid(QStringLiteral("UPDATE Personen SET Voornaam = 'Nieuw' WHERE Id = $id"));
-    opdracht.Bind("$id", oud).VoerUit();
-    m_db.Sluit();
-    const QStringList namen {QStringLiteral("jan jansen"), QStringLiteral("  "), QStringLiteral("Karel Appel"),
-                             QStringLiteral("Niemand"), QStringLiteral("Oud Naam")};
-
-    const auto verbinding = DoelVerbinding::Open(m_db.Pad());
-    const qint64 geopend = DoelVerbinding::AantalGeopend();
-    const auto gevonden = DatabaseSchrijver::ZoekBestaandePersonenMetNamen(*verbinding, index, namen);
-
-    EXPECT_EQ(DoelVerbinding::AantalGeopend(), geopend) << "the caller's connection only";
-    EXPECT_EQ(gevonden.size(), 2);
-    EXPECT_EQ(gevonden.value(QStringLiteral("jan jansen")), Regel(jan, "Jan Jansen"));
-    EXPECT_EQ(gevonden.value(QStringLiteral("Karel Appel")), Regel(karel, "Karel Appel"));
-    for (const QString& naam : namen) {
-        const auto alleen = m_schrijver.ZoekBestaandePersoonMetNaam(&index, naam);
-        EXPECT_EQ(alleen.has_value(), gevonden.contains(naam)) << naam.toStdString();
-    }
-}

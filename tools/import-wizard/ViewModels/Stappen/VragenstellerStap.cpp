@@ -97,9 +97,6 @@ void VragenstellerStap::VerversVragenstellerRijenIndienNodig()
     m_legeNamen.clear();
     m_uurhoekPaginaStart = -1;
     m_uurhoekPagina.clear();
-    ++m_rijenGeneratie;
-    m_voorstelOpen.clear();
-    m_teVoorstellen.clear();
 
     AantalLosseUurhoeken = inhoud ? Kern::PersoonOpzoekerExtensies::TelLosseUurhoeken(inhoud) : 0;
     if (AantalLosseUurhoeken > 0) {
@@ -183,7 +180,7 @@ VragenstellerRij* VragenstellerStap::MaakRij(qint64 positie)
             rij->ZetIsOvergenomen(m_standaard->Vast);
         } else if (AantalLosseUurhoeken <= AlleRijenGrens
                    || (m_allesVoorgesteld && !m_legeNamen.contains(positie))) {
-            VraagVoorstel(*rij, uurhoek.VolledigeNaam());
+            StelKeuzeVoor(*rij, uurhoek.VolledigeNaam());
         }
         VulKandidaten(*rij);
     }
@@ -206,95 +203,21 @@ void VragenstellerStap::NeemStandaardOver(VragenstellerRij& rij)
     rij.setNieuweNaam(m_standaard->NieuweNaam);
 }
 
-void VragenstellerStap::VraagVoorstel(VragenstellerRij& rij, const QString& naam)
+void VragenstellerStap::StelKeuzeVoor(VragenstellerRij& rij, const QString& naam)
 {
-    // Until the proposal is back, the chart's own name stands as a new person.
-    rij.ZetSoort(VragenstellerSoort::Nieuwe);
-    rij.ZetGekozenKandidaat({});
-    rij.setNieuweNaam(naam.trimmed());
-    m_voorstelOpen.insert(rij.positie());
-    m_teVoorstellen.emplace_back(rij.positie(), naam);
-    if (m_voorstelGepland)
-        return;
-    m_voorstelGepland = true;
-    QMetaObject::invokeMethod(this, [this] { StartVoorstellen(); }, Qt::QueuedConnection);
-}
-
-void VragenstellerStap::StartVoorstellen()
-{
-    m_voorstelGepland = false;
-    auto gevraagd = std::exchange(m_teVoorstellen, {});
-    if (gevraagd.empty())
-        return;
-    QStringList namen;
-    namen.reserve(static_cast<qsizetype>(gevraagd.size()));
-    for (const auto& [positie, naam] : gevraagd)
-        namen.append(naam);
-    const qint32 generatie = m_rijenGeneratie;
-    const Kern::IBronInhoud* inhoud = m_rijenInhoud;
-    const QString doel = DoelPad();
-    auto werk = m_wizard.OpAchtergrond(
-        [inhoud, doel, namen, cache = m_naamIndex] { return Voorstellen(inhoud, doel, namen, {}, *cache); }, {});
-    werk.Dan(this, [this, generatie, inhoud, doel, gevraagd](const Taak<std::vector<VoorstelUitkomst>>& taak) {
-        // Rows rebuilt meanwhile asked for their own proposals.
-        if (generatie != m_rijenGeneratie || inhoud != m_rijenInhoud)
-            return;
-        std::vector<VoorstelUitkomst> voorstellen;
-        try {
-            voorstellen = taak.Neem();
-        } catch (...) {
-            // The rows keep their charts' names; forward no longer waits.
-            for (const auto& [positie, naam] : gevraagd)
-                m_voorstelOpen.remove(positie);
-            VerversVragenstellerWeergave();
-            Q_EMIT m_wizard.kanVooruitChanged();
-            VangAf(std::current_exception(), ToonHier());
-            return;
-        }
-        const QString uitDezeImport = m_wizard.Teksten().VragenstellerUitDezeImport();
-        for (std::size_t i = 0; i < gevraagd.size() && i < voorstellen.size(); ++i) {
-            const auto& [positie, naam] = gevraagd[i];
-            // A row the user changed, or that follows a standing choice, keeps it.
-            if (!m_voorstelOpen.contains(positie))
-                continue;
-            VragenstellerRij* rij = nullptr;
-            if (auto it = m_rijen.find(positie); it != m_rijen.end())
-                rij = it->second;
-            else if (auto it = m_rijCache.find(positie); it != m_rijCache.end())
-                rij = it->second;
-            if (rij == nullptr || (m_standaard && m_standaard->Vanaf < positie)) {
-                m_voorstelOpen.remove(positie);
-                continue;
-            }
-            if (doel != DoelPad()) {
-                // Asked against another target: asked again against this one.
-                m_teVoorstellen.emplace_back(positie, naam);
-                continue;
-            }
-            m_voorstelOpen.remove(positie);
-            const auto& voorstel = voorstellen[i];
-            BezigMetRijen bezig(*this);
-            rij->ZetSoort(voorstel.Soort);
-            rij->ZetGekozenKandidaat(voorstel.Kandidaat ? MaakKandidaat(*voorstel.Kandidaat, uitDezeImport)
-                                                        : KandidaatPtr());
-            rij->setNieuweNaam(voorstel.Naam);
-            VulKandidaten(*rij);
-        }
-        if (!m_teVoorstellen.empty() && !m_voorstelGepland) {
-            m_voorstelGepland = true;
-            QMetaObject::invokeMethod(this, [this] { StartVoorstellen(); }, Qt::QueuedConnection);
-        }
-        VerversVragenstellerWeergave();
-        Q_EMIT m_wizard.kanVooruitChanged();
-    });
+    const VoorstelUitkomst voorstel = Voorstel(m_rijenInhoud, DoelPad(), naam, {}, *m_naamIndex);
+    KandidaatPtr kandidaat;
+    if (voorstel.Kandidaat)
+        kandidaat = MaakKandidaat(*voorstel.Kandidaat, m_wizard.Teksten().VragenstellerUitDezeImport());
+    rij.ZetSoort(voorstel.Soort);
+    rij.ZetGekozenKandidaat(std::move(kandidaat));
+    rij.setNieuweNaam(voorstel.Naam);
 }
 
 void VragenstellerStap::OpVragenstellerGewijzigd(VragenstellerRij* rij, Wijziging wijziging)
 {
     if (m_bezigMetRijen)
         return;
-    // The user's choice stands: a proposal that comes back later leaves it.
-    m_voorstelOpen.remove(rij->positie());
     if (!rij->isOvergenomen()) {
         m_rijCache.erase(rij->positie());
         m_rijen[rij->positie()] = rij;
@@ -328,7 +251,6 @@ void VragenstellerStap::PasVoorAlleVolgendeToe()
         }
         for (auto it = m_rijCache.upper_bound(bron->positie()); it != m_rijCache.end(); ++it) {
             VragenstellerRij& rij = *it->second;
-            m_voorstelOpen.remove(it->first);
             NeemStandaardOver(rij);
             rij.setVoorAlleVolgende(false);
             rij.ZetIsOvergenomen(true);
@@ -451,9 +373,7 @@ QString VragenstellerStap::vragenstellerVeelUurhoekenTekst() const
 
 void VragenstellerStap::WerkNogTeKiezenBij()
 {
-    // Forward also waits for proposals still on their way and for the check
-    // of the chosen target persons.
-    NogTeKiezen = VoorstellenOpen() || m_aanwezigBezig || vragenstellerNogTeKiezen() > 0;
+    NogTeKiezen = vragenstellerNogTeKiezen() > 0;
 }
 
 void VragenstellerStap::VerversVragenstellerWeergave()
@@ -495,8 +415,7 @@ VragenstellerStap::KeuzeBouwer VragenstellerStap::MaakVragenstellerKeuzeBouwer()
     };
     QHash<qint64, std::optional<Kern::VragenstellerKeuze>> gekozen;
     for (const auto& [positie, rij] : m_rijen)
-        if (!m_voorstelOpen.contains(positie))
-            gekozen.insert(positie, rij->NaarKeuze());
+        gekozen.insert(positie, rij->NaarKeuze());
     std::optional<StandaardMomentopname> standaard;
     if (m_standaard)
         standaard = StandaardMomentopname {
@@ -504,14 +423,10 @@ VragenstellerStap::KeuzeBouwer VragenstellerStap::MaakVragenstellerKeuzeBouwer()
             NaarKeuze(m_standaard->Soort,
                       m_standaard->Kandidaat ? std::optional(m_standaard->Kandidaat->Keuze()) : std::nullopt,
                       m_standaard->NieuweNaam)};
-    // Rows whose proposal is still on its way get it here, as the row will.
-    return [gekozen, standaard, alles = m_allesVoorgesteld, leeg = m_legeNamen, open = m_voorstelOpen,
-            doel = DoelPad(), cache = m_naamIndex](const Kern::IBronInhoud* inhoud, const Kern::AnnuleringsToken& token) {
+    return [gekozen, standaard, alles = m_allesVoorgesteld, leeg = m_legeNamen, doel = DoelPad(),
+            cache = m_naamIndex](const Kern::IBronInhoud* inhoud, const Kern::AnnuleringsToken& token) {
         auto keuzes = std::make_shared<QHash<qint32, Kern::VragenstellerKeuze>>();
         for (const auto& pagina : Kern::BronInhoudExtensies::LosseUurhoekPaginas(inhoud, UurhoekPaginaGrootte)) {
-            // The proposals of a page are looked up in one batch.
-            std::vector<qint32> voorTeStellen;
-            QStringList namen;
             qint64 positie = pagina.Begin;
             for (const auto& uurhoek : pagina.Elementen) {
                 token.WerpAlsAangevraagd();
@@ -519,9 +434,11 @@ VragenstellerStap::KeuzeBouwer VragenstellerStap::MaakVragenstellerKeuzeBouwer()
                 if (!standaard || positie <= standaard->Vanaf || (!standaard->Vast && gekozen.contains(positie))) {
                     if (auto it = gekozen.constFind(positie); it != gekozen.cend()) {
                         keuze = *it;
-                    } else if ((alles && !leeg.contains(positie)) || open.contains(positie)) {
-                        voorTeStellen.push_back(uurhoek.Id);
-                        namen.append(uurhoek.VolledigeNaam());
+                    } else if (alles && !leeg.contains(positie)) {
+                        const auto voorstel = Voorstel(inhoud, doel, uurhoek.VolledigeNaam(), token, *cache);
+                        keuze = NaarKeuze(voorstel.Soort,
+                                          voorstel.Kandidaat ? std::optional(voorstel.Kandidaat->Keuze) : std::nullopt,
+                                          voorstel.Naam);
                     }
                 } else {
                     keuze = standaard->Keuze;
@@ -529,17 +446,6 @@ VragenstellerStap::KeuzeBouwer VragenstellerStap::MaakVragenstellerKeuzeBouwer()
                 if (keuze)
                     keuzes->insert(uurhoek.Id, *keuze);
                 ++positie;
-            }
-            if (namen.isEmpty())
-                continue;
-            const auto voorstellen = Voorstellen(inhoud, doel, namen, token, *cache);
-            for (std::size_t i = 0; i < voorTeStellen.size(); ++i) {
-                const auto& voorstel = voorstellen[i];
-                const auto keuze = NaarKeuze(
-                    voorstel.Soort, voorstel.Kandidaat ? std::optional(voorstel.Kandidaat->Keuze) : std::nullopt,
-                    voorstel.Naam);
-                if (keuze)
-                    keuzes->insert(voorTeStellen[i], *keuze);
             }
         }
         return std::shared_ptr<const QHash<qint32, Kern::VragenstellerKeuze>>(std::move(keuzes));
@@ -687,14 +593,14 @@ void VragenstellerStap::VulKandidaten(VragenstellerRij& rij)
 
 void VragenstellerStap::LaadKandidatenNu()
 {
-    // Never waits for a read of the index under way.
     m_naamIndex->Wis();
     ControleerGekozenBestaandePersonen();
-    // The search of the target runs on a worker, at once; a search started
-    // before no longer applies.
+    if (m_zoekAnnulering)
+        m_zoekAnnulering->Annuleer();
+    ++m_zoekGeneratie;
     m_zoekVertraging->stop();
     m_naVertraging = {};
-    StartVragenstellerZoektocht(false);
+    PasZoekUitkomstToe(ZoekKandidaten(m_wizard.Inhoud(), DoelPad(), m_zoekTekst.trimmed(), {}));
 }
 
 void VragenstellerStap::ControleerGekozenBestaandePersonen()
@@ -715,58 +621,33 @@ void VragenstellerStap::ControleerGekozenBestaandePersonen()
     if (rijen.empty() && !standaardId)
         return;
 
-    QSet<qint32> gevraagd;
-    for (const auto& [rij, id] : rijen)
-        gevraagd.insert(id);
-    if (standaardId)
-        gevraagd.insert(*standaardId);
-    const qint32 generatie = ++m_aanwezigGeneratie;
-    m_aanwezigBezig = true;
-    VerversVragenstellerWeergave();
-    Q_EMIT m_wizard.kanVooruitChanged();
-    auto werk = m_wizard.OpAchtergrond(
-        [doel = DoelPad(), gevraagd] {
-            // A missing target has none of them.
-            if (doel.isEmpty() || !QFileInfo(doel).isFile())
-                return QSet<qint32>();
-            return Kern::DatabaseSchrijver({}, doel).BestaandePersonenAanwezig(gevraagd);
-        },
-        {});
-    werk.Dan(this, [this, generatie, gevraagd, doelPersoon](const Taak<QSet<qint32>>& taak) {
-        if (generatie != m_aanwezigGeneratie)
-            return;
-        m_aanwezigBezig = false;
-        QSet<qint32> aanwezig;
+    QSet<qint32> aanwezig;
+    const QString doel = DoelPad();
+    if (!doel.isEmpty() && QFileInfo(doel).isFile()) {
+        QSet<qint32> gevraagd;
+        for (const auto& [rij, id] : rijen)
+            gevraagd.insert(id);
+        if (standaardId)
+            gevraagd.insert(*standaardId);
         try {
-            aanwezig = taak.Neem();
+            aanwezig = Kern::DatabaseSchrijver({}, doel).BestaandePersonenAanwezig(gevraagd);
         } catch (const std::exception& fout) {
             // A target that is busy or cannot be read now says nothing about
             // who is in it: the choices stay, and the plan's checks follow.
             Kern::Spoor::Fout(QStringLiteral("[Wizard] ") + Kern::FoutTekst(fout));
-            VerversVragenstellerWeergave();
-            Q_EMIT m_wizard.kanVooruitChanged();
             return;
         }
-        // The rows as they are now: only a choice that was asked about and
-        // is gone is dropped.
-        const auto weg = [&](const KandidaatPtr& kandidaat) {
-            const auto id = doelPersoon(kandidaat);
-            return id && gevraagd.contains(*id) && !aanwezig.contains(*id);
-        };
-        {
-            BezigMetRijen bezig(*this);
-            for (const auto* lijst : {&m_rijen, &m_rijCache})
-                for (const auto& [positie, rij] : *lijst)
-                    if (weg(rij->GekozenKandidaat())) {
-                        rij->ZetGekozenKandidaat({});
-                        VulKandidaten(*rij);
-                    }
-            if (m_standaard && weg(m_standaard->Kandidaat))
-                m_standaard->Kandidaat.reset();
-        }
-        VerversVragenstellerWeergave();
-        Q_EMIT m_wizard.kanVooruitChanged();
-    });
+    }
+    {
+        BezigMetRijen bezig(*this);
+        for (const auto& [rij, id] : rijen)
+            if (!aanwezig.contains(id))
+                rij->ZetGekozenKandidaat({});
+        if (standaardId && !aanwezig.contains(*standaardId))
+            m_standaard->Kandidaat.reset();
+    }
+    VerversVragenstellerWeergave();
+    Q_EMIT m_wizard.kanVooruitChanged();
 }
 
 } // namespace Wizard

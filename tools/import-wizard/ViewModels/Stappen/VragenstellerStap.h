@@ -111,13 +111,7 @@ public:
     void StartVragenstellerZoektocht(bool metVertraging);
     void PasZoekUitkomstToe(const ZoekUitkomst& uitkomst);
     void VulKandidaten(VragenstellerRij& rij);
-    // Starts the check on a worker; choices of target persons the target no
-    // longer has are dropped when it comes back.
     void ControleerGekozenBestaandePersonen();
-    // Proposals asked for rows made and not yet back from their worker.
-    bool VoorstellenOpen() const { return !m_voorstelOpen.isEmpty(); }
-    // Whether the check of the chosen target persons runs.
-    bool ControleertGekozen() const { return m_aanwezigBezig; }
     // The latest search, also while it waits; completed when none runs.
     const Taak<Niets>& ZoekTaak() const { return m_zoekTaak; }
 
@@ -157,8 +151,7 @@ private:
     class BezigMetRijen;
 
     VragenstellerRij* MaakRij(qint64 positie);
-    void VraagVoorstel(VragenstellerRij& rij, const QString& naam);
-    void StartVoorstellen();
+    void StelKeuzeVoor(VragenstellerRij& rij, const QString& naam);
     void NeemStandaardOver(VragenstellerRij& rij);
     void OpVragenstellerGewijzigd(VragenstellerRij* rij, Wijziging wijziging);
     void PlanOpnieuw();
@@ -195,18 +188,6 @@ private:
     QTimer* m_zoekVertraging;
     std::function<void()> m_naVertraging;
     std::shared_ptr<NaamIndexCache> m_naamIndex;
-
-    // Proposals are made on a worker, in one batch for the rows made in one
-    // turn of the event loop; a row keeps the chart's name as a new person
-    // until its proposal is back. Positions still waiting, the names asked
-    // for the next batch, and the number of the rows' build, so that a batch
-    // for rows rebuilt meanwhile is dropped.
-    QSet<qint64> m_voorstelOpen;
-    std::vector<std::pair<qint64, QString>> m_teVoorstellen;
-    bool m_voorstelGepland = false;
-    qint32 m_rijenGeneratie = 0;
-    qint32 m_aanwezigGeneratie = 0;
-    bool m_aanwezigBezig = false;
 };
 
 } // namespace Wizard

@@ -14,7 +14,6 @@
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/LijstInhoud.h"
 #include "testsupport/SpoorOpvanger.h"
-#include "testsupport/StilstandPeiler.h"
 #include "texts/Taal.h"
 
 #include <QAbstractItemModelTester>
@@ -60,23 +59,6 @@ struct Opstelling {
         wizard->doel()->ZetDoelDatabase(doel);
         wizard->ZetInhoud(std::move(inhoud));
         stap().VerversVragenstellerRijenIndienNodig();
-        EXPECT_TRUE(Rustig());
-    }
-    // Waits until the proposals, the candidate search, the check of the chosen
-    // target persons and the target's own checks have come back.
-    bool Rustig() const
-    {
-        return QTest::qWaitFor(
-            [&] {
-                return !stap().VoorstellenOpen() && stap().ZoekTaak().IsKlaar() && !stap().ControleertGekozen()
-                    && !wizard->doel()->Controleert();
-            },
-            10000);
-    }
-    void Laad() const
-    {
-        stap().LaadVragenstellerKandidaten();
-        EXPECT_TRUE(Rustig());
     }
     VragenstellerStap& stap() const { return *wizard->vragensteller(); }
     VragenstellerRij& rij(qint64 positie) const { return *stap().RijOp(positie); }
@@ -429,7 +411,7 @@ TEST(VragenstellerZoeken, ImportEerstTotTweehonderd)
         db.VoegPersoonMetRadixToe(u"Zoek"_s, u"Doel %1"_s.arg(i));
     db.Sluit();
     Opstelling o(InhoudMet(1, {u"X"_s}, Namen(u"Zoek Bron"_s, 150)), db.Pad());
-    o.Laad();
+    o.stap().LaadVragenstellerKandidaten();
     const auto& kandidaten = o.stap().zoekResultaten()->Kandidaten();
     ASSERT_EQ(kandidaten.size(), 200u);
     EXPECT_TRUE(kandidaten[149]->uitDezeImport());
@@ -438,7 +420,7 @@ TEST(VragenstellerZoeken, ImportEerstTotTweehonderd)
     EXPECT_TRUE(o.stap().heeftVragenstellerZoekMeerTekst());
 
     Opstelling veel(InhoudMet(1, {u"X"_s}, Namen(u"Zoek Bron"_s, 201)), db.Pad());
-    veel.Laad();
+    veel.stap().LaadVragenstellerKandidaten();
     const auto& alleenImport = veel.stap().zoekResultaten()->Kandidaten();
     ASSERT_EQ(alleenImport.size(), 200u);
     EXPECT_TRUE(std::all_of(alleenImport.begin(), alleenImport.end(), [](const KandidaatPtr& k) {
@@ -450,7 +432,7 @@ TEST(VragenstellerZoeken, ImportEerstTotTweehonderd)
 TEST(VragenstellerZoeken, AlleenDeLaatsteZoektochtTelt)
 {
     Opstelling o(InhoudMet(1, {u"X"_s}, {u"Anna"_s, u"Annet"_s, u"Bert"_s}));
-    o.Laad();
+    o.stap().LaadVragenstellerKandidaten();
     QSignalSpy toegepast(o.stap().zoekResultaten(), &QAbstractItemModel::modelReset);
     o.stap().setVragenstellerZoekTekst(u"a"_s);
     o.stap().setVragenstellerZoekTekst(u"an"_s);
@@ -478,11 +460,11 @@ TEST(VragenstellerZoeken, AlleenWitruimteToontGeenGeenResultaat)
 {
     Opstelling o(InhoudMet(1, {u"X"_s}));
     o.stap().setVragenstellerZoekTekst(u"   "_s);
-    o.Laad();
+    o.stap().LaadVragenstellerKandidaten();
     EXPECT_EQ(o.stap().zoekResultaten()->aantal(), 0);
     EXPECT_FALSE(o.stap().vragenstellerZoekGeenResultaat());
     o.stap().setVragenstellerZoekTekst(u"qq"_s);
-    o.Laad();
+    o.stap().LaadVragenstellerKandidaten();
     EXPECT_TRUE(o.stap().vragenstellerZoekGeenResultaat());
 }
 
@@ -492,7 +474,7 @@ TEST(VragenstellerZoeken, RijBiedtEerstDeHuidigeKeuzeZonderDubbele)
     const qint32 bert = db.VoegPersoonMetRadixToe(u"Bert"_s, u"Doel"_s);
     db.Sluit();
     Opstelling o(InhoudMet(1, {u"Bert Doel"_s}, {u"Anna"_s}), db.Pad());
-    o.Laad();
+    o.stap().LaadVragenstellerKandidaten();
     const auto& kandidaten = o.rij(0).kandidaten()->Kandidaten();
     ASSERT_EQ(kandidaten.size(), 2u);
     EXPECT_EQ(kandidaten[0], o.rij(0).GekozenKandidaat());
@@ -515,8 +497,7 @@ TEST(VragenstellerZoeken, AnderDoelLaatVerdwenenPersonenVallen)
     QSignalSpy kanVooruit(o.wizard.get(), &WizardViewModel::kanVooruitChanged);
     QSignalSpy nogTeKiezen(&o.stap(), &VragenstellerStap::vragenstellerNogTeKiezenChanged);
     o.wizard->doel()->ZetDoelDatabase(tweede.Pad());
-    o.Laad();
-    ASSERT_TRUE(o.Rustig());
+    o.stap().LaadVragenstellerKandidaten();
     EXPECT_EQ(o.rij(0).GekozenKandidaat(), nullptr);
     EXPECT_EQ(o.nogTeKiezen(), 1);
     EXPECT_GE(kanVooruit.count(), 1);
@@ -537,7 +518,6 @@ TEST(VragenstellerZoeken, EenBezetDoelLaatDeKeuzesStaan)
     slot.VoerUit(u"BEGIN EXCLUSIVE"_s);
     Kern::Test::SpoorOpvanger spoor;
     o.stap().ControleerGekozenBestaandePersonen();
-    ASSERT_TRUE(o.Rustig());
     EXPECT_NE(o.rij(0).GekozenKandidaat(), nullptr);
     EXPECT_TRUE(spoor.Bevat(u"[Wizard]"_s));
     EXPECT_FALSE(spoor.Bevat(u"Bert"_s));
@@ -545,7 +525,6 @@ TEST(VragenstellerZoeken, EenBezetDoelLaatDeKeuzesStaan)
 
     QFile::remove(db.Pad());
     o.stap().ControleerGekozenBestaandePersonen();
-    ASSERT_TRUE(o.Rustig());
     EXPECT_EQ(o.rij(0).GekozenKandidaat(), nullptr);
 }
 
@@ -561,15 +540,12 @@ TEST(VragenstellerZoeken, NaamIndexEenKeerPerDoel)
     ASSERT_TRUE(QTest::qWaitFor([&] { return o.wizard->Bezigheid() == WizardBezigheid::Geen; }, 5000));
     const int voor = cache.AantalGelezen();
     for (qint64 p = 0; p < 50; ++p)
-        o.rij(p);
-    ASSERT_TRUE(o.Rustig());
-    for (qint64 p = 0; p < 50; ++p)
         EXPECT_NE(o.rij(p).GekozenKandidaat(), nullptr);
     const auto keuzes = o.keuzes();
     EXPECT_EQ(keuzes.size(), 1005);
     EXPECT_LE(cache.AantalGelezen() - voor, 1);
 
-    o.Laad();
+    o.stap().LaadVragenstellerKandidaten();
     o.keuzes();
     EXPECT_EQ(cache.AantalGelezen() - voor, 2);
 }
@@ -601,7 +577,7 @@ TEST(VragenstellerStap, TaalwisselVerverstDeKandidaten)
 {
     const auto& vorige = Kern::Taal::Huidig();
     Opstelling o(InhoudMet(1, {u"Anna"_s}, {u"Anna"_s}));
-    o.Laad();
+    o.stap().LaadVragenstellerKandidaten();
     const auto* duits = Kern::Taal::Alle().at(2);
     o.wizard->ZetTeksten(*duits);
     const QString verwacht = u"Anna ("_s + duits->VragenstellerUitDezeImport() + u")"_s;
@@ -740,76 +716,4 @@ TEST(VragenstellerStap, EenMislukteHerplanningIsEenPlanfoutAlsElkeAndere)
     EXPECT_EQ(o.wizard->analyse()->planSamenvatting(), verwacht);
     EXPECT_EQ(o.wizard->Plan(), nullptr);
     EXPECT_TRUE(spoor.Bevat(u"[Wizard] InOutFout: plan weg"_s));
-}
-
-// ---- the lookups of the target off the UI thread ----------------------------------
-
-namespace {
-
-using namespace std::chrono_literals;
-
-// A target of `aantal` persons "Bert Doel <n>" and charts named after them.
-struct BekendeVragers {
-    Kern::Test::DoelDatabaseBouwer db;
-    std::vector<QString> namen;
-
-    explicit BekendeVragers(int aantal)
-    {
-        for (int i = 0; i < aantal; ++i) {
-            db.VoegPersoonMetRadixToe(u"Bert"_s, u"Doel %1"_s.arg(i));
-            namen.push_back(u"Bert Doel %1"_s.arg(i));
-        }
-        db.Sluit();
-    }
-};
-
-} // namespace
-
-// The rebuild against a target another program holds: the candidate search
-// and the proposals wait for the lock on workers, and the rows are there at
-// once under their charts' names until the proposals are back.
-TEST(VragenstellerStilstand, EenHerbouwTegenEenVergrendeldDoelHoudtHetVensterNietVast)
-{
-    const Kern::DoelVerbinding::WachttijdVervanging wachttijd(500);
-    Kern::Test::SpoorOpvanger spoor;
-    BekendeVragers vragers(5);
-    Opstelling o(InhoudMet(0), vragers.db.Pad());
-    Kern::SqliteVerbinding slot(vragers.db.Pad());
-    slot.VoerUit(u"BEGIN EXCLUSIVE; INSERT INTO Mappen (Naam) VALUES ('vast');"_s);
-    o.wizard->ZetInhoud(InhoudMet(5, vragers.namen));
-    Kern::Test::StilstandPeiler peiler;
-
-    peiler.Begin();
-    o.stap().VerversVragenstellerRijenIndienNodig();
-    EXPECT_EQ(o.rij(3).nieuweNaam(), u"Bert Doel 3"_s);
-    EXPECT_TRUE(o.stap().NogTeKiezen) << "forward waits for the proposals";
-    ASSERT_TRUE(o.Rustig());
-    EXPECT_LT(peiler.Langste(), 50ms);
-    slot.VoerUit(u"ROLLBACK"_s);
-
-    // The target could not be read: every chart proposes a new person.
-    EXPECT_EQ(o.rij(3).Soort(), VragenstellerSoort::Nieuwe);
-    EXPECT_FALSE(o.stap().NogTeKiezen);
-}
-
-// A rebuild of many rows looks their names up in the target in one batch: one
-// connection for every proposal (which reads the name index too), and one for
-// the candidate search.
-TEST(VragenstellerZoeken, EenHerbouwOpentHetDoelEenKeerVoorAlleVoorstellen)
-{
-    BekendeVragers vragers(40);
-    Opstelling o(InhoudMet(0), vragers.db.Pad());
-    o.wizard->ZetInhoud(InhoudMet(40, vragers.namen));
-    const qint64 voor = Kern::DoelVerbinding::AantalGeopend();
-
-    o.stap().VerversVragenstellerRijenIndienNodig();
-    ASSERT_TRUE(o.Rustig());
-
-    EXPECT_EQ(Kern::DoelVerbinding::AantalGeopend() - voor, 2);
-    for (qint64 p = 0; p < 40; ++p) {
-        ASSERT_NE(o.rij(p).GekozenKandidaat(), nullptr) << p;
-        EXPECT_EQ(o.rij(p).GekozenKandidaat()->naam(), vragers.namen[static_cast<std::size_t>(p)]);
-    }
-    EXPECT_EQ(o.nogTeKiezen(), 0);
-    EXPECT_FALSE(o.stap().NogTeKiezen);
 }

@@ -1,7 +1,6 @@
 #include "ViewModels/Stappen/VragenstellerVoorstel.h"
 
 #include "basis/Fouten.h"
-#include "database/DoelVerbinding.h"
 #include "importing/DatabaseSchrijver.h"
 #include "model/PersoonOpzoekerExtensies.h"
 
@@ -42,34 +41,20 @@ std::shared_ptr<const Kern::BestaandeNaamIndex> NaamIndexCache::Voor(const QStri
                                                                      const Kern::DatabaseSchrijver& schrijver,
                                                                      const Kern::AnnuleringsToken& token)
 {
-    return Voor(doelPad, [&] { return schrijver.LeesNaamIndex(token); });
-}
-
-std::shared_ptr<const Kern::BestaandeNaamIndex> NaamIndexCache::Voor(const QString& doelPad, const Lezer& lees)
-{
-    std::lock_guard lezen(m_leesSlot);
-    quint64 tijdperk = 0;
-    {
-        std::lock_guard slot(m_slot);
-        if (m_geldig && IsZelfdeDoel(m_pad, doelPad))
-            return m_index;
-        tijdperk = m_tijdperk;
-    }
-    auto index = std::make_shared<const Kern::BestaandeNaamIndex>(lees());
-    ++m_gelezen;
     std::lock_guard slot(m_slot);
-    if (tijdperk == m_tijdperk) {
-        m_index = index;
-        m_pad = doelPad;
-        m_geldig = true;
-    }
-    return index;
+    if (m_geldig && IsZelfdeDoel(m_pad, doelPad))
+        return m_index;
+    auto index = std::make_shared<const Kern::BestaandeNaamIndex>(schrijver.LeesNaamIndex(token));
+    ++m_gelezen;
+    m_index = std::move(index);
+    m_pad = doelPad;
+    m_geldig = true;
+    return m_index;
 }
 
 void NaamIndexCache::Wis()
 {
     std::lock_guard slot(m_slot);
-    ++m_tijdperk;
     m_geldig = false;
     m_pad.clear();
     m_index.reset();
@@ -110,53 +95,6 @@ VoorstelUitkomst Voorstel(const Kern::IBronInhoud* inhoud, const QString& doelPa
                     VragenstellerSoort::Bestaande};
     }
     return {std::nullopt, getrimd, VragenstellerSoort::Nieuwe};
-}
-
-std::vector<VoorstelUitkomst> Voorstellen(const Kern::IBronInhoud* inhoud, const QString& doelPad,
-                                          const QStringList& namen, const Kern::AnnuleringsToken& token,
-                                          NaamIndexCache& cache)
-{
-    std::vector<VoorstelUitkomst> uitkomsten(static_cast<std::size_t>(namen.size()));
-    QStringList doelNamen;
-    for (qsizetype i = 0; i < namen.size(); ++i) {
-        token.WerpAlsAangevraagd();
-        auto& uitkomst = uitkomsten[static_cast<std::size_t>(i)];
-        uitkomst.Naam = namen[i].trimmed();
-        if (uitkomst.Naam.isEmpty())
-            continue;
-        if (inhoud) {
-            if (const auto persoon = Kern::PersoonOpzoekerExtensies::EerstePersoonMetNaam(inhoud, uitkomst.Naam)) {
-                uitkomst = {KandidaatGegevens {Kern::VragenstellerUitImport {persoon->Id}, persoon->Naam, true}, {},
-                            VragenstellerSoort::Bestaande};
-                continue;
-            }
-        }
-        doelNamen.append(uitkomst.Naam);
-    }
-    if (doelNamen.isEmpty() || doelPad.isEmpty() || !QFileInfo(doelPad).isFile())
-        return uitkomsten;
-    QHash<QString, Kern::BestaandePersoonRegel> gevonden;
-    try {
-        const auto verbinding = Kern::DoelVerbinding::Open(doelPad);
-        const auto index
-            = cache.Voor(doelPad, [&] { return Kern::DatabaseSchrijver::LeesNaamIndex(*verbinding, token); });
-        gevonden = Kern::DatabaseSchrijver::ZoekBestaandePersonenMetNamen(*verbinding, *index, doelNamen, token);
-    } catch (const Kern::GeannuleerdFout&) {
-        throw;
-    } catch (const std::exception&) {
-        // A target that cannot be read proposes nobody from it.
-        return uitkomsten;
-    }
-    for (auto& uitkomst : uitkomsten) {
-        if (uitkomst.Soort != VragenstellerSoort::Nieuwe || uitkomst.Naam.isEmpty())
-            continue;
-        const auto bij = gevonden.constFind(uitkomst.Naam);
-        if (bij == gevonden.cend())
-            continue;
-        uitkomst = {KandidaatGegevens {Kern::BestaandeVragensteller {bij->Id, bij->Naam}, bij->Naam, false}, {},
-                    VragenstellerSoort::Bestaande};
-    }
-    return uitkomsten;
 }
 
 ZoekUitkomst ZoekKandidaten(const Kern::IBronInhoud* inhoud, const QString& doelPad, const QString& tekst,

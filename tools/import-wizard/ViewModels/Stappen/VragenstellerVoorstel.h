@@ -6,10 +6,8 @@
 #include "model/VragenstellerKeuze.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -52,31 +50,22 @@ std::optional<Kern::VragenstellerKeuze> NaarKeuze(VragenstellerSoort soort,
                                                   const std::optional<Kern::VragenstellerKeuze>& kandidaat,
                                                   const QString& naam);
 
-// The name index of one target, read once per target and shared by the
-// workers that make proposals. A read holds the reading lock, so callers for
-// the same target wait for one read instead of reading twice; clearing takes
-// only the short lock of the fields and never waits for a read under way,
-// whose index is then not kept.
+// The name index of one target, read once per target and shared by the UI
+// thread and the dry run's worker. The index is read while the lock is held,
+// so callers for the same target wait for one read instead of reading twice.
 class NaamIndexCache {
 public:
-    using Lezer = std::function<Kern::BestaandeNaamIndex()>;
-
     std::shared_ptr<const Kern::BestaandeNaamIndex> Voor(const QString& doelPad, const Kern::DatabaseSchrijver& schrijver,
                                                          const Kern::AnnuleringsToken& token);
-    // The same, reading the index with `lees` when it is not kept.
-    std::shared_ptr<const Kern::BestaandeNaamIndex> Voor(const QString& doelPad, const Lezer& lees);
     void Wis();
     // How often an index was read; for tests.
     int AantalGelezen() const { return m_gelezen; }
 
 private:
-    std::mutex m_leesSlot;
     std::mutex m_slot;
     bool m_geldig = false;
     QString m_pad;
     std::shared_ptr<const Kern::BestaandeNaamIndex> m_index;
-    // Raised by every Wis: a read begun before it is not kept.
-    quint64 m_tijdperk = 0;
     std::atomic<int> m_gelezen = 0;
 };
 
@@ -93,15 +82,6 @@ std::optional<Kern::BestaandeVragensteller> BestaandVoorstel(NaamIndexCache& cac
 // the target, else a new person. Safe on any thread.
 VoorstelUitkomst Voorstel(const Kern::IBronInhoud* inhoud, const QString& doelPad, const QString& naam,
                           const Kern::AnnuleringsToken& token, NaamIndexCache& cache);
-
-// The proposals for charts of these names, in their order: persons of the
-// import by name, then the target's for the rest in one batch: one connection
-// to the target, which reads its name index when the cache lacks it, and one
-// query. Safe on any thread; a target that cannot be read proposes nobody
-// from it, and a cancellation passes on.
-std::vector<VoorstelUitkomst> Voorstellen(const Kern::IBronInhoud* inhoud, const QString& doelPad,
-                                          const QStringList& namen, const Kern::AnnuleringsToken& token,
-                                          NaamIndexCache& cache);
 
 struct ZoekUitkomst {
     std::vector<KandidaatGegevens> Kandidaten;
