@@ -58,6 +58,42 @@ protected:
         return *eersteBeeld;
     }
 
+    // Tabs to the first unlock button in reading order; gives the item that
+    // has the focus then.
+    QQuickItem* TabNaarOntgrendelKnop()
+    {
+        for (int stap = 0; stap < 200; ++stap) {
+            auto* focus = venster->activeFocusItem();
+            if (focus && focus->objectName() == QLatin1String("OntgrendelKnop"))
+                break;
+            QTest::keyClick(venster.get(), Qt::Key_Tab);
+        }
+        return venster->activeFocusItem();
+    }
+
+    // The PIN dialog once it is shown; none when it did not come.
+    static QPointer<QQuickWindow> WachtOpPincodeDialoog()
+    {
+        QPointer<QQuickWindow> dialoog;
+        (void)QTest::qWaitFor([&] {
+            for (auto* w : QGuiApplication::topLevelWindows())
+                if (w->objectName() == QLatin1String("PincodeInvoerDialog") && w->isVisible())
+                    dialoog = qobject_cast<QQuickWindow*>(w);
+            return dialoog != nullptr;
+        });
+        return dialoog;
+    }
+
+    // Whether the dialog's PIN box got the focus: it takes it once the dialog
+    // is shown, which on a busy machine comes after the window is active.
+    static bool PincodeBoxHeeftFocus(QQuickWindow* dialoog)
+    {
+        return QTest::qWaitFor([&] {
+            auto* focus = dialoog->activeFocusItem();
+            return focus && focus->objectName() == QLatin1String("PincodeBox");
+        });
+    }
+
     void TearDown() override
     {
         if (venster)
@@ -138,32 +174,17 @@ TEST_F(SchermHoofdVenster, OntgrendeltEenMapMetHetToetsenbordEnExporteertHem)
     const QString overgeslagen = QStringLiteral("'%1'").arg(rij->naam());
 
     // The first unlock button in reading order is the protected folder's.
-    for (int stap = 0; stap < 200; ++stap) {
-        auto* focus = venster->activeFocusItem();
-        if (focus && focus->objectName() == QLatin1String("OntgrendelKnop"))
-            break;
-        QTest::keyClick(venster.get(), Qt::Key_Tab);
-    }
-    ASSERT_NE(venster->activeFocusItem(), nullptr);
-    ASSERT_EQ(venster->activeFocusItem()->objectName(), QStringLiteral("OntgrendelKnop"));
+    auto* knop = TabNaarOntgrendelKnop();
+    ASSERT_NE(knop, nullptr);
+    ASSERT_EQ(knop->objectName(), QStringLiteral("OntgrendelKnop"));
     QTest::keyClick(venster.get(), Qt::Key_Space);
 
     // The dialog is deleted soon after it closes.
-    QPointer<QQuickWindow> dialoog;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (auto* w : QGuiApplication::topLevelWindows())
-            if (w->objectName() == QLatin1String("PincodeInvoerDialog") && w->isVisible())
-                dialoog = qobject_cast<QQuickWindow*>(w);
-        return dialoog != nullptr;
-    }));
+    const QPointer<QQuickWindow> dialoog = WachtOpPincodeDialoog();
+    ASSERT_NE(dialoog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialoog));
     Wizard::Test::BewaarSchermafdruk(*dialoog, QStringLiteral("hoofdvenster-pincodedialoog"));
-    // The box takes the focus once the dialog is shown; on a busy machine
-    // that comes after the window is active.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        auto* focus = dialoog->activeFocusItem();
-        return focus && focus->objectName() == QLatin1String("PincodeBox");
-    }));
+    ASSERT_TRUE(PincodeBoxHeeftFocus(dialoog));
     for (const char cijfer : {'1', '2', '3', '4'})
         QTest::keyClick(dialoog, cijfer);
     QTest::keyClick(dialoog, Qt::Key_Return);
@@ -204,29 +225,15 @@ TEST_F(SchermHoofdVenster, EscapeInDePincodedialoogGeeftDeFocusTerugAanDeKnop)
     hoofd->exportVolgendeCommand()->voerUit();
     ASSERT_TRUE(QTest::qWaitFor([&] { return hoofd->isExportSelectie() && !hoofd->exportVolgendeCommand()->bezig(); }));
     hoofd->setEenSelectieGekozen(true);
-    for (int stap = 0; stap < 200; ++stap) {
-        auto* focus = venster->activeFocusItem();
-        if (focus && focus->objectName() == QLatin1String("OntgrendelKnop"))
-            break;
-        QTest::keyClick(venster.get(), Qt::Key_Tab);
-    }
-    QPointer<QQuickItem> knop = venster->activeFocusItem();
+    QPointer<QQuickItem> knop = TabNaarOntgrendelKnop();
     ASSERT_NE(knop, nullptr);
     ASSERT_EQ(knop->objectName(), QStringLiteral("OntgrendelKnop"));
     QTest::keyClick(venster.get(), Qt::Key_Space);
 
-    QPointer<QQuickWindow> dialoog;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (auto* w : QGuiApplication::topLevelWindows())
-            if (w->objectName() == QLatin1String("PincodeInvoerDialog") && w->isVisible())
-                dialoog = qobject_cast<QQuickWindow*>(w);
-        return dialoog != nullptr;
-    }));
+    const QPointer<QQuickWindow> dialoog = WachtOpPincodeDialoog();
+    ASSERT_NE(dialoog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialoog));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        auto* focus = dialoog->activeFocusItem();
-        return focus && focus->objectName() == QLatin1String("PincodeBox");
-    }));
+    ASSERT_TRUE(PincodeBoxHeeftFocus(dialoog));
     QTest::keyClick(dialoog, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoog || !dialoog->isVisible(); }));
     // Without a window manager nothing gives the window back its activation.
