@@ -346,13 +346,15 @@ TEST_F(TekstBronLezerTest, VoortgangLooptDoorBinnenEenLangeRegel)
 
 TEST_F(TekstBronLezerTest, EenLangeRegelKostLineaireTijd)
 {
-    // One line of 4 MB against four lines of 1 MB: the same bytes, the same work
-    // per character. Anything that grows with the square of a line's length makes
-    // the long line at least four times as slow. Processor time of this thread,
-    // the best of three, so that a busy machine does not count.
+    // A line of 8 MB against a line of 2 MB: linear work takes four times as
+    // long, work that grows with the square of a line's length sixteen times.
+    // Both lines are far larger than a processor's own caches, so neither gains
+    // from them (lines short enough to stay in a cache are read several times
+    // faster per byte, which says nothing about the reader). Processor time of
+    // this thread, the best of three, so that a busy machine does not count.
     const auto rij = [](qsizetype notities) { return "Naam,1/1/2000," + QByteArray(notities, 'n') + '\n'; };
-    const QByteArray een = rij(4 * 1'048'576);
-    const QByteArray vier = rij(1'048'576).repeated(4);
+    const QByteArray lange = rij(8 * 1'048'576);
+    const QByteArray korte = rij(2 * 1'048'576);
     const TekstToewijzing toewijzing = Toewijzing({{0, S::Naam}, {1, S::Datum}, {2, S::Notities}});
     const auto seconden = [&](const QByteArray& csv) {
         double beste = 1e9;
@@ -368,9 +370,9 @@ TEST_F(TekstBronLezerTest, EenLangeRegelKostLineaireTijd)
         }
         return beste;
     };
-    const double lang = seconden(een);
-    const double kort = seconden(vier);
-    EXPECT_LT(lang, 3 * kort) << "4 MB in one line: " << lang << " s; in four lines: " << kort << " s";
+    const double lang = seconden(lange);
+    const double kort = seconden(korte);
+    EXPECT_LT(lang, 8 * kort) << "a line of 8 MB: " << lang << " s; of 2 MB: " << kort << " s";
 }
 
 // A line of 8 MB in a column that is not stored: nothing of it is needed after
