@@ -106,10 +106,12 @@ void VragenstellerStap::VerversVragenstellerRijenIndienNodig()
 
     AantalLosseUurhoeken = inhoud ? Kern::PersoonOpzoekerExtensies::TelLosseUurhoeken(inhoud) : 0;
     if (AantalLosseUurhoeken > 0) {
-        LaadVragenstellerKandidaten();
         if (AantalLosseUurhoeken <= AlleRijenGrens)
             for (qint64 i = 0; i < AantalLosseUurhoeken; ++i)
                 m_rijen.emplace(i, MaakRij(i));
+        // The search starts once the rows are made: its worker reading a large
+        // target beside the rows' own reads slowed those down.
+        LaadVragenstellerKandidaten();
     }
     m_lijst->Reset();
     GeefLosgelatenRijenVrij();
