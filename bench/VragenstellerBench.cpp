@@ -12,9 +12,12 @@
 // same process and alternating round by round.
 //   vragensteller_bench --benchmark_filter='BM_Vragensteller/100000/'
 //
-// BM_VragenstellerHerbouw: the UI thread's time of the step's rebuild for a new
-// source of 1000 loose charts (every row made with its proposal, the name index
-// of the target read once) against a main-program database of N persons.
+// BM_VragenstellerHerbouw: the step's rebuild for a new source of 1000 loose
+// charts (every row made with its proposal, the name index of the target read
+// once) against a main-program database of N persons: the UI thread's time of
+// the call, the wall time until every proposal and the candidates are back
+// from their workers, and the longest stall of the UI thread meanwhile (a
+// timer due every 5 ms and how late it fired).
 //   vragensteller_bench --benchmark_filter='BM_VragenstellerHerbouw/100000/'
 
 #include "ViewModels/Stappen/AnalyseStap.h"
@@ -26,6 +29,7 @@
 
 #include "model/Werkbestand.h"
 #include "model/WerkbestandInhoud.h"
+#include "testsupport/StilstandPeiler.h"
 #include "texts/Taal.h"
 
 #include <QDir>
@@ -179,24 +183,40 @@ void BM_VragenstellerHerbouw(benchmark::State& state)
             BouwDoelDatabase(doel, aantal);
             auto wizard = MaakWizard(doel);
             auto& stap = *wizard->vragensteller();
+            WachtTot([&] { return !wizard->doel()->Controleert(); });
+            Test::StilstandPeiler peiler;
             std::vector<double> tijden;
+            std::vector<double> totVoorstellen;
+            std::vector<double> stilstanden;
             qint64 bestaande = 0;
             for (int ronde = 0; ronde < rondes; ++ronde) {
                 QTemporaryDir werk;
                 wizard->ZetInhoud(Uurhoeken(werk.path(), Uurhoeken1000));
-                tijden.push_back(Tijd([&] { stap.VerversVragenstellerRijenIndienNodig(); }));
+                peiler.Begin();
+                totVoorstellen.push_back(Tijd([&] {
+                    tijden.push_back(Tijd([&] { stap.VerversVragenstellerRijenIndienNodig(); }));
+                    WachtTot([&] { return !stap.VoorstellenOpen() && stap.ZoekTaak().IsKlaar(); });
+                }));
+                peiler.Stop();
+                stilstanden.push_back(static_cast<double>(peiler.Langste().count()));
                 if (stap.Rijen().size() != static_cast<std::size_t>(Uurhoeken1000))
                     throw std::runtime_error("the rebuild did not make every row");
                 bestaande = 0;
                 for (const auto& [positie, rij] : stap.Rijen())
                     bestaande += rij->Soort() == Wizard::VragenstellerSoort::Bestaande ? 1 : 0;
-                std::fprintf(stderr, "  %d ronde %d: herbouw %.3f s, %lld rijen met een bestaande persoon\n", aantal,
-                             ronde + 1, tijden.back(), static_cast<long long>(bestaande));
+                std::fprintf(stderr,
+                             "  %d ronde %d: herbouw %.3f s, tot de voorstellen %.3f s, stilstand %.0f ms, %lld rijen "
+                             "met een bestaande persoon\n",
+                             aantal, ronde + 1, tijden.back(), totVoorstellen.back(), stilstanden.back(),
+                             static_cast<long long>(bestaande));
                 wizard->ZetInhoud(nullptr);
                 Ruim();
             }
             state.counters["herbouw_s"] = Mediaan(tijden);
             state.counters["herbouw_max_s"] = *std::max_element(tijden.begin(), tijden.end());
+            state.counters["tot_voorstellen_s"] = Mediaan(totVoorstellen);
+            state.counters["stilstand_ms"] = Mediaan(stilstanden);
+            state.counters["stilstand_max_ms"] = *std::max_element(stilstanden.begin(), stilstanden.end());
             state.counters["rijen_bestaande_persoon"] = static_cast<double>(bestaande);
             wizard.reset();
             Ruim();

@@ -155,11 +155,13 @@ struct GetoondeWizard {
 };
 
 // Nothing of the wizard runs any more: no operation, no check of the target,
-// no querent search.
+// no querent search, proposal or check of the chosen persons.
 bool Rustig(Wizard::WizardViewModel& wizard)
 {
+    const auto& vragensteller = *wizard.vragensteller();
     return !wizard.isWerkBezig() && !wizard.doel()->property("doelWordtGecontroleerd").toBool()
-        && wizard.vragensteller()->ZoekTaak().IsKlaar() && wizard.LopendePlan.IsKlaar();
+        && vragensteller.ZoekTaak().IsKlaar() && !vragensteller.VoorstellenOpen()
+        && !vragensteller.ControleertGekozen() && wizard.LopendePlan.IsKlaar();
 }
 
 void Vooruit(Wizard::WizardViewModel& wizard)

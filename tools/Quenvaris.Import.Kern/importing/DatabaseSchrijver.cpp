@@ -108,14 +108,44 @@ std::vector<BestaandePersoonRegel> DatabaseSchrijver::ZoekBestaandePersonen(cons
 
 BestaandeNaamIndex DatabaseSchrijver::LeesNaamIndex(const AnnuleringsToken& token) const
 {
-    BestaandeNaamIndex index;
     const auto verbinding = DoelVerbinding::Open(m_pad);
-    for (const BestaandePersoonRegel& persoon : ToegankelijkePersonen(*verbinding, token)) {
+    return LeesNaamIndex(*verbinding, token);
+}
+
+BestaandeNaamIndex DatabaseSchrijver::LeesNaamIndex(SqliteVerbinding& verbinding, const AnnuleringsToken& token)
+{
+    BestaandeNaamIndex index;
+    for (const BestaandePersoonRegel& persoon : ToegankelijkePersonen(verbinding, token)) {
         if (TekstRegels::IsLeegOfWit(persoon.Naam))
             continue;
         index.PerHash[TekstRegels::Hash32NegeerHoofdletters(persoon.Naam)].push_back(persoon.Id);
     }
     return index;
+}
+
+namespace {
+
+    const QString NaamVanIdSql
+        = QStringLiteral("SELECT Voornaam, Tussenvoegsels, Achternaam FROM Personen WHERE Id = $id");
+
+} // namespace
+
+std::optional<BestaandePersoonRegel> DatabaseSchrijver::LeesTerugMetNaam(SqliteOpdracht& opdracht,
+                                                                         const std::vector<qint32>& ids,
+                                                                         const QString& naam,
+                                                                         const AnnuleringsToken& token)
+{
+    for (const qint32 id : ids) {
+        token.WerpAlsAangevraagd();
+        opdracht.Bind("$id", id);
+        const bool gevonden = opdracht.Stap();
+        const QString gelezen
+            = gevonden ? VolledigeNaam(opdracht.Tekst(0), opdracht.Tekst(1), opdracht.Tekst(2)) : QString();
+        opdracht.Reset();
+        if (gevonden && TekstRegels::GelijkNegeerHoofdletters(gelezen, naam))
+            return BestaandePersoonRegel{id, gelezen};
+    }
+    return std::nullopt;
 }
 
 std::optional<BestaandePersoonRegel>
@@ -132,19 +162,42 @@ DatabaseSchrijver::ZoekBestaandePersoonMetNaam(const BestaandeNaamIndex* index, 
     if (ids == index->PerHash.cend())
         return std::nullopt;
     const auto verbinding = DoelVerbinding::Open(m_pad);
-    auto opdracht
-        = verbinding->Bereid(QStringLiteral("SELECT Voornaam, Tussenvoegsels, Achternaam FROM Personen WHERE Id = $id"));
-    for (const qint32 id : *ids) {
+    auto opdracht = verbinding->Bereid(NaamVanIdSql);
+    return LeesTerugMetNaam(opdracht, *ids, *naam, token);
+}
+
+std::vector<std::optional<BestaandePersoonRegel>> DatabaseSchrijver::ZoekBestaandePersonenMetNamen(
+    const QStringList& namen, const NaamIndexBron& index, const AnnuleringsToken& token) const
+{
+    std::unique_ptr<SqliteVerbinding> verbinding;
+    const auto open = [&]() -> SqliteVerbinding& {
+        if (!verbinding)
+            verbinding = DoelVerbinding::Open(m_pad);
+        return *verbinding;
+    };
+    const auto naamIndex = index ? index([&] { return LeesNaamIndex(open(), token); }) : nullptr;
+    if (!naamIndex)
+        throw ArgumentNullFout(QStringLiteral("index"));
+    std::vector<std::optional<BestaandePersoonRegel>> gevonden;
+    gevonden.reserve(static_cast<std::size_t>(namen.size()));
+    SqliteOpdracht opdracht;
+    bool bereid = false;
+    for (const QString& naam : namen) {
         token.WerpAlsAangevraagd();
-        opdracht.Bind("$id", id);
-        if (opdracht.Stap()) {
-            const QString gelezen = VolledigeNaam(opdracht.Tekst(0), opdracht.Tekst(1), opdracht.Tekst(2));
-            opdracht.Reset();
-            if (TekstRegels::GelijkNegeerHoofdletters(gelezen, *naam))
-                return BestaandePersoonRegel{id, gelezen};
+        const auto ids = TekstRegels::IsLeegOfWit(naam)
+            ? naamIndex->PerHash.cend()
+            : naamIndex->PerHash.constFind(TekstRegels::Hash32NegeerHoofdletters(naam));
+        if (ids == naamIndex->PerHash.cend()) {
+            gevonden.emplace_back();
+            continue;
         }
+        if (!bereid) {
+            opdracht = open().Bereid(NaamVanIdSql);
+            bereid = true;
+        }
+        gevonden.push_back(LeesTerugMetNaam(opdracht, *ids, naam, token));
     }
-    return std::nullopt;
+    return gevonden;
 }
 
 std::vector<BeveiligingsMapRij> DatabaseSchrijver::LeesMapToegankelijkheidsRijen(SqliteVerbinding& verbinding)

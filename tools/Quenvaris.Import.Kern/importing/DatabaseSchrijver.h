@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -70,6 +72,19 @@ public:
                                                                      const std::optional<QString>& naam,
                                                                      const AnnuleringsToken& token = {}) const;
 
+    // Where a lookup of many names gets its name index: handed a reader that
+    // reads the index on the lookup's own connection, it gives the index to use,
+    // calling the reader only when it holds none. Giving none is an
+    // ArgumentNullFout ("index").
+    using NaamIndexBron
+        = std::function<std::shared_ptr<const BestaandeNaamIndex>(const std::function<BestaandeNaamIndex()>& lees)>;
+
+    // ZoekBestaandePersoonMetNaam for many names at once, on one connection that
+    // is opened only when needed (to read the index, or to read back a name the
+    // index holds) and at most once. One answer per name, in the names' order.
+    std::vector<std::optional<BestaandePersoonRegel>> ZoekBestaandePersonenMetNamen(
+        const QStringList& namen, const NaamIndexBron& index, const AnnuleringsToken& token = {}) const;
+
     // Writes a finished dry run into the database in one immediate transaction:
     // new folders with their PINs, new persons with their charts and notes,
     // horary charts at existing persons; new folders that stayed empty are
@@ -115,6 +130,12 @@ public:
                                  const std::optional<QString>& achternaam);
 
 private:
+    static BestaandeNaamIndex LeesNaamIndex(SqliteVerbinding& verbinding, const AnnuleringsToken& token);
+    // The first of the ids whose name, read back with the statement, equals naam.
+    static std::optional<BestaandePersoonRegel> LeesTerugMetNaam(SqliteOpdracht& opdracht,
+                                                                  const std::vector<qint32>& ids, const QString& naam,
+                                                                  const AnnuleringsToken& token);
+
     Klok m_klok;
     QString m_pad;
 };

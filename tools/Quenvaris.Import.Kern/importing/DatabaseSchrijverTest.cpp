@@ -252,6 +252,72 @@ TEST_F(ZoekenTest, ZoekenOpNaamEistIndexEnNaam)
     }
 }
 
+// Many names at once give what each name alone gives (the stored spelling with
+// the lowest id; none for a blank name, an unknown one, or one the index names
+// but the database no longer holds under that name), and the index is read on
+// the lookup's connection only when the source holds none.
+TEST_F(ZoekenTest, VeleNamenTegelijkGevenWatElkeNaamAlleenGeeft)
+{
+    m_db.VoegPersoonMetRadixToe(QStringLiteral("Piet"));
+    const qint32 jan = m_db.VoegPersoonMetRadixToe(QStringLiteral("Jan"), QStringLiteral("Jansen"));
+    m_db.VoegPersoonMetRadixToe(QStringLiteral("JAN"), QStringLiteral("JANSEN"));
+    const qint32 karel = m_db.VoegPersoonMetRadixToe(QStringLiteral("Karel"), QStringLiteral("Appel"));
+    const qint32 oud = m_db.VoegPersoonMetRadixToe(QStringLiteral("Oud"), QStringLiteral("Naam"));
+    const auto gelezen = std::make_shared<const BestaandeNaamIndex>(m_schrijver.LeesNaamIndex());
+    auto opdracht = m_db.Verbinding().Bereid(QStringLiteral("UPDATE Personen SET Voornaam = 'Nieuw' WHERE Id = $id"));
+    opdracht.Bind("$id", oud).VoerUit();
+    m_db.Sluit();
+    const QStringList namen{QStringLiteral("jan jansen"), QStringLiteral("  "), QStringLiteral("Karel Appel"),
+                            QStringLiteral("Niemand"), QStringLiteral("Oud Naam"), QStringLiteral("Karel Appel")};
+
+    int gelezenDoorDeBron = 0;
+    const auto uitDeBron = m_schrijver.ZoekBestaandePersonenMetNamen(
+        namen, [&](const std::function<BestaandeNaamIndex()>&) {
+            return gelezen;
+        });
+    const auto zelfGelezen = m_schrijver.ZoekBestaandePersonenMetNamen(
+        namen, [&](const std::function<BestaandeNaamIndex()>& lees) {
+            ++gelezenDoorDeBron;
+            return std::make_shared<const BestaandeNaamIndex>(lees());
+        });
+
+    const std::vector<std::optional<BestaandePersoonRegel>> verwacht{
+        Regel(jan, "Jan Jansen"), std::nullopt, Regel(karel, "Karel Appel"), std::nullopt, std::nullopt,
+        Regel(karel, "Karel Appel")};
+    EXPECT_EQ(uitDeBron, verwacht);
+    EXPECT_EQ(gelezenDoorDeBron, 1);
+    // The index read now no longer names the changed person under its old name.
+    EXPECT_EQ(zelfGelezen, verwacht);
+    for (qsizetype i = 0; i < namen.size(); ++i)
+        EXPECT_EQ(m_schrijver.ZoekBestaandePersoonMetNaam(gelezen.get(), namen[i]),
+                  verwacht[static_cast<std::size_t>(i)])
+            << namen[i].toStdString();
+}
+
+// Names the index does not hold need no database: a missing one fails only
+// when a name must be read back.
+TEST(VeleNamen, OpentDeDatabaseAlleenVoorEenNaamDieTerugGelezenMoetWorden)
+{
+    const DatabaseSchrijver schrijver(Klok{}, QStringLiteral("/nergens/astrologie.db"));
+    auto index = std::make_shared<BestaandeNaamIndex>();
+    index->PerHash[TekstRegels::Hash32NegeerHoofdletters(QStringLiteral("Jan"))].push_back(1);
+    const auto bron = [&](const std::function<BestaandeNaamIndex()>&) {
+        return std::shared_ptr<const BestaandeNaamIndex>(index);
+    };
+    const auto gevonden
+        = schrijver.ZoekBestaandePersonenMetNamen({QStringLiteral("Piet"), QStringLiteral(" ")}, bron);
+    EXPECT_EQ(gevonden, (std::vector<std::optional<BestaandePersoonRegel>>(2)));
+    EXPECT_ANY_THROW(schrijver.ZoekBestaandePersonenMetNamen({QStringLiteral("Piet"), QStringLiteral("jan")}, bron));
+    try {
+        schrijver.ZoekBestaandePersonenMetNamen({}, [](const std::function<BestaandeNaamIndex()>&) {
+            return std::shared_ptr<const BestaandeNaamIndex>();
+        });
+        FAIL() << "geen fout";
+    } catch (const ArgumentNullFout& fout) {
+        EXPECT_EQ(fout.ParamNaam(), QStringLiteral("index"));
+    }
+}
+
 TEST_F(VoorbeeldenTest, DeNaamindexBevatGeenOntoegankelijkePersonen)
 {
     const auto index = m_schrijver.LeesNaamIndex();

@@ -69,8 +69,9 @@ VragenstellerStap::VragenstellerStap(WizardViewModel& wizard)
 
 VragenstellerStap::~VragenstellerStap()
 {
-    if (m_zoekAnnulering)
-        m_zoekAnnulering->Annuleer();
+    for (const auto* annulering : {&m_zoekAnnulering, &m_voorstelAnnulering, &m_aanwezigAnnulering})
+        if (*annulering)
+            (*annulering)->Annuleer();
 }
 
 QString VragenstellerStap::DoelPad() const
@@ -97,13 +98,20 @@ void VragenstellerStap::VerversVragenstellerRijenIndienNodig()
     m_legeNamen.clear();
     m_uurhoekPaginaStart = -1;
     m_uurhoekPagina.clear();
+    m_voorstelOpen.clear();
+    ++m_voorstelGeneratie;
+    if (m_voorstelAnnulering)
+        m_voorstelAnnulering->Annuleer();
+    m_voorstelAnnulering.reset();
 
     AantalLosseUurhoeken = inhoud ? Kern::PersoonOpzoekerExtensies::TelLosseUurhoeken(inhoud) : 0;
     if (AantalLosseUurhoeken > 0) {
-        LaadVragenstellerKandidaten();
         if (AantalLosseUurhoeken <= AlleRijenGrens)
             for (qint64 i = 0; i < AantalLosseUurhoeken; ++i)
                 m_rijen.emplace(i, MaakRij(i));
+        // The search starts once the rows are made: its worker reading a large
+        // target beside the rows' own reads slowed those down.
+        LaadVragenstellerKandidaten();
     }
     m_lijst->Reset();
     GeefLosgelatenRijenVrij();
@@ -198,6 +206,7 @@ VragenstellerRij* VragenstellerStap::MaakRij(qint64 positie)
 
 void VragenstellerStap::NeemStandaardOver(VragenstellerRij& rij)
 {
+    m_voorstelOpen.remove(&rij);
     rij.ZetSoort(m_standaard->Soort);
     rij.ZetGekozenKandidaat(m_standaard->Kandidaat);
     rij.setNieuweNaam(m_standaard->NieuweNaam);
@@ -205,7 +214,18 @@ void VragenstellerStap::NeemStandaardOver(VragenstellerRij& rij)
 
 void VragenstellerStap::StelKeuzeVoor(VragenstellerRij& rij, const QString& naam)
 {
-    const VoorstelUitkomst voorstel = Voorstel(m_rijenInhoud, DoelPad(), naam, {}, *m_naamIndex);
+    const QString getrimd = naam.trimmed();
+    const auto import = ImportVoorstel(m_rijenInhoud, getrimd);
+    PasVoorstelToe(rij, Voorstel(getrimd, import, std::nullopt));
+    if (import || getrimd.isEmpty() || DoelPad().isEmpty())
+        return;
+    // The target's half is looked up on a worker.
+    m_voorstelOpen.insert(&rij, {getrimd, false});
+    PlanVoorstellen();
+}
+
+void VragenstellerStap::PasVoorstelToe(VragenstellerRij& rij, const VoorstelUitkomst& voorstel)
+{
     KandidaatPtr kandidaat;
     if (voorstel.Kandidaat)
         kandidaat = MaakKandidaat(*voorstel.Kandidaat, m_wizard.Teksten().VragenstellerUitDezeImport());
@@ -214,10 +234,107 @@ void VragenstellerStap::StelKeuzeVoor(VragenstellerRij& rij, const QString& naam
     rij.setNieuweNaam(voorstel.Naam);
 }
 
+void VragenstellerStap::PlanVoorstellen()
+{
+    if (m_voorstelGepland)
+        return;
+    m_voorstelGepland = true;
+    QMetaObject::invokeMethod(this, [this] { StartVoorstellen(); }, Qt::QueuedConnection);
+}
+
+void VragenstellerStap::StartVoorstellen()
+{
+    m_voorstelGepland = false;
+    QStringList namen;
+    QSet<QString> gevraagd;
+    for (auto& open : m_voorstelOpen) {
+        if (open.Gevraagd)
+            continue;
+        open.Gevraagd = true;
+        if (!gevraagd.contains(open.Naam)) {
+            gevraagd.insert(open.Naam);
+            namen.append(open.Naam);
+        }
+    }
+    if (namen.isEmpty())
+        return;
+    if (!m_voorstelAnnulering)
+        m_voorstelAnnulering = std::make_shared<Kern::AnnuleringsBron>();
+    const Kern::AnnuleringsToken token = m_voorstelAnnulering->Token();
+    // Only plain values cross: the names, the target's path and the index of
+    // its names, which the worker reads when it holds none.
+    auto antwoord = m_wizard.OpAchtergrond(
+        [cache = m_naamIndex, doel = DoelPad(), namen, token] {
+            return BestaandeVoorstellen(*cache, doel, namen, token);
+        },
+        token);
+    antwoord.Dan(this, [this, generatie = m_voorstelGeneratie, namen](const auto& taak) {
+        if (generatie != m_voorstelGeneratie)
+            return;
+        try {
+            PasBestaandeVoorstellenToe(namen, taak.Neem());
+        } catch (const Kern::GeannuleerdFout&) {
+        } catch (...) {
+            VangAf(std::current_exception(), [this](const QString& bericht) { ZetFoutTekst(bericht); });
+        }
+    });
+}
+
+void VragenstellerStap::PasBestaandeVoorstellenToe(
+    const QStringList& namen, const std::vector<std::optional<Kern::BestaandeVragensteller>>& gevonden)
+{
+    QHash<QString, std::optional<Kern::BestaandeVragensteller>> perNaam;
+    for (qsizetype i = 0; i < namen.size() && i < static_cast<qsizetype>(gevonden.size()); ++i)
+        perNaam.insert(namen[i], gevonden[static_cast<std::size_t>(i)]);
+    bool gewijzigd = false;
+    {
+        BezigMetRijen bezig(*this);
+        for (auto it = m_voorstelOpen.begin(); it != m_voorstelOpen.end();) {
+            const auto antwoord = perNaam.constFind(it->Naam);
+            if (!it->Gevraagd || antwoord == perNaam.cend()) {
+                ++it;
+                continue;
+            }
+            // Without a person of that name the new person shown stays.
+            if (*antwoord) {
+                VragenstellerRij& rij = *it.key();
+                PasVoorstelToe(rij, Voorstel(it->Naam, std::nullopt, *antwoord));
+                VulKandidaten(rij);
+                gewijzigd = true;
+            }
+            it = m_voorstelOpen.erase(it);
+        }
+    }
+    if (!gewijzigd)
+        return;
+    VerversVragenstellerWeergave();
+    Q_EMIT m_wizard.kanVooruitChanged();
+}
+
+void VragenstellerStap::VraagOpenVoorstellenOpnieuw()
+{
+    ++m_voorstelGeneratie;
+    if (m_voorstelAnnulering)
+        m_voorstelAnnulering->Annuleer();
+    m_voorstelAnnulering.reset();
+    if (m_voorstelOpen.isEmpty())
+        return;
+    // Without a target nobody is found in it: what the rows show stands.
+    if (DoelPad().isEmpty()) {
+        m_voorstelOpen.clear();
+        return;
+    }
+    for (auto& open : m_voorstelOpen)
+        open.Gevraagd = false;
+    PlanVoorstellen();
+}
+
 void VragenstellerStap::OpVragenstellerGewijzigd(VragenstellerRij* rij, Wijziging wijziging)
 {
     if (m_bezigMetRijen)
         return;
+    // The user's choice stands: no proposal replaces it any more.
+    m_voorstelOpen.remove(rij);
     if (!rij->isOvergenomen()) {
         m_rijCache.erase(rij->positie());
         m_rijen[rij->positie()] = rij;
@@ -414,8 +531,15 @@ VragenstellerStap::KeuzeBouwer VragenstellerStap::MaakVragenstellerKeuzeBouwer()
         std::optional<Kern::VragenstellerKeuze> Keuze;
     };
     QHash<qint64, std::optional<Kern::VragenstellerKeuze>> gekozen;
-    for (const auto& [positie, rij] : m_rijen)
-        gekozen.insert(positie, rij->NaarKeuze());
+    // Rows whose proposal still waits for the target: the worker looks their
+    // names up itself, so that the dry run gets what the rows will show.
+    QHash<qint64, QString> open;
+    for (const auto& [positie, rij] : m_rijen) {
+        if (const auto it = m_voorstelOpen.constFind(rij); it != m_voorstelOpen.cend())
+            open.insert(positie, it->Naam);
+        else
+            gekozen.insert(positie, rij->NaarKeuze());
+    }
     std::optional<StandaardMomentopname> standaard;
     if (m_standaard)
         standaard = StandaardMomentopname {
@@ -423,22 +547,37 @@ VragenstellerStap::KeuzeBouwer VragenstellerStap::MaakVragenstellerKeuzeBouwer()
             NaarKeuze(m_standaard->Soort,
                       m_standaard->Kandidaat ? std::optional(m_standaard->Kandidaat->Keuze()) : std::nullopt,
                       m_standaard->NieuweNaam)};
-    return [gekozen, standaard, alles = m_allesVoorgesteld, leeg = m_legeNamen, doel = DoelPad(),
+    return [gekozen, open, standaard, alles = m_allesVoorgesteld, leeg = m_legeNamen, doel = DoelPad(),
             cache = m_naamIndex](const Kern::IBronInhoud* inhoud, const Kern::AnnuleringsToken& token) {
         auto keuzes = std::make_shared<QHash<qint32, Kern::VragenstellerKeuze>>();
+        // Charts whose proposal needs the target, looked up in one batch at the end.
+        std::vector<qint32> naarDoel;
+        QStringList namen;
         for (const auto& pagina : Kern::BronInhoudExtensies::LosseUurhoekPaginas(inhoud, UurhoekPaginaGrootte)) {
             qint64 positie = pagina.Begin;
             for (const auto& uurhoek : pagina.Elementen) {
                 token.WerpAlsAangevraagd();
                 std::optional<Kern::VragenstellerKeuze> keuze;
-                if (!standaard || positie <= standaard->Vanaf || (!standaard->Vast && gekozen.contains(positie))) {
+                const bool eigen = gekozen.contains(positie) || open.contains(positie);
+                if (!standaard || positie <= standaard->Vanaf || (!standaard->Vast && eigen)) {
                     if (auto it = gekozen.constFind(positie); it != gekozen.cend()) {
                         keuze = *it;
+                    } else if (auto wacht = open.constFind(positie); wacht != open.cend()) {
+                        naarDoel.push_back(uurhoek.Id);
+                        namen.append(*wacht);
                     } else if (alles && !leeg.contains(positie)) {
-                        const auto voorstel = Voorstel(inhoud, doel, uurhoek.VolledigeNaam(), token, *cache);
-                        keuze = NaarKeuze(voorstel.Soort,
-                                          voorstel.Kandidaat ? std::optional(voorstel.Kandidaat->Keuze) : std::nullopt,
-                                          voorstel.Naam);
+                        const QString getrimd = uurhoek.VolledigeNaam().trimmed();
+                        const auto import = ImportVoorstel(inhoud, getrimd);
+                        if (import || getrimd.isEmpty()) {
+                            const auto voorstel = Voorstel(getrimd, import, std::nullopt);
+                            keuze = NaarKeuze(voorstel.Soort,
+                                              voorstel.Kandidaat ? std::optional(voorstel.Kandidaat->Keuze)
+                                                                 : std::nullopt,
+                                              voorstel.Naam);
+                        } else {
+                            naarDoel.push_back(uurhoek.Id);
+                            namen.append(getrimd);
+                        }
                     }
                 } else {
                     keuze = standaard->Keuze;
@@ -448,6 +587,15 @@ VragenstellerStap::KeuzeBouwer VragenstellerStap::MaakVragenstellerKeuzeBouwer()
                 ++positie;
             }
         }
+        const auto gevonden = BestaandeVoorstellen(*cache, doel, namen, token);
+        for (std::size_t i = 0; i < naarDoel.size(); ++i) {
+            const QString& naam = namen[static_cast<qsizetype>(i)];
+            const auto voorstel = Voorstel(naam, std::nullopt, gevonden[i]);
+            if (const auto keuze = NaarKeuze(
+                    voorstel.Soort, voorstel.Kandidaat ? std::optional(voorstel.Kandidaat->Keuze) : std::nullopt,
+                    voorstel.Naam))
+                keuzes->insert(naarDoel[i], *keuze);
+        }
         return std::shared_ptr<const QHash<qint32, Kern::VragenstellerKeuze>>(std::move(keuzes));
     };
 }
@@ -456,6 +604,7 @@ VragenstellerStap::KeuzeBouwer VragenstellerStap::MaakVragenstellerKeuzeBouwer()
 
 void VragenstellerStap::LaatLos(VragenstellerRij* rij)
 {
+    m_voorstelOpen.remove(rij);
     m_losgelaten.push_back(rij);
     if (m_vrijgaveGepland)
         return;
@@ -538,6 +687,11 @@ Taak<Niets> VragenstellerStap::ZoekAsync(qint32 generatie, const QString& tekst,
     const Kern::AnnuleringsToken token = annulering->Token();
     auto zoek = m_wizard.OpAchtergrond(
         [inhoud, doel, tekst, token] { return ZoekKandidaten(inhoud, doel, tekst, token); }, token);
+    return PasToeNaZoeken(generatie, zoek);
+}
+
+Taak<Niets> VragenstellerStap::PasToeNaZoeken(qint32 generatie, const Taak<ZoekUitkomst>& zoek)
+{
     return zoek.Daarna(this, [this, generatie](const Taak<ZoekUitkomst>& taak) {
         try {
             const ZoekUitkomst uitkomst = taak.Neem();
@@ -593,61 +747,105 @@ void VragenstellerStap::VulKandidaten(VragenstellerRij& rij)
 
 void VragenstellerStap::LaadKandidatenNu()
 {
+    // Never waits for a read of the index under way.
     m_naamIndex->Wis();
+    VraagOpenVoorstellenOpnieuw();
     ControleerGekozenBestaandePersonen();
     if (m_zoekAnnulering)
         m_zoekAnnulering->Annuleer();
-    ++m_zoekGeneratie;
+    m_zoekAnnulering = std::make_shared<Kern::AnnuleringsBron>();
+    const qint32 generatie = ++m_zoekGeneratie;
     m_zoekVertraging->stop();
     m_naVertraging = {};
-    PasZoekUitkomstToe(ZoekKandidaten(m_wizard.Inhoud(), DoelPad(), m_zoekTekst.trimmed(), {}));
+    // The import's half of the search reads the content here; the target's
+    // half runs on a worker, and the whole is shown when it is back.
+    const QString tekst = m_zoekTekst.trimmed();
+    ZoekUitkomst import = ZoekInImport(m_wizard.Inhoud(), tekst, {});
+    const Kern::AnnuleringsToken token = m_zoekAnnulering->Token();
+    auto zoek = m_wizard.OpAchtergrond(
+        [import = std::move(import), doel = DoelPad(), tekst, token] { return VulAanUitDoel(import, doel, tekst, token); },
+        token);
+    m_zoekTaak = PasToeNaZoeken(generatie, zoek);
 }
+
+namespace {
+
+std::optional<qint32> DoelPersoon(const KandidaatPtr& kandidaat)
+{
+    if (!kandidaat || kandidaat->uitDezeImport())
+        return std::nullopt;
+    if (const auto* bestaand = std::get_if<Kern::BestaandeVragensteller>(&kandidaat->Keuze()))
+        return bestaand->PersoonId;
+    return std::nullopt;
+}
+
+} // namespace
 
 void VragenstellerStap::ControleerGekozenBestaandePersonen()
 {
-    const auto doelPersoon = [](const KandidaatPtr& kandidaat) -> std::optional<qint32> {
-        if (!kandidaat || kandidaat->uitDezeImport())
-            return std::nullopt;
-        if (const auto* bestaand = std::get_if<Kern::BestaandeVragensteller>(&kandidaat->Keuze()))
-            return bestaand->PersoonId;
-        return std::nullopt;
-    };
-    std::vector<std::pair<VragenstellerRij*, qint32>> rijen;
+    // An answer for the rows or the target as they were before is dropped.
+    const qint32 generatie = ++m_aanwezigGeneratie;
+    if (m_aanwezigAnnulering)
+        m_aanwezigAnnulering->Annuleer();
+    m_aanwezigAnnulering.reset();
+    m_aanwezigBezig = false;
+    QSet<qint32> gevraagd;
     for (const auto* lijst : {&m_rijen, &m_rijCache})
         for (const auto& [positie, rij] : *lijst)
-            if (const auto id = doelPersoon(rij->GekozenKandidaat()))
-                rijen.emplace_back(rij, *id);
-    const std::optional<qint32> standaardId = m_standaard ? doelPersoon(m_standaard->Kandidaat) : std::nullopt;
-    if (rijen.empty() && !standaardId)
+            if (const auto id = DoelPersoon(rij->GekozenKandidaat()))
+                gevraagd.insert(*id);
+    if (m_standaard)
+        if (const auto id = DoelPersoon(m_standaard->Kandidaat))
+            gevraagd.insert(*id);
+    if (gevraagd.isEmpty())
         return;
 
-    QSet<qint32> aanwezig;
-    const QString doel = DoelPad();
-    if (!doel.isEmpty() && QFileInfo(doel).isFile()) {
-        QSet<qint32> gevraagd;
-        for (const auto& [rij, id] : rijen)
-            gevraagd.insert(id);
-        if (standaardId)
-            gevraagd.insert(*standaardId);
+    m_aanwezigAnnulering = std::make_shared<Kern::AnnuleringsBron>();
+    const Kern::AnnuleringsToken token = m_aanwezigAnnulering->Token();
+    m_aanwezigBezig = true;
+    auto werk = m_wizard.OpAchtergrond(
+        [doel = DoelPad(), gevraagd, token] {
+            // A missing target holds none of them.
+            if (doel.isEmpty() || !QFileInfo(doel).isFile())
+                return QSet<qint32>();
+            return Kern::DatabaseSchrijver({}, doel).BestaandePersonenAanwezig(gevraagd, token);
+        },
+        token);
+    werk.Dan(this, [this, generatie, gevraagd](const Taak<QSet<qint32>>& taak) {
+        if (generatie != m_aanwezigGeneratie)
+            return;
+        m_aanwezigBezig = false;
+        QSet<qint32> aanwezig;
         try {
-            aanwezig = Kern::DatabaseSchrijver({}, doel).BestaandePersonenAanwezig(gevraagd);
+            aanwezig = taak.Neem();
+        } catch (const Kern::GeannuleerdFout&) {
+            return;
         } catch (const std::exception& fout) {
             // A target that is busy or cannot be read now says nothing about
             // who is in it: the choices stay, and the plan's checks follow.
             Kern::Spoor::Fout(QStringLiteral("[Wizard] ") + Kern::FoutTekst(fout));
             return;
         }
-    }
-    {
-        BezigMetRijen bezig(*this);
-        for (const auto& [rij, id] : rijen)
-            if (!aanwezig.contains(id))
-                rij->ZetGekozenKandidaat({});
-        if (standaardId && !aanwezig.contains(*standaardId))
-            m_standaard->Kandidaat.reset();
-    }
-    VerversVragenstellerWeergave();
-    Q_EMIT m_wizard.kanVooruitChanged();
+        // The rows as they are now: a choice is dropped only when it was asked
+        // about and is gone.
+        const auto weg = [&](const KandidaatPtr& kandidaat) {
+            const auto id = DoelPersoon(kandidaat);
+            return id && gevraagd.contains(*id) && !aanwezig.contains(*id);
+        };
+        {
+            BezigMetRijen bezig(*this);
+            for (const auto* lijst : {&m_rijen, &m_rijCache})
+                for (const auto& [positie, rij] : *lijst)
+                    if (weg(rij->GekozenKandidaat())) {
+                        rij->ZetGekozenKandidaat({});
+                        VulKandidaten(*rij);
+                    }
+            if (m_standaard && weg(m_standaard->Kandidaat))
+                m_standaard->Kandidaat.reset();
+        }
+        VerversVragenstellerWeergave();
+        Q_EMIT m_wizard.kanVooruitChanged();
+    });
 }
 
 } // namespace Wizard

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -111,7 +112,13 @@ public:
     void StartVragenstellerZoektocht(bool metVertraging);
     void PasZoekUitkomstToe(const ZoekUitkomst& uitkomst);
     void VulKandidaten(VragenstellerRij& rij);
+    // Asks a worker which of the chosen target persons the target still holds;
+    // when it answers, a choice of one it no longer holds is dropped.
     void ControleerGekozenBestaandePersonen();
+    // Rows whose proposal waits for the target's answer.
+    bool VoorstellenOpen() const { return !m_voorstelOpen.isEmpty(); }
+    // Whether the check of the chosen target persons runs.
+    bool ControleertGekozen() const { return m_aanwezigBezig; }
     // The latest search, also while it waits; completed when none runs.
     const Taak<Niets>& ZoekTaak() const { return m_zoekTaak; }
 
@@ -152,6 +159,13 @@ private:
 
     VragenstellerRij* MaakRij(qint64 positie);
     void StelKeuzeVoor(VragenstellerRij& rij, const QString& naam);
+    void PasVoorstelToe(VragenstellerRij& rij, const VoorstelUitkomst& voorstel);
+    void PlanVoorstellen();
+    void StartVoorstellen();
+    void PasBestaandeVoorstellenToe(const QStringList& namen,
+                                    const std::vector<std::optional<Kern::BestaandeVragensteller>>& gevonden);
+    // The target may have changed: what was asked of it no longer applies.
+    void VraagOpenVoorstellenOpnieuw();
     void NeemStandaardOver(VragenstellerRij& rij);
     void OpVragenstellerGewijzigd(VragenstellerRij* rij, Wijziging wijziging);
     void PlanOpnieuw();
@@ -159,6 +173,7 @@ private:
     void VerversTeksten();
     Taak<Niets> ZoekAsync(qint32 generatie, const QString& tekst, bool metVertraging,
                           std::shared_ptr<Kern::AnnuleringsBron> annulering);
+    Taak<Niets> PasToeNaZoeken(qint32 generatie, const Taak<ZoekUitkomst>& zoek);
     // Rows let go wait until the view has been told to ask again.
     void LaatLos(VragenstellerRij* rij);
     void GeefLosgelatenRijenVrij();
@@ -188,6 +203,25 @@ private:
     QTimer* m_zoekVertraging;
     std::function<void()> m_naVertraging;
     std::shared_ptr<NaamIndexCache> m_naamIndex;
+
+    // A proposal whose target half is still to come: the row shows the chart's
+    // name as a new person until then, which is also what it gets when the
+    // target has nobody of that name. Rows made in one turn of the event loop
+    // are asked in one batch; a row the user or a standing choice changes
+    // meanwhile is no longer waiting.
+    struct OpenVoorstel {
+        QString Naam;
+        bool Gevraagd = false;
+    };
+    QHash<VragenstellerRij*, OpenVoorstel> m_voorstelOpen;
+    bool m_voorstelGepland = false;
+    // Counts rebuilds of the rows and changes of the target: an answer asked
+    // before the latest one is dropped.
+    qint32 m_voorstelGeneratie = 0;
+    std::shared_ptr<Kern::AnnuleringsBron> m_voorstelAnnulering;
+    qint32 m_aanwezigGeneratie = 0;
+    std::shared_ptr<Kern::AnnuleringsBron> m_aanwezigAnnulering;
+    bool m_aanwezigBezig = false;
 };
 
 } // namespace Wizard

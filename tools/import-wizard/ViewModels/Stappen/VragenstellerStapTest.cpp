@@ -5,6 +5,7 @@
 #include "ViewModels/Stappen/VragenstellerRij.h"
 #include "ViewModels/Stappen/VragenstellerStap.h"
 #include "ViewModels/WizardViewModel.h"
+#include "testhulp/DatabaseOpeningen.h"
 #include "testhulp/WizardVoorTests.h"
 
 #include "basis/Fouten.h"
@@ -14,6 +15,7 @@
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/LijstInhoud.h"
 #include "testsupport/SpoorOpvanger.h"
+#include "testsupport/StilstandPeiler.h"
 #include "texts/Taal.h"
 
 #include <QAbstractItemModelTester>
@@ -22,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -50,15 +54,37 @@ struct Opstelling {
     std::unique_ptr<WizardViewModel> wizard = Wizard::Test::MaakWizard();
     int herplannen = 0;
 
-    explicit Opstelling(std::shared_ptr<Kern::IBronInhoud> inhoud, const QString& doel = u"/nergens/astrologie.db"_s)
+    // Waits until the rows' proposals and the candidates are back, unless told
+    // not to.
+    explicit Opstelling(std::shared_ptr<Kern::IBronInhoud> inhoud, const QString& doel = u"/nergens/astrologie.db"_s,
+                        bool wachten = true)
     {
         wizard->analyse()->HerberekenPlanKernAsync = [this] {
             ++herplannen;
             return Taak<Niets>::Klaar({});
         };
         wizard->doel()->ZetDoelDatabase(doel);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard->doel()->Controleert(); }, 10000));
         wizard->ZetInhoud(std::move(inhoud));
         stap().VerversVragenstellerRijenIndienNodig();
+        if (wachten) {
+            EXPECT_TRUE(Rustig());
+        }
+    }
+    // Nothing the step asked of a worker is still to come: proposals, the
+    // candidate search, the check of the chosen target persons.
+    bool Rustig() const
+    {
+        return QTest::qWaitFor(
+            [&] {
+                return !stap().VoorstellenOpen() && stap().ZoekTaak().IsKlaar() && !stap().ControleertGekozen();
+            },
+            10000);
+    }
+    void Laad() const
+    {
+        stap().LaadVragenstellerKandidaten();
+        EXPECT_TRUE(Rustig());
     }
     VragenstellerStap& stap() const { return *wizard->vragensteller(); }
     VragenstellerRij& rij(qint64 positie) const { return *stap().RijOp(positie); }
@@ -411,7 +437,7 @@ TEST(VragenstellerZoeken, ImportEerstTotTweehonderd)
         db.VoegPersoonMetRadixToe(u"Zoek"_s, u"Doel %1"_s.arg(i));
     db.Sluit();
     Opstelling o(InhoudMet(1, {u"X"_s}, Namen(u"Zoek Bron"_s, 150)), db.Pad());
-    o.stap().LaadVragenstellerKandidaten();
+    o.Laad();
     const auto& kandidaten = o.stap().zoekResultaten()->Kandidaten();
     ASSERT_EQ(kandidaten.size(), 200u);
     EXPECT_TRUE(kandidaten[149]->uitDezeImport());
@@ -420,7 +446,7 @@ TEST(VragenstellerZoeken, ImportEerstTotTweehonderd)
     EXPECT_TRUE(o.stap().heeftVragenstellerZoekMeerTekst());
 
     Opstelling veel(InhoudMet(1, {u"X"_s}, Namen(u"Zoek Bron"_s, 201)), db.Pad());
-    veel.stap().LaadVragenstellerKandidaten();
+    veel.Laad();
     const auto& alleenImport = veel.stap().zoekResultaten()->Kandidaten();
     ASSERT_EQ(alleenImport.size(), 200u);
     EXPECT_TRUE(std::all_of(alleenImport.begin(), alleenImport.end(), [](const KandidaatPtr& k) {
@@ -432,7 +458,7 @@ TEST(VragenstellerZoeken, ImportEerstTotTweehonderd)
 TEST(VragenstellerZoeken, AlleenDeLaatsteZoektochtTelt)
 {
     Opstelling o(InhoudMet(1, {u"X"_s}, {u"Anna"_s, u"Annet"_s, u"Bert"_s}));
-    o.stap().LaadVragenstellerKandidaten();
+    o.Laad();
     QSignalSpy toegepast(o.stap().zoekResultaten(), &QAbstractItemModel::modelReset);
     o.stap().setVragenstellerZoekTekst(u"a"_s);
     o.stap().setVragenstellerZoekTekst(u"an"_s);
@@ -460,11 +486,11 @@ TEST(VragenstellerZoeken, AlleenWitruimteToontGeenGeenResultaat)
 {
     Opstelling o(InhoudMet(1, {u"X"_s}));
     o.stap().setVragenstellerZoekTekst(u"   "_s);
-    o.stap().LaadVragenstellerKandidaten();
+    o.Laad();
     EXPECT_EQ(o.stap().zoekResultaten()->aantal(), 0);
     EXPECT_FALSE(o.stap().vragenstellerZoekGeenResultaat());
     o.stap().setVragenstellerZoekTekst(u"qq"_s);
-    o.stap().LaadVragenstellerKandidaten();
+    o.Laad();
     EXPECT_TRUE(o.stap().vragenstellerZoekGeenResultaat());
 }
 
@@ -474,7 +500,7 @@ TEST(VragenstellerZoeken, RijBiedtEerstDeHuidigeKeuzeZonderDubbele)
     const qint32 bert = db.VoegPersoonMetRadixToe(u"Bert"_s, u"Doel"_s);
     db.Sluit();
     Opstelling o(InhoudMet(1, {u"Bert Doel"_s}, {u"Anna"_s}), db.Pad());
-    o.stap().LaadVragenstellerKandidaten();
+    o.Laad();
     const auto& kandidaten = o.rij(0).kandidaten()->Kandidaten();
     ASSERT_EQ(kandidaten.size(), 2u);
     EXPECT_EQ(kandidaten[0], o.rij(0).GekozenKandidaat());
@@ -497,7 +523,7 @@ TEST(VragenstellerZoeken, AnderDoelLaatVerdwenenPersonenVallen)
     QSignalSpy kanVooruit(o.wizard.get(), &WizardViewModel::kanVooruitChanged);
     QSignalSpy nogTeKiezen(&o.stap(), &VragenstellerStap::vragenstellerNogTeKiezenChanged);
     o.wizard->doel()->ZetDoelDatabase(tweede.Pad());
-    o.stap().LaadVragenstellerKandidaten();
+    o.Laad();
     EXPECT_EQ(o.rij(0).GekozenKandidaat(), nullptr);
     EXPECT_EQ(o.nogTeKiezen(), 1);
     EXPECT_GE(kanVooruit.count(), 1);
@@ -518,6 +544,7 @@ TEST(VragenstellerZoeken, EenBezetDoelLaatDeKeuzesStaan)
     slot.VoerUit(u"BEGIN EXCLUSIVE"_s);
     Kern::Test::SpoorOpvanger spoor;
     o.stap().ControleerGekozenBestaandePersonen();
+    ASSERT_TRUE(o.Rustig());
     EXPECT_NE(o.rij(0).GekozenKandidaat(), nullptr);
     EXPECT_TRUE(spoor.Bevat(u"[Wizard]"_s));
     EXPECT_FALSE(spoor.Bevat(u"Bert"_s));
@@ -525,6 +552,7 @@ TEST(VragenstellerZoeken, EenBezetDoelLaatDeKeuzesStaan)
 
     QFile::remove(db.Pad());
     o.stap().ControleerGekozenBestaandePersonen();
+    ASSERT_TRUE(o.Rustig());
     EXPECT_EQ(o.rij(0).GekozenKandidaat(), nullptr);
 }
 
@@ -540,14 +568,203 @@ TEST(VragenstellerZoeken, NaamIndexEenKeerPerDoel)
     ASSERT_TRUE(QTest::qWaitFor([&] { return o.wizard->Bezigheid() == WizardBezigheid::Geen; }, 5000));
     const int voor = cache.AantalGelezen();
     for (qint64 p = 0; p < 50; ++p)
+        o.rij(p);
+    ASSERT_TRUE(o.Rustig());
+    for (qint64 p = 0; p < 50; ++p)
         EXPECT_NE(o.rij(p).GekozenKandidaat(), nullptr);
     const auto keuzes = o.keuzes();
     EXPECT_EQ(keuzes.size(), 1005);
     EXPECT_LE(cache.AantalGelezen() - voor, 1);
 
-    o.stap().LaadVragenstellerKandidaten();
+    o.Laad();
     o.keuzes();
     EXPECT_EQ(cache.AantalGelezen() - voor, 2);
+}
+
+// ---- proposals from the target, on a worker ----
+
+namespace {
+
+// Another program holds the database locked until this is let go: a read of
+// it waits for the busy timeout.
+struct VergrendeldDoel {
+    explicit VergrendeldDoel(const QString& pad)
+        : houder(pad)
+    {
+        // A worker may still be reading it.
+        houder.ZetWachttijd(5000);
+        houder.VoerUit(u"BEGIN EXCLUSIVE"_s);
+    }
+    ~VergrendeldDoel() { houder.VoerUit(u"ROLLBACK"_s); }
+    Kern::SqliteVerbinding houder;
+};
+
+KandidaatGegevens Doelpersoon(qint32 id, const QString& naam)
+{
+    return {Kern::BestaandeVragensteller {id, naam}, naam, false};
+}
+
+} // namespace
+
+// The target's half of a proposal comes from a worker; until it is back the
+// chart's name stands as a new person. An answer the replaced target gave
+// does not count: the rows still waiting are asked of the new one.
+TEST(VragenstellerVoorstellen, EenAntwoordVanEenVervangenDoelVervalt)
+{
+    Kern::Test::DoelDatabaseBouwer eerste;
+    const qint32 oud = eerste.VoegPersoonMetRadixToe(u"Bert"_s, u"Doel"_s);
+    eerste.Sluit();
+    Kern::Test::DoelDatabaseBouwer tweede;
+    tweede.VoegPersoonMetRadixToe(u"Iemand"_s, u"Anders"_s);
+    const qint32 nieuw = tweede.VoegPersoonMetRadixToe(u"Bert"_s, u"Doel"_s);
+    tweede.Sluit();
+    ASSERT_NE(oud, nieuw);
+    Opstelling o(InhoudMet(2, {u"Bert Doel"_s, u"Carla"_s}), eerste.Pad(), false);
+    {
+        VergrendeldDoel vast(eerste.Pad());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(o.stap().VoorstellenOpen());
+        EXPECT_EQ(o.rij(0).Soort(), VragenstellerSoort::Nieuwe);
+        EXPECT_EQ(o.rij(0).nieuweNaam(), u"Bert Doel"_s);
+        EXPECT_TRUE(o.rij(0).isBruikbaar());
+        o.wizard->doel()->ZetDoelDatabase(tweede.Pad());
+    }
+    ASSERT_TRUE(o.Rustig());
+
+    ASSERT_NE(o.rij(0).GekozenKandidaat(), nullptr);
+    EXPECT_EQ(o.rij(0).GekozenKandidaat()->Gegevens(), Doelpersoon(nieuw, u"Bert Doel"_s));
+    EXPECT_EQ(o.rij(0).kandidaten()->Kandidaten().front(), o.rij(0).GekozenKandidaat());
+    EXPECT_EQ(o.rij(1).Soort(), VragenstellerSoort::Nieuwe);
+    EXPECT_EQ(o.keuzes().value(10001), Kern::VragenstellerKeuze(Kern::BestaandeVragensteller {nieuw, u"Bert Doel"_s}));
+}
+
+namespace {
+
+struct VoorHetAntwoordGeval {
+    const char* naam;
+    // What the user does while the target's answer is on its way.
+    std::function<void(const Opstelling&)> doe;
+    // Per row: the new person's name, or the target person by name.
+    std::vector<std::pair<VragenstellerSoort, QString>> verwacht;
+};
+
+class VoorHetAntwoord : public testing::TestWithParam<VoorHetAntwoordGeval> {};
+
+} // namespace
+
+// A row the user changes, or that takes over a choice standing for all
+// following rows, before the target has answered keeps what it was given.
+TEST_P(VoorHetAntwoord, EenGewijzigdeRijHoudtZijnKeuze)
+{
+    Kern::Test::DoelDatabaseBouwer db;
+    db.VoegPersoonMetRadixToe(u"Bert"_s, u"Doel"_s);
+    db.VoegPersoonMetRadixToe(u"Carla"_s, u"Doel"_s);
+    db.Sluit();
+    Opstelling o(InhoudMet(3, {u"Bert Doel"_s, u"Carla Doel"_s, u"Bert Doel"_s}), db.Pad(), false);
+    {
+        VergrendeldDoel vast(db.Pad());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(o.stap().VoorstellenOpen());
+        GetParam().doe(o);
+    }
+    ASSERT_TRUE(o.Rustig());
+
+    const auto keuzes = o.keuzes();
+    for (qint64 p = 0; p < 3; ++p) {
+        SCOPED_TRACE(p);
+        const auto& [soort, naam] = GetParam().verwacht[static_cast<std::size_t>(p)];
+        const auto& rij = o.rij(p);
+        EXPECT_EQ(rij.Soort(), soort);
+        if (soort == VragenstellerSoort::Bestaande) {
+            ASSERT_NE(rij.GekozenKandidaat(), nullptr);
+            EXPECT_EQ(rij.GekozenKandidaat()->naam(), naam);
+            EXPECT_FALSE(rij.GekozenKandidaat()->uitDezeImport());
+        } else if (soort == VragenstellerSoort::Nieuwe) {
+            EXPECT_EQ(rij.nieuweNaam(), naam);
+        }
+        EXPECT_EQ(keuzes.value(10001 + static_cast<qint32>(p)), rij.NaarKeuze());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, VoorHetAntwoord,
+    testing::Values(
+        VoorHetAntwoordGeval {"overgeslagen", [](const Opstelling& o) { o.rij(0).setIsOverslaan(true); },
+                              {{VragenstellerSoort::Overslaan, {}},
+                               {VragenstellerSoort::Bestaande, u"Carla Doel"_s},
+                               {VragenstellerSoort::Bestaande, u"Bert Doel"_s}}},
+        VoorHetAntwoordGeval {"andereNaam", [](const Opstelling& o) { o.rij(2).setNieuweNaam(u"Bert Doel 2"_s); },
+                              {{VragenstellerSoort::Bestaande, u"Bert Doel"_s},
+                               {VragenstellerSoort::Bestaande, u"Carla Doel"_s},
+                               {VragenstellerSoort::Nieuwe, u"Bert Doel 2"_s}}},
+        VoorHetAntwoordGeval {"voorAlleVolgende",
+                              [](const Opstelling& o) {
+                                  o.rij(1).setNieuweNaam(u"Els"_s);
+                                  o.rij(1).setVoorAlleVolgende(true);
+                              },
+                              {{VragenstellerSoort::Bestaande, u"Bert Doel"_s},
+                               {VragenstellerSoort::Nieuwe, u"Els"_s},
+                               {VragenstellerSoort::Nieuwe, u"Els"_s}}}),
+    [](const testing::TestParamInfo<VoorHetAntwoordGeval>& info) { return info.param.naam; });
+
+// A rebuild of a thousand rows asks the target for all their proposals in one
+// batch: the target is opened once for them (and once for the candidate
+// search), its name index read once, whatever the number of rows.
+TEST(VragenstellerVoorstellen, EenHerbouwOpentHetDoelEenKeerVoorAlleRijen)
+{
+    Kern::Test::DoelDatabaseBouwer db;
+    std::map<qint64, qint32> doelIds;
+    {
+        Kern::SqliteTransactie transactie(db.Verbinding());
+        for (qint64 i = 0; i < 1000; i += 3)
+            doelIds[i] = db.VoegPersoonMetRadixToe(u"Vrager"_s, QString::number(i));
+        transactie.Bevestig();
+    }
+    db.Sluit();
+    Opstelling o(InhoudMet(1, {u"Iemand"_s}), db.Pad());
+    const int gelezen = o.stap().NaamIndex().AantalGelezen();
+
+    const Wizard::Test::DatabaseOpeningen geopend(db.Pad());
+    o.wizard->ZetInhoud(InhoudMet(1000));
+    o.stap().VerversVragenstellerRijenIndienNodig();
+    ASSERT_TRUE(o.Rustig());
+
+    EXPECT_EQ(geopend.Aantal(), 2) << "once for the proposals, once for the candidate search";
+    EXPECT_EQ(o.stap().NaamIndex().AantalGelezen() - gelezen, 1);
+    for (qint64 p = 0; p < 1000; ++p) {
+        const auto& rij = o.rij(p);
+        if (const auto id = doelIds.find(p); id != doelIds.end()) {
+            ASSERT_NE(rij.GekozenKandidaat(), nullptr) << p;
+            EXPECT_EQ(rij.GekozenKandidaat()->Gegevens(), Doelpersoon(id->second, u"Vrager %1"_s.arg(p))) << p;
+        } else {
+            EXPECT_EQ(rij.NaarKeuze(), Kern::VragenstellerKeuze(Kern::NieuweVragensteller {u"Vrager %1"_s.arg(p)}))
+                << p;
+        }
+    }
+}
+
+// A target that another program holds keeps the proposals and the candidate
+// search waiting on their workers for its busy timeout, not the window; when
+// it cannot be read, the chart's name stands as a new person.
+TEST(VragenstellerVoorstellen, EenVergrendeldDoelHoudtHetVensterNietVast)
+{
+    using namespace std::chrono_literals;
+    const Kern::DoelVerbinding::WachttijdVervanging wachttijd(1000);
+    Kern::Test::SpoorOpvanger spoor;
+    Kern::Test::DoelDatabaseBouwer db;
+    db.VoegPersoonMetRadixToe(u"Bert"_s, u"Doel"_s);
+    db.Sluit();
+    Opstelling o(InhoudMet(1, {u"Iemand"_s}), db.Pad());
+    VergrendeldDoel vast(db.Pad());
+    Kern::Test::StilstandPeiler peiler;
+
+    peiler.Begin();
+    o.wizard->ZetInhoud(InhoudMet(50, std::vector<QString>(50, u"Bert Doel"_s)));
+    o.stap().VerversVragenstellerRijenIndienNodig();
+    ASSERT_TRUE(o.Rustig());
+
+    EXPECT_LT(peiler.Langste(), 100ms);
+    EXPECT_EQ(o.rij(49).NaarKeuze(), Kern::VragenstellerKeuze(Kern::NieuweVragensteller {u"Bert Doel"_s}));
 }
 
 TEST(VragenstellerZoeken, PadenVerschillendInHoofdlettersZijnTweeDoelen)
@@ -577,7 +794,7 @@ TEST(VragenstellerStap, TaalwisselVerverstDeKandidaten)
 {
     const auto& vorige = Kern::Taal::Huidig();
     Opstelling o(InhoudMet(1, {u"Anna"_s}, {u"Anna"_s}));
-    o.stap().LaadVragenstellerKandidaten();
+    o.Laad();
     const auto* duits = Kern::Taal::Alle().at(2);
     o.wizard->ZetTeksten(*duits);
     const QString verwacht = u"Anna ("_s + duits->VragenstellerUitDezeImport() + u")"_s;
@@ -674,6 +891,32 @@ TEST(VragenstellerZoeken, GelijktijdigeVragenLezenDeNaamIndexEenKeer)
         werker.join();
     EXPECT_EQ(gevonden, 4);
     EXPECT_EQ(cache.AantalGelezen(), 1);
+}
+
+// Clearing the index, as the UI thread does when the target may have changed,
+// does not wait for a read under way, and that read is not kept.
+TEST(VragenstellerZoeken, WissenWachtNietOpEenLezingDieLoopt)
+{
+    NaamIndexCache cache;
+    Wizard::Test::Poort poort;
+    std::promise<void> begonnen;
+    std::thread lezer([&] {
+        cache.Voor(u"/doel.db"_s, [&] {
+            begonnen.set_value();
+            poort.Wacht();
+            return Kern::BestaandeNaamIndex {};
+        });
+    });
+    begonnen.get_future().wait();
+    auto wissen = std::async(std::launch::async, [&] { cache.Wis(); });
+    const bool gewist = wissen.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    poort.Open();
+    lezer.join();
+    ASSERT_TRUE(gewist);
+
+    cache.Voor(u"/doel.db"_s, [] { return Kern::BestaandeNaamIndex {}; });
+    cache.Voor(u"/doel.db"_s, [] { return Kern::BestaandeNaamIndex {}; });
+    EXPECT_EQ(cache.AantalGelezen(), 2) << "read again after the clearing, then kept";
 }
 
 TEST(VragenstellerStap, GeannuleerdAllesVoorstellenLaatAllesZoalsHetWas)

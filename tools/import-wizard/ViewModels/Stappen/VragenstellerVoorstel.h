@@ -6,16 +6,14 @@
 #include "model/VragenstellerKeuze.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
-
-namespace Kern {
-class DatabaseSchrijver;
-}
 
 namespace Wizard {
 
@@ -50,19 +48,26 @@ std::optional<Kern::VragenstellerKeuze> NaarKeuze(VragenstellerSoort soort,
                                                   const std::optional<Kern::VragenstellerKeuze>& kandidaat,
                                                   const QString& naam);
 
-// The name index of one target, read once per target and shared by the UI
-// thread and the dry run's worker. The index is read while the lock is held,
-// so callers for the same target wait for one read instead of reading twice.
+// The name index of one target, read once per target and shared by the
+// workers that look names up in it: readers of the same target wait for one
+// read instead of reading twice. Clearing never waits for a read under way
+// (the UI thread clears it whenever the target may have changed); a read that
+// began before the clearing is not kept.
 class NaamIndexCache {
 public:
-    std::shared_ptr<const Kern::BestaandeNaamIndex> Voor(const QString& doelPad, const Kern::DatabaseSchrijver& schrijver,
-                                                         const Kern::AnnuleringsToken& token);
+    // The index of that target; `lees` reads it when none is held for it.
+    std::shared_ptr<const Kern::BestaandeNaamIndex> Voor(const QString& doelPad,
+                                                         const std::function<Kern::BestaandeNaamIndex()>& lees);
     void Wis();
     // How often an index was read; for tests.
     int AantalGelezen() const { return m_gelezen; }
 
 private:
+    // Held through a read; only workers read.
+    std::mutex m_lezen;
+    // Guards the fields below, never held through a read.
     std::mutex m_slot;
+    quint64 m_stand = 0;
     bool m_geldig = false;
     QString m_pad;
     std::shared_ptr<const Kern::BestaandeNaamIndex> m_index;
@@ -73,15 +78,28 @@ private:
 // exactly, since file names differ by case on most systems.
 bool IsZelfdeDoel(const QString& a, const QString& b);
 
-// The first accessible target person with exactly that full name; none without
-// a target file or on a failure. A cancellation passes on.
+// For each name, the first accessible target person with exactly that full
+// name, in the names' order, looked up on one connection of the target with
+// the cache's name index. None for every name without a target file or on a
+// failure. A cancellation passes on. Plain values only: for workers.
+std::vector<std::optional<Kern::BestaandeVragensteller>> BestaandeVoorstellen(NaamIndexCache& cache,
+                                                                             const QString& doelPad,
+                                                                             const QStringList& namen,
+                                                                             const Kern::AnnuleringsToken& token);
+
+// BestaandeVoorstellen for one name.
 std::optional<Kern::BestaandeVragensteller> BestaandVoorstel(NaamIndexCache& cache, const QString& doelPad,
                                                              const QString& naam, const Kern::AnnuleringsToken& token);
 
-// The proposal for a chart of that name: a person of the import, else one of
-// the target, else a new person. Safe on any thread.
-VoorstelUitkomst Voorstel(const Kern::IBronInhoud* inhoud, const QString& doelPad, const QString& naam,
-                          const Kern::AnnuleringsToken& token, NaamIndexCache& cache);
+// The person of the import that a chart of that trimmed name proposes, if any.
+// Reads the content.
+std::optional<KandidaatGegevens> ImportVoorstel(const Kern::IBronInhoud* inhoud, const QString& getrimd);
+
+// The proposal for a chart of that trimmed name from what the import and the
+// target hold under it: the person of the import, else the one of the target,
+// else a new person.
+VoorstelUitkomst Voorstel(const QString& getrimd, const std::optional<KandidaatGegevens>& import,
+                          const std::optional<Kern::BestaandeVragensteller>& doel);
 
 struct ZoekUitkomst {
     std::vector<KandidaatGegevens> Kandidaten;
@@ -96,5 +114,10 @@ constexpr qint32 ZoekMaximum = 200;
 // passes on.
 ZoekUitkomst ZoekKandidaten(const Kern::IBronInhoud* inhoud, const QString& doelPad, const QString& tekst,
                             const Kern::AnnuleringsToken& token);
+// Its two halves: the import's persons (reading the content), and then the
+// target's added to those (plain values: for workers).
+ZoekUitkomst ZoekInImport(const Kern::IBronInhoud* inhoud, const QString& tekst, const Kern::AnnuleringsToken& token);
+ZoekUitkomst VulAanUitDoel(ZoekUitkomst uitkomst, const QString& doelPad, const QString& tekst,
+                           const Kern::AnnuleringsToken& token);
 
 } // namespace Wizard
