@@ -581,6 +581,61 @@ TEST_P(EchteDialoogInHetThema, VolgtHetThemaEnElkeTekstIsLeesbaar)
     }
 }
 
+// The focus frame on `focus`, as the window's controls show it: a line of 2
+// pixels or more that stands out at 3:1 from what it lies on. Empty: none.
+std::string RandTekort(QQuickItem* focus)
+{
+    const std::string naam = focus ? focus->objectName().toStdString() : std::string("nothing");
+    QQuickItem* rand = nullptr;
+    for (auto* kind : focus ? focus->childItems() : QList<QQuickItem*> {})
+        if (kind->objectName() == QLatin1String("FocusRand") && kind->isVisible())
+            rand = kind;
+    if (!rand)
+        return naam + " shows no focus frame";
+    auto* lijn = rand->property("border").value<QObject*>();
+    if (lijn->property("width").toReal() < 2.0)
+        return naam + ": the frame is too thin";
+    const QColor kleur = Wizard::Test::OpScherm(rand, lijn->property("color").value<QColor>());
+    const QColor achter = Wizard::Test::AchtergrondAchter(rand);
+    if (Wizard::Test::ContrastVerhouding(kleur, achter) < 3.0)
+        return naam + ": frame " + kleur.name().toStdString() + " on " + achter.name().toStdString();
+    return {};
+}
+
+// Both buttons of the question before a file is replaced show the focus
+// frame when the keyboard is on them: the one the question starts on, and
+// the other one after Tab.
+TEST_P(EchteDialoogInHetThema, DeKnoppenVanDeVraagTonenDeFocusRand)
+{
+    {
+        QFile oud(Pad(QStringLiteral("uit.zodx")));
+        ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
+    }
+    auto opties = Opslaan(Taal("fr"));
+    opties.voorgesteldeNaam = QStringLiteral("uit.zodx");
+    auto taak = dialogen->Toon(opties);
+    ASSERT_NE(NaamVeld(), nullptr);
+    QTest::keyClick(&venster, Qt::Key_Return);
+    auto* nee = WachtOp(QStringLiteral("NietVervangenKnop"));
+    ASSERT_NE(nee, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nee->hasActiveFocus(); }, 5000));
+    venster.grabWindow();
+    EXPECT_EQ(RandTekort(nee), "");
+
+    QTest::keyClick(&venster, Qt::Key_Tab);
+    auto* ja = WachtOp(QStringLiteral("VervangKnop"));
+    ASSERT_NE(ja, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ja->hasActiveFocus(); }, 5000));
+    venster.grabWindow();
+    EXPECT_EQ(RandTekort(ja), "");
+    EXPECT_EQ(RandTekort(nee), "NietVervangenKnop shows no focus frame");
+
+    QTest::keyClick(&venster, Qt::Key_Escape);
+    ASSERT_NE(NaamVeld(), nullptr);
+    QTest::keyClick(&venster, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
+}
+
 INSTANTIATE_TEST_SUITE_P(Thema, EchteDialoogInHetThema, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Donker" : "Licht"); });
 

@@ -49,21 +49,37 @@ FileDialog {
             objectName: "VervangVraag"
             wrapMode: Text.Wrap
         }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "VervangKnop"
-                text: dialoog.vervangKnop
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
+        // The buttons show the focus frame as the window's controls do; the
+        // question lies over the window's view, outside that view's frame.
+        footer: Item {
+            id: knoppenVlak
+            readonly property bool heeftFocusRand: true
+            implicitWidth: knoppen.implicitWidth
+            implicitHeight: knoppen.implicitHeight
+
+            DialogButtonBox {
+                id: knoppen
+                anchors.fill: parent
+                onAccepted: vervangDialoog.accept()
+                onRejected: vervangDialoog.reject()
+                Button {
+                    objectName: "VervangKnop"
+                    text: dialoog.vervangKnop
+                    DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                }
+                Button {
+                    id: nietVervangen
+                    objectName: "NietVervangenKnop"
+                    text: dialoog.annuleerKnop
+                    DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                }
             }
-            Button {
-                id: nietVervangen
-                objectName: "NietVervangenKnop"
-                text: dialoog.annuleerKnop
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
+            FocusRand {
+                bereik: knoppenVlak
             }
         }
 
