@@ -12,6 +12,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -122,6 +123,44 @@ void ZetEigenLabels(QObject* popup, const Teksten::IExchangeTeksten& teksten)
     }
 }
 
+// Where the keyboard was when a dialog opened: the control, and how it had
+// come there (a control's focusReason), so that it comes back the same way.
+struct Opener {
+    QPointer<QQuickItem> item;
+    Qt::FocusReason reden = Qt::OtherFocusReason;
+};
+
+Opener FocusVan(QWindow* venster)
+{
+    auto* quick = qobject_cast<QQuickWindow*>(venster);
+    QQuickItem* item = quick ? quick->activeFocusItem() : nullptr;
+    if (!item || item == quick->contentItem())
+        return {};
+    const QVariant reden = item->property("focusReason");
+    return {item, reden.isValid() ? static_cast<Qt::FocusReason>(reden.toInt()) : Qt::OtherFocusReason};
+}
+
+// The keyboard back on `opener` once the dialog has gone, unless it went
+// elsewhere meanwhile (a new page's first control); the window's root holds
+// it when a closed pop-up leaves it nowhere.
+void GeefFocusTerug(const Opener& opener)
+{
+    if (!opener.item)
+        return;
+    QMetaObject::invokeMethod(
+        opener.item.data(),
+        [item = opener.item, reden = opener.reden] {
+            QQuickWindow* venster = item ? item->window() : nullptr;
+            if (!venster || !item->isVisible() || !item->isEnabled())
+                return;
+            QQuickItem* nu = venster->activeFocusItem();
+            if (nu && nu != venster->contentItem() && nu->isVisible())
+                return;
+            item->forceActiveFocus(reden);
+        },
+        Qt::QueuedConnection);
+}
+
 // One dialog from opening to the user's last word: the chosen item, with the
 // default extension and the question before a file is replaced, or nothing.
 // It lives as the dialog's child and ends the task when it goes.
@@ -134,6 +173,7 @@ public:
         : QObject(dialoog)
         , m_dialoog(dialoog)
         , m_venster(venster)
+        , m_opener(FocusVan(venster))
         , m_opties(std::move(opties))
         , m_taak(std::move(taak))
     {
@@ -141,7 +181,9 @@ public:
 
     ~DialoogAfloop() override
     {
-        // A dialog that goes without closing (its window went) chose nothing.
+        // A dialog that goes without closing (its window went) chose nothing;
+        // the keyboard has no window to go back to.
+        m_opener = {};
         Eindig(std::nullopt);
     }
 
@@ -326,6 +368,9 @@ private:
         if (m_klaar)
             return;
         m_klaar = true;
+        // Before the task's end, which may bring a new page that takes the
+        // keyboard on its own first control.
+        GeefFocusTerug(m_opener);
         m_taak.Zet(adres);
         if (m_dialoog)
             m_dialoog->deleteLater();
@@ -335,6 +380,7 @@ private:
     QPointer<QWindow> m_venster;
     QPointer<QQuickItem> m_naamVeld;
     QPointer<QQuickItem> m_lijst;
+    Opener m_opener;
     const BestandsDialoogOpties m_opties;
     Wizard::Taak<std::optional<QUrl>> m_taak;
     bool m_klaar = false;

@@ -46,8 +46,10 @@ struct BestandsDialoogOpties {
 // ends with the chosen item as the dialog gives it (which need not be a local
 // file), or with none when the user chose nothing. A save dialog adds the
 // default extension to a local name given without one, and asks before it
-// gives a file that exists. The window asks them through this interface, so
-// its tests can answer in the dialog's place.
+// gives a file that exists. When it has closed, the keyboard is back on the
+// control that had it when the dialog opened (the button that opened it),
+// unless something else has taken it meanwhile. The window asks them through
+// this interface, so its tests can answer in the dialog's place.
 class IBestandsDialogen {
 public:
     virtual ~IBestandsDialogen() = default;

@@ -640,3 +640,112 @@ INSTANTIATE_TEST_SUITE_P(Thema, EchteDialoogInHetThema, ::testing::Values(false,
                          [](const auto& info) { return std::string(info.param ? "Donker" : "Licht"); });
 
 } // namespace
+
+namespace {
+
+using Quenvaris::Exchange::Test::EchteDialoogTest;
+
+// How the user ends a dialog: whatever the way, the keyboard is back where
+// it was when the dialog opened.
+enum class Afloop { OpenenGeannuleerd, OpslaanGeannuleerd, Opgeslagen, Vervangen, NietVervangenEnGeannuleerd };
+
+struct AfloopGeval {
+    const char* naam;
+    Afloop afloop;
+};
+
+class FocusNaDeDialoog : public EchteDialoogTest, public ::testing::WithParamInterface<AfloopGeval> {};
+
+TEST_P(FocusNaDeDialoog, DeFocusGaatTerugNaarWatHemHad)
+{
+    // The control that opened the dialog: it has the keyboard.
+    auto* knop = new QQuickItem(venster.contentItem());
+    knop->setSize(QSizeF(80, 24));
+    knop->setActiveFocusOnTab(true);
+    knop->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_EQ(venster.activeFocusItem(), knop);
+
+    const Afloop afloop = GetParam().afloop;
+    const bool bestaand = afloop == Afloop::Vervangen || afloop == Afloop::NietVervangenEnGeannuleerd;
+    if (bestaand) {
+        QFile oud(Pad(QStringLiteral("uit.zodx")));
+        ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
+    }
+    BestandsDialoogOpties opties = Opslaan(Taal("nl"));
+    opties.voorgesteldeNaam = QStringLiteral("uit.zodx");
+    if (afloop == Afloop::OpenenGeannuleerd) {
+        opties.soort = BestandsDialoogOpties::Soort::Openen;
+        opties.voorgesteldeNaam.clear();
+    }
+    auto taak = dialogen->Toon(opties);
+    if (afloop == Afloop::OpenenGeannuleerd) {
+        auto* lijst = WachtOp(QStringLiteral("fileDialogListView"));
+        ASSERT_NE(lijst, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !knop->hasActiveFocus(); }, 5000));
+    } else {
+        ASSERT_NE(NaamVeld(), nullptr);
+    }
+    switch (afloop) {
+    case Afloop::OpenenGeannuleerd:
+    case Afloop::OpslaanGeannuleerd:
+        QTest::keyClick(&venster, Qt::Key_Escape);
+        break;
+    case Afloop::Opgeslagen:
+        QTest::keyClick(&venster, Qt::Key_Return);
+        break;
+    case Afloop::Vervangen: {
+        QTest::keyClick(&venster, Qt::Key_Return);
+        auto* ja = WachtOp(QStringLiteral("VervangKnop"));
+        ASSERT_NE(ja, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            auto* nee = Zichtbaar(QStringLiteral("NietVervangenKnop"));
+            return nee && nee->hasActiveFocus();
+        }, 5000));
+        QTest::keyClick(&venster, Qt::Key_Tab);
+        ASSERT_TRUE(ja->hasActiveFocus());
+        QTest::keyClick(&venster, Qt::Key_Return);
+        break;
+    }
+    case Afloop::NietVervangenEnGeannuleerd:
+        QTest::keyClick(&venster, Qt::Key_Return);
+        ASSERT_NE(WachtOp(QStringLiteral("VervangVraag")), nullptr);
+        QTest::keyClick(&venster, Qt::Key_Escape);
+        ASSERT_NE(NaamVeld(), nullptr);
+        QTest::keyClick(&venster, Qt::Key_Escape);
+        break;
+    }
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
+    EXPECT_EQ(taak.Neem().has_value(), afloop == Afloop::Opgeslagen || afloop == Afloop::Vervangen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return venster.activeFocusItem() == knop; }, 2000))
+        << "focus on "
+        << (venster.activeFocusItem() ? venster.activeFocusItem()->metaObject()->className() : "nothing");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Afloop, FocusNaDeDialoog,
+    ::testing::Values(AfloopGeval {"OpenenGeannuleerd", Afloop::OpenenGeannuleerd},
+                      AfloopGeval {"OpslaanGeannuleerd", Afloop::OpslaanGeannuleerd},
+                      AfloopGeval {"Opgeslagen", Afloop::Opgeslagen}, AfloopGeval {"Vervangen", Afloop::Vervangen},
+                      AfloopGeval {"NietVervangenEnGeannuleerd", Afloop::NietVervangenEnGeannuleerd}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+// What the dialog's end brings (a new page) may take the keyboard on a
+// control of its own: it keeps it.
+TEST_F(EchteDialoogTest, EenNieuwePaginaNaDeDialoogHoudtDeFocus)
+{
+    auto* knop = new QQuickItem(venster.contentItem());
+    knop->setActiveFocusOnTab(true);
+    knop->forceActiveFocus(Qt::TabFocusReason);
+    auto* nieuw = new QQuickItem(venster.contentItem());
+    nieuw->setActiveFocusOnTab(true);
+    auto taak = dialogen->Toon(Opslaan(Taal("en")));
+    taak.Dan(&venster, [nieuw](const auto&) { nieuw->forceActiveFocus(Qt::TabFocusReason); });
+    ASSERT_NE(NaamVeld(), nullptr);
+    QTest::keyClick(&venster, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(venster.activeFocusItem(), nieuw);
+}
+
+} // namespace
