@@ -199,11 +199,21 @@ public:
             if (m_opties.teksten)
                 ZetEigenLabels(popup, *m_opties.teksten);
         }
+        QQuickItem* wortel = DialoogWortel(m_dialoog, m_venster);
         // The folder bar's field is a plain rectangle, white whatever the
-        // palette: it takes the field colour of the theme's.
-        if (auto* balk = ZoekInBoom(DialoogWortel(m_dialoog, m_venster), "QQuickFolderBreadcrumbBar"))
+        // palette: it takes the field colour of the theme's. The bar makes
+        // its separators anew for each folder: each takes its colour.
+        if (auto* balk = ZoekInBoom(wortel, "QQuickFolderBreadcrumbBar"); balk && balk != m_balk) {
             if (auto* veld = balk->property("background").value<QQuickItem*>())
                 veld->setProperty("color", m_dialoog->property("mapBalkVeld"));
+            m_balk = balk;
+            connect(balk, SIGNAL(countChanged()), this, SLOT(KleurScheidingen()));
+        }
+        KleurScheidingen();
+        // The name box's and the file-type list's edges are the QML side's.
+        m_dialoog->setProperty("filterLijst", QVariant::fromValue(ZoekInBoom(wortel, "QQuickComboBox")));
+        m_dialoog->setProperty("naamVeld", QVariant::fromValue(ZoekDialoogItem(m_dialoog, m_venster,
+                                                                               QStringLiteral("fileNameTextField"))));
         // The style draws the list's current item on a tint of the highlight,
         // not on the highlight itself: its text takes a colour that reads there.
         if (auto* lijst = ZoekDialoogItem(m_dialoog, m_venster, QStringLiteral("fileDialogListView")))
@@ -236,6 +246,20 @@ public:
     }
 
 public Q_SLOTS:
+    void KleurScheidingen()
+    {
+        if (!m_balk || !m_dialoog)
+            return;
+        const QVariant kleur = m_dialoog->property("mapScheiding");
+        const int aantal = m_balk->property("count").toInt();
+        for (int i = 0; i < aantal; ++i) {
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(m_balk, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
+            if (item && item->inherits("QQuickIconImage"))
+                item->setProperty("color", kleur);
+        }
+    }
+
     // The name field takes the focus with the name before its extension chosen.
     void NaamKrijgtFocus()
     {
@@ -380,6 +404,7 @@ private:
     QPointer<QWindow> m_venster;
     QPointer<QQuickItem> m_naamVeld;
     QPointer<QQuickItem> m_lijst;
+    QPointer<QQuickItem> m_balk;
     Opener m_opener;
     const BestandsDialoogOpties m_opties;
     Wizard::Taak<std::optional<QUrl>> m_taak;

@@ -575,6 +575,28 @@ TEST_P(EchteDialoogInHetThema, VolgtHetThemaEnElkeTekstIsLeesbaar)
         // labels, the boxes and the buttons.
         const auto tekorten = Wizard::Test::TekstenMetTeWeinigContrast(dialoog);
         EXPECT_TRUE(tekorten.empty()) << Wizard::Test::Beschrijf(tekorten).toStdString();
+        // The name box's and the file-type list's edges, focused or not.
+        const auto randen = Wizard::Test::RandenMetTeWeinigContrast(dialoog);
+        EXPECT_TRUE(randen.empty()) << Wizard::Test::Beschrijf(randen).toStdString();
+        // The separators between the folders of the folder bar read as its
+        // folder names do.
+        const auto inKnop = [](const QQuickItem* item) {
+            for (auto* ouder = item->parentItem(); ouder; ouder = ouder->parentItem())
+                if (ouder->inherits("QQuickAbstractButton"))
+                    return true;
+            return false;
+        };
+        int scheidingen = 0;
+        for (auto* balk : ZichtbareVanSoort("QQuickFolderBreadcrumbBar"))
+            for (auto* teken : balk->findChildren<QQuickItem*>())
+                if (teken->inherits("QQuickIconImage") && teken->isVisible() && !inKnop(teken)) {
+                    ++scheidingen;
+                    const QColor kleur = Wizard::Test::OpScherm(teken, teken->property("color").value<QColor>());
+                    const QColor achter = Wizard::Test::AchtergrondAchter(teken);
+                    EXPECT_GE(Wizard::Test::ContrastVerhouding(kleur, achter), 4.5)
+                        << kleur.name().toStdString() << " on " << achter.name().toStdString();
+                }
+        EXPECT_GT(scheidingen, 0);
 
         QTest::keyClick(&venster, Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));

@@ -22,6 +22,35 @@ FileDialog {
     readonly property color lijstKeuzeTekst: Thema.donker ? palet.highlightedText : palet.text
     // The field of the folder bar over the list, which the style leaves white.
     readonly property color mapBalkVeld: palet.base
+    // The "›" between the folders of the folder bar, which the style draws in
+    // a colour that all but vanishes on the bar's field: it reads there as
+    // the field's dimmed texts do.
+    readonly property color mapScheiding: palet.placeholderText
+
+    // The dialog's name box and file-type list, which the C++ side finds once
+    // the dialog's view exists. The style derives their edges from the
+    // window's colour, faint against the band of the palette's light colour
+    // they lie on (lighter than the window in the dark variant); their edges,
+    // focused or not, take colours that stand out from that band at 3:1.
+    readonly property color besturingsRand: Thema.donker ? "#B4B4BC" : Thema.besturingsRand
+    readonly property color besturingsFocusRand: Thema.donker ? "#8AB4F8" : Thema.focusRand
+    property Item naamVeld: null
+    property Item filterLijst: null
+    Binding {
+        target: dialoog.naamVeld ? dialoog.naamVeld.background : null
+        property: "border.color"
+        value: dialoog.naamVeld && dialoog.naamVeld.activeFocus ? dialoog.besturingsFocusRand
+                                                                 : dialoog.besturingsRand
+        when: dialoog.naamVeld !== null
+    }
+    Binding {
+        target: dialoog.filterLijst ? dialoog.filterLijst.background : null
+        property: "border.color"
+        value: dialoog.filterLijst && dialoog.filterLijst.visualFocus ? dialoog.besturingsFocusRand
+                                                                       : dialoog.besturingsRand
+        when: dialoog.filterLijst !== null
+    }
+
     property string vervangKnop
     property string annuleerKnop
 
