@@ -211,7 +211,12 @@ public:
         }
         KleurScheidingen();
         // The name box's and the file-type list's edges are the QML side's.
-        m_dialoog->setProperty("filterLijst", QVariant::fromValue(ZoekInBoom(wortel, "QQuickComboBox")));
+        m_filterLijst = ZoekInBoom(wortel, "QQuickComboBox");
+        if (m_filterLijst) {
+            m_filterLijst->removeEventFilter(this);
+            m_filterLijst->installEventFilter(this);
+        }
+        m_dialoog->setProperty("filterLijst", QVariant::fromValue(m_filterLijst.data()));
         m_dialoog->setProperty("naamVeld", QVariant::fromValue(ZoekDialoogItem(m_dialoog, m_venster,
                                                                                QStringLiteral("fileNameTextField"))));
         // The style draws the list's current item on a tint of the highlight,
@@ -225,6 +230,12 @@ public:
 
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override
     {
+        if (object == m_filterLijst && m_dialoog) {
+            if (gebeurtenis->type() == QEvent::KeyPress)
+                m_dialoog->setProperty("filterPerToetsenbord", true);
+            else if (gebeurtenis->type() == QEvent::MouseButtonPress)
+                m_dialoog->setProperty("filterPerToetsenbord", false);
+        }
         if (object == m_lijst && gebeurtenis->type() == QEvent::FocusIn) {
             // The dialog moves the focus into its list on its own (when it has
             // opened, when its folder has been read); Enter would then open the
@@ -405,6 +416,7 @@ private:
     QPointer<QQuickItem> m_naamVeld;
     QPointer<QQuickItem> m_lijst;
     QPointer<QQuickItem> m_balk;
+    QPointer<QQuickItem> m_filterLijst;
     Opener m_opener;
     const BestandsDialoogOpties m_opties;
     Wizard::Taak<std::optional<QUrl>> m_taak;

@@ -5,6 +5,7 @@
 #include "Views/testhulp/EchteDialoogVoorTests.h"
 
 #include "testhulp/Contrast.h"
+#include "testhulp/KeuzelijstRand.h"
 #include "testhulp/Schermafdruk.h"
 #include "testhulp/WeergaveVoorTests.h"
 
@@ -654,6 +655,22 @@ TEST_P(EchteDialoogInHetThema, DeKnoppenVanDeVraagTonenDeFocusRand)
 
     QTest::keyClick(&venster, Qt::Key_Escape);
     ASSERT_NE(NaamVeld(), nullptr);
+    QTest::keyClick(&venster, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
+}
+
+// The keyboard opens the file-type list and moves through it: the
+// highlighted type carries the focus frame.
+TEST_P(EchteDialoogInHetThema, DeKeuzeInDeOpenTypelijstToontDeFocusRand)
+{
+    auto opties = Opslaan(Taal("de"));
+    opties.filters.push_back({QStringLiteral("Alle Dateien"), {QStringLiteral("*")}});
+    auto taak = dialogen->Toon(opties);
+    ASSERT_NE(NaamVeld(), nullptr);
+    const auto lijsten = ZichtbareVanSoort("QQuickComboBox");
+    ASSERT_EQ(lijsten.size(), 1);
+    const auto tekort = Wizard::Test::KeuzeZonderFocusRand(venster, lijsten.front());
+    EXPECT_FALSE(tekort.has_value()) << Wizard::Test::Beschrijf({*tekort}).toStdString();
     QTest::keyClick(&venster, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
 }

@@ -36,6 +36,9 @@ FileDialog {
     readonly property color besturingsFocusRand: Thema.donker ? "#8AB4F8" : Thema.focusRand
     property Item naamVeld: null
     property Item filterLijst: null
+    // Whether the keyboard, not the pointer, last worked the file-type list;
+    // the C++ side, which sees its keys, says so.
+    property bool filterPerToetsenbord: false
     Binding {
         target: dialoog.naamVeld ? dialoog.naamVeld.background : null
         property: "border.color"
@@ -49,6 +52,30 @@ FileDialog {
         value: dialoog.filterLijst && dialoog.filterLijst.visualFocus ? dialoog.besturingsFocusRand
                                                                        : dialoog.besturingsRand
         when: dialoog.filterLijst !== null
+    }
+    // While the keyboard moves through the open file-type list, its
+    // highlighted choice carries the focus frame, as in the window's lists.
+    Binding {
+        target: dialoog.filterLijst && dialoog.filterLijst.popup ? dialoog.filterLijst.popup.contentItem : null
+        property: "highlight"
+        value: filterKeuzeRand
+        when: dialoog.filterLijst !== null && dialoog.filterLijst.popup.contentItem instanceof ListView
+    }
+    Component {
+        id: filterKeuzeRand
+        Item {
+            readonly property Item keuze: dialoog.filterLijst ? dialoog.filterLijst.popup.contentItem.currentItem : null
+            visible: dialoog.filterPerToetsenbord && keuze !== null
+            width: keuze ? keuze.width : 0
+            z: 2
+            FocusRandVorm {
+                objectName: "KeuzeFocusRand"
+                anchors.fill: parent
+                anchors.margins: 2
+                border.color: parent.keuze && parent.keuze.highlighted ? dialoog.palet.highlightedText
+                                                                       : Thema.focusRand
+            }
+        }
     }
 
     property string vervangKnop
