@@ -5,9 +5,11 @@
 #include "basis/Fouten.h"
 #include "basis/Spoor.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -123,6 +125,19 @@ void ZetEigenLabels(QObject* popup, const Teksten::IExchangeTeksten& teksten)
     }
 }
 
+// The date of one row of the dialog's file list: the text that Qt's row writes
+// its file's time in, with the default locale's short format.
+QQuickItem* DatumTekst(QQuickItem* rij, const QString& standaard)
+{
+    for (auto* kind : rij->childItems()) {
+        if (kind->inherits("QQuickText") && kind->property("text").toString() == standaard)
+            return kind;
+        if (auto* gevonden = DatumTekst(kind, standaard))
+            return gevonden;
+    }
+    return nullptr;
+}
+
 // Where the keyboard was when a dialog opened: the control, and how it had
 // come there (a control's focusReason), so that it comes back the same way.
 struct Opener {
@@ -221,9 +236,18 @@ public:
                                                                                QStringLiteral("fileNameTextField"))));
         // The style draws the list's current item on a tint of the highlight,
         // not on the highlight itself: its text takes a colour that reads there.
-        if (auto* lijst = ZoekDialoogItem(m_dialoog, m_venster, QStringLiteral("fileDialogListView")))
+        // The list makes its rows as they come into view: each writes its
+        // date in the window's language.
+        if (auto* lijst = ZoekDialoogItem(m_dialoog, m_venster, QStringLiteral("fileDialogListView"))) {
             if (auto* palet = lijst->property("palette").value<QObject*>())
                 palet->setProperty("highlightedText", m_dialoog->property("lijstKeuzeTekst"));
+            auto* rijen = lijst->property("contentItem").value<QQuickItem*>();
+            if (rijen && rijen != m_rijen) {
+                m_rijen = rijen;
+                connect(rijen, &QQuickItem::childrenChanged, this, &DialoogAfloop::PlanDatums);
+            }
+            PlanDatums();
+        }
         // After the dialog's own start, which puts the focus in its list.
         QMetaObject::invokeMethod(this, [this, naam] { NaOpenen(naam); }, Qt::QueuedConnection);
     }
@@ -268,6 +292,30 @@ public Q_SLOTS:
             QMetaObject::invokeMethod(m_balk, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
             if (item && item->inherits("QQuickIconImage"))
                 item->setProperty("color", kleur);
+        }
+    }
+
+    // Once per batch of new rows, after they have been filled in.
+    void PlanDatums()
+    {
+        if (m_datumsGepland || !m_opties.cultuur)
+            return;
+        m_datumsGepland = true;
+        QMetaObject::invokeMethod(this, &DialoogAfloop::ZetDatums, Qt::QueuedConnection);
+    }
+
+    void ZetDatums()
+    {
+        m_datumsGepland = false;
+        if (!m_rijen || !m_opties.cultuur)
+            return;
+        for (auto* rij : m_rijen->childItems()) {
+            const QVariant moment = rij->property("fileModified");
+            if (!moment.isValid())
+                continue;
+            const QDateTime tijd = moment.toDateTime();
+            if (auto* datum = DatumTekst(rij, QLocale().toString(tijd, QLocale::ShortFormat)))
+                datum->setProperty("text", m_opties.cultuur->toString(tijd, QLocale::ShortFormat));
         }
     }
 
@@ -417,11 +465,13 @@ private:
     QPointer<QQuickItem> m_lijst;
     QPointer<QQuickItem> m_balk;
     QPointer<QQuickItem> m_filterLijst;
+    QPointer<QQuickItem> m_rijen;
     Opener m_opener;
     const BestandsDialoogOpties m_opties;
     Wizard::Taak<std::optional<QUrl>> m_taak;
     bool m_klaar = false;
     bool m_vraagt = false;
+    bool m_datumsGepland = false;
     QString m_vraagPad;
 };
 

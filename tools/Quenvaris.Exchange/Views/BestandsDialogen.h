@@ -4,6 +4,7 @@
 
 #include "ViewModels/Kit/Taak.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -40,6 +41,9 @@ struct BestandsDialoogOpties {
     // The dialog's own words in the window's language (its buttons and the
     // question before an existing file is replaced); none: Qt's own.
     const Teksten::IExchangeTeksten* teksten = nullptr;
+    // The window's language's way of writing the dates of the file list;
+    // none: the process's default locale, whatever the window's language.
+    std::optional<QLocale> cultuur;
 };
 
 // The platform's open and save dialogs, modal over the main window. The task

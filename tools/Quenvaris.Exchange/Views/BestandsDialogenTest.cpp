@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -22,6 +23,8 @@
 #include <QTest>
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using namespace Quenvaris::Exchange;
 
@@ -683,6 +686,65 @@ INSTANTIATE_TEST_SUITE_P(Thema, EchteDialoogInHetThema, ::testing::Values(false,
 namespace {
 
 using Quenvaris::Exchange::Test::EchteDialoogTest;
+
+struct DatumGeval {
+    const char* naam;
+    QLocale cultuur;
+};
+
+class DatumInDeTaal : public EchteDialoogTest, public ::testing::WithParamInterface<DatumGeval> {};
+
+// The file list writes each file's time as the window's language does, not
+// as the process's default locale (the C locale, often) does.
+TEST_P(DatumInDeTaal, DeLijstSchrijftDeTijdVanEenBestandInDeTaal)
+{
+    const QString pad = Pad(QStringLiteral("kaarten.zodx"));
+    {
+        QFile bestand(pad);
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        // A day after the twelfth, so that day and month cannot change places.
+        ASSERT_TRUE(bestand.setFileTime(QDateTime(QDate(2025, 3, 24), QTime(16, 7)), QFileDevice::FileModificationTime));
+    }
+    const QDateTime tijd = QFileInfo(pad).lastModified();
+    const QString verwacht = GetParam().cultuur.toString(tijd, QLocale::ShortFormat);
+    ASSERT_NE(verwacht, QLocale::c().toString(tijd, QLocale::ShortFormat));
+
+    BestandsDialoogOpties opties = Opslaan(Taal("en"));
+    opties.soort = BestandsDialoogOpties::Soort::Openen;
+    opties.voorgesteldeNaam.clear();
+    opties.cultuur = GetParam().cultuur;
+    auto taak = dialogen->Toon(opties);
+    auto* lijst = WachtOp(QStringLiteral("fileDialogListView"));
+    ASSERT_NE(lijst, nullptr);
+
+    // The texts of the list's rows.
+    QStringList teksten;
+    std::function<void(QQuickItem*)> lees = [&](QQuickItem* item) {
+        if (item->inherits("QQuickText") && item->isVisible())
+            teksten << item->property("text").toString();
+        for (auto* kind : item->childItems())
+            lees(kind);
+    };
+    const bool gevonden = QTest::qWaitFor([&] {
+        teksten.clear();
+        lees(lijst);
+        return teksten.contains(verwacht);
+    }, 5000);
+    EXPECT_TRUE(gevonden) << verwacht.toStdString() << " not in " << teksten.join(QLatin1Char('|')).toStdString();
+    const QString standaard = QLocale().toString(tijd, QLocale::ShortFormat);
+    if (standaard != verwacht) {
+        EXPECT_FALSE(teksten.contains(standaard)) << teksten.join(QLatin1Char('|')).toStdString();
+    }
+    QTest::keyClick(&venster, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Talen, DatumInDeTaal,
+                         ::testing::Values(DatumGeval {"Engels", QLocale(QLocale::English, QLocale::UnitedKingdom)},
+                                           DatumGeval {"Nederlands", QLocale(QLocale::Dutch, QLocale::Netherlands)},
+                                           DatumGeval {"Duits", QLocale(QLocale::German, QLocale::Germany)},
+                                           DatumGeval {"Frans", QLocale(QLocale::French, QLocale::France)}),
+                         [](const auto& info) { return std::string(info.param.naam); });
 
 // How the user ends a dialog: whatever the way, the keyboard is back where
 // it was when the dialog opened.

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -143,7 +144,23 @@ TEST_F(SchermBestandsDialogen, SavesTheFileDialogsInEachLanguageLightAndDark)
             hoofd->KiesImporteren();
             ASSERT_NE(hoofd->Wizard(), nullptr);
             auto bron = hoofd->Wizard()->BronBestandKiezer();
-            ASSERT_NE(WachtOp("fileDialogListView"), nullptr);
+            QQuickItem* lijst = WachtOp("fileDialogListView");
+            ASSERT_NE(lijst, nullptr);
+            // The list writes a folder's time as the window's language does.
+            const QString tijd = hoofd->Teksten().Cultuur().toString(
+                QFileInfo(QDir(map.path()).filePath(QStringLiteral("Kaarten"))).lastModified(), QLocale::ShortFormat);
+            QStringList teksten;
+            std::function<void(QQuickItem*)> lees = [&](QQuickItem* item) {
+                if (item->inherits("QQuickText") && item->isVisible())
+                    teksten << item->property("text").toString();
+                for (auto* kind : item->childItems())
+                    lees(kind);
+            };
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                teksten.clear();
+                lees(lijst);
+                return teksten.contains(tijd);
+            }, 5000)) << tijd.toStdString() << " not in " << teksten.join(QLatin1Char('|')).toStdString();
             Bewaar(QStringLiteral("bron"), taal, donker);
             QTest::keyClick(venster.get(), Qt::Key_Escape);
             ASSERT_TRUE(QTest::qWaitFor([&] { return bron.IsKlaar(); }, 5000));
