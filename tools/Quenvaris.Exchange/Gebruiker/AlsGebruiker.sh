@@ -224,8 +224,9 @@ wacht_op_rust "$venster" || faal "the source step did not settle after the dialo
 bewaar "$venster" "import-bron"
 
 stap "review"
-# No control has the focus after the dialog: the first flag, then back to Next.
-toets Tab shift+Tab space
+# The dialog gave the keyboard back to Browse: back over the path box and
+# the four flags to Next, the last control of the window.
+toets shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
 wacht_op_rust "$venster" || faal "the review step did not settle"
 bewaar "$venster" "import-analyse"
 
@@ -246,7 +247,8 @@ wacht_op_rust "$venster" || faal "the target step did not settle after the dialo
 bewaar "$venster" "import-doel"
 
 stap "import"
-toets Tab shift+Tab space
+# Back from Browse over the path box and the four flags to Import.
+toets shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
 wacht_tot 30 eval '[ "$(personen "$kopie")" = 2 ]' || faal "the imported person did not reach the copy"
 wacht_op_rust "$venster" || faal "the report did not settle"
 bewaar "$venster" "import-verslag"

@@ -5,13 +5,16 @@
 #include "basis/Fouten.h"
 #include "basis/Spoor.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -122,6 +125,57 @@ void ZetEigenLabels(QObject* popup, const Teksten::IExchangeTeksten& teksten)
     }
 }
 
+// The date of one row of the dialog's file list: the text that Qt's row writes
+// its file's time in, with the default locale's short format.
+QQuickItem* DatumTekst(QQuickItem* rij, const QString& standaard)
+{
+    for (auto* kind : rij->childItems()) {
+        if (kind->inherits("QQuickText") && kind->property("text").toString() == standaard)
+            return kind;
+        if (auto* gevonden = DatumTekst(kind, standaard))
+            return gevonden;
+    }
+    return nullptr;
+}
+
+// Where the keyboard was when a dialog opened: the control, and how it had
+// come there (a control's focusReason), so that it comes back the same way.
+struct Opener {
+    QPointer<QQuickItem> item;
+    Qt::FocusReason reden = Qt::OtherFocusReason;
+};
+
+Opener FocusVan(QWindow* venster)
+{
+    auto* quick = qobject_cast<QQuickWindow*>(venster);
+    QQuickItem* item = quick ? quick->activeFocusItem() : nullptr;
+    if (!item || item == quick->contentItem())
+        return {};
+    const QVariant reden = item->property("focusReason");
+    return {item, reden.isValid() ? static_cast<Qt::FocusReason>(reden.toInt()) : Qt::OtherFocusReason};
+}
+
+// The keyboard back on `opener` once the dialog has gone, unless it went
+// elsewhere meanwhile (a new page's first control); the window's root holds
+// it when a closed pop-up leaves it nowhere.
+void GeefFocusTerug(const Opener& opener)
+{
+    if (!opener.item)
+        return;
+    QMetaObject::invokeMethod(
+        opener.item.data(),
+        [item = opener.item, reden = opener.reden] {
+            QQuickWindow* venster = item ? item->window() : nullptr;
+            if (!venster || !item->isVisible() || !item->isEnabled())
+                return;
+            QQuickItem* nu = venster->activeFocusItem();
+            if (nu && nu != venster->contentItem() && nu->isVisible())
+                return;
+            item->forceActiveFocus(reden);
+        },
+        Qt::QueuedConnection);
+}
+
 // One dialog from opening to the user's last word: the chosen item, with the
 // default extension and the question before a file is replaced, or nothing.
 // It lives as the dialog's child and ends the task when it goes.
@@ -134,6 +188,7 @@ public:
         : QObject(dialoog)
         , m_dialoog(dialoog)
         , m_venster(venster)
+        , m_opener(FocusVan(venster))
         , m_opties(std::move(opties))
         , m_taak(std::move(taak))
     {
@@ -141,7 +196,9 @@ public:
 
     ~DialoogAfloop() override
     {
-        // A dialog that goes without closing (its window went) chose nothing.
+        // A dialog that goes without closing (its window went) chose nothing;
+        // the keyboard has no window to go back to.
+        m_opener = {};
         Eindig(std::nullopt);
     }
 
@@ -157,22 +214,52 @@ public:
             if (m_opties.teksten)
                 ZetEigenLabels(popup, *m_opties.teksten);
         }
+        QQuickItem* wortel = DialoogWortel(m_dialoog, m_venster);
         // The folder bar's field is a plain rectangle, white whatever the
-        // palette: it takes the field colour of the theme's.
-        if (auto* balk = ZoekInBoom(DialoogWortel(m_dialoog, m_venster), "QQuickFolderBreadcrumbBar"))
+        // palette: it takes the field colour of the theme's. The bar makes
+        // its separators anew for each folder: each takes its colour.
+        if (auto* balk = ZoekInBoom(wortel, "QQuickFolderBreadcrumbBar"); balk && balk != m_balk) {
             if (auto* veld = balk->property("background").value<QQuickItem*>())
                 veld->setProperty("color", m_dialoog->property("mapBalkVeld"));
+            m_balk = balk;
+            connect(balk, SIGNAL(countChanged()), this, SLOT(KleurScheidingen()));
+        }
+        KleurScheidingen();
+        // The name box's and the file-type list's edges are the QML side's.
+        m_filterLijst = ZoekInBoom(wortel, "QQuickComboBox");
+        if (m_filterLijst) {
+            m_filterLijst->removeEventFilter(this);
+            m_filterLijst->installEventFilter(this);
+        }
+        m_dialoog->setProperty("filterLijst", QVariant::fromValue(m_filterLijst.data()));
+        m_dialoog->setProperty("naamVeld", QVariant::fromValue(ZoekDialoogItem(m_dialoog, m_venster,
+                                                                               QStringLiteral("fileNameTextField"))));
         // The style draws the list's current item on a tint of the highlight,
         // not on the highlight itself: its text takes a colour that reads there.
-        if (auto* lijst = ZoekDialoogItem(m_dialoog, m_venster, QStringLiteral("fileDialogListView")))
+        // The list makes its rows as they come into view: each writes its
+        // date in the window's language.
+        if (auto* lijst = ZoekDialoogItem(m_dialoog, m_venster, QStringLiteral("fileDialogListView"))) {
             if (auto* palet = lijst->property("palette").value<QObject*>())
                 palet->setProperty("highlightedText", m_dialoog->property("lijstKeuzeTekst"));
+            auto* rijen = lijst->property("contentItem").value<QQuickItem*>();
+            if (rijen && rijen != m_rijen) {
+                m_rijen = rijen;
+                connect(rijen, &QQuickItem::childrenChanged, this, &DialoogAfloop::PlanDatums);
+            }
+            PlanDatums();
+        }
         // After the dialog's own start, which puts the focus in its list.
         QMetaObject::invokeMethod(this, [this, naam] { NaOpenen(naam); }, Qt::QueuedConnection);
     }
 
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override
     {
+        if (object == m_filterLijst && m_dialoog) {
+            if (gebeurtenis->type() == QEvent::KeyPress)
+                m_dialoog->setProperty("filterPerToetsenbord", true);
+            else if (gebeurtenis->type() == QEvent::MouseButtonPress)
+                m_dialoog->setProperty("filterPerToetsenbord", false);
+        }
         if (object == m_lijst && gebeurtenis->type() == QEvent::FocusIn) {
             // The dialog moves the focus into its list on its own (when it has
             // opened, when its folder has been read); Enter would then open the
@@ -194,6 +281,44 @@ public:
     }
 
 public Q_SLOTS:
+    void KleurScheidingen()
+    {
+        if (!m_balk || !m_dialoog)
+            return;
+        const QVariant kleur = m_dialoog->property("mapScheiding");
+        const int aantal = m_balk->property("count").toInt();
+        for (int i = 0; i < aantal; ++i) {
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(m_balk, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
+            if (item && item->inherits("QQuickIconImage"))
+                item->setProperty("color", kleur);
+        }
+    }
+
+    // Once per batch of new rows, after they have been filled in.
+    void PlanDatums()
+    {
+        if (m_datumsGepland || !m_opties.cultuur)
+            return;
+        m_datumsGepland = true;
+        QMetaObject::invokeMethod(this, &DialoogAfloop::ZetDatums, Qt::QueuedConnection);
+    }
+
+    void ZetDatums()
+    {
+        m_datumsGepland = false;
+        if (!m_rijen || !m_opties.cultuur)
+            return;
+        for (auto* rij : m_rijen->childItems()) {
+            const QVariant moment = rij->property("fileModified");
+            if (!moment.isValid())
+                continue;
+            const QDateTime tijd = moment.toDateTime();
+            if (auto* datum = DatumTekst(rij, QLocale().toString(tijd, QLocale::ShortFormat)))
+                datum->setProperty("text", m_opties.cultuur->toString(tijd, QLocale::ShortFormat));
+        }
+    }
+
     // The name field takes the focus with the name before its extension chosen.
     void NaamKrijgtFocus()
     {
@@ -326,6 +451,9 @@ private:
         if (m_klaar)
             return;
         m_klaar = true;
+        // Before the task's end, which may bring a new page that takes the
+        // keyboard on its own first control.
+        GeefFocusTerug(m_opener);
         m_taak.Zet(adres);
         if (m_dialoog)
             m_dialoog->deleteLater();
@@ -335,10 +463,15 @@ private:
     QPointer<QWindow> m_venster;
     QPointer<QQuickItem> m_naamVeld;
     QPointer<QQuickItem> m_lijst;
+    QPointer<QQuickItem> m_balk;
+    QPointer<QQuickItem> m_filterLijst;
+    QPointer<QQuickItem> m_rijen;
+    Opener m_opener;
     const BestandsDialoogOpties m_opties;
     Wizard::Taak<std::optional<QUrl>> m_taak;
     bool m_klaar = false;
     bool m_vraagt = false;
+    bool m_datumsGepland = false;
     QString m_vraagPad;
 };
 

@@ -4,6 +4,7 @@
 
 #include "ViewModels/Kit/Taak.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -40,14 +41,19 @@ struct BestandsDialoogOpties {
     // The dialog's own words in the window's language (its buttons and the
     // question before an existing file is replaced); none: Qt's own.
     const Teksten::IExchangeTeksten* teksten = nullptr;
+    // The window's language's way of writing the dates of the file list;
+    // none: the process's default locale, whatever the window's language.
+    std::optional<QLocale> cultuur;
 };
 
 // The platform's open and save dialogs, modal over the main window. The task
 // ends with the chosen item as the dialog gives it (which need not be a local
 // file), or with none when the user chose nothing. A save dialog adds the
 // default extension to a local name given without one, and asks before it
-// gives a file that exists. The window asks them through this interface, so
-// its tests can answer in the dialog's place.
+// gives a file that exists. When it has closed, the keyboard is back on the
+// control that had it when the dialog opened (the button that opened it),
+// unless something else has taken it meanwhile. The window asks them through
+// this interface, so its tests can answer in the dialog's place.
 class IBestandsDialogen {
 public:
     virtual ~IBestandsDialogen() = default;

@@ -5,6 +5,7 @@
 #include "Views/testhulp/EchteDialoogVoorTests.h"
 
 #include "testhulp/Contrast.h"
+#include "testhulp/KeuzelijstRand.h"
 #include "testhulp/Schermafdruk.h"
 #include "testhulp/WeergaveVoorTests.h"
 
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -21,6 +23,8 @@
 #include <QTest>
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using namespace Quenvaris::Exchange;
 
@@ -575,13 +579,274 @@ TEST_P(EchteDialoogInHetThema, VolgtHetThemaEnElkeTekstIsLeesbaar)
         // labels, the boxes and the buttons.
         const auto tekorten = Wizard::Test::TekstenMetTeWeinigContrast(dialoog);
         EXPECT_TRUE(tekorten.empty()) << Wizard::Test::Beschrijf(tekorten).toStdString();
+        // The name box's and the file-type list's edges, focused or not.
+        const auto randen = Wizard::Test::RandenMetTeWeinigContrast(dialoog);
+        EXPECT_TRUE(randen.empty()) << Wizard::Test::Beschrijf(randen).toStdString();
+        // The separators between the folders of the folder bar read as its
+        // folder names do.
+        const auto inKnop = [](const QQuickItem* item) {
+            for (auto* ouder = item->parentItem(); ouder; ouder = ouder->parentItem())
+                if (ouder->inherits("QQuickAbstractButton"))
+                    return true;
+            return false;
+        };
+        int scheidingen = 0;
+        for (auto* balk : ZichtbareVanSoort("QQuickFolderBreadcrumbBar"))
+            for (auto* teken : balk->findChildren<QQuickItem*>())
+                if (teken->inherits("QQuickIconImage") && teken->isVisible() && !inKnop(teken)) {
+                    ++scheidingen;
+                    const QColor kleur = Wizard::Test::OpScherm(teken, teken->property("color").value<QColor>());
+                    const QColor achter = Wizard::Test::AchtergrondAchter(teken);
+                    EXPECT_GE(Wizard::Test::ContrastVerhouding(kleur, achter), 4.5)
+                        << kleur.name().toStdString() << " on " << achter.name().toStdString();
+                }
+        EXPECT_GT(scheidingen, 0);
 
         QTest::keyClick(&venster, Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
     }
 }
 
+// The focus frame on `focus`, as the window's controls show it: a line of 2
+// pixels or more that stands out at 3:1 from what it lies on. Empty: none.
+std::string RandTekort(QQuickItem* focus)
+{
+    const std::string naam = focus ? focus->objectName().toStdString() : std::string("nothing");
+    QQuickItem* rand = nullptr;
+    for (auto* kind : focus ? focus->childItems() : QList<QQuickItem*> {})
+        if (kind->objectName() == QLatin1String("FocusRand") && kind->isVisible())
+            rand = kind;
+    if (!rand)
+        return naam + " shows no focus frame";
+    auto* lijn = rand->property("border").value<QObject*>();
+    if (lijn->property("width").toReal() < 2.0)
+        return naam + ": the frame is too thin";
+    const QColor kleur = Wizard::Test::OpScherm(rand, lijn->property("color").value<QColor>());
+    const QColor achter = Wizard::Test::AchtergrondAchter(rand);
+    if (Wizard::Test::ContrastVerhouding(kleur, achter) < 3.0)
+        return naam + ": frame " + kleur.name().toStdString() + " on " + achter.name().toStdString();
+    return {};
+}
+
+// Both buttons of the question before a file is replaced show the focus
+// frame when the keyboard is on them: the one the question starts on, and
+// the other one after Tab.
+TEST_P(EchteDialoogInHetThema, DeKnoppenVanDeVraagTonenDeFocusRand)
+{
+    {
+        QFile oud(Pad(QStringLiteral("uit.zodx")));
+        ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
+    }
+    auto opties = Opslaan(Taal("fr"));
+    opties.voorgesteldeNaam = QStringLiteral("uit.zodx");
+    auto taak = dialogen->Toon(opties);
+    ASSERT_NE(NaamVeld(), nullptr);
+    QTest::keyClick(&venster, Qt::Key_Return);
+    auto* nee = WachtOp(QStringLiteral("NietVervangenKnop"));
+    ASSERT_NE(nee, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nee->hasActiveFocus(); }, 5000));
+    venster.grabWindow();
+    EXPECT_EQ(RandTekort(nee), "");
+
+    QTest::keyClick(&venster, Qt::Key_Tab);
+    auto* ja = WachtOp(QStringLiteral("VervangKnop"));
+    ASSERT_NE(ja, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ja->hasActiveFocus(); }, 5000));
+    venster.grabWindow();
+    EXPECT_EQ(RandTekort(ja), "");
+    EXPECT_EQ(RandTekort(nee), "NietVervangenKnop shows no focus frame");
+
+    QTest::keyClick(&venster, Qt::Key_Escape);
+    ASSERT_NE(NaamVeld(), nullptr);
+    QTest::keyClick(&venster, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
+}
+
+// The keyboard opens the file-type list and moves through it: the
+// highlighted type carries the focus frame.
+TEST_P(EchteDialoogInHetThema, DeKeuzeInDeOpenTypelijstToontDeFocusRand)
+{
+    auto opties = Opslaan(Taal("de"));
+    opties.filters.push_back({QStringLiteral("Alle Dateien"), {QStringLiteral("*")}});
+    auto taak = dialogen->Toon(opties);
+    ASSERT_NE(NaamVeld(), nullptr);
+    const auto lijsten = ZichtbareVanSoort("QQuickComboBox");
+    ASSERT_EQ(lijsten.size(), 1);
+    const auto tekort = Wizard::Test::KeuzeZonderFocusRand(venster, lijsten.front());
+    EXPECT_FALSE(tekort.has_value()) << Wizard::Test::Beschrijf({*tekort}).toStdString();
+    QTest::keyClick(&venster, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
+}
+
 INSTANTIATE_TEST_SUITE_P(Thema, EchteDialoogInHetThema, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Donker" : "Licht"); });
+
+} // namespace
+
+namespace {
+
+using Quenvaris::Exchange::Test::EchteDialoogTest;
+
+struct DatumGeval {
+    const char* naam;
+    QLocale cultuur;
+};
+
+class DatumInDeTaal : public EchteDialoogTest, public ::testing::WithParamInterface<DatumGeval> {};
+
+// The file list writes each file's time as the window's language does, not
+// as the process's default locale (the C locale, often) does.
+TEST_P(DatumInDeTaal, DeLijstSchrijftDeTijdVanEenBestandInDeTaal)
+{
+    const QString pad = Pad(QStringLiteral("kaarten.zodx"));
+    {
+        QFile bestand(pad);
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        // A day after the twelfth, so that day and month cannot change places.
+        ASSERT_TRUE(bestand.setFileTime(QDateTime(QDate(2025, 3, 24), QTime(16, 7)), QFileDevice::FileModificationTime));
+    }
+    const QDateTime tijd = QFileInfo(pad).lastModified();
+    const QString verwacht = GetParam().cultuur.toString(tijd, QLocale::ShortFormat);
+    ASSERT_NE(verwacht, QLocale::c().toString(tijd, QLocale::ShortFormat));
+
+    BestandsDialoogOpties opties = Opslaan(Taal("en"));
+    opties.soort = BestandsDialoogOpties::Soort::Openen;
+    opties.voorgesteldeNaam.clear();
+    opties.cultuur = GetParam().cultuur;
+    auto taak = dialogen->Toon(opties);
+    auto* lijst = WachtOp(QStringLiteral("fileDialogListView"));
+    ASSERT_NE(lijst, nullptr);
+
+    // The texts of the list's rows.
+    QStringList teksten;
+    std::function<void(QQuickItem*)> lees = [&](QQuickItem* item) {
+        if (item->inherits("QQuickText") && item->isVisible())
+            teksten << item->property("text").toString();
+        for (auto* kind : item->childItems())
+            lees(kind);
+    };
+    const bool gevonden = QTest::qWaitFor([&] {
+        teksten.clear();
+        lees(lijst);
+        return teksten.contains(verwacht);
+    }, 5000);
+    EXPECT_TRUE(gevonden) << verwacht.toStdString() << " not in " << teksten.join(QLatin1Char('|')).toStdString();
+    const QString standaard = QLocale().toString(tijd, QLocale::ShortFormat);
+    if (standaard != verwacht) {
+        EXPECT_FALSE(teksten.contains(standaard)) << teksten.join(QLatin1Char('|')).toStdString();
+    }
+    QTest::keyClick(&venster, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Talen, DatumInDeTaal,
+                         ::testing::Values(DatumGeval {"Engels", QLocale(QLocale::English, QLocale::UnitedKingdom)},
+                                           DatumGeval {"Nederlands", QLocale(QLocale::Dutch, QLocale::Netherlands)},
+                                           DatumGeval {"Duits", QLocale(QLocale::German, QLocale::Germany)},
+                                           DatumGeval {"Frans", QLocale(QLocale::French, QLocale::France)}),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+// How the user ends a dialog: whatever the way, the keyboard is back where
+// it was when the dialog opened.
+enum class Afloop { OpenenGeannuleerd, OpslaanGeannuleerd, Opgeslagen, Vervangen, NietVervangenEnGeannuleerd };
+
+struct AfloopGeval {
+    const char* naam;
+    Afloop afloop;
+};
+
+class FocusNaDeDialoog : public EchteDialoogTest, public ::testing::WithParamInterface<AfloopGeval> {};
+
+TEST_P(FocusNaDeDialoog, DeFocusGaatTerugNaarWatHemHad)
+{
+    // The control that opened the dialog: it has the keyboard.
+    auto* knop = new QQuickItem(venster.contentItem());
+    knop->setSize(QSizeF(80, 24));
+    knop->setActiveFocusOnTab(true);
+    knop->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_EQ(venster.activeFocusItem(), knop);
+
+    const Afloop afloop = GetParam().afloop;
+    const bool bestaand = afloop == Afloop::Vervangen || afloop == Afloop::NietVervangenEnGeannuleerd;
+    if (bestaand) {
+        QFile oud(Pad(QStringLiteral("uit.zodx")));
+        ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
+    }
+    BestandsDialoogOpties opties = Opslaan(Taal("nl"));
+    opties.voorgesteldeNaam = QStringLiteral("uit.zodx");
+    if (afloop == Afloop::OpenenGeannuleerd) {
+        opties.soort = BestandsDialoogOpties::Soort::Openen;
+        opties.voorgesteldeNaam.clear();
+    }
+    auto taak = dialogen->Toon(opties);
+    if (afloop == Afloop::OpenenGeannuleerd) {
+        auto* lijst = WachtOp(QStringLiteral("fileDialogListView"));
+        ASSERT_NE(lijst, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !knop->hasActiveFocus(); }, 5000));
+    } else {
+        ASSERT_NE(NaamVeld(), nullptr);
+    }
+    switch (afloop) {
+    case Afloop::OpenenGeannuleerd:
+    case Afloop::OpslaanGeannuleerd:
+        QTest::keyClick(&venster, Qt::Key_Escape);
+        break;
+    case Afloop::Opgeslagen:
+        QTest::keyClick(&venster, Qt::Key_Return);
+        break;
+    case Afloop::Vervangen: {
+        QTest::keyClick(&venster, Qt::Key_Return);
+        auto* ja = WachtOp(QStringLiteral("VervangKnop"));
+        ASSERT_NE(ja, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            auto* nee = Zichtbaar(QStringLiteral("NietVervangenKnop"));
+            return nee && nee->hasActiveFocus();
+        }, 5000));
+        QTest::keyClick(&venster, Qt::Key_Tab);
+        ASSERT_TRUE(ja->hasActiveFocus());
+        QTest::keyClick(&venster, Qt::Key_Return);
+        break;
+    }
+    case Afloop::NietVervangenEnGeannuleerd:
+        QTest::keyClick(&venster, Qt::Key_Return);
+        ASSERT_NE(WachtOp(QStringLiteral("VervangVraag")), nullptr);
+        QTest::keyClick(&venster, Qt::Key_Escape);
+        ASSERT_NE(NaamVeld(), nullptr);
+        QTest::keyClick(&venster, Qt::Key_Escape);
+        break;
+    }
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
+    EXPECT_EQ(taak.Neem().has_value(), afloop == Afloop::Opgeslagen || afloop == Afloop::Vervangen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return venster.activeFocusItem() == knop; }, 2000))
+        << "focus on "
+        << (venster.activeFocusItem() ? venster.activeFocusItem()->metaObject()->className() : "nothing");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Afloop, FocusNaDeDialoog,
+    ::testing::Values(AfloopGeval {"OpenenGeannuleerd", Afloop::OpenenGeannuleerd},
+                      AfloopGeval {"OpslaanGeannuleerd", Afloop::OpslaanGeannuleerd},
+                      AfloopGeval {"Opgeslagen", Afloop::Opgeslagen}, AfloopGeval {"Vervangen", Afloop::Vervangen},
+                      AfloopGeval {"NietVervangenEnGeannuleerd", Afloop::NietVervangenEnGeannuleerd}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+// What the dialog's end brings (a new page) may take the keyboard on a
+// control of its own: it keeps it.
+TEST_F(EchteDialoogTest, EenNieuwePaginaNaDeDialoogHoudtDeFocus)
+{
+    auto* knop = new QQuickItem(venster.contentItem());
+    knop->setActiveFocusOnTab(true);
+    knop->forceActiveFocus(Qt::TabFocusReason);
+    auto* nieuw = new QQuickItem(venster.contentItem());
+    nieuw->setActiveFocusOnTab(true);
+    auto taak = dialogen->Toon(Opslaan(Taal("en")));
+    taak.Dan(&venster, [nieuw](const auto&) { nieuw->forceActiveFocus(Qt::TabFocusReason); });
+    ASSERT_NE(NaamVeld(), nullptr);
+    QTest::keyClick(&venster, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taak.IsKlaar(); }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(venster.activeFocusItem(), nieuw);
+}
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Views/PincodeInvoerDialog.h"
 
 #include "testhulp/Contrast.h"
+#include "testhulp/KeuzelijstRand.h"
 #include "testhulp/Schermafdruk.h"
 
 #include <QGuiApplication>
@@ -145,6 +146,53 @@ TEST_P(HoofdFocusRand, EveryControlTabReachesShowsItsFrame)
 
 INSTANTIATE_TEST_SUITE_P(ElkScherm, HoofdFocusRand, ::testing::ValuesIn(ElkSchermLichtEnDonker()),
                          [](const auto& info) { return std::string(info.param.naam); });
+
+// Export step 1 of a ZODX file for another program: its drop-down list of
+// house systems, in the light or the dark variant.
+class HoofdKeuzelijst : public HoofdWeergaveTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        m_licht = QGuiApplication::palette();
+        if (GetParam())
+            QGuiApplication::setPalette(Wizard::Test::DonkerPalet());
+        HoofdWeergaveTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        HoofdWeergaveTest::TearDown();
+        QGuiApplication::setPalette(m_licht);
+    }
+
+    QPalette m_licht;
+};
+
+// The keyboard opens each list and moves through it: the highlighted house
+// system carries the focus frame, which stands out at 3:1 from it.
+TEST_P(HoofdKeuzelijst, TheKeyboardsChoiceInAnOpenListShowsTheFrame)
+{
+    auto* weergave = Laad();
+    ASSERT_NE(weergave, nullptr);
+    NaarExportStap(Stap::BronFormaat);
+    hoofd->setGekozenFormaat(Formaat(QStringLiteral("zodx")));
+    hoofd->setIsAnderProgramma(true);
+    Vernieuw();
+    m_venster.requestActivate();
+    const auto lijsten = Wizard::Test::ZichtbareKeuzelijsten(weergave);
+    ASSERT_FALSE(lijsten.isEmpty());
+    for (auto* lijst : lijsten) {
+        const QString schermafdruk = lijst == lijsten.front()
+                                         ? QStringLiteral("hoofd-keuzelijst-huizen-%1")
+                                               .arg(GetParam() ? QStringLiteral("donker") : QStringLiteral("licht"))
+                                         : QString();
+        const auto tekort = Wizard::Test::KeuzeZonderFocusRand(m_venster, lijst, schermafdruk);
+        EXPECT_FALSE(tekort.has_value()) << Wizard::Test::Beschrijf({*tekort}).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Thema, HoofdKeuzelijst, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Donker" : "Licht"); });
 
 // The PIN dialog in the light or the dark variant.
 class PincodeDialoogInHetThema : public DialoogTest, public ::testing::WithParamInterface<bool> {

@@ -233,6 +233,8 @@ Taak<std::optional<QUrl>> HoofdVenster::ToonDialoog(BestandsDialoogOpties opties
     opties.startMap = Mappen.StartMap(kiezer);
     if (!opties.teksten && m_model)
         opties.teksten = &m_model->ExchangeTeksten();
+    if (!opties.cultuur && m_model)
+        opties.cultuur = m_model->Teksten().Cultuur();
     return m_bestandsDialogen->Toon(opties).Daarna(
         this, [this, kiezer](const Taak<std::optional<QUrl>>& gekozen) {
             auto adres = gekozen.Neem();
@@ -257,6 +259,7 @@ PadTaak HoofdVenster::KiesWizardBronBestand(Wizard::WizardViewModel& wizard)
     opties.titel = wizard.Teksten().KiesRizivuzidaBestand();
     opties.filters = BronFilters(wizard);
     opties.teksten = &Teksten::ExchangeTaal::VoorCode(wizard.Teksten().TaalCode());
+    opties.cultuur = wizard.Teksten().Cultuur();
     return Kies(std::move(opties), QStringLiteral("bron"));
 }
 
@@ -268,6 +271,7 @@ PadTaak HoofdVenster::KiesWizardDoelDatabase(Wizard::WizardViewModel& wizard)
     opties.filters = {{teksten.QuenvarisDatabase(), {QStringLiteral("*.db")}},
                       {teksten.AlleBestanden(), {QStringLiteral("*")}}};
     opties.teksten = &Teksten::ExchangeTaal::VoorCode(teksten.TaalCode());
+    opties.cultuur = teksten.Cultuur();
     return Kies(std::move(opties), QStringLiteral("doel"));
 }
 
@@ -281,6 +285,7 @@ PadTaak HoofdVenster::KiesWizardRapportBestand(Wizard::WizardViewModel& wizard, 
     opties.voorgesteldeNaam = voorgesteldeNaam;
     opties.standaardExtensie = QStringLiteral("txt");
     opties.teksten = &Teksten::ExchangeTaal::VoorCode(teksten.TaalCode());
+    opties.cultuur = teksten.Cultuur();
     return Kies(std::move(opties), QStringLiteral("rapport"));
 }
 

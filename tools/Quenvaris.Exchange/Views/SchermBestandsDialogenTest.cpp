@@ -13,12 +13,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Quenvaris::Exchange;
 using namespace Quenvaris::Exchange::Test;
@@ -141,7 +144,23 @@ TEST_F(SchermBestandsDialogen, SavesTheFileDialogsInEachLanguageLightAndDark)
             hoofd->KiesImporteren();
             ASSERT_NE(hoofd->Wizard(), nullptr);
             auto bron = hoofd->Wizard()->BronBestandKiezer();
-            ASSERT_NE(WachtOp("fileDialogListView"), nullptr);
+            QQuickItem* lijst = WachtOp("fileDialogListView");
+            ASSERT_NE(lijst, nullptr);
+            // The list writes a folder's time as the window's language does.
+            const QString tijd = hoofd->Teksten().Cultuur().toString(
+                QFileInfo(QDir(map.path()).filePath(QStringLiteral("Kaarten"))).lastModified(), QLocale::ShortFormat);
+            QStringList teksten;
+            std::function<void(QQuickItem*)> lees = [&](QQuickItem* item) {
+                if (item->inherits("QQuickText") && item->isVisible())
+                    teksten << item->property("text").toString();
+                for (auto* kind : item->childItems())
+                    lees(kind);
+            };
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                teksten.clear();
+                lees(lijst);
+                return teksten.contains(tijd);
+            }, 5000)) << tijd.toStdString() << " not in " << teksten.join(QLatin1Char('|')).toStdString();
             Bewaar(QStringLiteral("bron"), taal, donker);
             QTest::keyClick(venster.get(), Qt::Key_Escape);
             ASSERT_TRUE(QTest::qWaitFor([&] { return bron.IsKlaar(); }, 5000));
@@ -149,5 +168,92 @@ TEST_F(SchermBestandsDialogen, SavesTheFileDialogsInEachLanguageLightAndDark)
     }
     QGuiApplication::setPalette(licht);
 }
+
+} // namespace
+
+namespace {
+
+// A button of the main window that opens a file dialog, and how the window
+// comes to show it.
+struct OpenerGeval {
+    const char* naam;
+    const char* knop;
+    std::function<void(HoofdViewModel&)> naarDeKnop;
+};
+
+class SchermFocusNaDialoog : public SchermBestandsDialogen, public ::testing::WithParamInterface<OpenerGeval> {
+protected:
+    // The visible control of that name in the window's item tree.
+    QQuickItem* Knop(const char* naam)
+    {
+        std::function<QQuickItem*(QQuickItem*)> zoek = [&](QQuickItem* item) -> QQuickItem* {
+            if (!item->isVisible())
+                return nullptr;
+            if (item->objectName() == QLatin1String(naam))
+                return item;
+            for (auto* kind : item->childItems())
+                if (auto* gevonden = zoek(kind))
+                    return gevonden;
+            return nullptr;
+        };
+        QQuickItem* gevonden = nullptr;
+        (void)QTest::qWaitFor([&] { return (gevonden = zoek(venster->contentItem())) != nullptr; }, 15000);
+        return gevonden;
+    }
+};
+
+// The keyboard presses the button, the dialog opens and is cancelled: the
+// keyboard is back on the button, with its focus frame, so the user goes on
+// from where they were.
+TEST_P(SchermFocusNaDialoog, DeFocusGaatTerugNaarDeKnopDieHemOpende)
+{
+    GetParam().naarDeKnop(*hoofd);
+    QQuickItem* knop = Knop(GetParam().knop);
+    ASSERT_NE(knop, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return knop->isEnabled(); }, 20000));
+    // The new page has given its first control the keyboard.
+    QTest::qWait(200);
+    knop->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(knop->hasActiveFocus());
+    QTest::keyClick(venster.get(), Qt::Key_Space);
+    ASSERT_NE(WachtOp("fileDialogListView"), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !knop->hasActiveFocus(); }, 5000));
+
+    QTest::keyClick(venster.get(), Qt::Key_Escape);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return venster->activeFocusItem() == knop; }, 5000))
+        << "focus on "
+        << (venster->activeFocusItem() ? venster->activeFocusItem()->metaObject()->className() : "nothing") << " "
+        << (venster->activeFocusItem() ? venster->activeFocusItem()->objectName().toStdString() : "");
+    bool rand = false;
+    for (auto* kind : knop->childItems())
+        rand = rand || (kind->objectName() == QLatin1String("FocusRand") && kind->isVisible());
+    EXPECT_TRUE(rand);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scherm, SchermFocusNaDialoog,
+    ::testing::Values(
+        OpenerGeval {"Exporteren", "VolgendeKnop",
+                     [](HoofdViewModel& hoofd) {
+                         hoofd.KiesExporteren();
+                         hoofd.exportVolgendeCommand()->voerUit();
+                         ASSERT_TRUE(QTest::qWaitFor(
+                             [&] { return hoofd.isExportSelectie() && !hoofd.exportVolgendeCommand()->bezig(); }, 20000));
+                         hoofd.setAllesExporteren(true);
+                     }},
+        OpenerGeval {"Bron", "BladerenKnop",
+                     [](HoofdViewModel& hoofd) {
+                         hoofd.KiesImporteren();
+                         ASSERT_NE(hoofd.Wizard(), nullptr);
+                         hoofd.Wizard()->ZetStap(Wizard::WizardStap::Bron);
+                     }},
+        OpenerGeval {"Doel", "BladerenDoelKnop",
+                     [](HoofdViewModel& hoofd) {
+                         hoofd.KiesImporteren();
+                         ASSERT_NE(hoofd.Wizard(), nullptr);
+                         hoofd.Wizard()->ZetStap(Wizard::WizardStap::Doel);
+                     }}),
+    [](const auto& info) { return std::string(info.param.naam); });
 
 } // namespace

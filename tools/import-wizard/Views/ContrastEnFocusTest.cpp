@@ -1,7 +1,11 @@
 #include "ViewModels/Stappen/ProgrammaKeuze.h"
 #include "ViewModels/Stappen/ProgrammaStap.h"
+#include "ViewModels/Stappen/VeldSoortKeuze.h"
+#include "ViewModels/Stappen/VragenstellerKandidaat.h"
+#include "ViewModels/Stappen/VragenstellerVoorstel.h"
 #include "testhulp/Contrast.h"
 #include "testhulp/ElkePagina.h"
+#include "testhulp/KeuzelijstRand.h"
 #include "testhulp/Schermafdruk.h"
 #include "testhulp/WeergaveVoorTests.h"
 #include "testsupport/Sanitizers.h"
@@ -145,6 +149,57 @@ TEST_P(WizardFocusRand, EveryControlTabReachesShowsItsFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(ElkePagina, WizardFocusRand, ::testing::ValuesIn(ElkePaginaLichtEnDonker()), GevalNaam);
+
+class WizardKeuzelijst : public WizardPagina {};
+
+// The keyboard opens each drop-down list of the page and moves through it:
+// the highlighted choice carries the focus frame, which stands out at 3:1
+// from the choice, in both variants.
+TEST_P(WizardKeuzelijst, TheKeyboardsChoiceInAnOpenListShowsTheFrame)
+{
+    auto* weergave = LaadPagina();
+    ASSERT_NE(weergave, nullptr);
+    m_venster.requestActivate();
+    // A querent's list of people opens once "an existing person" is chosen.
+    for (auto* bestaande : ZoekAlle("BestaandeKeuze")) {
+        bestaande->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_venster, Qt::Key_Space);
+    }
+    m_venster.grabWindow();
+    const auto lijsten = Wizard::Test::ZichtbareKeuzelijsten(weergave);
+    ASSERT_FALSE(lijsten.isEmpty());
+    // Something to choose from: the kinds of a column's field, the people a
+    // querent may be.
+    for (auto* lijst : lijsten) {
+        QObject* model = lijst->property("model").value<QObject*>();
+        if (auto* soorten = qobject_cast<VeldSoortOpties*>(model))
+            soorten->Vervang({{Kern::TekstVeldSoort::Negeren, QStringLiteral("Negeren")},
+                              {Kern::TekstVeldSoort::Naam, QStringLiteral("Naam")},
+                              {Kern::TekstVeldSoort::Notities, QStringLiteral("Notities")}});
+        else if (auto* mensen = qobject_cast<KandidatenModel*>(model))
+            mensen->Vervang({MaakKandidaat({{}, QStringLiteral("Anna de Vries"), false}, QString()),
+                             MaakKandidaat({{}, QStringLiteral("Bram Smit"), true}, QStringLiteral("(import)"))});
+        else
+            FAIL() << "a list of " << (model ? model->metaObject()->className() : "nothing");
+    }
+    m_venster.grabWindow();
+    for (auto* lijst : lijsten) {
+        const QString schermafdruk = lijst == lijsten.front()
+                                         ? QStringLiteral("wizard-keuzelijst-%1-%2")
+                                               .arg(QString::fromLatin1(GetParam().naam),
+                                                    GetParam().donker ? QStringLiteral("donker") : QStringLiteral("licht"))
+                                         : QString();
+        const auto tekort = Wizard::Test::KeuzeZonderFocusRand(m_venster, lijst, schermafdruk);
+        EXPECT_FALSE(tekort.has_value()) << Wizard::Test::Beschrijf({*tekort}).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PaginasMetKeuzelijsten, WizardKeuzelijst,
+                         ::testing::Values(PaginaGeval {"toewijzing", WizardStap::Toewijzing, false},
+                                           PaginaGeval {"toewijzing", WizardStap::Toewijzing, true},
+                                           PaginaGeval {"vragensteller", WizardStap::Vragensteller, false},
+                                           PaginaGeval {"vragensteller", WizardStap::Vragensteller, true}),
+                         GevalNaam);
 
 class WizardFocusKlik : public WizardWeergaveTest {};
 

@@ -8,7 +8,7 @@ import QtQuick.Controls
 // 3:1 against what lies around it. A click does not show it (the pointer is
 // where the user looks); Tab, a shortcut or a focus set by the view does.
 // A control inside a nested view with a frame of its own is that frame's.
-Rectangle {
+FocusRandVorm {
     id: rand
     objectName: "FocusRand"
     // The view whose controls this frame marks; it says so with the property
@@ -25,10 +25,6 @@ Rectangle {
     y: marge
     width: doel ? doel.width - 2 * marge : 0
     height: doel ? doel.height - 2 * marge : 0
-    z: 1000
-    radius: 3
-    color: "transparent"
-    border.width: 2
     // A control whose background can be the highlight (a chosen list row)
     // names the frame's colour there with focusRandKleur.
     border.color: doel && doel.focusRandKleur !== undefined ? doel.focusRandKleur : Thema.focusRand
