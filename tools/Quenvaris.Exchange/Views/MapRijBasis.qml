@@ -117,18 +117,24 @@ ColumnLayout {
             Layout.leftMargin: 26
             spacing: 0
         }
-        ListView {
-            objectName: "MapPersonen"
+        // Made only while the folder is open: a list with its scroll bar in
+        // every row of the tree would cost the tree's build more than all
+        // the rest of a row.
+        Loader {
             Layout.fillWidth: true
             Layout.leftMargin: 26
-            Layout.preferredHeight: Math.min(contentHeight, 220)
-            visible: map.rij.isUitgeklapt
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: map.rij.personen
-            delegate: PersoonRijSjabloon {}
-            ScrollBar.vertical: ScrollBar {
-                policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            Layout.preferredHeight: item ? Math.min(item.contentHeight, 220) : 0
+            active: map.rij.isUitgeklapt
+            visible: active
+            sourceComponent: ListView {
+                objectName: "MapPersonen"
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: map.rij.personen
+                delegate: PersoonRijSjabloon {}
+                ScrollBar.vertical: ScrollBar {
+                    policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
             }
         }
     }
