@@ -14,7 +14,8 @@
 //   per_kaart      the per-chart house-system list of the exchange format
 //   sluiten        closing the window with that list shown (one round)
 // and the resident memory the per-chart list added, the resident memory once
-// the database is shown and the process's peak. An action that holds the
+// the database is shown, the peak from the start through the reads (the
+// database built beforehand left out) and the process's peak. An action that holds the
 // thread for longer than the watchdog allows ends the process with its name.
 // Run one size per process:
 //   hoofd_stilstand_bench --benchmark_filter='BM_HoofdStilstand/100000/'
@@ -176,6 +177,7 @@ void BM_HoofdStilstand(benchmark::State& state)
 
             std::unique_ptr<HoofdViewModel> hoofd;
             std::unique_ptr<GetoondVenster> getoond;
+            HerstelPiek();
             for (int ronde = 0; ronde < rondes; ++ronde) {
                 getoond.reset();
                 hoofd.reset();
@@ -194,6 +196,7 @@ void BM_HoofdStilstand(benchmark::State& state)
                 // From the start, not from the first frame.
                 uitkomsten["gelezen"].wand.back() = Seconden(start) * 1000;
             }
+            const double leesPiekMiB = PiekMiB();
             Ruim();
             malloc_trim(0);
             const double gelezenMiB = StatusMiB("VmRSS");
@@ -284,7 +287,8 @@ void BM_HoofdStilstand(benchmark::State& state)
             const double piekMiB = StatusMiB("VmHWM");
             std::fprintf(stderr, "\n  %d persons (%lld in the large folder, %lld per-chart rows, +%.1f MiB)\n",
                          aantal, static_cast<long long>(inMap), static_cast<long long>(kaartRijen), perKaartMiB);
-            std::fprintf(stderr, "  resident once read %.1f MiB, peak %.1f MiB\n", gelezenMiB, piekMiB);
+            std::fprintf(stderr, "  resident once read %.1f MiB, peak through the reads %.1f MiB, peak %.1f MiB\n",
+                         gelezenMiB, leesPiekMiB, piekMiB);
             std::fprintf(stderr, "  %-16s %12s %14s\n", "action", "wall ms", "stall ms");
             for (const auto& naam : volgorde) {
                 const auto& uitkomst = uitkomsten[naam];
@@ -295,6 +299,7 @@ void BM_HoofdStilstand(benchmark::State& state)
             }
             state.counters["per_kaart_MiB"] = perKaartMiB;
             state.counters["gelezen_MiB"] = gelezenMiB;
+            state.counters["lees_piek_MiB"] = leesPiekMiB;
             state.counters["piek_MiB"] = piekMiB;
             state.counters["per_kaart_rijen"] = static_cast<double>(kaartRijen);
             Ruim();
