@@ -10,6 +10,8 @@
 //   herlaad        Reload, to the tree shown again
 //   map_openen     opening the folder of 10,000
 //   zoeken         a search for a name few persons have, from the last key
+//   formaat        another format chosen while everything is exported
+//   vinken         ticking the large folder, and unticking it, in a selection
 //   export_<fmt>   "Export everything" in each format, from the export command
 //   per_kaart      the per-chart house-system list of the exchange format
 //   sluiten        closing the window with that list shown (one round)
@@ -231,6 +233,30 @@ void BM_HoofdStilstand(benchmark::State& state)
             }
             hoofd->setZoekTekst(QString());
             WachtTot([&] { return !hoofd->isWerkBezig(); });
+            for (int ronde = 0; ronde < rondes; ++ronde) {
+                const QString naar = QString::fromLatin1(ronde % 2 == 0 ? "aaf" : "zodx");
+                meet("formaat", std::chrono::seconds(120), [&] {
+                    hoofd->KiesFormaat(naar);
+                    getoond->WachtOpBeeldNa(
+                        [&] { return hoofd->GekozenFormaat() && hoofd->GekozenFormaat()->Sleutel == naar; });
+                });
+            }
+            hoofd->KiesFormaat(QStringLiteral("zodx"));
+            hoofd->setEenSelectieGekozen(true);
+            for (int ronde = 0; ronde < rondes; ++ronde) {
+                auto* rij = [&]() -> SelectieMapRij* {
+                    for (auto* object : hoofd->selectieMappen()->Rijen())
+                        if (static_cast<SelectieMapRij*>(object)->Id() == GroteMap)
+                            return static_cast<SelectieMapRij*>(object);
+                    throw std::runtime_error("the large folder is not in the tree");
+                }();
+                const bool aan = ronde % 2 == 0;
+                meet("vinken", std::chrono::seconds(120), [&] {
+                    rij->setIsGeselecteerd(aan);
+                    getoond->WachtOpBeeldNa([&] { return rij->isGeselecteerd() == aan; });
+                });
+            }
+            hoofd->setAllesExporteren(true);
 
             static const char* const formaten[][2] = {{"zodx", "export_zodx"},
                                                       {"aaf", "export_aaf"},
