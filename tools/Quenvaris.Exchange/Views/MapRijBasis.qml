@@ -24,7 +24,7 @@ ColumnLayout {
     property bool focusOpOntgrendelKnop: false
     readonly property Item focusInVenster: Window.activeFocusItem
     onFocusInVensterChanged: {
-        if (focusInVenster === ontgrendelKnop)
+        if (vergrendeld.item && focusInVenster === vergrendeld.item.knop)
             focusOpOntgrendelKnop = true
         else if (focusInVenster && focusInVenster.activeFocusOnTab)
             focusOpOntgrendelKnop = false
@@ -41,33 +41,39 @@ ColumnLayout {
         mapVink.forceActiveFocus(Qt.TabFocusReason)
     }
 
-    RowLayout {
-        objectName: "VergrendeldeMap"
+    // Made only while the folder is locked, which most folders never are.
+    Loader {
+        id: vergrendeld
         Layout.fillWidth: true
         Layout.topMargin: 4
         Layout.bottomMargin: 4
-        visible: !map.rij.isToegankelijk
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignVCenter
-            spacing: 6
-            Label {
-                text: map.rij.naam
-                font.weight: map.vet ? 600 : Font.Normal
-                // Dimmed as an explanation is: more would fall below 4.5:1.
-                opacity: 0.75
-            }
-            Uitleg {
+        active: !map.rij.isToegankelijk
+        visible: active
+        sourceComponent: RowLayout {
+            objectName: "VergrendeldeMap"
+            readonly property Item knop: ontgrendelKnop
+            RowLayout {
                 Layout.fillWidth: true
-                text: map.rij.vergrendeldLabel
+                Layout.alignment: Qt.AlignVCenter
+                spacing: 6
+                Label {
+                    text: map.rij.naam
+                    font.weight: map.vet ? 600 : Font.Normal
+                    // Dimmed as an explanation is: more would fall below 4.5:1.
+                    opacity: 0.75
+                }
+                Uitleg {
+                    Layout.fillWidth: true
+                    text: map.rij.vergrendeldLabel
+                }
             }
-        }
-        Button {
-            id: ontgrendelKnop
-            objectName: "OntgrendelKnop"
-            horizontalPadding: 12
-            text: map.rij.ontgrendelenKnopTekst
-            onClicked: map.venster.ontgrendelMap(map.rij)
+            Button {
+                id: ontgrendelKnop
+                objectName: "OntgrendelKnop"
+                horizontalPadding: 12
+                text: map.rij.ontgrendelenKnopTekst
+                onClicked: map.venster.ontgrendelMap(map.rij)
+            }
         }
     }
 
