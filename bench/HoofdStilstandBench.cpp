@@ -10,11 +10,15 @@
 //   herlaad        Reload, to the tree shown again
 //   map_openen     opening the folder of 10,000
 //   zoeken         a search for a name few persons have, from the last key
+//   formaat        another format chosen while everything is exported
+//   vinken         ticking the large folder, and unticking it, in a selection
 //   export_<fmt>   "Export everything" in each format, from the export command
 //   per_kaart      the per-chart house-system list of the exchange format
 //   sluiten        closing the window with that list shown (one round)
 // and the resident memory the per-chart list added, the resident memory once
-// the database is shown and the process's peak. An action that holds the
+// the database is shown with SQLite's share of it (its page caches, bounded
+// by their size) and what the program's own allocations hold, the peak from the start through the reads (the database
+// built beforehand left out) and the process's peak. An action that holds the
 // thread for longer than the watchdog allows ends the process with its name.
 // Run one size per process:
 //   hoofd_stilstand_bench --benchmark_filter='BM_HoofdStilstand/100000/'
@@ -42,6 +46,9 @@
 #include "HoofdVensterHulp.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <malloc.h>
 
 #include <atomic>
 #include <chrono>
@@ -176,6 +183,7 @@ void BM_HoofdStilstand(benchmark::State& state)
 
             std::unique_ptr<HoofdViewModel> hoofd;
             std::unique_ptr<GetoondVenster> getoond;
+            HerstelPiek();
             for (int ronde = 0; ronde < rondes; ++ronde) {
                 getoond.reset();
                 hoofd.reset();
@@ -194,9 +202,14 @@ void BM_HoofdStilstand(benchmark::State& state)
                 // From the start, not from the first frame.
                 uitkomsten["gelezen"].wand.back() = Seconden(start) * 1000;
             }
+            const double leesPiekMiB = PiekMiB();
             Ruim();
             malloc_trim(0);
             const double gelezenMiB = StatusMiB("VmRSS");
+            const double sqliteMiB = static_cast<double>(sqlite3_memory_used()) / (1024.0 * 1024.0);
+            // In use (SQLite's share included), as opposed to what the allocator keeps free.
+            const auto toewijzing = mallinfo2();
+            const double inGebruikMiB = static_cast<double>(toewijzing.uordblks + toewijzing.hblkhd) / (1024.0 * 1024.0);
             hoofd->KiesExporteren();
             for (int ronde = 0; ronde < rondes; ++ronde) {
                 meet("herlaad", std::chrono::seconds(120), [&] {
@@ -228,6 +241,30 @@ void BM_HoofdStilstand(benchmark::State& state)
             }
             hoofd->setZoekTekst(QString());
             WachtTot([&] { return !hoofd->isWerkBezig(); });
+            for (int ronde = 0; ronde < rondes; ++ronde) {
+                const QString naar = QString::fromLatin1(ronde % 2 == 0 ? "aaf" : "zodx");
+                meet("formaat", std::chrono::seconds(120), [&] {
+                    hoofd->KiesFormaat(naar);
+                    getoond->WachtOpBeeldNa(
+                        [&] { return hoofd->GekozenFormaat() && hoofd->GekozenFormaat()->Sleutel == naar; });
+                });
+            }
+            hoofd->KiesFormaat(QStringLiteral("zodx"));
+            hoofd->setEenSelectieGekozen(true);
+            for (int ronde = 0; ronde < rondes; ++ronde) {
+                auto* rij = [&]() -> SelectieMapRij* {
+                    for (auto* object : hoofd->selectieMappen()->Rijen())
+                        if (static_cast<SelectieMapRij*>(object)->Id() == GroteMap)
+                            return static_cast<SelectieMapRij*>(object);
+                    throw std::runtime_error("the large folder is not in the tree");
+                }();
+                const bool aan = ronde % 2 == 0;
+                meet("vinken", std::chrono::seconds(120), [&] {
+                    rij->setIsGeselecteerd(aan);
+                    getoond->WachtOpBeeldNa([&] { return rij->isGeselecteerd() == aan; });
+                });
+            }
+            hoofd->setAllesExporteren(true);
 
             static const char* const formaten[][2] = {{"zodx", "export_zodx"},
                                                       {"aaf", "export_aaf"},
@@ -284,7 +321,10 @@ void BM_HoofdStilstand(benchmark::State& state)
             const double piekMiB = StatusMiB("VmHWM");
             std::fprintf(stderr, "\n  %d persons (%lld in the large folder, %lld per-chart rows, +%.1f MiB)\n",
                          aantal, static_cast<long long>(inMap), static_cast<long long>(kaartRijen), perKaartMiB);
-            std::fprintf(stderr, "  resident once read %.1f MiB, peak %.1f MiB\n", gelezenMiB, piekMiB);
+            std::fprintf(stderr,
+                         "  resident once read %.1f MiB (allocated %.1f MiB, of which SQLite %.1f MiB), peak through the"
+                         " reads %.1f MiB, peak %.1f MiB\n",
+                         gelezenMiB, inGebruikMiB, sqliteMiB, leesPiekMiB, piekMiB);
             std::fprintf(stderr, "  %-16s %12s %14s\n", "action", "wall ms", "stall ms");
             for (const auto& naam : volgorde) {
                 const auto& uitkomst = uitkomsten[naam];
@@ -295,6 +335,9 @@ void BM_HoofdStilstand(benchmark::State& state)
             }
             state.counters["per_kaart_MiB"] = perKaartMiB;
             state.counters["gelezen_MiB"] = gelezenMiB;
+            state.counters["lees_piek_MiB"] = leesPiekMiB;
+            state.counters["gelezen_sqlite_MiB"] = sqliteMiB;
+            state.counters["gelezen_toegewezen_MiB"] = inGebruikMiB;
             state.counters["piek_MiB"] = piekMiB;
             state.counters["per_kaart_rijen"] = static_cast<double>(kaartRijen);
             Ruim();

@@ -17,6 +17,7 @@ hier="$(cd "$(dirname "$0")" && pwd)"
 . "$hier/hulp.sh"
 
 werk="$(mktemp -d "${TMPDIR:-/tmp}/quenvaris-gebruiker.XXXXXX")"
+stapbestand="$werk/stap"
 pid=""
 opruimen() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then

@@ -17,9 +17,12 @@ faal() {
   exit 1
 }
 
+# The step now running, also in the file named by $stapbestand (when set), where
+# the stall sampler reads it.
 stap() {
   stap="$1"
   echo "-- $stap"
+  [ -z "${stapbestand:-}" ] || echo "$stap" >"$stapbestand"
 }
 
 # Waits until the condition (a command) holds, at most $1 seconds.
@@ -124,7 +127,8 @@ bewaar() {
 }
 
 # Watches the program's user interface thread (its main thread) from outside
-# and writes its longest stall to $2 whenever it grows: the longest time the
+# and writes its longest stall to $2 whenever it grows, with the step that was
+# running when it began (from $stapbestand, when set): the longest time the
 # thread was seen, sample after sample (about every 20 ms, from /proc), outside
 # its event loop's wait for events (poll or ppoll) without going to sleep in
 # between (its count of voluntary context switches unchanged), so that a
@@ -132,7 +136,7 @@ bewaar() {
 # the thread cannot be read, $2 says so. Ends with the process.
 peil_stilstand() {
   local pid=$1 uit=$2 bestand="/proc/$1/task/$1/syscall" toestand="/proc/$1/task/$1/status"
-  local regel nr nu begin="" langste=0 duur sleutel waarde slapen vorig=""
+  local regel nr nu begin="" langste=0 duur sleutel waarde slapen vorig="" beginstap="" bij=""
   if ! { read -r regel <"$bestand"; } 2>/dev/null; then
     echo "not measurable (no access to $bestand)" >"$uit"
     return 0
@@ -150,11 +154,15 @@ peil_stilstand() {
       *)
         if [ -z "$begin" ] || [ "$slapen" != "$vorig" ]; then
           begin=$nu
+          beginstap=""
+          [ -z "${stapbestand:-}" ] || { read -r beginstap <"$stapbestand"; } 2>/dev/null
         else
           duur=$(((nu - begin) / 1000))
           if [ "$duur" -gt "$langste" ]; then
             langste=$duur
-            echo "$langste ms" >"$uit"
+            bij=""
+            [ -z "$beginstap" ] || bij=" (step '$beginstap')"
+            echo "$langste ms$bij" >"$uit"
           fi
         fi
         ;;

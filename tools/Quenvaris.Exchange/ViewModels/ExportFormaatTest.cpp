@@ -70,6 +70,29 @@ TEST_F(ExportFormaten, ZonderKeuzeIsHetUitwisselformaatGekozen)
     EXPECT_EQ(hoofd->scheidingstekens()->aantal(), 0);
 }
 
+// Only the exchange format pulls parents along, and only into a selection:
+// any other change of format leaves the plan as it is.
+TEST_F(ExportFormaten, EenAnderFormaatMaaktAlleenEenNieuwPlanAlsDatIetsVerandert)
+{
+    const auto* alles = hoofd->Selectie();
+    ASSERT_NE(alles, nullptr);
+    for (const auto* sleutel : {"aaf", "tekst", "zodx"}) {
+        hoofd->KiesFormaat(QString::fromLatin1(sleutel));
+        EXPECT_EQ(hoofd->Selectie(), alles) << sleutel << ": everything is everything in every format";
+    }
+
+    hoofd->setEenSelectieGekozen(true);
+    const auto* metOuders = hoofd->Selectie();
+    ASSERT_NE(metOuders, alles);
+    hoofd->KiesFormaat(QStringLiteral("aaf"));
+    const auto* zonderOuders = hoofd->Selectie();
+    EXPECT_NE(zonderOuders, metOuders) << "the exchange format pulled parents along, AAF does not";
+    hoofd->KiesFormaat(QStringLiteral("quickchart"));
+    EXPECT_EQ(hoofd->Selectie(), zonderOuders);
+    hoofd->KiesFormaat(QStringLiteral("zodx"));
+    EXPECT_NE(hoofd->Selectie(), zonderOuders);
+}
+
 TEST_F(ExportFormaten, EenTaalwisselBehoudtDeKeuzeEnHernoemtAlleVier)
 {
     hoofd->KiesFormaat(QStringLiteral("quickchart"));

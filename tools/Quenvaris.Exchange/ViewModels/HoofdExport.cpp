@@ -134,12 +134,19 @@ void HoofdViewModel::setGekozenFormaat(ExportKeuzeRij* rij)
         [&] {
             if (rij == m_gekozenFormaat)
                 return;
+            const bool trokMee = TrekOudersMeeVoorHuidigFormaat();
             m_gekozenFormaat = rij;
             Q_EMIT gekozenFormaatChanged();
             Q_EMIT kanExporterenChanged();
             Q_EMIT kanExportVolgendeChanged();
-            // The exchange format pulls parents along, the others do not.
-            HerbereekSelectie();
+            // The exchange format pulls parents along, the others do not. A
+            // plan of a large database takes a while on this thread, so a new
+            // one is made only where that changes the choice: everything is
+            // everything in every format. One that is missing or failed is
+            // tried again.
+            if (!m_selectie || m_selectieFout != SelectieFout::Geen
+                || (!m_allesExporteren && trokMee != TrekOudersMeeVoorHuidigFormaat()))
+                HerbereekSelectie();
             if (isTekstFormaat() && m_adviesVerouderd)
                 VerversAdvies();
         },

@@ -267,7 +267,7 @@ Wizard::Taak<Wizard::Niets> HoofdViewModel::LeesDatabase(Herstel herstel)
                         lezing.beveiliging = Kern::PincodeToegangService(pad).LeesMappen();
                     } catch (const std::exception&) {
                     }
-                    lezing.toegang = LeesToegang(Kern::PincodeToegangService(pad), lezing.bron.get());
+                    lezing.toegang = LeesToegang(Kern::PincodeToegangService(pad), lezing.bron->EigenIds());
                     if (!lezing.toegang->mislukt)
                         lezing.plan = MaakEerstePlan(lezing, herstel, alles, trekOudersMee);
                 } catch (const Kern::GeannuleerdFout&) {

@@ -26,7 +26,7 @@ void HoofdViewModel::ZetHeeftMasterwachtwoord(bool waarde)
 }
 
 HoofdViewModel::ToegangStand HoofdViewModel::LeesToegang(const Kern::PincodeToegangService& toegang,
-                                                         const Kern::IBronInhoud* bron)
+                                                         const std::shared_ptr<const Kern::BronEigenIds>& eigen)
 {
     // A protection state that cannot be read blocks everything: the export
     // must never read a folder it could not prove to be open.
@@ -35,7 +35,6 @@ HoofdViewModel::ToegangStand HoofdViewModel::LeesToegang(const Kern::PincodeToeg
         stand.mappen = toegang.LeesMappen();
         // Folders beyond 32 bits carry the numbers the source gave them; one
         // the source never saw blocks everything, like an unreadable state.
-        const auto eigen = bron ? bron->EigenIds() : nullptr;
         if (!(eigen ? *eigen : Kern::BronEigenIds {}).NummerMappen(stand.mappen))
             throw Kern::FormaatFout(QStringLiteral("Een map van de database ontbreekt in de gelezen bron."));
         stand.heeftMasterwachtwoord = toegang.LeesMasterWachtwoord().has_value();
@@ -62,7 +61,7 @@ void HoofdViewModel::HerbereekToegankelijkheid(const ToegangStand* gelezen)
         PasToegangToe(gelezen ? *gelezen : ToegangStand {});
         return;
     }
-    PasToegangToe(LeesToegang(*m_toegang, m_bron.get()));
+    PasToegangToe(LeesToegang(*m_toegang, m_bron ? m_bron->EigenIds() : nullptr));
 }
 
 void HoofdViewModel::PasToegangToe(const ToegangStand& stand)
@@ -133,13 +132,13 @@ std::optional<Kern::BeveiligingsMapRij> HoofdViewModel::ZoekBeveiligingsMap(qint
     return std::nullopt;
 }
 
-void HoofdViewModel::PasOntgrendelingToe(qint32 mapId, bool juist)
+void HoofdViewModel::PasOntgrendelingToe(qint32 mapId, bool juist, const ToegangStand* gelezen)
 {
     if (juist)
         m_ontgrendeldeMappen.insert(mapId);
     // Also after a wrong entry: the folder's new failure count and lock-out
     // time are what the dialog shows next.
-    HerbereekToegankelijkheid();
+    HerbereekToegankelijkheid(gelezen);
     HerbereekSelectie();
 }
 
@@ -164,13 +163,22 @@ Kern::MasterControleResultaat HoofdViewModel::ProbeerMasterwachtwoord(qint32 map
 
 template <class R, class C> Wizard::Taak<R> HoofdViewModel::Ontgrendel(qint32 mapId, C controle)
 {
-    // Only the check runs on the worker; its outcome is applied here, on the
-    // UI thread, before the task ends, so the dialog never sees an answer the
-    // tree does not show yet. Nothing waits for the UI thread.
-    Wizard::Taak<R> werk;
-    QThreadPool::globalInstance()->start([werk, controle = std::move(controle)]() {
+    // The check runs on the worker, and so does the read of the protection
+    // it changed (the failure count, the lock-out): a database that another
+    // program holds keeps the worker waiting, never the UI thread. The read
+    // follows every check, right or wrong, so it tells nothing about the
+    // answer. The outcome is applied here, on the UI thread, before the task
+    // ends, so the dialog never sees an answer the tree does not show yet.
+    struct Uitkomst {
+        R resultaat;
+        ToegangStand stand;
+    };
+    Wizard::Taak<Uitkomst> werk;
+    QThreadPool::globalInstance()->start([werk, controle = std::move(controle), toegang = *m_toegang,
+                                          eigen = m_bron ? m_bron->EigenIds() : nullptr]() {
         try {
-            werk.Zet(controle());
+            R resultaat = controle();
+            werk.Zet(Uitkomst {std::move(resultaat), LeesToegang(toegang, eigen)});
         } catch (...) {
             werk.ZetFout(std::current_exception());
         }
@@ -180,14 +188,15 @@ template <class R, class C> Wizard::Taak<R> HoofdViewModel::Ontgrendel(qint32 ma
     // that asked for it has gone: its outcome still changes the tree.
     ++m_lopendeControles;
     Q_EMIT isWerkBezigChanged();
-    return werk.Daarna(this, [this, mapId, generatie](const Wizard::Taak<R>& klaar) {
+    return werk.Daarna(this, [this, mapId, generatie](const Wizard::Taak<Uitkomst>& klaar) {
         std::optional<R> resultaat;
         std::exception_ptr fout;
         try {
-            resultaat = klaar.Neem();
+            auto uitkomst = klaar.Neem();
+            resultaat = uitkomst.resultaat;
             // A reload meanwhile forgot every unlock; this one belongs to the old tree.
             if (generatie == m_laadGeneratie)
-                PasOntgrendelingToe(mapId, static_cast<qint32>(resultaat->Status) == 0);
+                PasOntgrendelingToe(mapId, static_cast<qint32>(resultaat->Status) == 0, &uitkomst.stand);
         } catch (...) {
             // A check that failed unlocks nothing; the dialog shows why.
             fout = std::current_exception();

@@ -61,8 +61,9 @@ class SelectiePersoonRij;
 
 // The one view model of the main window: which screen is shown, the language,
 // the hosted import wizard, and the export's source, selection tree and folder
-// access. Used on the UI thread only; the unlock checks alone run on a worker
-// and hand their outcome back here before anyone sees it.
+// access. Used on the UI thread only; the unlock checks (with the read of the
+// protection after them) run on a worker and hand their outcome back here
+// before anyone sees it.
 class HoofdViewModel final : public Wizard::IWizardWerk {
     Q_OBJECT
     Q_MOC_INCLUDE("ViewModels/Kit/ImportTekstenObject.h")
@@ -553,7 +554,10 @@ private:
         bool bezet = false;
         QString foutTekst;
     };
-    static ToegangStand LeesToegang(const Kern::PincodeToegangService& toegang, const Kern::IBronInhoud* bron);
+    // eigen: the source's own numbers of its folders (none when they fit in
+    // 32 bits). Reads the database only, so it may run on a worker.
+    static ToegangStand LeesToegang(const Kern::PincodeToegangService& toegang,
+                                    const std::shared_ptr<const Kern::BronEigenIds>& eigen);
     void PasToegangToe(const ToegangStand& stand);
     void HerbereekToegankelijkheid(const ToegangStand* gelezen);
     // A plan made on the read's worker, taken instead of a new one while the
@@ -621,7 +625,8 @@ private:
     // Folder access.
     void ZetSubmappen(SelectieMapRij* rij);
     void ZetHeeftMasterwachtwoord(bool waarde);
-    void PasOntgrendelingToe(qint32 mapId, bool juist);
+    // gelezen: the protection read right after the check; none reads it now.
+    void PasOntgrendelingToe(qint32 mapId, bool juist, const ToegangStand* gelezen = nullptr);
     template <class R, class C> Wizard::Taak<R> Ontgrendel(qint32 mapId, C controle);
     void ControleBeeindigd();
 

@@ -3,11 +3,16 @@
 #include "model/SelectiePlan.h"
 #include "testsupport/DoelDatabaseBouwer.h"
 #include "testsupport/SpoorOpvanger.h"
+#include "testsupport/StilstandPeiler.h"
 
 #include <QAbstractItemModelTester>
 #include <QFileInfo>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <chrono>
+#include <functional>
 
 using namespace Quenvaris::Exchange;
 using namespace Quenvaris::Exchange::Test;
@@ -146,6 +151,57 @@ TEST_F(Toegang, DeUiDraadBlijftVrijTerwijlDeControleWacht)
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, 10000));
     EXPECT_TRUE(Map(*hoofd, v.Beveiligd)->isToegankelijk());
+    bouwer.Sluit();
+}
+
+// Another program takes the database between the check and the tree showing
+// its outcome: the protection the outcome needs was read with the check, so
+// the UI thread does not wait out the busy timeout for it.
+TEST_F(Toegang, EenBezetteDatabaseNaDeControleHoudtDeUiDraadNietVast)
+{
+    struct Geval {
+        const char* naam;
+        qint32 map;
+        // Starts the check; the dialog's continuation sets klaar.
+        std::function<void(QObject& dialoog, bool& klaar)> start;
+    };
+    const Geval gevallen[] = {
+        {"PIN", v.Beveiligd,
+         [this](QObject& dialoog, bool& klaar) {
+             hoofd->ProbeerMapPincodeAsync(v.Beveiligd, QStringLiteral("1234"))
+                 .Dan(&dialoog, [&klaar](const Wizard::Taak<Kern::PincodeControleResultaat>& t) {
+                     EXPECT_EQ(t.Neem().Status, PincodeControleStatus::Juist);
+                     klaar = true;
+                 });
+         }},
+        {"master password", v.Oud,
+         [this](QObject& dialoog, bool& klaar) {
+             hoofd->ProbeerMasterwachtwoordAsync(v.Oud, QStringLiteral("geheim"))
+                 .Dan(&dialoog, [&klaar](const Wizard::Taak<Kern::MasterControleResultaat>& t) {
+                     EXPECT_EQ(t.Neem().Status, MasterControleStatus::Juist);
+                     klaar = true;
+                 });
+         }},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        QObject dialoog;
+        bool klaar = false;
+        geval.start(dialoog, klaar);
+        // The worker is done; its outcome waits for the UI thread's event loop.
+        QThreadPool::globalInstance()->waitForDone();
+        bouwer.VoerUit(QStringLiteral("BEGIN EXCLUSIVE"));
+        Kern::Test::StilstandPeiler peiler;
+        peiler.Begin();
+        const bool gedaan = QTest::qWaitFor([&] { return klaar; }, 10000);
+        const auto langste = peiler.Langste();
+        peiler.Stop();
+        bouwer.VoerUit(QStringLiteral("COMMIT"));
+        ASSERT_TRUE(gedaan);
+        EXPECT_LT(langste, std::chrono::milliseconds(1000));
+        EXPECT_FALSE(hoofd->ToegangscontroleMislukt());
+        EXPECT_TRUE(Map(*hoofd, geval.map)->isToegankelijk());
+    }
     bouwer.Sluit();
 }
 

@@ -9,7 +9,8 @@ import "qrc:/Quenvaris/Wizard/Zicht.js" as Zicht
 // flags, the start, import and export screens on top of each other, the
 // footer with the export's navigation, and below it all the wait panel of a
 // running export or a read of the database. Every screen and step lives as long as the window; the view
-// model's flags decide which one shows.
+// model's flags decide which one shows. The export's steps are made after
+// the window's first frame, in a round of their own.
 Pane {
     id: hoofdWeergave
     required property HoofdViewModel model
@@ -20,6 +21,16 @@ Pane {
     palette: ThemaPalet.palet
     readonly property bool heeftFocusRand: true
     padding: 20
+
+    // Set once the window has shown its first frame: the export's steps are made from then on.
+    property bool exportVoorbereiden: false
+    Connections {
+        target: hoofdWeergave.Window.window
+        enabled: !hoofdWeergave.exportVoorbereiden
+        function onFrameSwapped() {
+            hoofdWeergave.exportVoorbereiden = true
+        }
+    }
 
     // A screen or export step that has just come up takes the keyboard on
     // its first control; the wizard does the same for its own pages.
@@ -36,7 +47,8 @@ Pane {
         // Not while a dialog over the window has the keyboard.
         if (!Zicht.magFocusNemen(hoofdWeergave, hoofdWeergave.Window.activeFocusItem))
             return
-        for (const scherm of [startScroll, stapBronFormaat, stapSelectie, stapUitvoeren, importScherm])
+        const stappen = exportLader.item ? exportLader.item.stappen : []
+        for (const scherm of [startScroll, ...stappen, importScherm])
             if (scherm && scherm.visible && Zicht.focusOpEerste(scherm))
                 return
     }
@@ -189,27 +201,40 @@ Pane {
                     anchors.fill: parent
                     visible: hoofdWeergave.model.isExporteren
 
-                    ExportBronFormaat {
-                        id: stapBronFormaat
-                        objectName: "StapBronFormaat"
+                    // Made after the first frame, so that frame waits only for
+                    // the start screen; or at once when the export is chosen
+                    // before it.
+                    Loader {
+                        id: exportLader
+                        objectName: "ExportLader"
                         anchors.fill: parent
-                        visible: hoofdWeergave.model.isExportBronFormaat
-                        hoofd: hoofdWeergave.model
-                    }
-                    ExportSelectie {
-                        id: stapSelectie
-                        objectName: "StapSelectie"
-                        anchors.fill: parent
-                        visible: hoofdWeergave.model.isExportSelectie
-                        hoofd: hoofdWeergave.model
-                        venster: hoofdWeergave.venster
-                    }
-                    ExportUitvoeren {
-                        id: stapUitvoeren
-                        objectName: "StapUitvoeren"
-                        anchors.fill: parent
-                        visible: hoofdWeergave.model.isExportUitvoeren
-                        hoofd: hoofdWeergave.model
+                        active: hoofdWeergave.model.isExporteren || hoofdWeergave.exportVoorbereiden
+                        sourceComponent: Item {
+                            // The steps, for the focus on the shown one's first control.
+                            readonly property var stappen: [stapBronFormaat, stapSelectie, stapUitvoeren]
+                            ExportBronFormaat {
+                                id: stapBronFormaat
+                                objectName: "StapBronFormaat"
+                                anchors.fill: parent
+                                visible: hoofdWeergave.model.isExportBronFormaat
+                                hoofd: hoofdWeergave.model
+                            }
+                            ExportSelectie {
+                                id: stapSelectie
+                                objectName: "StapSelectie"
+                                anchors.fill: parent
+                                visible: hoofdWeergave.model.isExportSelectie
+                                hoofd: hoofdWeergave.model
+                                venster: hoofdWeergave.venster
+                            }
+                            ExportUitvoeren {
+                                id: stapUitvoeren
+                                objectName: "StapUitvoeren"
+                                anchors.fill: parent
+                                visible: hoofdWeergave.model.isExportUitvoeren
+                                hoofd: hoofdWeergave.model
+                            }
+                        }
                     }
                 }
             }

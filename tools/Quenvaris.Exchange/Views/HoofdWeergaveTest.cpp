@@ -49,6 +49,39 @@ TEST_F(HoofdWeergaveTest, AtStartItShowsTheStartScreenOnly)
     EXPECT_FALSE(Zichtbaar(Zoek("WachtPaneel")));
 }
 
+// The first frame waits for the start screen only: the export's steps come
+// after it, or at once when the export is chosen before any frame.
+TEST_F(HoofdWeergaveTest, TheExportStepsAreMadeAfterTheFirstFrameOrWhenChosen)
+{
+    const auto maak = [this] {
+        QQmlComponent component(&m_engine, HoofdWeergaveAdres());
+        auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{QStringLiteral("model"), QVariant::fromValue(hoofd.get())},
+             {QStringLiteral("venster"), QVariant::fromValue(static_cast<QObject*>(&venster))}}));
+        EXPECT_NE(item, nullptr) << component.errorString().toStdString();
+        return std::unique_ptr<QQuickItem>(item);
+    };
+    const auto stap = [](const std::unique_ptr<QQuickItem>& view) {
+        return view->findChild<QQuickItem*>(QStringLiteral("StapBronFormaat"));
+    };
+    {
+        // Never shown, so no frame.
+        auto view = maak();
+        ASSERT_NE(view, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stap(view), nullptr);
+        hoofd->KiesExporteren();
+        ASSERT_NE(stap(view), nullptr) << "chosen before the first frame";
+        EXPECT_TRUE(stap(view)->isVisible());
+        hoofd->Terug();
+    }
+    ASSERT_NE(Laad(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Zoek("StapBronFormaat") != nullptr; }, 5000))
+        << "made after the first frame, while the start screen shows";
+    EXPECT_TRUE(Zichtbaar(Zoek("StartScherm")));
+    EXPECT_FALSE(Zichtbaar(Zoek("StapBronFormaat")));
+}
+
 struct SchermGeval {
     const char* naam;
     std::function<void(HoofdViewModel&)> kies;

@@ -24,7 +24,7 @@ ColumnLayout {
     property bool focusOpOntgrendelKnop: false
     readonly property Item focusInVenster: Window.activeFocusItem
     onFocusInVensterChanged: {
-        if (focusInVenster === ontgrendelKnop)
+        if (vergrendeld.item && focusInVenster === vergrendeld.item.knop)
             focusOpOntgrendelKnop = true
         else if (focusInVenster && focusInVenster.activeFocusOnTab)
             focusOpOntgrendelKnop = false
@@ -41,33 +41,39 @@ ColumnLayout {
         mapVink.forceActiveFocus(Qt.TabFocusReason)
     }
 
-    RowLayout {
-        objectName: "VergrendeldeMap"
+    // Made only while the folder is locked, which most folders never are.
+    Loader {
+        id: vergrendeld
         Layout.fillWidth: true
         Layout.topMargin: 4
         Layout.bottomMargin: 4
-        visible: !map.rij.isToegankelijk
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignVCenter
-            spacing: 6
-            Label {
-                text: map.rij.naam
-                font.weight: map.vet ? 600 : Font.Normal
-                // Dimmed as an explanation is: more would fall below 4.5:1.
-                opacity: 0.75
-            }
-            Uitleg {
+        active: !map.rij.isToegankelijk
+        visible: active
+        sourceComponent: RowLayout {
+            objectName: "VergrendeldeMap"
+            readonly property Item knop: ontgrendelKnop
+            RowLayout {
                 Layout.fillWidth: true
-                text: map.rij.vergrendeldLabel
+                Layout.alignment: Qt.AlignVCenter
+                spacing: 6
+                Label {
+                    text: map.rij.naam
+                    font.weight: map.vet ? 600 : Font.Normal
+                    // Dimmed as an explanation is: more would fall below 4.5:1.
+                    opacity: 0.75
+                }
+                Uitleg {
+                    Layout.fillWidth: true
+                    text: map.rij.vergrendeldLabel
+                }
             }
-        }
-        Button {
-            id: ontgrendelKnop
-            objectName: "OntgrendelKnop"
-            horizontalPadding: 12
-            text: map.rij.ontgrendelenKnopTekst
-            onClicked: map.venster.ontgrendelMap(map.rij)
+            Button {
+                id: ontgrendelKnop
+                objectName: "OntgrendelKnop"
+                horizontalPadding: 12
+                text: map.rij.ontgrendelenKnopTekst
+                onClicked: map.venster.ontgrendelMap(map.rij)
+            }
         }
     }
 
@@ -117,18 +123,24 @@ ColumnLayout {
             Layout.leftMargin: 26
             spacing: 0
         }
-        ListView {
-            objectName: "MapPersonen"
+        // Made only while the folder is open: a list with its scroll bar in
+        // every row of the tree would cost the tree's build more than all
+        // the rest of a row.
+        Loader {
             Layout.fillWidth: true
             Layout.leftMargin: 26
-            Layout.preferredHeight: Math.min(contentHeight, 220)
-            visible: map.rij.isUitgeklapt
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: map.rij.personen
-            delegate: PersoonRijSjabloon {}
-            ScrollBar.vertical: ScrollBar {
-                policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            Layout.preferredHeight: item ? Math.min(item.contentHeight, 220) : 0
+            active: map.rij.isUitgeklapt
+            visible: active
+            sourceComponent: ListView {
+                objectName: "MapPersonen"
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: map.rij.personen
+                delegate: PersoonRijSjabloon {}
+                ScrollBar.vertical: ScrollBar {
+                    policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
             }
         }
     }
