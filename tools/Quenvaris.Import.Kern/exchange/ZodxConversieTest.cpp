@@ -544,8 +544,12 @@ TEST(ZodxConversie, EenRadixVoorJaarEenSlaatHetSubjectOver)
         G("K", S::ZodxJaarBuitenBereik, "Ada", "-44"),
     };
     // The skipped charts' notices sit in their own list, after the checks.
-    QList<Gemeld> gezien = uitkomst.meldingen;
-    std::stable_sort(gezien.begin(), gezien.end(), [](const Gemeld& a, const Gemeld& b) { return a.lijst > b.lijst; });
+    // Compared as the skipped charts' list, then the others, each in its own order.
+    QList<Gemeld> gezien;
+    for (const bool overgeslagen : {true, false})
+        for (const Gemeld& melding : uitkomst.meldingen)
+            if ((melding.lijst == QLatin1String("O")) == overgeslagen)
+                gezien.append(melding);
     EXPECT_EQ(gezien, verwacht);
 }
 
