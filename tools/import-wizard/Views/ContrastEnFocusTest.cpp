@@ -178,7 +178,7 @@ TEST_P(WizardKeuzelijst, TheKeyboardsChoiceInAnOpenListShowsTheFrame)
                               {Kern::TekstVeldSoort::Notities, QStringLiteral("Notities")}});
         else if (auto* mensen = qobject_cast<KandidatenModel*>(model))
             mensen->Vervang({MaakKandidaat({{}, QStringLiteral("Anna de Vries"), false}, QString()),
-                             MaakKandidaat({{}, QStringLiteral("Bram Smit"), true}, QStringLiteral("(import)"))});
+                             MaakKandidaat({{}, QStringLiteral("Bram Smit"), true}, QStringLiteral("from this import"))});
         else
             FAIL() << "a list of " << (model ? model->metaObject()->className() : "nothing");
     }
