@@ -183,6 +183,12 @@ void BM_HoofdStilstand(benchmark::State& state)
 
             std::unique_ptr<HoofdViewModel> hoofd;
             std::unique_ptr<GetoondVenster> getoond;
+            const auto GroteMapRij = [&]() -> SelectieMapRij* {
+                for (auto* object : hoofd->selectieMappen()->Rijen())
+                    if (static_cast<SelectieMapRij*>(object)->Id() == GroteMap)
+                        return static_cast<SelectieMapRij*>(object);
+                throw std::runtime_error("the large folder is not in the tree");
+            };
             HerstelPiek();
             for (int ronde = 0; ronde < rondes; ++ronde) {
                 getoond.reset();
@@ -218,12 +224,7 @@ void BM_HoofdStilstand(benchmark::State& state)
                 });
             }
             for (int ronde = 0; ronde < rondes; ++ronde) {
-                auto* rij = [&]() -> SelectieMapRij* {
-                    for (auto* object : hoofd->selectieMappen()->Rijen())
-                        if (static_cast<SelectieMapRij*>(object)->Id() == GroteMap)
-                            return static_cast<SelectieMapRij*>(object);
-                    throw std::runtime_error("the large folder is not in the tree");
-                }();
+                auto* rij = GroteMapRij();
                 rij->setIsUitgeklapt(false);
                 meet("map_openen", std::chrono::seconds(120), [&] {
                     rij->setIsUitgeklapt(true);
@@ -252,12 +253,7 @@ void BM_HoofdStilstand(benchmark::State& state)
             hoofd->KiesFormaat(QStringLiteral("zodx"));
             hoofd->setEenSelectieGekozen(true);
             for (int ronde = 0; ronde < rondes; ++ronde) {
-                auto* rij = [&]() -> SelectieMapRij* {
-                    for (auto* object : hoofd->selectieMappen()->Rijen())
-                        if (static_cast<SelectieMapRij*>(object)->Id() == GroteMap)
-                            return static_cast<SelectieMapRij*>(object);
-                    throw std::runtime_error("the large folder is not in the tree");
-                }();
+                auto* rij = GroteMapRij();
                 const bool aan = ronde % 2 == 0;
                 meet("vinken", std::chrono::seconds(120), [&] {
                     rij->setIsGeselecteerd(aan);
