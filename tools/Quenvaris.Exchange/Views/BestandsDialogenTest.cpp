@@ -719,15 +719,8 @@ TEST_P(DatumInDeTaal, DeLijstSchrijftDeTijdVanEenBestandInDeTaal)
 
     // The texts of the list's rows.
     QStringList teksten;
-    std::function<void(QQuickItem*)> lees = [&](QQuickItem* item) {
-        if (item->inherits("QQuickText") && item->isVisible())
-            teksten << item->property("text").toString();
-        for (auto* kind : item->childItems())
-            lees(kind);
-    };
     const bool gevonden = QTest::qWaitFor([&] {
-        teksten.clear();
-        lees(lijst);
+        teksten = Wizard::Test::ZichtbareTeksten(lijst);
         return teksten.contains(verwacht);
     }, 5000);
     EXPECT_TRUE(gevonden) << verwacht.toStdString() << " not in " << teksten.join(QLatin1Char('|')).toStdString();

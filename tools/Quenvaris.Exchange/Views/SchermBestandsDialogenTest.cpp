@@ -150,15 +150,8 @@ TEST_F(SchermBestandsDialogen, SavesTheFileDialogsInEachLanguageLightAndDark)
             const QString tijd = hoofd->Teksten().Cultuur().toString(
                 QFileInfo(QDir(map.path()).filePath(QStringLiteral("Kaarten"))).lastModified(), QLocale::ShortFormat);
             QStringList teksten;
-            std::function<void(QQuickItem*)> lees = [&](QQuickItem* item) {
-                if (item->inherits("QQuickText") && item->isVisible())
-                    teksten << item->property("text").toString();
-                for (auto* kind : item->childItems())
-                    lees(kind);
-            };
             EXPECT_TRUE(QTest::qWaitFor([&] {
-                teksten.clear();
-                lees(lijst);
+                teksten = Wizard::Test::ZichtbareTeksten(lijst);
                 return teksten.contains(tijd);
             }, 5000)) << tijd.toStdString() << " not in " << teksten.join(QLatin1Char('|')).toStdString();
             Bewaar(QStringLiteral("bron"), taal, donker);

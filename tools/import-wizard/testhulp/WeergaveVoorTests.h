@@ -48,6 +48,20 @@ private:
     QStringList m_waarschuwingen;
 };
 
+// The texts of every visible text item in `item`'s tree, in tree order.
+inline QStringList ZichtbareTeksten(QQuickItem* item)
+{
+    QStringList teksten;
+    std::function<void(QQuickItem*)> lees = [&](QQuickItem* deel) {
+        if (deel->inherits("QQuickText") && deel->isVisible())
+            teksten << deel->property("text").toString();
+        for (auto* kind : deel->childItems())
+            lees(kind);
+    };
+    lees(item);
+    return teksten;
+}
+
 // Deletes what a window's items let go of with deleteLater (the items of lists
 // and repeaters whose model was reset) while the window is still there, and
 // has it render one more frame. The scene graph frees the texture of a deleted
