@@ -159,6 +159,9 @@ TEST_P(WizardKeuzelijst, TheKeyboardsChoiceInAnOpenListShowsTheFrame)
 {
     auto* weergave = LaadPagina();
     ASSERT_NE(weergave, nullptr);
+    // The open lists draw Fusion's tinted images, which Qt keeps past their
+    // window; that is Qt's to free, not ours.
+    const Kern::Test::LekkenGenegeerd vanQt;
     m_venster.requestActivate();
     // A querent's list of people opens once "an existing person" is chosen.
     for (auto* bestaande : ZoekAlle("BestaandeKeuze")) {
