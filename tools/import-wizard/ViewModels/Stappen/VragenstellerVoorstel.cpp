@@ -94,8 +94,8 @@ std::vector<std::optional<Kern::BestaandeVragensteller>> BestaandeVoorstellen(Na
     } catch (const Kern::GeannuleerdFout&) {
         throw;
     } catch (const std::exception&) {
-        // A target that cannot be read proposes nobody from it.
-        return std::vector<std::optional<Kern::BestaandeVragensteller>>(static_cast<std::size_t>(namen.size()));
+        // A target that cannot be read proposes nobody from it: the answers
+        // are filled only once the whole lookup has succeeded.
     }
     return voorstellen;
 }
